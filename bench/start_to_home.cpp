@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <malloc.h>
 #include <zlib.h>
 
 #include "SyntheticFiles.h"
@@ -143,7 +144,7 @@ double inflateAlone(const fs::path& archive, size_t& entries, double& bytes)
     return msSince(start);
 }
 
-// The process's resident peak so far, in MB (VmHWM), or -1.
+// The resident peak since it was last reset (VmHWM), in MB, or -1.
 double peakResidentMb()
 {
     std::ifstream status("/proc/self/status");
@@ -233,6 +234,10 @@ int main()
         }
     });
 
+    // The peak counts from here: the archive this program built to start from is none of the
+    // client's, and the allocator gives its freed pages back first (they stayed resident).
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
     auto wallStart = Clock::now();
     const double simStart = loop.now();
     testing_support::HeadlessEngine headless;

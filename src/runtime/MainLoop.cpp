@@ -195,11 +195,13 @@ void MainLoop::settle()
     }
     if (mGateStuck)
         return;
-    double limit = wallMs() + GATE_LIMIT_MS;
+    double limit = wallMs() + mGateLimitMs;
     while (!mGate()) {
         if (wallMs() > limit) {
             mGateStuck = true;
-            trace("MainLoop: outside work still unsettled after " + std::to_string(int(GATE_LIMIT_MS)) + " ms; time goes on");
+            trace("MainLoop: outside work still unsettled after " + std::to_string(int(mGateLimitMs)) + " ms; time goes on");
+            if (mGateStuckHandler)
+                mGateStuckHandler();
             return;
         }
         iterate();

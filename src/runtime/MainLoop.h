@@ -60,10 +60,16 @@ public:
     // Manual clock: before advance() or runFrames() moves time on, the loop turns at the
     // current time until `settled` holds, so work done outside the loop (a transfer to a
     // server on this machine) ends at the game time it began, however loaded the machine.
-    // Kept across resets; null for none. A wait longer than GATE_LIMIT_MS of wall time lets
-    // time go on (and is traced) until `settled` next holds.
+    // Kept across resets; null for none. A wait longer than `limitMs` of wall time is no
+    // result of the game's: `stuck` is told (a test fails there, naming it) and time goes on
+    // (traced) until `settled` next holds, so nothing waits for ever.
     static constexpr double GATE_LIMIT_MS = 20000;
-    void setManualGate(std::function<bool()> settled) { mGate = std::move(settled); }
+    void setManualGate(std::function<bool()> settled, double limitMs = GATE_LIMIT_MS, std::function<void()> stuck = {})
+    {
+        mGate = std::move(settled);
+        mGateLimitMs = limitMs;
+        mGateStuckHandler = std::move(stuck);
+    }
     // Manual clock: turns the loop at the current time until the gate holds.
     void settle();
 
@@ -104,6 +110,8 @@ private:
     std::vector<std::pair<uint32_t, Task>> mPollers;
     Task mFrameHandler;
     std::function<bool()> mGate;
+    double mGateLimitMs = GATE_LIMIT_MS;
+    std::function<void()> mGateStuckHandler;
     bool mGateStuck = false;
 };
 

@@ -1,5 +1,8 @@
 #include "toplevel/Game.h"
 
+#include <cmath>
+
+#include "engine/display/ScreenRatios.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "lumo/common/Constants.h"
@@ -50,6 +53,12 @@ void Game::initConstants()
     Constants::setStageWidth(int32_t(stage()->stageWidth()));
     Constants::StageHeight = int32_t(stage()->stageHeight());
     Constants::refreshRatioScreen();
+    // A start without the welcome stage (develop mode, tests) has not measured the engine's
+    // design ratios, which the pages' margins read; the same stage gives them.
+    if (std::isnan(engine::display::ScreenRatios::RationScreenWidth) || std::isnan(engine::display::ScreenRatios::RationScreenHeight)) {
+        engine::display::ScreenRatios::RationScreenWidth = Constants::RationScreenWidth;
+        engine::display::ScreenRatios::RationScreenHeight = Constants::RationScreenHeight;
+    }
     Constants::DeviceDPI = toolkit::system::DeviceCapabilities::dpi();
     Constants::RatioDPI = 326.0 / Constants::DeviceDPI;
     Constants::RatioDPIPC = 72.0 / Constants::DeviceDPI;

@@ -77,3 +77,25 @@ TEST_F(ManualGate, TimeGoesOnPastAHeldRequestAndItsAnswerComesBeforeTheNextStep)
     EXPECT_EQ(ended, "complete");
     EXPECT_DOUBLE_EQ(endedAt, releasedAt);
 }
+
+// Work that never settles holds game time only so long: then the waiting test is told (it
+// fails there, by name) once, and time goes on until the work settles and stalls again.
+TEST_F(ManualGate, AnUnsettledWaitIsReportedOnceAndTimeGoesOn)
+{
+    struct Restore {
+        ~Restore() { testing_support::holdTimeForTransfers(); }
+    } restore;
+    bool settled = false;
+    int reported = 0;
+    loop().setManualGate([&] { return settled; }, 20, [&] { ++reported; });
+    loop().advance(10);
+    EXPECT_EQ(reported, 1);
+    EXPECT_DOUBLE_EQ(loop().now(), 10);
+    loop().advance(10);
+    EXPECT_EQ(reported, 1) << "a stall already reported does not hold time again";
+    settled = true;
+    loop().advance(1);
+    settled = false;
+    loop().advance(1);
+    EXPECT_EQ(reported, 2);
+}

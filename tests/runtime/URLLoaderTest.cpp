@@ -2,6 +2,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/MainLoop.h"
+#include "runtime/filesystem/AtomicWrite.h"
 #include "runtime/filesystem/File.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/URLVariables.h"
@@ -385,4 +386,49 @@ TEST(HttpBodyCap, AReplyPastTheCapIsRefusedAndOneAtItArrivesWhole)
         loader->close();
     }
     URLLoader::setMaxBodySize(URLLoader::DEFAULT_MAX_BODY_SIZE);
+}
+
+// A download goes to its file as it arrives: the file holds the body (also the part that came
+// before a failure), memory none of it, and the next load starts the file afresh.
+TEST(HttpBodyCap, ABodyFileTakesTheReplyAsItArrives)
+{
+    testing_support::TempDir dir;
+    const std::string file = dir / "body";
+    auto fileText = [&] { return filesystem::readWholeFile(file); };
+    const ShapedReply whole { "chunked, whole", true, 0, 5000, true };
+    const ShapedReply endless { "chunked past the limit", true, 0, 50000, false };
+    for (const ShapedReply* shape : { &whole, &endless, &whole }) {
+        SCOPED_TRACE(shape->name);
+        OneShotServer server([&](int fd) { serveShaped(fd, *shape); });
+        auto loader = make<URLLoader>();
+        loader->setDataFormat(URLLoaderDataFormat::BINARY);
+        loader->setBodyFile(file);
+        loader->setBodyLimit(10000);
+        LoaderRecorder events(*loader);
+        loader->load(make<URLRequest>("http://127.0.0.1:" + std::to_string(server.port) + "/body"));
+        ASSERT_TRUE(runUntilFinished(events));
+        if (shape->completes) {
+            EXPECT_EQ(events.lines.back(), "complete");
+            ASSERT_TRUE(loader->data().as<ByteArray>());
+            EXPECT_EQ(loader->data().as<ByteArray>()->length(), 0u);
+            EXPECT_EQ(loader->bytesLoaded(), 5000);
+            ASSERT_EQ(fileText().size(), 5000u);
+            EXPECT_EQ(fileText().substr(4900), std::string(100, 'x'));
+        } else {
+            EXPECT_EQ(events.lines.back(), "ioError 2032");
+            EXPECT_TRUE(loader->partialBody().empty());
+            EXPECT_GT(fileText().size(), 0u);
+            EXPECT_LE(fileText().size(), 10000u);
+            EXPECT_EQ(double(fileText().size()), loader->bytesLoaded());
+        }
+        loader->close();
+    }
+    // A file that cannot be made fails the load before anything is asked.
+    auto loader = make<URLLoader>();
+    loader->setBodyFile(dir / "missing/body");
+    LoaderRecorder events(*loader);
+    loader->load(make<URLRequest>("http://127.0.0.1:" + std::to_string(testing_support::unusedLoopbackPort()) + "/x"));
+    ASSERT_TRUE(runUntilFinished(events));
+    EXPECT_EQ(events.lines.back(), "ioError 2032");
+    EXPECT_FALSE(loader->requestSent());
 }

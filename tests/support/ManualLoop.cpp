@@ -3,8 +3,10 @@
 
 #include <chrono>
 
+#include "FixtureServer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/GpuDevice.h"
+#include "runtime/net/URLLoader.h"
 
 #ifndef LUMO_SOURCE_DIR
 #define LUMO_SOURCE_DIR "."
@@ -14,6 +16,16 @@
 #endif
 
 namespace testing_support {
+
+void holdTimeForTransfers()
+{
+    runtime::MainLoop::instance().setManualGate(
+        [] { return runtime::net::URLLoader::transfersInFlight() <= fixture::FixtureServer::heldRequests(); },
+        TRANSFER_LIMIT_MS, [] {
+            ADD_FAILURE() << "a transfer was still in flight after " << TRANSFER_LIMIT_MS / 1000
+                          << " s of wall time; game time was held for it until then";
+        });
+}
 
 bool advanceUntil(const std::function<bool()>& done, double stepMs, double realMs)
 {

@@ -23,6 +23,14 @@ protected:
 // ends a wait that would never finish.
 bool advanceUntil(const std::function<bool()>& done, double stepMs, double realMs);
 
+// The loop's gate of every test (set by the test main): manual time never moves while a
+// transfer is on its way, unless a test server holds it back on purpose, so a reply comes at
+// the game time its request left, on any machine. A transfer that outlasts even a loaded
+// machine (TRANSFER_LIMIT_MS) fails the test that waited for it, rather than letting game
+// time move by the wall clock unnoticed.
+constexpr double TRANSFER_LIMIT_MS = 60000;
+void holdTimeForTransfers();
+
 // The source folder, for fixtures committed with the tests.
 std::string sourcePath(const std::string& relative);
 // The resource pack the build wrote, for tests that read it.

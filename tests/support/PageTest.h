@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/display/Stage.h"
@@ -64,6 +65,16 @@ protected:
     void touch(const char* phase, double x, double y, int32_t id = 0);
     void tap(double x, double y, int32_t id = 0);
     void drag(double x0, double y0, double x1, double y1, int steps = 4, int32_t id = 0);
+
+    // Measures the stage as start-up would on a screen of this size.
+    static void useScreen(int32_t width, int32_t height)
+    {
+        lumo::common::Constants::setStageWidth(width);
+        lumo::common::Constants::StageHeight = height;
+        lumo::common::Constants::refreshRatioScreen();
+    }
+    // What loaders and builders report missing from now on, kept instead of failing the case.
+    std::vector<std::string>& collectReports() { return strict.collect(); }
 
     StrictModeScope strict;
     TempDir dir;

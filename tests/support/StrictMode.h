@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/utils/StrictMode.h"
 
@@ -21,6 +22,16 @@ public:
     ~StrictModeScope() { engine::utils::StrictMode::setHandler(nullptr); }
     StrictModeScope(const StrictModeScope&) = delete;
     StrictModeScope& operator=(const StrictModeScope&) = delete;
+
+    // From now on the names reported are kept here instead of failing the test.
+    std::vector<std::string>& collect()
+    {
+        engine::utils::StrictMode::setHandler([this](std::string_view, std::string_view name) { mCollected.emplace_back(name); });
+        return mCollected;
+    }
+
+private:
+    std::vector<std::string> mCollected;
 };
 
 }

@@ -2,11 +2,9 @@
 
 #include <cstdlib>
 
-#include "FixtureServer.h"
 #include "TempDir.h"
-#include "runtime/MainLoop.h"
+#include "ManualLoop.h"
 #include "runtime/Singletons.h"
-#include "runtime/net/URLLoader.h"
 
 namespace {
 
@@ -27,9 +25,6 @@ int main(int argc, char** argv)
     ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachCase);
-    // Manual time never moves while a transfer is on its way, unless a test server holds it
-    // back on purpose: a reply comes at the game time its request left, on any machine.
-    runtime::MainLoop::instance().setManualGate(
-        [] { return runtime::net::URLLoader::transfersInFlight() <= fixture::FixtureServer::heldRequests(); });
+    testing_support::holdTimeForTransfers();
     return RUN_ALL_TESTS();
 }

@@ -634,6 +634,42 @@ void ResourceStaging::closeFolders() const
     mFolders.clear();
 }
 
+std::string ResourceStaging::partPath(std::string_view name) const { return mParts + "/" + std::string(name); }
+
+void ResourceStaging::adoptPart(std::string_view name, const std::string& relative) const
+{
+    beforeStep("write");
+    std::string path = stagedPath(relative);
+    if (mPartsFd < 0)
+        fail("write", path, ENOENT);
+    std::string part(name);
+    int fd = ::openat(mPartsFd, part.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        fail("open", partPath(name));
+    auto slash = relative.rfind('/');
+    Folder folder;
+    try {
+        openFolder(slash == std::string::npos ? std::string_view() : std::string_view(relative).substr(0, slash), folder);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    std::string leaf = slash == std::string::npos ? relative : relative.substr(slash + 1);
+    // A rename replaces a staged hard link (or a link of any kind) without writing through it.
+    if (leaf.empty() || ::renameat(mPartsFd, part.c_str(), folder.fd, leaf.c_str()) != 0) {
+        int err = leaf.empty() ? EISDIR : errno;
+        ::close(fd);
+        fail("replace", path, err);
+    }
+    if (mSyncer) {
+        mSyncer->add(fd, relative);
+    } else if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        fail("write", path, err);
+    }
+}
+
 void ResourceStaging::createFolder(const std::string& relative) const
 {
     stagedPath(relative);

@@ -57,6 +57,12 @@ public:
     // The same a piece at a time: the file is in the staged tree once the output's finish()
     // returned; an output dropped before leaves the tree as it was.
     std::unique_ptr<com::zipreader::EntryOutput> openFile(const std::string& relative) const;
+    // A file of the parts folder that a writer of its own fills (a download over several
+    // attempts); `name` holds a letter, so no temporary name of the tree's writers is it.
+    // The folder exists between begin() and the commit.
+    std::string partPath(std::string_view name) const;
+    // Moves that part to `relative` in the staged tree, where it counts as written.
+    void adoptPart(std::string_view name, const std::string& relative) const;
     void createFolder(const std::string& relative) const;
     void deleteFile(const std::string& relative) const;
     // A ZIP reader's entry writer into `staging`: an entry name loses `strip` (which it starts

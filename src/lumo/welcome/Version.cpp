@@ -1,7 +1,12 @@
 #include "lumo/welcome/Version.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <memory>
 #include <random>
+#include <sys/stat.h>
+#include <vector>
 
 #include "com/toolbox/crypto/MD5.h"
 #include "com/zipreader/ZipErrorEvent.h"
@@ -28,7 +33,6 @@ namespace lumo::welcome {
 using runtime::Listener;
 using runtime::Value;
 using runtime::net::URLLoader;
-using runtime::utils::ByteArray;
 using com::zipreader::ZipErrorEvent;
 using com::zipreader::ZipEvent;
 using com::zipreader::ZipFileReader;
@@ -63,6 +67,52 @@ std::string lower(std::string text)
     for (auto& c : text)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+uint64_t sizeOf(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+FilePtr openOrFail(const std::string& path, const char* mode)
+{
+    FilePtr file(std::fopen(path.c_str(), mode));
+    if (!file)
+        throw runtime::IOError("Error #2038: File I/O Error. open " + path, 2038);
+    return file;
+}
+
+constexpr size_t PIECE = size_t(64) << 10;
+
+// The attempt's bytes go after the kept ones, a piece at a time.
+void appendFile(const std::string& from, const std::string& to)
+{
+    FilePtr in = openOrFail(from, "rb");
+    FilePtr out = openOrFail(to, "ab");
+    std::vector<char> piece(PIECE);
+    while (size_t n = std::fread(piece.data(), 1, piece.size(), in.get()))
+        if (std::fwrite(piece.data(), 1, n, out.get()) != n)
+            throw runtime::IOError("Error #2038: File I/O Error. write " + to, 2038);
+    if (std::ferror(in.get()) || std::fflush(out.get()) != 0)
+        throw runtime::IOError("Error #2038: File I/O Error. append " + from + " to " + to, 2038);
+}
+
+std::string md5OfFile(const std::string& path)
+{
+    FilePtr in = openOrFail(path, "rb");
+    com::toolbox::crypto::MD5Stream digest;
+    std::vector<uint8_t> piece(PIECE);
+    while (size_t n = std::fread(piece.data(), 1, piece.size(), in.get()))
+        digest.update(piece.data(), n);
+    if (std::ferror(in.get()))
+        throw runtime::IOError("Error #2038: File I/O Error. read " + path, 2038);
+    return digest.finish();
 }
 
 // A file of the list: an object whose path names a file inside the resource folder.
@@ -155,6 +205,8 @@ void Version::stopAttemptTimer()
 void Version::checkVersion()
 {
     _urlLoaderCheckVersion = runtime::make<URLLoader>();
+    // The list is a reply of a call, not a file download.
+    _urlLoaderCheckVersion->setBodyLimit(URLLoader::MESSAGE_BODY_LIMIT);
     _urlLoaderCheckVersion->addEventListener("ioError", Listener(this, &Version::onErrorCheckVersion));
     _urlLoaderCheckVersion->addEventListener("securityError", Listener(this, &Version::onErrorCheckVersion));
     _urlLoaderCheckVersion->addEventListener("complete", Listener(this, &Version::onCompleteCheckVersion));
@@ -296,6 +348,10 @@ void Version::downLoadLastUpdate()
     }
     _urlLoaderDownLoad = runtime::make<URLLoader>();
     _urlLoaderDownLoad->setDataFormat("binary");
+    // The reply goes to its file as it arrives, and may be no longer than the list says.
+    _urlLoaderDownLoad->setBodyFile(attemptPath());
+    if (const Value* entry = listed(_curUpdatePath); entry && (*entry)["size"].isNumber() && (*entry)["size"].toNumber() > 0)
+        _urlLoaderDownLoad->setBodyLimit(size_t(std::min((*entry)["size"].toNumber(), 9.0e18)));
     _urlLoaderDownLoad->addEventListener("complete", Listener(this, &Version::onCompleteDownloadOneFile));
     _urlLoaderDownLoad->addEventListener("progress", Listener(this, &Version::onProgressDownloadOneFile));
     _urlLoaderDownLoad->addEventListener("ioError", Listener(this, &Version::onErrorDownloadOneFile));
@@ -306,8 +362,8 @@ void Version::downLoadLastUpdate()
     // What a failed attempt brought is kept: the next one asks for the rest, which a server
     // that does not take ranges answers with the whole file.
     if (mPartialPath != _curUpdatePath)
-        mPartial.clear();
-    mResumeFrom = mPartial.size();
+        dropKept();
+    mResumeFrom = sizeOf(keptPath());
     if (mResumeFrom)
         request->setRequestHeaders({ { "Range", "bytes=" + std::to_string(mResumeFrom) + "-" } });
     startAttemptTimer(&Version::onErrorDownloadOneFile);
@@ -326,26 +382,57 @@ bool Version::restarted(const URLLoader& loader) const
     return loader.status() == 200 && loader.responseHeader("Content-Range").empty();
 }
 
+std::string Version::keptPath() const { return mStaging->partPath(KEPT); }
+
+std::string Version::attemptPath() const { return mStaging->partPath(ATTEMPT); }
+
+void Version::dropKept()
+{
+    if (!mStaging)
+        return;
+    std::remove(keptPath().c_str());
+    std::remove(attemptPath().c_str());
+}
+
+const Value* Version::listed(const std::string& path) const
+{
+    const Value* found = nullptr;
+    for (const auto& file : _serverVersion)
+        if (file.path == path)
+            found = &file.entry;
+    return found;
+}
+
 void Version::keepPartial(const URLLoader& loader)
 {
-    const std::string& got = loader.partialBody();
-    // A server that refused the range (or failed) is asked for the whole file next time.
-    if (got.empty()) {
+    uint64_t got = sizeOf(attemptPath());
+    // A server that refused the range (or failed) is asked for the whole file next time; the
+    // body of its refusal is no part of the file.
+    if (!got || loader.status() >= 300) {
         if (loader.status() >= 300)
-            mPartial.clear();
+            dropKept();
+        std::remove(attemptPath().c_str());
         return;
     }
-    if (continues(loader))
-        mPartial += got;
-    else if (!mResumeFrom || restarted(loader))
-        mPartial = got;
-    else
-        mPartial.clear();
+    try {
+        if (continues(loader)) {
+            appendFile(attemptPath(), keptPath());
+            std::remove(attemptPath().c_str());
+        } else if (!mResumeFrom || restarted(loader)) {
+            if (std::rename(attemptPath().c_str(), keptPath().c_str()) != 0)
+                dropKept();
+        } else {
+            dropKept();
+        }
+    } catch (const runtime::Error& error) {
+        runtime::trace("download of " + _curUpdatePath + ": the bytes so far are not kept: " + error.message());
+        dropKept();
+    }
     mPartialPath = _curUpdatePath;
     // Never more than the list says the file holds.
-    for (const auto& file : _serverVersion)
-        if (file.path == _curUpdatePath && file.entry["size"].isNumber() && double(mPartial.size()) >= file.entry["size"].toNumber())
-            mPartial.clear();
+    const Value* entry = listed(_curUpdatePath);
+    if (entry && (*entry)["size"].isNumber() && double(sizeOf(keptPath())) >= (*entry)["size"].toNumber())
+        dropKept();
 }
 
 void Version::removeDownLoadEvents()
@@ -387,48 +474,53 @@ void Version::onCompleteDownloadOneFile()
     stopAttemptTimer();
     auto loader = _urlLoaderDownLoad;
     removeDownLoadEvents();
-    auto bytes = loader->data().as<ByteArray>();
-    if (!bytes)
-        bytes = runtime::make<ByteArray>();
-    if (mResumeFrom) {
-        bool goesOn = continues(*loader);
-        if (!goesOn && !restarted(*loader)) {
-            mPartial.clear();
+    // The whole file is made in KEPT: the attempt's bytes go after the kept ones or, for a
+    // fresh or restarted reply, are the file.
+    try {
+        if (mResumeFrom && continues(*loader)) {
+            appendFile(attemptPath(), keptPath());
+            std::remove(attemptPath().c_str());
+        } else if (mResumeFrom && !restarted(*loader)) {
+            dropKept();
             downloadFailed("the reply does not go on from byte " + std::to_string(mResumeFrom));
             return;
+        } else if (std::rename(attemptPath().c_str(), keptPath().c_str()) != 0) {
+            throw runtime::IOError("Error #2038: File I/O Error. keep " + attemptPath(), 2038);
         }
-        if (goesOn) {
-            std::vector<uint8_t> whole(mPartial.begin(), mPartial.end());
-            whole.insert(whole.end(), bytes->bytes().begin(), bytes->bytes().end());
-            bytes = runtime::make<ByteArray>(std::move(whole));
-        }
+    } catch (const runtime::Error& error) {
+        dropKept();
+        unzipFailed(error.message());
+        return;
     }
     // Whatever this attempt makes of the file, the next starts it afresh.
-    mPartial.clear();
     mResumeFrom = 0;
+    mPartialPath.clear();
+    const uint64_t length = sizeOf(keptPath());
     Value entry;
-    for (const auto& file : _serverVersion)
-        if (file.path == _curUpdatePath)
-            entry = file.entry;
-    if (entry.has("size") && entry["size"].isNumber() && double(bytes->length()) != entry["size"].toNumber()) {
-        downloadFailed("size " + std::to_string(bytes->length()) + " is not " + entry["size"].toString());
+    if (const Value* found = listed(_curUpdatePath))
+        entry = *found;
+    if (entry.has("size") && entry["size"].isNumber() && double(length) != entry["size"].toNumber()) {
+        dropKept();
+        downloadFailed("size " + std::to_string(length) + " is not " + entry["size"].toString());
         return;
     }
     std::string md5 = entry["md5"].isString() ? entry["md5"].asString() : std::string();
-    if (isMd5(md5) && com::toolbox::crypto::MD5::hashBinary(*bytes) != lower(md5)) {
-        downloadFailed("MD5 differs");
-        return;
-    }
-    // The bytes arrived whole: a failure to store them is the storage's, which fetching
-    // again cannot mend.
+    // The bytes arrived whole: a failure to read or store them is the storage's, which
+    // fetching again cannot mend.
     try {
-        mStaging->writeFile(_curUpdatePath, bytes->bytes());
+        if (isMd5(md5) && md5OfFile(keptPath()) != lower(md5)) {
+            dropKept();
+            downloadFailed("MD5 differs");
+            return;
+        }
+        mStaging->adoptPart(KEPT, _curUpdatePath);
     } catch (const runtime::Error& error) {
+        dropKept();
         unzipFailed(error.message());
         return;
     }
     _bytesDownLoading = 0;
-    _bytesFinishDownLoad += int32_t(bytes->length());
+    _bytesFinishDownLoad = runtime::ecma::toInt32(double(_bytesFinishDownLoad) + double(length));
     _aryPathDownloaded.push_back(_curUpdatePath);
     downLoadLastUpdate();
 }

@@ -113,9 +113,15 @@ private:
     bool mHasVersionFlag = false;
     bool _forcibly = false;
     uint32_t mAttemptTimer = 0;
-    // Bytes of `_curUpdatePath` kept from failed attempts, and where the attempt in hand
-    // asked the server to go on from (0 for the whole file).
-    std::string mPartial;
+    // Bytes of `_curUpdatePath` kept from failed attempts wait in the staging's parts folder
+    // (KEPT; ATTEMPT takes the reply in hand), and where the attempt in hand asked the server
+    // to go on from (0 for the whole file).
+    static constexpr const char* KEPT = "download";
+    static constexpr const char* ATTEMPT = "download.attempt";
+    std::string keptPath() const;
+    std::string attemptPath() const;
+    void dropKept();
+    const runtime::Value* listed(const std::string& path) const;
     std::string mPartialPath;
     size_t mResumeFrom = 0;
     bool mDisposed = false;

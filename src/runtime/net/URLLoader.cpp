@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cerrno>
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 #include "runtime/Errors.h"
@@ -81,6 +84,9 @@ struct URLLoader::Transfer {
     const char* earlyFailure = nullptr;
 
     Body received;
+    // Bytes of the body so far, in memory or in the body file.
+    size_t count = 0;
+    int bodyFd = -1;
     size_t maxBody = URLLoader::DEFAULT_MAX_BODY_SIZE;
     double total = 0;
     size_t reported = 0;
@@ -92,10 +98,30 @@ struct URLLoader::Transfer {
 
     ~Transfer()
     {
+        closeBodyFile();
         if (easy)
             curl_easy_cleanup(easy);
         if (headers)
             curl_slist_free_all(headers);
+    }
+    void closeBodyFile()
+    {
+        if (bodyFd >= 0)
+            ::close(bodyFd);
+        bodyFd = -1;
+    }
+    bool write(const char* data, size_t size)
+    {
+        while (size > 0) {
+            ssize_t n = ::write(bodyFd, data, size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            data += n;
+            size -= size_t(n);
+        }
+        return true;
     }
 };
 
@@ -117,10 +143,17 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
             return 0;
     }
     // A body past the cap aborts the transfer (a short count), which ends as an I/O error.
-    if (size * count > t->maxBody - std::min(t->received.size(), t->maxBody))
+    size_t bytes = size * count;
+    if (bytes > t->maxBody - std::min(t->count, t->maxBody))
         return 0;
-    t->received.append(data, size * count);
-    return size * count;
+    if (t->bodyFd >= 0) {
+        if (!t->write(data, bytes))
+            return 0;
+    } else {
+        t->received.append(data, bytes);
+    }
+    t->count += bytes;
+    return bytes;
 }
 
 }
@@ -347,8 +380,8 @@ void CurlPump::deliver(const std::shared_ptr<Transfer>& t)
         if (!current())
             return;
     }
-    if (t->received.size() > t->reported) {
-        t->reported = t->received.size();
+    if (t->count > t->reported) {
+        t->reported = t->count;
         loader->mBytesLoaded = static_cast<double>(t->reported);
         loader->mBytesTotal = std::max(t->total, loader->mBytesLoaded);
         ProgressEvent progress(ProgressEvent::PROGRESS, loader->mBytesLoaded, loader->mBytesTotal);
@@ -361,6 +394,7 @@ void CurlPump::deliver(const std::shared_ptr<Transfer>& t)
 
     remove(t.get());
     loader->mTransfer.reset();
+    t->closeBodyFile();
     if (t->easy && !t->isFile)
         loader->mResponseHeaders = responseHeadersOf(t->easy);
     if (t->result != CURLE_OK) {
@@ -453,6 +487,11 @@ void URLLoader::load(const URLRequest& request)
     } else if (!hasScheme(url, "http:") && !hasScheme(url, "https:") && !hasScheme(url, "file:")) {
         t->earlyFailure = SecurityErrorEvent::SECURITY_ERROR;
     }
+    if (!t->earlyFailure && !mBodyFile.empty()) {
+        t->bodyFd = ::open(mBodyFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (t->bodyFd < 0)
+            t->earlyFailure = IOErrorEvent::IO_ERROR;
+    }
     if (!t->earlyFailure) {
         t->url = url;
         t->isFile = hasScheme(url, "file:");
@@ -472,6 +511,7 @@ void URLLoader::close()
         return;
     auto t = std::move(mTransfer);
     CurlPump::instance().remove(t.get());
+    t->closeBodyFile();
     mPartialBody = t->received.take<std::string>();
     if (t->easy && !t->isFile)
         mResponseHeaders = responseHeadersOf(t->easy);

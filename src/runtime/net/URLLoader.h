@@ -47,6 +47,14 @@ public:
     size_t bodyLimit() const { return mBodyLimit; }
     void setBodyLimit(size_t bytes) { mBodyLimit = bytes; }
 
+    // A file the body is written to as it arrives, in place of memory, so a download of any
+    // size holds only the piece in hand. The file is made (or emptied) when a load starts and
+    // holds what arrived, also after a failure or close(); data() then holds no bytes and
+    // partialBody() stays empty. A failed write ends the transfer with "ioError". "" (the
+    // default) keeps the body in memory. Read when a load starts.
+    const std::string& bodyFile() const { return mBodyFile; }
+    void setBodyFile(std::string path) { mBodyFile = std::move(path); }
+
     // Transfers started and not yet ended by their last event or close(), process-wide.
     static size_t transfersInFlight();
 
@@ -86,6 +94,7 @@ private:
     double mTimeout = 0;
     static inline size_t sMaxBodySize = DEFAULT_MAX_BODY_SIZE;
     size_t mBodyLimit = 0;
+    std::string mBodyFile;
     bool mRequestSent = false;
     int mStatus = 0;
     std::vector<std::pair<std::string, std::string>> mResponseHeaders;

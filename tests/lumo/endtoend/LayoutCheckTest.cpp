@@ -12,8 +12,7 @@
 #include "lumo/endtoend/LayoutCheck.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/gpu/GpuContext.h"
-#include "support/HeadlessEngine.h"
-#include "support/ManualLoop.h"
+#include "support/StageTest.h"
 #include "toolkit/core/ToolkitControl.h"
 
 using layout_check::Kind;
@@ -67,17 +66,7 @@ void badgeOnMail(engine::display::DisplayObjectContainer& root)
     p->addChild(layoutQuad(60, 14, 24, 24, 0xD02020, "badge"));
 }
 
-class LayoutCheckCases : public testing_support::ManualLoopTest, public testing::WithParamInterface<LayoutCase> {
-protected:
-    void SetUp() override
-    {
-        ManualLoopTest::SetUp();
-        host.start(640, 960, true);
-        ASSERT_TRUE(host.engine->context());
-        host.engine->start();
-    }
-    void TearDown() override { host.engine->dispose(); }
-    testing_support::HeadlessEngine host;
+class LayoutCheckCases : public testing_support::StageTest, public testing::WithParamInterface<LayoutCase> {
 };
 
 }

@@ -30,6 +30,9 @@
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/net/data/player/QuestData.h"
 #include "lumo/net/data/player/SimpleItemData.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/pop/CashShopBuyResult.h"
 #include "lumo/net/data/player/SkillBagData.h"
 #include "lumo/net/data/player/SkillData.h"
 #include "lumo/net/data/player/RoleBagData.h"
@@ -432,6 +435,15 @@ TEST_F(ModuleListeners, ClaimedLevelsAndBoughtPacksJoinTheirStoredLists)
     deliver(message(19, 3, R"({"levels":[]})"));
     deliver(message(19, 4, R"({"level":2,"suc":true})"));
     EXPECT_EQ(stored("LevelPrizeQueryRes").as<lumo::net::data::huodong::LevelPrizeQueryRes>()->levels->size(), 1u);
+    // The bought pack's window, in a game started without the welcome stage, lays its message
+    // out inside its frame: the margins are measured by the game's own start.
+    auto bought = lumo::ui::common::VQPopUpManager::getPopUpByClassName<lumo::ui::displays::pop::CashShopBuyResult>();
+    ASSERT_TRUE(bought);
+    ASSERT_TRUE(waitFor([&] { return bought->_text && bought->_viewBtn; }));
+    EXPECT_EQ(bought->contentY(), 45);
+    EXPECT_EQ(bought->_text->y(), 85);
+    EXPECT_EQ(bought->_text->height(), bought->_viewBtn->y() - 85);
+    EXPECT_GT(bought->_text->height(), 0);
 }
 
 TEST_F(ModuleListeners, SkillAndEquipmentUpdatesReplaceTheirCopies)

@@ -27,18 +27,13 @@ namespace {
 using lumo::ui::common::ReturnPanelHandler;
 using lumo::ui::common::VQPopUpManager;
 
-class EveryPageCloses : public dialog_test::DialogTest {
+class EveryPageCloses : public dialog_test::ConnectedDialogTest {
 protected:
     void SetUp() override
     {
-        DialogTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        connect();
-        auto player = runtime::make<lumo::net::data::player::PlayerData>();
-        hub()->data()->player = player;
-        player->level = 20;
-        player->yuanbao = 3000;
+        ConnectedDialogTest::SetUp();
+        if (!HasFatalFailure())
+            playerOfLevel(20).yuanbao = 3000;
     }
     bool exitAsked() const { return game->exitPopUpPnl() && !game->exitPopUpPnl()->isDisposed(); }
     void closeExitQuestion()

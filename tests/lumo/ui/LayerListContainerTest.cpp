@@ -14,8 +14,7 @@
 #include "lumo/ui/common/layerScrollController/LayerElementBase.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "runtime/Errors.h"
-#include "support/HeadlessEngine.h"
-#include "support/ManualLoop.h"
+#include "support/StageTest.h"
 #include "toolkit/core/PropertyProxy.h"
 
 using lumo::ui::common::layerScrollController::Layer;
@@ -53,14 +52,13 @@ private:
 
 }
 
-class LayerListContainer : public testing_support::ManualLoopTest {
+class LayerListContainer : public testing_support::StageTest {
 protected:
     void SetUp() override
     {
-        ManualLoopTest::SetUp();
-        host.start(640, 960, true);
-        ASSERT_TRUE(host.engine->context());
-        host.engine->start();
+        StageTest::SetUp();
+        if (HasFatalFailure())
+            return;
         list = runtime::make<LayerScrollContainer>();
         list->setWidth(200);
         list->setHeight(100);
@@ -68,8 +66,9 @@ protected:
     }
     void TearDown() override
     {
-        list->dispose();
-        host.engine->dispose();
+        if (list)
+            list->dispose();
+        StageTest::TearDown();
         lumo::common::resetCommonServices();
     }
 
@@ -96,7 +95,6 @@ protected:
     }
     void offAxis(const char* policy) { list->scrollerProperties()->setProperty(policy, runtime::Value("off")); }
 
-    testing_support::HeadlessEngine host;
     Ref<LayerScrollContainer> list;
     std::vector<Ref<LayerRow>> rows;
 };

@@ -13,8 +13,7 @@
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "runtime/Bind.h"
-#include "support/HeadlessEngine.h"
-#include "support/ManualLoop.h"
+#include "support/StageTest.h"
 #include "toolkit/controls/ScrollContainer.h"
 
 using lumo::ui::components::VQLayerPageList;
@@ -51,14 +50,13 @@ public:
 
 }
 
-class LayerListPaged : public testing_support::ManualLoopTest {
+class LayerListPaged : public testing_support::StageTest {
 protected:
     void SetUp() override
     {
-        ManualLoopTest::SetUp();
-        host.start(640, 960, true);
-        ASSERT_TRUE(host.engine->context());
-        host.engine->start();
+        StageTest::SetUp();
+        if (HasFatalFailure())
+            return;
         list = runtime::make<VQLayerPageList>("horizontal");
         list->setOnScrollComplete([this](int32_t page) { pages.push_back(page); });
         list->setWidth(580);
@@ -68,8 +66,9 @@ protected:
     {
         lumo::common::Debug::setSink(nullptr);
         lumo::ui::common::Loading::disposeLoading();
-        list->dispose();
-        host.engine->dispose();
+        if (list)
+            list->dispose();
+        StageTest::TearDown();
         lumo::common::resetCommonServices();
     }
     void show() { host.engine->stage()->addChild(list); }
@@ -99,13 +98,7 @@ protected:
             out.push_back(cell->index());
         return out;
     }
-    void touch(const char* phase, double x, double y)
-    {
-        host.engine->touchProcessor()->enqueue(0, phase, x, y);
-        loop().runFrames(1);
-    }
 
-    testing_support::HeadlessEngine host;
     Ref<VQLayerPageList> list;
     std::vector<int32_t> pages;
 };

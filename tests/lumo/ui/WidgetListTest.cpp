@@ -11,8 +11,7 @@
 #include "lumo/common/Debug.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQListRender.h"
-#include "support/HeadlessEngine.h"
-#include "support/ManualLoop.h"
+#include "support/StageTest.h"
 #include "toolkit/controls/ListDataViewPort.h"
 #include "toolkit/controls/Scroller.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -52,14 +51,13 @@ Value items(int n)
 
 }
 
-class WidgetList : public testing_support::ManualLoopTest {
+class WidgetList : public testing_support::StageTest {
 protected:
     void SetUp() override
     {
-        ManualLoopTest::SetUp();
-        host.start(640, 960, true);
-        ASSERT_TRUE(host.engine->context());
-        host.engine->start();
+        StageTest::SetUp();
+        if (HasFatalFailure())
+            return;
         list = runtime::make<VQList>();
         list->setItemRendererType(toolkit::controls::ItemRendererType::of<ListRow>());
         list->setLayout(std::make_shared<toolkit::layout::VerticalLayout>());
@@ -68,8 +66,9 @@ protected:
     void TearDown() override
     {
         lumo::common::Debug::setSink(nullptr);
-        list->dispose();
-        host.engine->dispose();
+        if (list)
+            list->dispose();
+        StageTest::TearDown();
         lumo::common::resetCommonServices();
     }
     void show(int n)
@@ -79,13 +78,7 @@ protected:
         loop().runFrames(2);
     }
     ListRow& row(int i) { return dynamic_cast<ListRow&>(*list->getRenderByIndex(i)); }
-    void touch(const char* phase, double x, double y, int32_t id = 0)
-    {
-        host.engine->touchProcessor()->enqueue(id, phase, x, y);
-        loop().runFrames(1);
-    }
 
-    testing_support::HeadlessEngine host;
     Ref<VQList> list;
 };
 

@@ -15,8 +15,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/TapTracker.h"
 #include "runtime/Listener.h"
-#include "support/HeadlessEngine.h"
-#include "support/ManualLoop.h"
+#include "support/StageTest.h"
 
 using engine::events::Touch;
 using engine::events::TouchEvent;
@@ -135,14 +134,13 @@ TEST(WidgetTapTracker, AScrollOfTheWatchedSourceDropsOnlyTheTouchFollowedMeanwhi
 }
 
 // On a real stage: the touch processor's events, the guard of the loading indicator.
-class WidgetTapTrackerOnStage : public testing_support::ManualLoopTest {
+class WidgetTapTrackerOnStage : public testing_support::StageTest {
 protected:
     void SetUp() override
     {
-        ManualLoopTest::SetUp();
-        host.start(640, 960, true);
-        ASSERT_TRUE(host.engine->context());
-        host.engine->start();
+        StageTest::SetUp();
+        if (HasFatalFailure())
+            return;
         row = runtime::make<engine::display::Sprite>();
         row->addChild(runtime::make<engine::display::Quad>(200, 100));
         host.engine->stage()->addChild(row);
@@ -156,16 +154,10 @@ protected:
     void TearDown() override
     {
         lumo::ui::common::Loading::disposeLoading();
-        host.engine->dispose();
+        StageTest::TearDown();
         lumo::common::resetCommonServices();
     }
-    void touch(const char* phase, double x, double y, int32_t id = 0)
-    {
-        host.engine->touchProcessor()->enqueue(id, phase, x, y);
-        loop().runFrames(1);
-    }
 
-    testing_support::HeadlessEngine host;
     runtime::Ref<engine::display::Sprite> row;
     TapTracker tracker;
     int tapCount = 0;

@@ -361,6 +361,8 @@ TEST_F(UpdaterVersion, AStalledDownloadEndsAfterItsLastByteAndResumesFromThere)
     loop().advance(1);
     ASSERT_TRUE(seen(VersionEvent::EVENT_DOWNLOAD_ERROR));
     EXPECT_EQ(version->bytesDownloaded(), kFirst);
+    // The bytes so far wait on the disk, beside the staged tree, rather than in memory.
+    EXPECT_EQ(read("vqResources.parts/download"), content.substr(0, kFirst));
 
     version->downloadUpdates();
     ASSERT_TRUE(waitFor([&] { return seen(VersionEvent::EVENT_DOWNLOAD_COMPLETE); }));
@@ -368,6 +370,8 @@ TEST_F(UpdaterVersion, AStalledDownloadEndsAfterItsLastByteAndResumesFromThere)
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].header("Range"), "");
     EXPECT_EQ(asked[1].header("Range"), "bytes=70000-");
+    EXPECT_FALSE(exists("vqResources.parts/download"));
+    EXPECT_FALSE(exists("vqResources.parts/download.attempt"));
     version->unzipUpdates();
     ASSERT_TRUE(waitFor([&] { return seen(VersionEvent::EVENT_UNZIP_COMPLETE); }, 200));
     EXPECT_EQ(read("vqResources/big.bin"), content);

@@ -39,6 +39,34 @@ constexpr uint32_t T[64] = {
     0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391,
 };
 
+// One 64-byte block of little-endian words into the state.
+void compress(uint32_t state[4], const uint32_t* x)
+{
+    uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
+    for (int step = 0; step < 64; ++step) {
+        int round = step / 16;
+        Aux func = round == 0 ? f : round == 1 ? g : round == 2 ? h : i;
+        int k = round == 0 ? step : round == 1 ? (5 * step + 1) % 16 : round == 2 ? (3 * step + 5) % 16 : (7 * step) % 16;
+        uint32_t next = transform(func, a, b, c, d, x[k], SHIFTS[round][step % 4], T[step]);
+        a = d;
+        d = c;
+        c = b;
+        b = next;
+    }
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+}
+
+std::string hexOf(const uint32_t state[4])
+{
+    std::string hex;
+    for (int k = 0; k < 4; ++k)
+        hex += IntUtil::toHex(static_cast<int32_t>(state[k]));
+    return hex;
+}
+
 // The padded message as little-endian words; the bit length is held in 32 bits.
 std::vector<uint32_t> createBlocks(const uint8_t* data, size_t size)
 {
@@ -67,32 +95,57 @@ std::string MD5::hashBinary(const runtime::utils::ByteArray& s) { return hashRaw
 
 std::string MD5::hashRaw(const uint8_t* data, size_t size)
 {
-    uint32_t a = 0x67452301, b = 0xefcdab89, c = 0x98badcfe, d = 0x10325476;
+    uint32_t state[4] = { 0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476 };
     const std::vector<uint32_t> x = createBlocks(data, size);
-    for (size_t block = 0; block < x.size(); block += 16) {
-        uint32_t aa = a, bb = b, cc = c, dd = d;
-        for (int step = 0; step < 64; ++step) {
-            int round = step / 16;
-            Aux func = round == 0 ? f : round == 1 ? g : round == 2 ? h : i;
-            int k = round == 0 ? step : round == 1 ? (5 * step + 1) % 16 : round == 2 ? (3 * step + 5) % 16 : (7 * step) % 16;
-            uint32_t next = transform(func, a, b, c, d, x[block + k], SHIFTS[round][step % 4], T[step]);
-            a = d;
-            d = c;
-            c = b;
-            b = next;
-        }
-        a += aa;
-        b += bb;
-        c += cc;
-        d += dd;
-    }
+    for (size_t block = 0; block < x.size(); block += 16)
+        compress(state, x.data() + block);
 
     digest = runtime::make<runtime::utils::ByteArray>();
-    for (uint32_t word : { a, b, c, d })
+    for (uint32_t word : state)
         digest->writeUnsignedInt(word);
     digest->setPosition(0);
-    return IntUtil::toHex(static_cast<int32_t>(a)) + IntUtil::toHex(static_cast<int32_t>(b))
-        + IntUtil::toHex(static_cast<int32_t>(c)) + IntUtil::toHex(static_cast<int32_t>(d));
+    return hexOf(state);
+}
+
+void MD5Stream::update(const uint8_t* data, size_t size)
+{
+    mLength += size;
+    while (size > 0) {
+        size_t n = std::min(size, sizeof mBuffer - mBuffered);
+        std::copy(data, data + n, mBuffer + mBuffered);
+        mBuffered += n;
+        data += n;
+        size -= n;
+        if (mBuffered == sizeof mBuffer)
+            compressBuffer();
+    }
+}
+
+void MD5Stream::compressBuffer()
+{
+    uint32_t x[16];
+    for (int k = 0; k < 16; ++k)
+        x[k] = uint32_t(mBuffer[4 * k]) | uint32_t(mBuffer[4 * k + 1]) << 8 | uint32_t(mBuffer[4 * k + 2]) << 16
+            | uint32_t(mBuffer[4 * k + 3]) << 24;
+    compress(mState, x);
+    mBuffered = 0;
+}
+
+std::string MD5Stream::finish()
+{
+    uint64_t bits = mLength * 8;
+    mBuffer[mBuffered++] = 0x80;
+    if (mBuffered > 56) {
+        std::fill(mBuffer + mBuffered, mBuffer + sizeof mBuffer, 0);
+        compressBuffer();
+    }
+    std::fill(mBuffer + mBuffered, mBuffer + 56, 0);
+    for (int k = 0; k < 8; ++k)
+        mBuffer[56 + k] = uint8_t(bits >> (8 * k));
+    compressBuffer();
+    std::string hex = hexOf(mState);
+    *this = MD5Stream();
+    return hex;
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,23 @@ public:
 
 private:
     static std::string hashRaw(const uint8_t* data, size_t size);
+};
+
+// The same digest of bytes given a piece at a time, holding one block: a file is hashed as it
+// is read. Equal to MD5::hash of the joined pieces (below 512 MiB, where that one's length wraps).
+class MD5Stream {
+public:
+    void update(const uint8_t* data, size_t size);
+    // The digest as 32 lower-case hex characters; the stream starts afresh after it.
+    std::string finish();
+
+private:
+    void compressBuffer();
+
+    uint32_t mState[4] = { 0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476 };
+    uint8_t mBuffer[64] = {};
+    size_t mBuffered = 0;
+    uint64_t mLength = 0;
 };
 
 }

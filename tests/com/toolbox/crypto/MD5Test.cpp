@@ -60,3 +60,25 @@ TEST(IntUtil, RotatesAndFormatsWords)
     EXPECT_EQ(IntUtil::ror(0x12345678, 8), 0x78123456u);
     EXPECT_EQ(IntUtil::ror(1, 1), 0x80000000u);
 }
+
+// A file is hashed in the pieces it is read in: every split, across block and padding edges,
+// gives the digest of the whole.
+TEST(MD5, AStreamOfPiecesDigestsAsTheWhole)
+{
+    for (size_t size : { 0u, 1u, 55u, 56u, 63u, 64u, 65u, 119u, 120u, 128u, 1000u, 100000u }) {
+        std::string text(size, '\0');
+        for (size_t k = 0; k < size; ++k)
+            text[k] = char(k * 31 + k / 7);
+        const std::string whole = MD5::hash(text);
+        for (size_t piece : { size_t(1), size_t(7), size_t(64), size_t(4096) }) {
+            com::toolbox::crypto::MD5Stream stream;
+            for (size_t at = 0; at < size; at += piece)
+                stream.update(reinterpret_cast<const uint8_t*>(text.data()) + at, std::min(piece, size - at));
+            EXPECT_EQ(stream.finish(), whole) << size << " in pieces of " << piece;
+        }
+    }
+    com::toolbox::crypto::MD5Stream reused;
+    reused.update(reinterpret_cast<const uint8_t*>("abc"), 3);
+    reused.finish();
+    EXPECT_EQ(reused.finish(), "d41d8cd98f00b204e9800998ecf8427e");
+}

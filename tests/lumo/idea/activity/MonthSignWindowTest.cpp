@@ -28,15 +28,8 @@ std::string info(int32_t days, std::initializer_list<int32_t> signedDays)
     return runtime::JSON::stringify(object);
 }
 
-class MonthSignWindowTest : public dialog_test::DialogTest {
+class MonthSignWindowTest : public dialog_test::ConnectedDialogTest {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        connect();
-    }
     runtime::Ref<MonthSignData> month(int32_t days, std::initializer_list<int32_t> signedDays, int32_t num, int32_t pdaynum)
     {
         auto data = runtime::make<MonthSignData>();

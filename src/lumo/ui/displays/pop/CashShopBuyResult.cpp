@@ -10,6 +10,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -57,8 +58,8 @@ const components::layout::Row<CashShopBuyResult> CashShopBuyResult::kLayout[] = 
         .bind = to<&BuyResult::_goonBtn> },
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
         .hAlign = "center", .vAlign = "top",
-        .width = [](const Ctx& c) { return double(int32_t(c.owner<BuyResult>().contentWidth() - 80 * c.u)); },
-        .height = [](const Ctx& c) { return double(int32_t(c["view"].y() - c.owner<BuyResult>().contentY() - 40 * c.u)); },
+        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<BuyResult>().contentWidth() - 80 * c.u)); },
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["view"].y() - c.owner<BuyResult>().contentY() - 40 * c.u)); },
         .x = 40, .y = [](const Ctx& c) { return c.owner<BuyResult>().contentY() + 40 * c.u; }, .bind = to<&BuyResult::_text> },
 };
 

@@ -85,23 +85,9 @@ protected:
         useScreen(640, 960);
         PageTest::TearDown();
     }
-    static void useScreen(int32_t width, int32_t height)
-    {
-        Constants::setStageWidth(width);
-        Constants::StageHeight = height;
-        Constants::refreshRatioScreen();
-    }
-    // Collects what the builder reports instead of failing the case.
-    std::vector<std::string>& collectReports()
-    {
-        engine::utils::StrictMode::setHandler(
-            [this](std::string_view, std::string_view name) { reports.emplace_back(name); });
-        return reports;
-    }
 
     runtime::Ref<engine::textures::TextureAtlas> atlas;
     runtime::Ref<Panel> panel;
-    std::vector<std::string> reports;
 };
 
 TEST_F(LayoutBuilder, ARowReadsAsThePlacementItMakes)

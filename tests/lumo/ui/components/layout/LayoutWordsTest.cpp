@@ -49,18 +49,6 @@ protected:
         useScreen(640, 960);
         PageTest::TearDown();
     }
-    static void useScreen(int32_t width, int32_t height)
-    {
-        Constants::setStageWidth(width);
-        Constants::StageHeight = height;
-        Constants::refreshRatioScreen();
-    }
-    std::vector<std::string>& collectReports()
-    {
-        engine::utils::StrictMode::setHandler(
-            [this](std::string_view, std::string_view name) { reports.emplace_back(name); });
-        return reports;
-    }
     static double read(engine::display::DisplayObject& element, Measured field)
     {
         switch (field) {
@@ -84,7 +72,6 @@ protected:
 
     runtime::Ref<engine::textures::TextureAtlas> atlas;
     runtime::Ref<Board> board;
-    std::vector<std::string> reports;
 };
 
 // Every word against the expression it replaces in the tables: the same double, bit for bit.

@@ -23,14 +23,13 @@ namespace chat_test {
 
 using lumo::ui::displays::chat::ChatPage;
 
-class ChatTest : public dialog_test::DialogTest {
+class ChatTest : public dialog_test::ConnectedDialogTest {
 protected:
     void SetUp() override
     {
-        DialogTest::SetUp();
+        ConnectedDialogTest::SetUp();
         if (HasFatalFailure())
             return;
-        connect();
         registerPage<testing_support::SamplePage>("77");
     }
     void TearDown() override

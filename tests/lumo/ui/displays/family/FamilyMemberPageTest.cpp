@@ -28,10 +28,19 @@ protected:
     // Through the guild's home, which tells the player's post, as a player comes.
     runtime::Ref<family::FamilyMemberPage> openMembers()
     {
-        if (!openSettled<family::FamilyPage>("0506") || !waitFor([&] { return family().myRank == 1; }))
+        if (!openSettled<family::FamilyPage>("0506"))
             return nullptr;
+        if (!waitFor([&] { return family().myRank == 1; })) {
+            ADD_FAILURE() << "the guild's home never told the player's post (rank " << family().myRank << ")";
+            return nullptr;
+        }
         auto shown = openSettled<family::FamilyMemberPage>("0510");
-        waitFor([&] { return shown && !shown->cells().empty(); });
+        if (!shown)
+            return nullptr;
+        if (!waitFor([&] { return !shown->cells().empty(); })) {
+            ADD_FAILURE() << "the member list never arrived";
+            return nullptr;
+        }
         settle();
         return shown;
     }

@@ -101,7 +101,7 @@ protected:
         if (!openPage(code))
             return nullptr;
         runtime::Ref<T> shown;
-        waitFor([&] {
+        bool settled = waitFor([&] {
             shown = page<T>();
             if (!shown || !shown->visible() || !shown->parent())
                 return false;
@@ -113,6 +113,10 @@ protected:
             }
             return true;
         });
+        if (!settled) {
+            ADD_FAILURE() << "page " << code << " is not alone on its board, shown and built";
+            return nullptr;
+        }
         return shown;
     }
 

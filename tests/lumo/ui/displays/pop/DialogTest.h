@@ -13,9 +13,11 @@
 #include "engine/events/TouchProcessor.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/GameClient.h"
+#include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/displays/title/SystemNoticeView.h"
 #include "platforms/PlatformConstants.h"
 #include "runtime/display/BitmapData.h"
@@ -172,6 +174,25 @@ protected:
 
     testing_support::GameServerFixture server { { .world = true, .release = {} } };
     std::string savedAccountServer;
+};
+
+// A dialog test whose game client is connected before each case.
+class ConnectedDialogTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        if (!HasFatalFailure())
+            connect();
+    }
+    // The signed-in player the pages read, of this level, put in the hub.
+    lumo::net::data::player::PlayerData& playerOfLevel(int32_t level)
+    {
+        auto player = runtime::make<lumo::net::data::player::PlayerData>();
+        player->level = level;
+        hub()->data()->player = player;
+        return *player;
+    }
 };
 
 }

@@ -34,15 +34,8 @@ using lumo::ui::displays::qiandao::QianDaoPopWindow;
 
 namespace {
 
-class QianDaoPopWindowTest : public dialog_test::DialogTest {
+class QianDaoPopWindowTest : public dialog_test::ConnectedDialogTest {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        connect();
-    }
     lumo::ui::data::QianDaoManager& manager() { return *hub()->data()->qiandaoPopData; }
     static runtime::Ref<DailyLoginRes> state(const char* json)
     {

@@ -56,17 +56,13 @@ runtime::Ref<T> record(const char* json)
 constexpr const char* kLine = R"({"index": 0, "prizeType": "prize", "state": 1, "canGainNum": 1, "desc": "first",
     "prize": [{"itemId": -1, "num": 10}]})";
 
-class Events : public dialog_test::DialogTest {
+class Events : public dialog_test::ConnectedDialogTest {
 protected:
     void SetUp() override
     {
-        DialogTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        connect();
-        auto player = runtime::make<lumo::net::data::player::PlayerData>();
-        player->level = 20;
-        hub()->data()->player = player;
+        ConnectedDialogTest::SetUp();
+        if (!HasFatalFailure())
+            playerOfLevel(20);
     }
     lumo::ui::data::RewardDataManager& events() { return *hub()->data()->rewardData; }
     runtime::Ref<RewardPage> openEvents(const char* reply)

@@ -44,20 +44,17 @@ using lumo::ui::displays::store::StorePage;
 using lumo::ui::displays::store::StorePageBg;
 using runtime::JSON;
 
-class CashShop : public dialog_test::DialogTest {
+class CashShop : public dialog_test::ConnectedDialogTest {
 protected:
     void SetUp() override
     {
-        DialogTest::SetUp();
+        ConnectedDialogTest::SetUp();
         if (HasFatalFailure())
             return;
-        connect();
-        auto player = runtime::make<lumo::net::data::player::PlayerData>();
-        hub()->data()->player = player;
-        player->level = 20;
-        player->yuanbao = 1000;
-        player->yuanbao_charge = 0;
-        player->vip = 0;
+        auto& player = playerOfLevel(20);
+        player.yuanbao = 1000;
+        player.yuanbao_charge = 0;
+        player.vip = 0;
     }
     runtime::Ref<StorePage> openShop()
     {
