@@ -105,6 +105,26 @@ TEST(RespackTheme, RegionsGetTheirKindByTheNamingThePackUses)
     EXPECT_EQ(packTheme().kindOf(region("bg", 540, 100), "ui_bag"), Kind::Paper);
     EXPECT_EQ(packTheme().kindOf(region("bg", 540, 100), "ui_index"), Kind::Panel);
 
+    // The ground a region is drawn as follows the game's texts on it: rows and cells under dark
+    // brown or black text are light paper, grounds under near-white text dark frames, whatever
+    // "_bg" or "content" in their names would say; where one name serves both in different
+    // features, the atlas decides.
+    const struct {
+        const char* atlas;
+        const char* name;
+        Kind kind;
+    } grounds[] = {
+        { "ui2_family_member", "info_bg", Kind::Paper }, { "ui_war", "list_1", Kind::Paper },
+        { "ui_enyuan", "friend_item_cellSkin", Kind::Paper }, { "ui_selectlist", "equip_diwen", Kind::Paper },
+        { "ui_pk", "qe_ui_list_pk_me", Kind::Paper }, { "ui_war", "qe_ui_btn_warskin1", Kind::Paper },
+        { "ui_popupwindow", "contentHuaWeb", Kind::Panel }, { "ui2_rendao_jingqi", "rendao_cell_bg", Kind::Panel },
+        { "ui_xuezhan", "info_bg", Kind::Panel }, { "ui2_family_rank", "family_level_bg", Kind::Paper },
+        { "ui_title", "level_bg", Kind::Panel }, { "ui_disciple", "tiaowen", Kind::Paper }, { "ui_xuezhan_rank", "tiaowen", Kind::Panel },
+    };
+    for (const auto& g : grounds)
+        EXPECT_EQ(std::string(Theme::nameOf(packTheme().kindOf(region(g.name, 300, 60), g.atlas))), Theme::nameOf(g.kind))
+            << g.atlas << "/" << g.name;
+
     // An override beats the table; a region the table does not name keeps its fallback, else
     // small is a button and large a panel.
     Theme theme = packTheme();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/QuadBatch.h"
@@ -207,8 +208,8 @@ uint32_t unmultiplied(uint32_t argb)
 
 // The contrast of the text's colour with what lies behind it in the shot: the middle brightness
 // of the box's pixels that are not the text's own colour (the glyphs are the smaller part of any
-// box); when nearly all of them are, the text is on its own colour.
-double measuredContrast(const Painted& text, const runtime::display::BitmapData& shot, double scaleX, double scaleY)
+// box); when nearly all of them are, the text is on its own colour. `ground` is that pixel.
+double measuredContrast(const Painted& text, const runtime::display::BitmapData& shot, double scaleX, double scaleY, uint32_t& ground)
 {
     const uint32_t colour = text.colour;
     const double own = luminance(colour);
@@ -216,23 +217,24 @@ double measuredContrast(const Painted& text, const runtime::display::BitmapData&
     const int y0 = std::max(0, static_cast<int>(std::floor(text.box.y0 * scaleY)));
     const int x1 = std::min(shot.width(), static_cast<int>(std::ceil(text.box.x1 * scaleX)));
     const int y1 = std::min(shot.height(), static_cast<int>(std::ceil(text.box.y1 * scaleY)));
-    std::vector<double> all, behind;
+    std::vector<std::pair<double, uint32_t>> all, behind;
     for (int y = y0; y < y1; ++y) {
         const uint32_t* row = shot.pixels() + static_cast<size_t>(y) * static_cast<size_t>(shot.width());
         for (int x = x0; x < x1; ++x) {
             uint32_t rgb = unmultiplied(row[x]);
             double l = luminance(rgb);
-            all.push_back(l);
+            all.push_back({ l, rgb });
             auto near = [&](int shift) { return std::abs(int(rgb >> shift & 0xFF) - int(colour >> shift & 0xFF)) <= 40; };
             if (!(near(16) && near(8) && near(0)))
-                behind.push_back(l);
+                behind.push_back({ l, rgb });
         }
     }
     if (all.empty())
         return 21;
     auto& from = behind.size() * 4 >= all.size() ? behind : all;
     std::nth_element(from.begin(), from.begin() + static_cast<ptrdiff_t>(from.size() / 2), from.end());
-    return contrast(own, from[from.size() / 2]);
+    ground = from[from.size() / 2].second;
+    return contrast(own, from[from.size() / 2].first);
 }
 
 bool allowedBy(std::span<const Allowed> allowed, Kind kind, const std::string& over, const std::string& under, double past)
@@ -295,6 +297,9 @@ std::span<const Allowed> allowedFaults()
         { Kind::OffStage, "FamilyCaiQuanPage: Image", "", "the opponent leans in from 30 units past the left edge", 30 },
         { Kind::TextsOverlap, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
         { Kind::PictureOverText, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
+        { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
+        { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
+        { Kind::LowContrast, "吃过了\"", "", "an eaten meal is greyed on purpose" },
     };
     return table;
 }
@@ -357,10 +362,11 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
         }
         if (!p.filtered) {
             const double needed = p.fontPixels >= 24 ? 3 : 4.5;
-            const double ratio = measuredContrast(p, shot, scaleX, scaleY);
+            uint32_t ground = 0;
+            const double ratio = measuredContrast(p, shot, scaleX, scaleY, ground);
             if (ratio < needed) {
-                char detail[64];
-                std::snprintf(detail, sizeof detail, "%.2f:1, needs %.1f:1", ratio, needed);
+                char detail[96];
+                std::snprintf(detail, sizeof detail, "%.2f:1, needs %.1f:1, #%06x on #%06x", ratio, needed, p.colour, ground);
                 report(Kind::LowContrast, p.element, "", detail);
             }
         }
