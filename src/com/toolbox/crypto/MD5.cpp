@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "com/toolbox/utils/IntUtil.h"
 #include "runtime/utils/ByteArray.h"
@@ -67,20 +66,6 @@ std::string hexOf(const uint32_t state[4])
     return hex;
 }
 
-// The padded message as little-endian words; the bit length is held in 32 bits.
-std::vector<uint32_t> createBlocks(const uint8_t* data, size_t size)
-{
-    uint32_t bits = static_cast<uint32_t>(size * 8);
-    size_t lengthWord = ((static_cast<size_t>(bits) + 64) >> 9) * 16 + 14;
-    // Inputs of 512 MiB or more wrap the length; the array still holds every byte.
-    size_t words = std::max(lengthWord + 2, (size / 4 + 16) / 16 * 16);
-    std::vector<uint32_t> blocks(words, 0);
-    for (size_t k = 0; k < size; ++k)
-        blocks[k >> 2] |= static_cast<uint32_t>(data[k]) << ((k % 4) * 8);
-    blocks[bits >> 5] |= 0x80u << (bits % 32);
-    blocks[lengthWord] = bits;
-    return blocks;
-}
 
 }
 
@@ -95,10 +80,11 @@ std::string MD5::hashBinary(const runtime::utils::ByteArray& s) { return hashRaw
 
 std::string MD5::hashRaw(const uint8_t* data, size_t size)
 {
-    uint32_t state[4] = { 0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476 };
-    const std::vector<uint32_t> x = createBlocks(data, size);
-    for (size_t block = 0; block < x.size(); block += 16)
-        compress(state, x.data() + block);
+    // Streamed, so the length is counted in 64 bits at any size and no padded copy is made.
+    MD5Stream stream;
+    stream.update(data, size);
+    uint32_t state[4];
+    stream.finishInto(state);
 
     digest = runtime::make<runtime::utils::ByteArray>();
     for (uint32_t word : state)
@@ -131,7 +117,7 @@ void MD5Stream::compressBuffer()
     mBuffered = 0;
 }
 
-std::string MD5Stream::finish()
+void MD5Stream::finishInto(uint32_t state[4])
 {
     uint64_t bits = mLength * 8;
     mBuffer[mBuffered++] = 0x80;
@@ -143,9 +129,15 @@ std::string MD5Stream::finish()
     for (int k = 0; k < 8; ++k)
         mBuffer[56 + k] = uint8_t(bits >> (8 * k));
     compressBuffer();
-    std::string hex = hexOf(mState);
+    std::copy(mState, mState + 4, state);
     *this = MD5Stream();
-    return hex;
+}
+
+std::string MD5Stream::finish()
+{
+    uint32_t state[4];
+    finishInto(state);
+    return hexOf(state);
 }
 
 }

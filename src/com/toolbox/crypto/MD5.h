@@ -33,12 +33,14 @@ private:
 };
 
 // The same digest of bytes given a piece at a time, holding one block: a file is hashed as it
-// is read. Equal to MD5::hash of the joined pieces (below 512 MiB, where that one's length wraps).
+// is read. Equal to MD5::hash of the joined pieces.
 class MD5Stream {
 public:
     void update(const uint8_t* data, size_t size);
     // The digest as 32 lower-case hex characters; the stream starts afresh after it.
     std::string finish();
+    // The final state words A, B, C, D; the stream starts afresh after it.
+    void finishInto(uint32_t state[4]);
 
 private:
     void compressBuffer();

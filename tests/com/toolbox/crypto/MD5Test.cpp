@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "com/toolbox/crypto/MD5.h"
 #include "com/toolbox/utils/IntUtil.h"
 #include "runtime/utils/ByteArray.h"
@@ -81,4 +83,14 @@ TEST(MD5, AStreamOfPiecesDigestsAsTheWhole)
     reused.update(reinterpret_cast<const uint8_t*>("abc"), 3);
     reused.finish();
     EXPECT_EQ(reused.finish(), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+// An update past 512 MiB: the length is counted in 64 bits, as every peer's digest counts it.
+TEST(MD5, AStreamPast512MiBCountsItsWholeLength)
+{
+    const std::vector<uint8_t> zeros(1 << 20, 0);
+    com::toolbox::crypto::MD5Stream stream;
+    for (int mib = 0; mib < 512; ++mib)
+        stream.update(zeros.data(), zeros.size());
+    EXPECT_EQ(stream.finish(), "aa559b4e3523a6c931f08f4df52d58f2");
 }

@@ -37,7 +37,7 @@ double decoY(const Ctx& c)
     auto& w = c.owner<XueZhanResultCell>();
     return w.frameDecoration() ? w.frameDecoration()->y() : 0;
 }
-double windowWidth(const Ctx& c) { return c.owner<XueZhanResultCell>().width(); }
+double resultCellWidth(const Ctx& c) { return c.owner<XueZhanResultCell>().width(); }
 double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
 
 }
@@ -47,10 +47,10 @@ std::string XueZhanResultCell::resultText(int32_t gate) { return "本次战斗�
 const components::layout::Row<XueZhanResultCell> XueZhanResultCell::kLayout[] = {
     { .name = "panel", .atlas = "ui_popupwindow2", .region = "contentSkin",
         .scale = [](const Ctx& c) { return (decoWidth(c) - 60 * c.u) / c.unscaledWidth(); },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(windowWidth(c) - c.it().width()) >> 1); },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(resultCellWidth(c) - c.it().width()) >> 1); },
         .y = [](const Ctx& c) { return decoY(c) + 40 * c.u; } },
     { .name = "result", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x333333, .hAlign = "center", .vAlign = "top",
-        .width = windowWidth, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(30); }, .x = 0,
+        .width = resultCellWidth, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(30); }, .x = 0,
         .y = alignTop("panel", 50), .bind = to<&XueZhanResultCell::_resultField> },
     { .name = "anchorLabel", .kind = Kind::Text, .text = "累计得锚：", .size = fonts::FontSize::H2, .color = 0x333333, .hAlign = "left",
         .vAlign = "top", .width = 200, .height = 50, .x = rw(100), .y = [](const Ctx& c) { return bottomOf(c, "result") + 15 * c.u; } },
@@ -63,11 +63,11 @@ const components::layout::Row<XueZhanResultCell> XueZhanResultCell::kLayout[] = 
         .x = rightOf("anchorIcon"), .y = alignTop("anchorLabel"),
         .bind = to<&XueZhanResultCell::_starField> },
     { .name = "hint", .kind = Kind::Text, .text = "提示：明天再来战斗就会获得提前加成属性\r的奖励，以您今日最佳成绩为准", .size = fonts::FontSize::NORMAL,
-        .color = 0x333333, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return windowWidth(c) - 50 * c.u; },
+        .color = 0x333333, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return resultCellWidth(c) - 50 * c.u; },
         .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(60); }, .x = rw(25),
         .y = alignTop("anchorLabel", 60) },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_popupwindow2", .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(windowWidth(c) - c.it().width()) >> 1); },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(resultCellWidth(c) - c.it().width()) >> 1); },
         .y = [](const Ctx& c) { return bottomOf(c, "panel") + 20 * c.u; }, .tap = &XueZhanResultCell::onTouchOkHandler,
         .bind = to<&XueZhanResultCell::_okBtn> },
 };
