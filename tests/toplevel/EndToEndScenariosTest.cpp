@@ -50,6 +50,7 @@ protected:
     void campaign();
     void qiyuGames();
     void skillPages();
+    void settingsCodes();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -115,6 +116,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "campaign", &EndToEndScenarios::campaign },
         { "qiyu_games", &EndToEndScenarios::qiyuGames },
         { "skill_pages", &EndToEndScenarios::skillPages },
+        { "settings_codes", &EndToEndScenarios::settingsCodes },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -456,4 +458,17 @@ TEST_F(EndToEndTest, TheFightsPicturesDoNotMoveWithThePacksSize)
         ADD_FAILURE() << failure;
     for (auto& line : uncaught)
         ADD_FAILURE() << line;
+}
+
+// The veteran's settings: the gift code typed into its window reached the code script once, as
+// typed, with the player's account; the invitation code went to the game as its own action.
+void EndToEndScenarios::settingsCodes()
+{
+    auto posted = server.requestsTo("activate.php");
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].formValue("code"), "LUMO2026GIFT");
+    EXPECT_NE(posted[0].formValue("account"), "0") << "the player's id";
+    auto invited = sentOf(28, 33);
+    ASSERT_EQ(invited.size(), 1u);
+    EXPECT_EQ(invited[0]["invid"].toString(), "INV123456");
 }

@@ -153,10 +153,15 @@ void GameUI::registerUiType(const std::string& code, UiTypeData entry)
         runtime::trace("GameUI: a registration of page code \"" + code + "\" without a page class is dropped");
         return;
     }
+    // A code shows one page and at most one title bar; a second of either would leave which one
+    // the shell builds to the order of registration, so it is refused, not merged.
     auto& list = _registry[code];
     for (auto& existing : list) {
-        if (existing.cla.type == entry.cla.type)
+        if (existing.isCache == entry.isCache) {
+            runtime::trace("GameUI: page code \"" + code + "\" already has " + (entry.isCache ? "a title bar" : "a page")
+                + "; its second registration is refused");
             return;
+        }
     }
     list.push_back(std::move(entry));
 }

@@ -5,6 +5,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/skills/battle/BattleRes.h"
 #include "lumo/skills/battle/BattleResItem.h"
+#include "runtime/gpu/textures/TextureBase.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/xml/XML.h"
 
@@ -82,6 +83,29 @@ TEST_F(BattleResTest, AFileThatNeverLoadsIsTriedThreeTimesAndLoadingGoesOn)
     EXPECT_NE(traced.find("44444444444"), std::string::npos);
     EXPECT_NE(traced.find("unreadable"), std::string::npos);
     EXPECT_EQ(res->getResItem("resources/none.xml")->xmlLoadUrl(), "");
+}
+
+// A texture whose description is missing is part of no atlas: the load releases it as soon as
+// the item reports, not when the battle is cleared; with its description it stays live.
+TEST_F(BattleResTest, ATextureWithoutItsDescriptionIsReleasedWhenItsItemReports)
+{
+    using runtime::gpu::textures::TextureBase;
+    const auto files = common_test::makeAtlas({ { "none", 64, 64, 0xFF000000u } });
+    writeFile("texture/Face/icon/icon_3.ctf", files.ctf);
+    const size_t before = TextureBase::liveBytes();
+    res->addRes(BattleResNeed::TYPE_ATLAS, "Face/icon/icon_3");
+    loadAll();
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(res->getAtlas("Face/icon/icon_3"), nullptr);
+    EXPECT_EQ(TextureBase::liveBytes(), before) << "the texture of no atlas is still held";
+
+    writeFile("texture/Face/icon/icon_3.xml", files.xml);
+    res = runtime::make<BattleRes>();
+    ready = 0;
+    res->addRes(BattleResNeed::TYPE_ATLAS, "Face/icon/icon_3");
+    loadAll();
+    ASSERT_TRUE(res->getAtlas("Face/icon/icon_3"));
+    EXPECT_GT(TextureBase::liveBytes(), before) << "an atlas holds its texture";
 }
 
 TEST_F(BattleResTest, BuildsAtlasesFromFilePairsOnceAndOnlyFromBothHalves)

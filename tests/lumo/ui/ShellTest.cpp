@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/display/Stage.h"
 #include "lumo/common/mp3/MP3Player.h"
 #include "lumo/net/data/player/PlayerData.h"
@@ -14,8 +18,10 @@
 #include "lumo/ui/displays/index/FirstPage.h"
 #include "lumo/ui/displays/team/BuZhenPage.h"
 #include "lumo/ui/displays/team/DisciplePage.h"
+#include "lumo/ui/displays/team/TeamPage.h"
 #include "lumo/ui/displays/title/SystemNoticeView.h"
 #include "lumo/ui/displays/title/TitleInfoUI2.h"
+#include "lumo/ui/displays/title/TitleInfoUI3.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "runtime/Errors.h"
@@ -98,11 +104,30 @@ TEST_F(Shell, TheRegistryHoldsSixtyEightCodesAndAHundredAndFifteenEntries)
         entries += list.size();
     EXPECT_EQ(ui()->registry().size(), 68u);
     EXPECT_EQ(entries, 115u);
-    // A class twice under one code and an entry without a class are dropped.
+    // Each code holds one page and at most one title bar.
+    for (auto& [code, list] : ui()->registry()) {
+        size_t pages = 0, bars = 0;
+        for (auto& entry : list)
+            ++(entry.isCache ? bars : pages);
+        EXPECT_EQ(pages, 1u) << code;
+        EXPECT_LE(bars, 1u) << code;
+    }
+    // A second page or bar under one code is refused with a line saying so, whatever its class;
+    // an entry without a class is dropped.
+    std::vector<std::string> traced;
+    runtime::setTraceSink([&](std::string_view line) { traced.emplace_back(line); });
     ui()->registerUiType("01", { lumo::ui::components::PageClass::of<lumo::ui::displays::index::FirstPage>() });
+    ui()->registerUiType("01", { lumo::ui::components::PageClass::of<lumo::ui::displays::team::TeamPage>() });
+    ui()->registerUiType("02", { lumo::ui::components::PageClass::of<lumo::ui::displays::title::TitleInfoUI2>(), lumo::ui::GameUI::NORMAL, true, 0, "", -1 });
+    ui()->registerUiType("02", { lumo::ui::components::PageClass::of<lumo::ui::displays::title::TitleInfoUI3>(), lumo::ui::GameUI::NORMAL, true, 0, "", -1 });
     ui()->registerUiType("01", {});
+    runtime::setTraceSink(nullptr);
+    ASSERT_EQ(traced.size(), 4u);
+    EXPECT_EQ(traced[1], "GameUI: page code \"01\" already has a page; its second registration is refused");
+    EXPECT_EQ(traced[2], "GameUI: page code \"02\" already has a title bar; its second registration is refused");
     EXPECT_EQ(ui()->registryOf("01").size(), 2u);
     EXPECT_EQ(ui()->registryOf("01").front().index, 0);
+    EXPECT_EQ(ui()->registryOf("02").size(), 2u);
     EXPECT_EQ(ui()->registryOf("01010106").size(), 2u);
     EXPECT_EQ(ui()->registryOf("01010107").size(), 1u);
     for (const char* none : { lumo::ui::data::VQUiType::ROLE_INFO_POP_WINDOW, lumo::ui::data::VQUiType::SKILL_INFO_POP_WINDOW,

@@ -25,8 +25,12 @@ void ActivityDataManager::requestSign(const std::string& type, const runtime::Va
 
 void ActivityDataManager::openMonthSign(const runtime::Ref<monthsign::MonthSignData>& data)
 {
-    if (data)
-        ui::common::VQPopUpManager::addPopUp(runtime::make<monthsign::MonthSignWindow>(data), true);
+    if (!data)
+        return;
+    // Every reply carries the whole month: the window it opens replaces the one showing the
+    // older record, else each sign-in or pack would stack another calendar.
+    ui::common::VQPopUpManager::removePopUpByClassName<monthsign::MonthSignWindow>();
+    ui::common::VQPopUpManager::addPopUp(runtime::make<monthsign::MonthSignWindow>(data), true);
 }
 
 void ActivityDataManager::gainGoods(const runtime::Ref<net::data::player::LibaoData>& data)

@@ -6,6 +6,7 @@
 #include "lumo/idea/activity/monthsign/MonthSignData.h"
 #include "lumo/idea/activity/monthsign/MonthSignWindow.h"
 #include "lumo/net/data/player/LibaoData.h"
+#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/entry/EntryGolden.h"
@@ -56,6 +57,26 @@ protected:
                 found.push_back(request.queryValue("actId") + " " + runtime::JSON::stringify(runtime::JSON::parse(request.formValue("data"))));
         }
         return found;
+    }
+    // The server's next module 98 sign reply: the month record as it keeps it.
+    void replySign(const runtime::Ref<MonthSignData>& data)
+    {
+        auto object = runtime::Value::newObject();
+        object.set("month", data->month);
+        object.set("days", data->days);
+        object.set("today", data->today);
+        object.set("num", data->num);
+        object.set("pdaynum", data->pdaynum);
+        object.set("info", *data->info);
+        object.set("reward", *data->reward);
+        server.replyAction(98, 2, runtime::JSON::stringify(object));
+    }
+    static size_t openCalendars()
+    {
+        size_t count = 0;
+        for (auto& popUp : lumo::ui::common::VQPopUpManager::popUps())
+            count += dynamic_cast<MonthSignWindow*>(popUp.get()) != nullptr;
+        return count;
     }
     void tapDay(MonthSignWindow& window, int32_t day) { tapOn(*window.btns()[static_cast<size_t>(day - 1)]); }
 };
@@ -112,6 +133,33 @@ TEST_F(MonthSignWindowTest, TodayIsSignedOnceEvenWhenTappedTwice)
     frames(5);
     EXPECT_EQ(sent().back(), R"(2 {"sign":"reward","rtype":7})");
     EXPECT_EQ(sent().size(), 2u);
+}
+
+TEST_F(MonthSignWindowTest, EachReplyReplacesTheCalendarSoOneStaysOpen)
+{
+    auto first = open(month(31, { 1 }, 6, 0));
+    ASSERT_TRUE(first);
+    replySign(month(31, { 1, 15 }, 7, 0));
+    tapDay(*first, 15);
+    // The sign-in's reply brings the month again: its window takes the first one's place.
+    ASSERT_TRUE(waitFor([&] {
+        auto shown = lumo::ui::common::VQPopUpManager::getPopUpByClassName<MonthSignWindow>();
+        return shown && shown != first;
+    }));
+    frames(3);
+    EXPECT_EQ(openCalendars(), 1u);
+    EXPECT_FALSE(lumo::ui::common::VQPopUpManager::isPopUp(first.get()));
+    auto second = lumo::ui::common::VQPopUpManager::getPopUpByClassName<MonthSignWindow>();
+    EXPECT_TRUE(second->signedOn(15));
+    replySign(month(31, { 1, 15 }, 7, 0));
+    tapOn(*second->packBtns()[0]);
+    ASSERT_TRUE(waitFor([&] { return lumo::ui::common::VQPopUpManager::getPopUpByClassName<MonthSignWindow>() != second; }));
+    frames(3);
+    EXPECT_EQ(openCalendars(), 1u);
+    second = lumo::ui::common::VQPopUpManager::getPopUpByClassName<MonthSignWindow>();
+    second->closeWindow();
+    frames(2);
+    EXPECT_EQ(openCalendars(), 0u);
 }
 
 TEST_F(MonthSignWindowTest, APastDayIsReSignedFreeThenAfterAConfirmedPrice)

@@ -21,8 +21,8 @@ namespace lumo::idea::activity::monthsign {
 class MonthSignData;
 
 // The month as a calendar: sign today, re-sign earlier days (seven free, then for gold) and
-// receive the packs for 7, 14 and 21 signed days and for the whole month. Each reply opens a
-// new window; this one updates its own view at once.
+// receive the packs for 7, 14 and 21 signed days and for the whole month. Each reply replaces
+// it with a window of the server's record; until then it updates its own view at once.
 class MonthSignWindow : public ui::components::VQPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.idea.activity.monthsign::MonthSignWindow";

@@ -297,7 +297,13 @@ TEST_F(WarPageTest, TheQuickBattleOffersWhatCountsStaminaAndLevelAllow)
         { "3 left of 10, stamina 10", 20, 10, 3, 7, "速战3次" },
         { "10 left, stamina 7", 20, 7, 3, 0, "速战7次" },
         { "none left", 20, 50, 3, 10, "" },
+        { "one left", 20, 50, 3, 9, "速战1次" },
+        { "all ten left, stamina 50", 20, 50, 3, 0, "速战10次" },
+        { "stamina 1", 20, 1, 3, 0, "速战1次" },
+        { "no stamina", 20, 0, 3, 0, "" },
+        { "at level 6", 6, 50, 3, 0, "速战10次" },
         { "below level 6", 5, 50, 3, 0, "(none)" },
+        { "passed with one star", 20, 50, 1, 0, "速战10次" },
         { "not passed yet", 20, 50, 0, 0, "(none)" },
     };
     for (const auto& c : cases) {
