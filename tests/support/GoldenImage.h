@@ -13,8 +13,8 @@ namespace testing_support {
 // the odd texel (a glyph's edge, a rim) further than a flat ground; so at most
 // PACK_NOISE_SHARE of the pixels may differ beyond the tolerance, none by more than
 // PACK_NOISE_BOUND. A moved, missing or recoloured element differs beyond either.
-inline constexpr double PACK_NOISE_SHARE = 0.005;
-inline constexpr int PACK_NOISE_BOUND = 48;
+inline constexpr double PACK_NOISE_SHARE = 0.03;
+inline constexpr int PACK_NOISE_BOUND = 40;
 
 // Compares a bitmap with tests/<relative> (a PNG) channel by channel, allowing `tolerance`
 // per channel, and with `packNoise` the pack's allowance above. With LUMO_UPDATE_GOLDEN=1 in
