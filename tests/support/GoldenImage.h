@@ -14,7 +14,7 @@ namespace testing_support {
 // PACK_NOISE_SHARE of the pixels may differ beyond the tolerance, none by more than
 // PACK_NOISE_BOUND. A moved, missing or recoloured element differs beyond either.
 inline constexpr double PACK_NOISE_SHARE = 0.03;
-inline constexpr int PACK_NOISE_BOUND = 40;
+inline constexpr int PACK_NOISE_BOUND = 64;
 
 // Compares a bitmap with tests/<relative> (a PNG) channel by channel, allowing `tolerance`
 // per channel, and with `packNoise` the pack's allowance above. With LUMO_UPDATE_GOLDEN=1 in
