@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "runtime/Errors.h"
 #include "runtime/gpu/CtfContainer.h"
 #include "runtime/gpu/S3tc.h"
@@ -136,4 +140,42 @@ TEST(CtfContainerTest, Dxt5KeepsClearAndSolidAlphaExactBesideAnEdge)
         else
             EXPECT_NEAR(out[i * 4 + 3], alphas[i], 16) << i;
     }
+}
+
+// Blocks of anti-aliased words over a ground, with their shadow: each texel a blend of the
+// three colours (a glyph's edge), off any one line, so the block's extremes are not its best
+// endpoints: trying every split of its texels along the axis comes closer.
+TEST(CtfContainerTest, S3tcKeepsBlocksOfAntiAliasedWordsClose)
+{
+    const int ground[3] = { 117, 74, 34 }, ink[3] = { 255, 246, 224 }, shadow[3] = { 10, 14, 20 };
+    uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 255;
+    };
+    double squares[2] = {};
+    long channels = 0;
+    for (int block = 0; block < 400; ++block) {
+        std::vector<uint8_t> px;
+        for (int i = 0; i < 16; ++i) {
+            int wi = next() % 3 == 0 ? int(next()) : 0, ws = next() % 4 == 0 ? int(next() % 128) : 0;
+            wi = std::min(wi, 255 - ws);
+            for (int c = 0; c < 3; ++c)
+                px.push_back(static_cast<uint8_t>((ink[c] * wi + shadow[c] * ws + ground[c] * (255 - wi - ws)) / 255));
+            px.push_back(255);
+        }
+        auto outs = { S3tc::decodeDxt1(S3tc::encodeDxt1(px.data(), 4, 4).data(), 4, 4),
+            S3tc::decodeDxt5(S3tc::encodeDxt5(px.data(), 4, 4).data(), 4, 4) };
+        int k = 0;
+        for (const auto& out : outs) {
+            for (size_t i = 0; i < px.size(); i += 4)
+                for (size_t c = 0; c < 3; ++c)
+                    squares[k] += double(out[i + c] - px[i + c]) * (out[i + c] - px[i + c]);
+            ++k;
+        }
+        channels += 48;
+    }
+    // Endpoints from the block's extremes refined by least squares alone leave 10.4 and 10.8.
+    EXPECT_LT(std::sqrt(squares[0] / channels), 10.3);
+    EXPECT_LT(std::sqrt(squares[1] / channels), 10.6);
 }

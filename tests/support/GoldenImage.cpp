@@ -15,7 +15,7 @@
 
 namespace testing_support {
 
-std::string compareWithGolden(const runtime::display::BitmapData& actual, const std::string& relative, int tolerance)
+std::string compareWithGolden(const runtime::display::BitmapData& actual, const std::string& relative, int tolerance, bool packNoise)
 {
     using runtime::display::ImageCodec;
     std::string path = sourcePath("tests/" + relative);
@@ -56,6 +56,9 @@ std::string compareWithGolden(const runtime::display::BitmapData& actual, const 
                 firstExpected = e;
             }
         }
+    long pixels = long(actual.width()) * actual.height();
+    if (packNoise && largest <= PACK_NOISE_BOUND && double(over) <= PACK_NOISE_SHARE * double(pixels))
+        over = 0;
     if (over > 0) {
         char text[240];
         std::snprintf(text, sizeof text, "pixel (%d, %d) is %08X, golden %s has %08X; %ld pixels differ by more than %d, at most by %d",
@@ -72,7 +75,7 @@ std::string compareHalfSizeWithGolden(
     runtime::geom::Matrix scale;
     scale.scale(0.5, 0.5);
     half.draw(whole, &scale, nullptr, {}, nullptr, true);
-    return compareWithGolden(half, folder + "/" + name + ".png", tolerance);
+    return compareWithGolden(half, folder + "/" + name + ".png", tolerance, true);
 }
 
 }

@@ -13,6 +13,7 @@
 #include "EmbeddedPack.h"
 #include "PackBuilder.h"
 #include "PackFixture.h"
+#include "Theme.h"
 #include "com/toolbox/crypto/MD5.h"
 #include "engine/core/Engine.h"
 #include "lumo/common/Assets.h"
@@ -223,16 +224,21 @@ TEST(RespackAtlas, SheetMatchesGoldenAndItsTextureHoldsTheSamePixels)
     ASSERT_TRUE(preview) << error;
     EXPECT_EQ(testing_support::compareWithGolden(*preview, "tools/golden/ui_setting.png", 0), "");
 
+    // Its buttons and captions survive block compression: the texture is DXT5 (their rims
+    // are anti-aliased), a quarter of the plain bytes, and shows the sheet within the bounds.
     auto ctfBytes = packFile("unpacked/vqResources/" + path + ".ctf");
     auto ctf = runtime::gpu::CtfContainer::parse(ctfBytes.data(), ctfBytes.size());
-    EXPECT_EQ(ctf.format, "bgra");
+    EXPECT_EQ(ctf.format, "compressedAlpha");
     ASSERT_EQ(ctf.levels.size(), 1u);
+    EXPECT_EQ(ctf.levels[0].size, size_t(ctf.width) * ctf.height);
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     ASSERT_TRUE(runtime::display::ImageCodec::decodeRgba(png.data(), png.size(), rgba, w, h, error));
-    EXPECT_EQ(w, ctf.width);
-    EXPECT_EQ(h, ctf.height);
-    EXPECT_TRUE(rgba == runtime::gpu::CtfContainer::levelToRgba(ctf.format, ctf.levels[0]));
+    ASSERT_EQ(w, ctf.width);
+    ASSERT_EQ(h, ctf.height);
+    auto shown = runtime::gpu::CtfContainer::levelToRgba(ctf.format, ctf.levels[0]);
+    EXPECT_TRUE(respack::AtlasWriter::acceptable(respack::AtlasWriter::fidelity(rgba.data(), shown.data(), w, 0, 0, w, h)));
+    EXPECT_FALSE(rgba == shown);
 }
 
 TEST_F(RespackLoaderTest, FontsLayOutEveryGlyphUnderDistinctFaces)
@@ -425,19 +431,23 @@ TEST(RespackAtlas, RegionsLieInsideTheirSheetWithoutOverlapping)
 }
 
 // Every texture of the pack shows the picture drawn for it (its preview): plain sheets
-// exactly, compressed ones within the builder's stated error, judged as the colour shows
-// (times its alpha) and by the alpha.
-TEST(RespackAtlas, EveryTextureShowsItsPictureWithinTheStatedError)
+// exactly, compressed ones region by region within the writer's bounds; a sheet stays plain
+// only where the manifest names it, so the plain list is the one a reader consults.
+TEST(RespackAtlas, EveryTextureShowsItsPictureAndOnlyNamedSheetsStayPlain)
 {
-    int sheets = 0;
+    std::vector<std::string> plainNames;
+    for (size_t i = 0; i < manifest()["uncompressed"].length(); ++i)
+        plainNames.push_back(manifest()["uncompressed"][i].asString());
+    int sheets = 0, compressed = 0;
     for (const auto& f : std::filesystem::recursive_directory_iterator(packPath("unpacked/vqResources"))) {
         if (f.path().extension() != ".ctf")
             continue;
         std::string relative = std::filesystem::relative(f.path(), packPath("unpacked/vqResources")).string();
-        std::string previewPath = packPath("preview/" + relative.substr(0, relative.size() - 4) + ".png");
+        std::string stem = relative.substr(0, relative.size() - 4);
+        std::string previewPath = packPath("preview/" + stem + ".png");
         if (!std::filesystem::exists(previewPath))
             continue;
-        auto png = packFile("preview/" + relative.substr(0, relative.size() - 4) + ".png");
+        auto png = packFile("preview/" + stem + ".png");
         std::vector<uint8_t> drawn;
         int w = 0, h = 0;
         std::string error;
@@ -447,20 +457,52 @@ TEST(RespackAtlas, EveryTextureShowsItsPictureWithinTheStatedError)
         ASSERT_EQ(w, ctf.width) << relative;
         ASSERT_EQ(h, ctf.height) << relative;
         auto shown = runtime::gpu::CtfContainer::levelToRgba(ctf.format, ctf.levels[0]);
-        int worst = 0;
-        for (size_t i = 0; i < drawn.size(); i += 4) {
-            worst = std::max(worst, std::abs(drawn[i + 3] - shown[i + 3]));
-            for (size_t c = 0; c < 3; ++c)
-                worst = std::max(worst, std::abs(drawn[i + c] * drawn[i + 3] - shown[i + c] * shown[i + 3]) / 255);
-        }
+        bool named = std::any_of(plainNames.begin(), plainNames.end(), [&](const std::string& p) {
+            return respack::Theme::matches(p, stem);
+        });
         if (ctf.format == "bgra") {
             EXPECT_TRUE(drawn == shown) << relative;
+            EXPECT_TRUE(named) << relative << " stays plain pixels: name it in the manifest's \"uncompressed\"";
         } else {
-            EXPECT_LE(worst, respack::AtlasWriter::MAX_COMPRESSION_ERROR) << relative;
+            EXPECT_FALSE(named) << relative;
+            // The sheet's list: its atlas file, or the clip document that carries it inside.
+            std::string sheetName = std::filesystem::path(stem).filename().string() + ".png", text;
+            if (std::filesystem::exists(packPath("unpacked/vqResources/" + stem + ".xml"))) {
+                auto xml = packFile("unpacked/vqResources/" + stem + ".xml");
+                text.assign(xml.begin(), xml.end());
+            }
+            for (const auto& x : std::filesystem::directory_iterator(f.path().parent_path())) {
+                if (!text.empty() || !x.path().string().ends_with("-clipData.xml"))
+                    continue;
+                auto xml = packFile(std::filesystem::relative(x.path(), packPath("")).string());
+                std::string doc(xml.begin(), xml.end());
+                size_t at = doc.find("<TextureAtlas imagePath=\"" + respack::AtlasWriter::escapeXml(sheetName) + "\"");
+                if (at != std::string::npos)
+                    text = doc.substr(at, doc.find("</TextureAtlas>", at) - at);
+            }
+            ASSERT_FALSE(text.empty()) << relative;
+            int regions = 0;
+            for (size_t at = text.find("<SubTexture "); at != std::string::npos; at = text.find("<SubTexture ", at + 1)) {
+                std::string element = text.substr(at, text.find('>', at) - at);
+                auto number = [&](const std::string& key) {
+                    size_t from = element.find(" " + key + "=\"") + key.size() + 3;
+                    return std::stoi(element.substr(from));
+                };
+                size_t nameFrom = element.find(" name=\"") + 7;
+                std::string name = element.substr(nameFrom, element.find('"', nameFrom) - nameFrom);
+                respack::Fidelity fit = respack::AtlasWriter::fidelity(
+                    drawn.data(), shown.data(), w, number("x"), number("y"), number("width"), number("height"));
+                EXPECT_TRUE(respack::AtlasWriter::acceptable(fit))
+                    << relative << " " << name << ": rms " << fit.rms << ", share " << fit.noticedShare << ", alpha " << fit.worstAlpha;
+                ++regions;
+            }
+            EXPECT_GT(regions, 0) << relative;
+            ++compressed;
         }
         ++sheets;
     }
     EXPECT_GT(sheets, 300);
+    EXPECT_GT(compressed, sheets / 2);
 }
 
 // Every clip of the manifest is a clip document the importer can read: its atlas element and

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "AtlasWriter.h"
@@ -14,6 +15,7 @@
 #include "Theme.h"
 #include "runtime/JSON.h"
 #include "runtime/display/ImageCodec.h"
+#include "runtime/gpu/CtfContainer.h"
 #include "runtime/xml/XML.h"
 #include "support/TempDir.h"
 
@@ -342,17 +344,89 @@ TEST(RespackTheme, EveryCaptionOfThePackLiesInsideItsRegion)
     EXPECT_GT(checked, 100);
 }
 
-// Asked to compress, the writer block-compresses a sheet only as far as its picture allows:
-// text over a coloured ground stays plain pixels, placed as tightly as plain pixels allow,
-// its captions moved with it; a compressed sheet shows its picture within the stated error.
-TEST(RespackAtlasWriter, CompressesOnlyWhatKeepsItsPictureAndMovesCaptionsWithARepack)
+// A compressed picture is judged as it shows: a lone texel moved far passes, a picture moved
+// as a whole or many texels moved noticeably fail, and so does any edge whose coverage moves;
+// a clear texel shows no colour, a faint one only its share.
+TEST(RespackAtlasWriter, FidelityForgivesALoneTexelButNotAMovedPictureManyTexelsOrAnEdge)
 {
-    const Theme& theme = packTheme();
+    constexpr int W = 32;
+    auto flat = [](int alpha) {
+        std::vector<uint8_t> px;
+        for (int i = 0; i < W * W; ++i)
+            px.insert(px.end(), { 100, 150, 200, static_cast<uint8_t>(alpha) });
+        return px;
+    };
+    auto redOf = [](int texels, int by) {
+        return [texels, by](std::vector<uint8_t>& px) {
+            for (int i = 0; i < texels; ++i)
+                px[size_t(i) * 4] = static_cast<uint8_t>(px[size_t(i) * 4] + by);
+        };
+    };
+    const struct {
+        const char* what;
+        int alpha;
+        std::function<void(std::vector<uint8_t>&)> change;
+        bool acceptable;
+    } cases[] = {
+        { "unchanged", 255, [](std::vector<uint8_t>&) {}, true },
+        { "one texel's red moved by 120", 255, redOf(1, 120), true },
+        { "every texel's red moved by 20", 255, redOf(W * W, 20), false },
+        { "8% of the texels moved by 40", 255, redOf(W * W * 8 / 100, 40), true },
+        { "12% of the texels moved by 40", 255, redOf(W * W * 12 / 100, 40), false },
+        { "one texel's coverage from 255 to 200", 255, [](std::vector<uint8_t>& px) { px[3] = 200; }, false },
+        { "clear texels' colour", 0, redOf(W * W, 100), true },
+        { "every faint texel (alpha 64) moved by 60, showing 15", 64, redOf(W * W, 60), true },
+        { "every solid texel moved by 60", 255, redOf(W * W, 60), false },
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> drawn = flat(c.alpha), decoded = drawn;
+        c.change(decoded);
+        respack::Fidelity f = respack::AtlasWriter::fidelity(drawn.data(), decoded.data(), W, 0, 0, W, W);
+        EXPECT_EQ(respack::AtlasWriter::acceptable(f), c.acceptable)
+            << c.what << ": rms " << f.rms << ", share " << f.noticedShare << ", alpha " << f.worstAlpha;
+    }
+    // Only the rectangle asked counts.
+    std::vector<uint8_t> drawn = flat(255), decoded = drawn;
+    for (int y = 0; y < W; ++y)
+        for (int x = W / 2; x < W; ++x)
+            decoded[(size_t(y) * W + x) * 4 + 3] = 0;
+    EXPECT_EQ(respack::AtlasWriter::fidelity(drawn.data(), decoded.data(), W, 0, 0, W / 2, W).worst, 0);
+    EXPECT_EQ(respack::AtlasWriter::fidelity(drawn.data(), decoded.data(), W, W / 2, 0, W / 2, W).worstAlpha, 255);
+}
+
+// Asked to compress, the writer keeps block compression where every region and caption
+// survives it: captioned buttons with anti-aliased rims come out DXT5 within the bounds. Red
+// words with a blue shadow on a green face (three hues in a block, which a block's line of
+// colours cannot hold) stay plain pixels, placed as tightly as plain pixels allow, captions
+// moved with them.
+TEST(RespackAtlasWriter, CompressesWhatKeepsItsPictureAndKeepsTheRestPlain)
+{
+    Theme theme = packTheme();
+    theme.captions["ui_zz/btn_zz_upSkin"] = "进击";
+    theme.captions["ui_zz/denglu_upSkin"] = "登录";
     std::vector<RegionSpec> buttons { region("btn_zz_upSkin", 95, 45), region("denglu_upSkin", 157, 61), region("btn_qq_upSkin", 33, 17) };
+
+    respack::AtlasImage kept = respack::AtlasWriter::build("ui_zz", buttons, face(), theme, "compressed");
+    EXPECT_EQ(kept.format, "compressedAlpha");
+    EXPECT_TRUE(respack::AtlasWriter::acceptable(kept.fidelity)) << kept.worstRegion;
+    auto container = runtime::gpu::CtfContainer::parse(kept.ctf.data(), kept.ctf.size());
+    EXPECT_EQ(kept.ctf.size(), 10 + 4 + size_t(kept.width) * kept.height);
+    auto shown = runtime::gpu::CtfContainer::levelToRgba(kept.format, container.levels[0]);
+    ASSERT_EQ(kept.captions.size(), 2u);
+    for (const respack::CaptionBox& box : kept.captions) {
+        respack::Fidelity f = respack::AtlasWriter::fidelity(kept.pixels.rgba.data(), shown.data(), kept.width, box.x, box.y, box.width, box.height);
+        EXPECT_TRUE(respack::AtlasWriter::acceptable(f)) << box.region << ": rms " << f.rms;
+        EXPECT_GT(f.worst, 0) << box.region << ": words are where the picture moves";
+    }
+
+    theme.palette.ink = 0xFFFF0000;
+    theme.palette.inkShadow = 0xFF0000FF;
+    theme.palette.buttonDark = 0xFF00FF00;
+    theme.palette.accents = { 0xFF00FF00 };
     respack::AtlasImage plain = respack::AtlasWriter::build("ui_zz", buttons, face(), theme, "bgra");
     respack::AtlasImage asked = respack::AtlasWriter::build("ui_zz", buttons, face(), theme, "compressed");
-    EXPECT_GT(asked.compressionError, respack::AtlasWriter::MAX_COMPRESSION_ERROR);
     EXPECT_EQ(asked.format, "bgra");
+    EXPECT_FALSE(respack::AtlasWriter::acceptable(asked.fidelity)) << asked.worstRegion;
     EXPECT_EQ(asked.xml, plain.xml);
     EXPECT_TRUE(asked.pixels.rgba == plain.pixels.rgba);
     ASSERT_EQ(asked.captions.size(), plain.captions.size());

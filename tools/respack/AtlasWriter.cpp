@@ -1,6 +1,8 @@
 #include "AtlasWriter.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -96,20 +98,37 @@ int packSkyline(const std::vector<RegionSpec>& regions, const std::vector<size_t
     return used;
 }
 
-// The largest difference a compressed sheet makes to what is drawn: per channel of the
-// colour as it shows (times its alpha) and of the alpha, in 0..255.
-int largestError(const std::vector<uint8_t>& drawn, const std::vector<uint8_t>& decoded)
+// How far a texel of the decoded sheet is from the drawn one as it shows: the larger of the
+// alpha's change and each channel's change times its alpha, in 0..255.
+int texelError(const uint8_t* drawn, const uint8_t* decoded)
 {
-    int worst = 0;
-    for (size_t i = 0; i + 3 < drawn.size(); i += 4) {
-        int a = drawn[i + 3], b = decoded[i + 3];
-        worst = std::max(worst, std::abs(a - b));
-        for (size_t c = 0; c < 3; ++c)
-            worst = std::max(worst, std::abs(drawn[i + c] * a - decoded[i + c] * b) / 255);
-    }
+    int a = drawn[3], b = decoded[3];
+    int worst = std::abs(a - b);
+    for (size_t c = 0; c < 3; ++c)
+        worst = std::max(worst, std::abs(drawn[c] * a - decoded[c] * b) / 255);
     return worst;
 }
 
+}
+
+Fidelity AtlasWriter::fidelity(const uint8_t* drawn, const uint8_t* decoded, int sheetWidth, int x, int y, int width, int height)
+{
+    Fidelity f;
+    double squares = 0;
+    long noticed = 0;
+    for (int row = y; row < y + height; ++row)
+        for (int col = x; col < x + width; ++col) {
+            size_t at = (size_t(row) * sheetWidth + col) * 4;
+            int e = texelError(drawn + at, decoded + at);
+            squares += double(e) * e;
+            f.worstAlpha = std::max(f.worstAlpha, std::abs(int(drawn[at + 3]) - int(decoded[at + 3])));
+            noticed += e > NOTICEABLE_ERROR;
+            f.worst = std::max(f.worst, e);
+        }
+    double texels = std::max(1.0, double(width) * height);
+    f.rms = std::sqrt(squares / texels);
+    f.noticedShare = double(noticed) / texels;
+    return f;
 }
 
 uint32_t AtlasWriter::nameHash(const std::string& name)
@@ -225,16 +244,45 @@ AtlasImage AtlasWriter::build(const std::string& atlasName, const std::vector<Re
     image.format = "bgra";
     if (compress) {
         const std::vector<uint8_t>& drawn = image.pixels.rgba;
-        // Clear-or-solid pictures keep every texel in DXT1; the rest need DXT5's alpha.
-        bool twoLevels = true;
-        for (size_t i = 3; i < drawn.size() && twoLevels; i += 4)
-            twoLevels = drawn[i] == 0 || drawn[i] == 255;
-        std::string chosen = twoLevels ? "compressed" : "compressedAlpha";
-        auto ctf = runtime::gpu::CtfContainer::encode(drawn.data(), sheet.width, sheet.height, chosen, false);
-        auto container = runtime::gpu::CtfContainer::parse(ctf.data(), ctf.size());
-        image.compressionError = largestError(drawn, runtime::gpu::CtfContainer::levelToRgba(chosen, container.levels[0]));
-        if (image.compressionError <= MAX_COMPRESSION_ERROR) {
-            image.format = chosen;
+        // DXT1 (half the bytes) where its one-bit alpha keeps the picture, else DXT5. Each
+        // region and each caption is judged on its own, so a small one's loss is not averaged
+        // away by a large ground around it.
+        std::vector<std::pair<std::string, std::array<int, 4>>> parts;
+        for (size_t i = 0; i < regions.size(); ++i)
+            parts.push_back({ regions[i].name, { sheet.at[i].x, sheet.at[i].y, regions[i].width, regions[i].height } });
+        for (const CaptionBox& box : image.captions)
+            parts.push_back({ box.region + " (caption)", { box.x, box.y, box.width, box.height } });
+        // DXT1 turns every coverage under half clear and the rest solid: a texel between
+        // moves its alpha beyond the bound, so such a sheet need not be tried.
+        bool coverageKept = true;
+        for (size_t i = 3; i < drawn.size() && coverageKept; i += 4)
+            coverageKept = drawn[i] <= MAX_ALPHA_ERROR || drawn[i] >= 255 - MAX_ALPHA_ERROR;
+        std::vector<uint8_t> ctf;
+        for (const char* format : { "compressed", "compressedAlpha" }) {
+            if (!coverageKept && std::string(format) == "compressed")
+                continue;
+            ctf = runtime::gpu::CtfContainer::encode(drawn.data(), sheet.width, sheet.height, format, false);
+            auto container = runtime::gpu::CtfContainer::parse(ctf.data(), ctf.size());
+            std::vector<uint8_t> shown = runtime::gpu::CtfContainer::levelToRgba(format, container.levels[0]);
+            bool good = true;
+            image.fidelity = {};
+            image.worstRegion.clear();
+            for (const auto& [name, box] : parts) {
+                Fidelity f = fidelity(drawn.data(), shown.data(), sheet.width, box[0], box[1], box[2], box[3]);
+                bool fine = acceptable(f);
+                // The first part that fails, else the one that moved most.
+                if (good && (!fine || image.worstRegion.empty() || f.rms > image.fidelity.rms)) {
+                    image.fidelity = f;
+                    image.worstRegion = name;
+                }
+                good = good && fine;
+            }
+            if (good) {
+                image.format = format;
+                break;
+            }
+        }
+        if (image.format != "bgra") {
             image.ctf = std::move(ctf);
         } else {
             // Too far from the picture: kept whole, in the tighter sheet plain pixels allow.

@@ -27,6 +27,16 @@ struct RegionSpec {
     std::optional<Kind> fallback;
 };
 
+// How a decoded picture shows against the drawn one, per texel the larger of the alpha's
+// change and each channel's change times its alpha (0..255).
+struct Fidelity {
+    double rms = 0;
+    // The share of texels changed by more than AtlasWriter::NOTICEABLE_ERROR.
+    double noticedShare = 0;
+    int worst = 0;
+    int worstAlpha = 0;
+};
+
 struct AtlasImage {
     int width = 0;
     int height = 0;
@@ -35,9 +45,10 @@ struct AtlasImage {
     // The CTF's format: "bgra", "compressed" (DXT1) or "compressedAlpha" (DXT5).
     std::string format;
     std::vector<uint8_t> ctf;
-    // When compression was asked: the largest change to a channel of the drawn picture (colour
-    // times alpha, and alpha), 0..255.
-    int compressionError = 0;
+    // When compression was asked: the region or caption that fared worst under the format
+    // kept (the first that failed DXT5 when the sheet stayed plain), and its name.
+    Fidelity fidelity;
+    std::string worstRegion;
     std::vector<uint8_t> png;
     // Where captions went, in sheet pixels.
     std::vector<CaptionBox> captions;
@@ -48,14 +59,28 @@ public:
     static constexpr int MAX_SIDE = 4096;
     // Empty pixels around each region so that filtering never reads a neighbour.
     static constexpr int PADDING = 1;
-    // The largest change to a channel (colour times alpha, and alpha) a compressed sheet may
-    // make to the picture drawn; beyond it the sheet stays plain pixels. Block compression
-    // moves flat colours a step of 565 at most; text over a coloured ground it moves far more.
-    static constexpr int MAX_COMPRESSION_ERROR = 8;
+    // A compressed sheet is kept when every region and caption shows within these bounds,
+    // else the sheet stays plain pixels. The error of a texel is what its colour shows (times
+    // its alpha) and its alpha. One texel moved far (a glyph's corner where three colours meet
+    // in a block) does not spoil a picture; a region moved as a whole, or many of its texels
+    // moved noticeably, does; so does an edge whose coverage moves (one-bit alpha over an
+    // anti-aliased rim), which DXT1 does and DXT5 never does by more than a tenth of a block's
+    // range.
+    static constexpr double MAX_RMS_ERROR = 16.0;
+    static constexpr int NOTICEABLE_ERROR = 32;
+    static constexpr double MAX_NOTICED_SHARE = 0.10;
+    static constexpr int MAX_ALPHA_ERROR = 32;
 
-    // `format` "bgra" keeps the pixels; "compressed" writes DXT1 when every texel is clear
-    // or solid, else DXT5, with each region in whole 4x4 blocks of its own, unless that
-    // changes the picture beyond MAX_COMPRESSION_ERROR.
+    // The rectangle (x, y, width, height) of two RGBA sheets `sheetWidth` wide.
+    static Fidelity fidelity(const uint8_t* drawn, const uint8_t* decoded, int sheetWidth, int x, int y, int width, int height);
+    static bool acceptable(const Fidelity& f)
+    {
+        return f.rms <= MAX_RMS_ERROR && f.noticedShare <= MAX_NOTICED_SHARE && f.worstAlpha <= MAX_ALPHA_ERROR;
+    }
+
+    // `format` "bgra" keeps the pixels; "compressed" packs each region in whole 4x4 blocks
+    // of its own and writes DXT1 when that keeps the picture (acceptable), else DXT5 when
+    // that does, else plain pixels in the tighter sheet they allow.
     // Throws std::invalid_argument naming the atlas and region for a region named twice, a
     // side below 1 or over MAX_SIDE, a grid outside its region, or regions that do not fit.
     static AtlasImage build(const std::string& atlasName, const std::vector<RegionSpec>& regions, const GlyphRenderer& glyphs,

@@ -217,6 +217,53 @@ ColourFit refine(const Rgba texels[16], const bool use[16], const ColourFit& fit
     return assign(texels, use, round565(e0[0], e0[1], e0[2]), round565(e1[0], e1[1], e1[2]), three);
 }
 
+// Four-colour endpoints by trying every split of the texels, in their order along `axis`,
+// into four runs (weights 1, 2/3, 1/3, 0 of the first endpoint) and solving each by least
+// squares: a block of three colours (words, their shadow, the ground) whose extremes along
+// the axis are not its best endpoints comes out closer than the refinement reaches.
+ColourFit clusterFit(const Rgba texels[16], const bool use[16], const double axis[3])
+{
+    int order[16], n = 0;
+    for (int i = 0; i < 16; ++i)
+        if (use[i])
+            order[n++] = i;
+    auto along = [&](int i) { return texels[i][0] * axis[0] + texels[i][1] * axis[1] + texels[i][2] * axis[2]; };
+    std::stable_sort(order, order + n, [&](int a, int b) { return along(a) > along(b); });
+    double sum[17][3] = {};
+    for (int k = 0; k < n; ++k)
+        for (int c = 0; c < 3; ++c)
+            sum[k + 1][c] = sum[k][c] + texels[order[k]][c];
+    double bestScore = -1;
+    double e0[3] = {}, e1[3] = {};
+    for (int a = 0; a <= n; ++a)
+        for (int b = a; b <= n; ++b)
+            for (int c = b; c <= n; ++c) {
+                double n0 = a, n1 = b - a, n2 = c - b, n3 = n - c;
+                double aa = n0 + n1 * 4 / 9 + n2 / 9, bb = n3 + n2 * 4 / 9 + n1 / 9, ab = (n1 + n2) * 2 / 9;
+                double det = aa * bb - ab * ab;
+                if (det < 1e-9)
+                    continue;
+                double ax[3], bx[3], x0[3], x1[3], score = 0;
+                for (int ch = 0; ch < 3; ++ch) {
+                    double g0 = sum[a][ch], g1 = sum[b][ch] - sum[a][ch], g2 = sum[c][ch] - sum[b][ch], g3 = sum[n][ch] - sum[c][ch];
+                    ax[ch] = g0 + g1 * 2 / 3 + g2 / 3;
+                    bx[ch] = g3 + g2 * 2 / 3 + g1 / 3;
+                    x0[ch] = (ax[ch] * bb - bx[ch] * ab) / det;
+                    x1[ch] = (bx[ch] * aa - ax[ch] * ab) / det;
+                    // The least-squares residual is the texels' energy less this.
+                    score += x0[ch] * ax[ch] + x1[ch] * bx[ch];
+                }
+                if (score > bestScore) {
+                    bestScore = score;
+                    std::copy(x0, x0 + 3, e0);
+                    std::copy(x1, x1 + 3, e1);
+                }
+            }
+    if (bestScore < 0)
+        return {};
+    return assign(texels, use, round565(e0[0], e0[1], e0[2]), round565(e1[0], e1[1], e1[2]), false);
+}
+
 // Endpoints for the texels in `use`: a flat colour from the single-colour tables, else the
 // extremes along the principal axis refined by least squares, keeping the closest.
 ColourFit fitColour(const Rgba texels[16], const bool use[16], bool three)
@@ -295,6 +342,11 @@ ColourFit fitColour(const Rgba texels[16], const bool use[16], bool three)
     ColourFit box = assign(texels, use, round565(hi[0], hi[1], hi[2]), round565(lo[0], lo[1], lo[2]), three);
     if (box.error < best.error)
         best = box;
+    if (!three && best.error > 0) {
+        ColourFit cluster = clusterFit(texels, use, axis);
+        if (cluster.error >= 0 && cluster.error < best.error)
+            best = cluster;
+    }
     for (int round = 0; round < 3 && best.error > 0; ++round) {
         ColourFit next = refine(texels, use, best, three);
         if (next.error >= best.error)
