@@ -168,11 +168,13 @@ protected:
                 Box both { std::max(painted[c].box.x0, painted[t].box.x0), std::max(painted[c].box.y0, painted[t].box.y0),
                     std::min(painted[c].box.x1, painted[t].box.x1), std::min(painted[c].box.y1, painted[t].box.y1) };
                 // Where an opaque picture is painted over the caption or the text after it (a
-                // window over the page), the two are not seen together.
+                // window over the page), the two are not seen together. A framed window is drawn
+                // in pieces, so the piece over the middle of where they meet is what hides them.
+                const double midX = (both.x0 + both.x1) / 2, midY = (both.y0 + both.y1) / 2;
                 bool hidden = false;
                 for (size_t k = std::min(c, t) + 1; k < painted.size() && !hidden; ++k) {
                     const Box& o = painted[k].box;
-                    hidden = painted[k].kind == Painted::Opaque && painted[k].source != painted[c].source && o.x0 <= both.x0 && o.y0 <= both.y0 && o.x1 >= both.x1 && o.y1 >= both.y1;
+                    hidden = painted[k].kind == Painted::Opaque && painted[k].source != painted[c].source && o.x0 <= midX && o.y0 <= midY && o.x1 >= midX && o.y1 >= midY;
                 }
                 if (!hidden)
                     overlaps.push_back(shot + ": the caption of \"" + painted[c].what + "\" lies under \"" + painted[t].what + "\"");
