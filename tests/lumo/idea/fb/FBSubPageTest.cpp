@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "FBTestSupport.h"
 #include "engine/display/Image.h"
 #include "lumo/common/Constants.h"
@@ -110,6 +114,45 @@ TEST_F(FBSubPageTest, MissionRowsShowAndGateTheirFights)
     press(subPage->cells()[1]);
     EXPECT_EQ(fbRequests().size(), 1u);
     EXPECT_EQ(notices().size(), before);
+}
+
+// The pack allows three fights a day on each mission: the third is still offered and sent,
+// and at none left (or fewer than none) the button looks spent and a tap only tells to reset.
+TEST_F(FBSubPageTest, TheDaysLastFightIsOfferedAndNoneLeftIsRefused)
+{
+    connect();
+    struct Case {
+        int spent;
+        const char* skin;
+        bool fights;
+    } cases[] = {
+        { 2, "qe_ui_btn_warstart", true },
+        { 3, "qe_ui_btn_wardisabel", false },
+        { 4, "qe_ui_btn_wardisabel", false },
+    };
+    std::vector<std::pair<int, int>> progress;
+    for (const auto& c : cases)
+        progress.push_back({ 2, c.spent });
+    auto subPage = open(1, progress);
+    ASSERT_TRUE(subPage);
+    ASSERT_EQ(subPage->cells().size(), std::size(cases) + 3) << "the header, the missions, the next to clear, the return row";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(subPage->cells()[i + 1]->buttonSkin(), cases[i].skin) << cases[i].spent << " of 3 spent";
+    // The refusals first: a sent fight leaves the page.
+    for (size_t i = std::size(cases); i-- > 0;) {
+        const size_t notes = notices().size();
+        press(subPage->cells()[i + 1]);
+        if (cases[i].fights) {
+            ASSERT_TRUE(waitFor([&] { return !fbRequests().empty() && !Loading::isLoading(); })) << cases[i].spent;
+            EXPECT_EQ(fbRequests().back().first, 3);
+            EXPECT_EQ(runtime::JSON::stringify(fbRequests().back().second), R"({"chapter":1,"mission":)" + std::to_string(i) + "}");
+            EXPECT_EQ(fb().selectMission, int(i));
+        } else {
+            EXPECT_TRUE(fbRequests().empty()) << cases[i].spent << " of 3 spent";
+            ASSERT_EQ(notices().size(), notes + 1) << cases[i].spent << " of 3 spent";
+            EXPECT_EQ(notices().back(), FBSubListCell::USED_UP);
+        }
+    }
 }
 
 // The push after a fight redraws the rows in place: the list keeps its scroll position.

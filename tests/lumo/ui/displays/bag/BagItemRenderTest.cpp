@@ -12,7 +12,12 @@
 #include "lumo/ui/displays/bag/ItemKinds.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/entry/EntryGolden.h"
+#include "lumo/net/data/player/RoleBagData.h"
+#include "lumo/ui/components/VQList.h"
 #include "lumo/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
+#include "lumo/ui/displays/kuafu/TeamRoleAddListRender.h"
+#include "lumo/ui/displays/pop/UseItemPop.h"
+#include "toolkit/data/ListCollection.h"
 
 using lumo::net::data::player::ItemData;
 using lumo::ui::displays::bag::BagItemRender;
@@ -136,6 +141,67 @@ TEST_F(BagItemRenderTest, TheActionUsesOpensTheCardWindowRenamesOrGoesToCultivat
     tapOn(*row(*p, PRACTICE)->button());
     EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0101"; }));
     EXPECT_EQ(sentOf(7, 2).size(), 1u);
+}
+
+// Four cards of the experience-card range, each its own record.
+class ExpCardUseTest : public BagItemRenderTest {
+protected:
+    runtime::Value tables() const override
+    {
+        runtime::Value all = BagItemRenderTest::tables();
+        runtime::Value cards = all["FuZhu"];
+        for (int32_t id = EXP_CARD + 1; id <= EXP_CARD + 3; ++id)
+            cards.set(std::to_string(id), runtime::JSON::parse(R"({"info": {"name": "card", "desc": "experience"}})"));
+        return all;
+    }
+};
+
+TEST_F(ExpCardUseTest, TheCardThePickedMemberAndTheChosenCountAreSent)
+{
+    using lumo::ui::displays::kuafu::TeamRoleAddExpPopWindow;
+    using lumo::ui::displays::kuafu::TeamRoleAddListRender;
+    using lumo::ui::displays::pop::UseItemPop;
+    using Step = UseItemPop::Step;
+    struct Case {
+        int32_t card;
+        int32_t owned;
+        std::vector<Step> presses;
+        int32_t num;
+    } cases[] = {
+        { EXP_CARD, 5, { Step::AddMax }, 5 },
+        { EXP_CARD + 1, 15, { Step::AddMax }, 11 },
+        { EXP_CARD + 2, 15, { Step::AddMax, Step::AddMax }, 15 },
+        { EXP_CARD + 3, 5, { Step::Add, Step::Add, Step::Add, Step::Add, Step::Add, Step::Cut }, 4 },
+    };
+    center()->saveClintData("RoleBagData", runtime::Value(manager_test::record<lumo::net::data::player::RoleBagData>(
+        R"({"roles": [{"role_id": 10010002, "level": 60}, {"role_id": 10010003, "level": 1}]})")));
+    std::vector<std::string> bag;
+    for (const auto& c : cases)
+        bag.push_back(item(c.card, c.owned));
+    auto p = open(bag);
+    for (const auto& c : cases) {
+        const size_t before = sentOf(7, 5).size();
+        tapOn(*row(*p, c.card)->button());
+        auto picker = popUpOf<TeamRoleAddExpPopWindow>();
+        ASSERT_TRUE(picker && picker->list()) << c.owned;
+        frames(3);
+        auto& second = static_cast<TeamRoleAddListRender&>(*picker->list()->getRenderByIndex(1));
+        const int32_t roleId = picker->list()->dataProvider()->getItemAt(1)["role_id"].toInt32();
+        tapOn(*second.nameText());
+        tapOn(*picker->okButton());
+        frames(3);
+        auto quantity = popUpOf<UseItemPop>();
+        ASSERT_TRUE(quantity) << c.owned;
+        for (Step s : c.presses)
+            tapOn(*quantity->quantityButton(s));
+        tapOn(*quantity->okButton());
+        auto sent = sentOf(7, 5);
+        ASSERT_EQ(sent.size(), before + 1) << c.owned << " then " << c.presses.size() << " presses";
+        EXPECT_EQ(sent.back()["itemid"].toInt32(), c.card);
+        EXPECT_EQ(sent.back()["roleid"].toInt32(), roleId);
+        EXPECT_EQ(sent.back()["num"].toInt32(), c.num) << c.owned << " then " << c.presses.size() << " presses";
+        toolkit::core::PopUpManager::removeAllPopup();
+    }
 }
 
 TEST_F(BagItemRenderTest, ThePreviewListsThePacksContents)

@@ -1,6 +1,8 @@
 // The equipment page in either layout: its tabs and kind buttons, the rows' buttons by tab,
 // grade and level, the smelt tab's select-ten and confirm, and the rows' icon taps.
 
+#include <algorithm>
+
 #include "EquipDialogTest.h"
 #include "engine/text/TextField.h"
 #include "lumo/game/GlobalVars.h"
@@ -170,6 +172,49 @@ TEST_F(EquipPageTest, ConfirmAsksForAccessoriesAndGradeAAndNeedsASelection)
         const auto& sent = gameRequests();
         return std::find(sent.begin(), sent.end(), smelt) != sent.end();
     }));
+}
+
+TEST_F(EquipPageTest, ConfirmAsksForGradeAAndUpAndSmeltsGradeBAndBelowAtOnce)
+{
+    connect();
+    // One unworn weapon of each grade, S (1) to C (4).
+    auto bag = runtime::make<lumo::net::data::player::EquipBagData>();
+    bag->fromObject(runtime::JSON::parse(R"({"equips": [
+        {"uid": "S", "itemid": 22010002, "strength": 1, "teamMember": -1},
+        {"uid": "A", "itemid": 22010004, "strength": 1, "teamMember": -1},
+        {"uid": "B", "itemid": 22010005, "strength": 1, "teamMember": -1},
+        {"uid": "C", "itemid": 22010008, "strength": 1, "teamMember": -1}]})"));
+    hub()->data()->saveClintData("EquipBagData", Value(bag));
+    auto page = open(true);
+    page->selectTab(EquipPage::SMELT_TAB);
+    frames(2);
+    const auto smelts = [&] {
+        const auto sent = gameRequests();
+        return std::count(sent.begin(), sent.end(), std::pair<int, int> { 5, 15 });
+    };
+    struct Case {
+        const char* uid;
+        bool asks;
+    } cases[] = { { "S", true }, { "A", true }, { "B", false }, { "C", false } };
+    for (const auto& c : cases) {
+        // The smelt's result window and its indicator stand over the page.
+        waitFor([] { return !lumo::ui::common::Loading::isLoading(); });
+        toolkit::core::PopUpManager::removeAllPopup();
+        frames(2);
+        const auto before = smelts();
+        hub()->data()->equipData->equipFenJieIds = runtime::JSON::parse(std::string(R"([")") + c.uid + R"("])");
+        tapOn(*page->confirmButton());
+        if (c.asks) {
+            auto ask = waitForPopUp<lumo::ui::displays::pop::NoticePopWindow>();
+            ASSERT_TRUE(ask) << c.uid;
+            EXPECT_EQ(smelts(), before) << c.uid << ": nothing sent before the answer";
+            ask->closeWindow();
+            frames(2);
+        } else {
+            EXPECT_TRUE(waitFor([&] { return smelts() == before + 1; })) << c.uid;
+            EXPECT_FALSE(popUp<lumo::ui::displays::pop::NoticePopWindow>()) << c.uid << " needs no question";
+        }
+    }
 }
 
 TEST_F(EquipPageTest, TickRowsKeepTheirUidOnceInTheSelection)
