@@ -725,8 +725,9 @@ TEST_F(FixtureServerWorldFiles, ThePrayersMemberStaysChangedForTheQueryAndThePra
     EXPECT_EQ(http().command(25, 1, "{}", other, "own-tester").json().length(), 0u);
 }
 
-// The recovery times a player is told agree with the level table's maxima at one point a half
-// hour, the first point due at `next`: the veteran through the world, the shared files as read.
+// A player starts within the level table's maxima, and the recovery times agree with them at one
+// point a half hour, the first point due at `next`: the veteran through the world, the shared
+// files as read.
 TEST_F(FixtureServerWorldFiles, RecoveryTimesFitTheLevelTablesMaximaAtOnePointAHalfHour)
 {
     auto read = [](const std::string& relative) {
@@ -740,6 +741,8 @@ TEST_F(FixtureServerWorldFiles, RecoveryTimesFitTheLevelTablesMaximaAtOnePointAH
         auto fits = [&](const char* have, const char* most, const char* next, const char* full) {
             const int32_t missing = row[most].toInt32() - player[have].toInt32();
             EXPECT_GT(row[most].toInt32(), 0) << who << ": the table names no " << most;
+            // The player window shows the two as "now/most": a start above the maximum reads as a fault.
+            EXPECT_LE(player[have].toInt32(), row[most].toInt32()) << who << " " << have;
             EXPECT_EQ(times[full].toInt32(), missing <= 0 ? 0 : times[next].toInt32() + (missing - 1) * 1800) << who << " " << have;
         };
         fits("tili", "max_tili", "nextTiliInc", "tiliFullSec");
