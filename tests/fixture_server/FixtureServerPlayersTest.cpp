@@ -264,7 +264,8 @@ TEST_F(FixtureServerWorldFiles, TheVeteranEntersWithItsOwnCrewAndBagsWhileTheTes
 
 TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
 {
-    write("world/players/own-tester/7/1.json", R"({"items":[{"uid":"it-1","itemid":25010004,"quantity":2},{"uid":"it-2","itemid":25010005,"quantity":1}]})");
+    write("world/players/own-tester/7/1.json", R"({"items":[{"uid":"it-1","itemid":25010004,"quantity":2},{"uid":"it-2","itemid":25010005,"quantity":1},{"uid":"it-3","itemid":24000081,"quantity":5}]})");
+    write("world/players/own-tester/7/5.json", R"({"roleId":10010001,"expAdd":500,"oldLevel":20,"curLevel":21})");
     std::string token = logIn("tester", "own-tester")["token"].toString();
     auto send = [&](int mod, int act, const char* data) { return http().command(mod, act, data, token, "own-tester").body; };
     auto listed = [&](int mod, int act, const char* key) {
@@ -298,6 +299,11 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
              { 7, 2, R"({"itemid":25010004,"data":null})", { "7/3 it-1 x1" } },
              { 7, 2, R"({"itemid":25010005,"data":null})", { "7/3 it-2 x0" } },
              { 7, 2, R"({"itemid":25010005,"data":null})", {} },
+             // Experience cards: the count used comes off; more than the bag holds, none.
+             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":6})", {} },
+             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":0})", {} },
+             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":2})", { "7/3 it-3 x3" } },
+             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":3})", { "7/3 it-3 x0" } },
              { 9, 7, R"({"role_list":[10010001,10010003]})", {} },
          }) {
         Value list = runtime::JSON::parse(send(s.mod, s.act, s.data));
@@ -719,8 +725,9 @@ TEST_F(FixtureServerWorldFiles, ThePrayersMemberStaysChangedForTheQueryAndThePra
     EXPECT_EQ(http().command(25, 1, "{}", other, "own-tester").json().length(), 0u);
 }
 
-// The recovery times a player is told agree with the level table's maxima at one point a half
-// hour, the first point due at `next`: the veteran through the world, the shared files as read.
+// A player starts within the level table's maxima, and the recovery times agree with them at one
+// point a half hour, the first point due at `next`: the veteran through the world, the shared
+// files as read.
 TEST_F(FixtureServerWorldFiles, RecoveryTimesFitTheLevelTablesMaximaAtOnePointAHalfHour)
 {
     auto read = [](const std::string& relative) {
@@ -734,6 +741,8 @@ TEST_F(FixtureServerWorldFiles, RecoveryTimesFitTheLevelTablesMaximaAtOnePointAH
         auto fits = [&](const char* have, const char* most, const char* next, const char* full) {
             const int32_t missing = row[most].toInt32() - player[have].toInt32();
             EXPECT_GT(row[most].toInt32(), 0) << who << ": the table names no " << most;
+            // The player window shows the two as "now/most": a start above the maximum reads as a fault.
+            EXPECT_LE(player[have].toInt32(), row[most].toInt32()) << who << " " << have;
             EXPECT_EQ(times[full].toInt32(), missing <= 0 ? 0 : times[next].toInt32() + (missing - 1) * 1800) << who << " " << have;
         };
         fits("tili", "max_tili", "nextTiliInc", "tiliFullSec");

@@ -11,7 +11,10 @@
 
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "lumo/endtoend/LayoutCheck.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/ItemBagData.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/GameUI.h"
 #include "runtime/JSON.h"
 #include "engine/display/Stage.h"
@@ -299,6 +302,16 @@ void EndToEndScenarios::bagShells()
         EXPECT_EQ(item["data"].toInt32(), 1);
     }
     EXPECT_EQ(used, (std::vector<int> { 25010008, 23010001, 25010008 }));
+
+    // All five experience cards of the bag went to one crew member, and the bag no longer holds any.
+    auto cards = sentOf(7, 5);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]["num"].toInt32(), 5);
+    auto bag = lumo::ui::data::support::stored(lumo::game::dataCenter::ClientDataType::BAG_DATA)
+                   .as<lumo::net::data::player::ItemBagData>();
+    ASSERT_TRUE(bag);
+    for (const auto& item : bag->items)
+        EXPECT_NE(item->itemid, cards[0]["itemid"].toInt32()) << "the bag still holds " << item->quantity;
     std::vector<int> practices;
     for (auto& practice : sentOf(32, 5))
         practices.push_back(practice["type"].toInt32());
