@@ -125,7 +125,7 @@ TEST_F(DialogsInfo, TheWindowListsThePlayerAsItStandsWhenBuilt)
     EXPECT_EQ(window->idLabel()->text(), "ID：open-7");
     expectGoldenOf(*window, "InfoPopWindow");
     // The world's reply: the next stamina point in 5 s and 44 more at half an hour each, full
-    // when the last of them comes; energy full.
+    // when the last of them comes; the next energy point in 5 s and one more after it.
     EXPECT_EQ(window->res()->tiliFullSec, 5 + 44 * 1800);
 }
 
@@ -145,7 +145,7 @@ TEST_F(DialogsInfo, CountdownsStepOnceASecondAndANewPointTakesHalfAnHour)
     auto window = ask();
     ASSERT_TRUE(window);
     EXPECT_EQ(lines(*window), (std::vector<std::string> { "·下一点体力恢复：00:00:05", "·全部体力恢复：22:00:05",
-                                  "·下一点精力恢复：00:00:00", "·全部精力恢复：00:00:00" }));
+                                  "·下一点精力恢复：00:00:05", "·全部精力恢复：00:30:05" }));
     std::vector<std::string> next, full;
     for (int i = 0; i < 7; ++i) {
         loop().advance(1000);
@@ -161,8 +161,9 @@ TEST_F(DialogsInfo, CountdownsStepOnceASecondAndANewPointTakesHalfAnHour)
     for (int i = 0; i < 30; ++i)
         loop().advance(400);
     EXPECT_EQ(window->fullStaminaLine()->text(), "·全部体力恢复：21:59:46");
-    // Energy is full: its lines keep their first text.
-    EXPECT_EQ(window->nextEnergyLine()->text(), "·下一点精力恢复：00:00:00");
+    // Energy counts down on the same clock: its point came at 5 s, the next is half an hour on.
+    EXPECT_EQ(window->nextEnergyLine()->text(), "·下一点精力恢复：00:29:46");
+    EXPECT_EQ(window->fullEnergyLine()->text(), "·全部精力恢复：00:29:46");
 
     tapOn(*window->okButton());
     EXPECT_FALSE(VQPopUpManager::isPopUp(window.get()));
