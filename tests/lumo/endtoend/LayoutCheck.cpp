@@ -92,7 +92,7 @@ std::string clipped(const std::string& text, size_t limit)
         auto lead = static_cast<unsigned char>(text[i]);
         length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
         for (size_t k = 0; k < length && i < text.size(); ++k, ++i)
-            out += text[i] == '\n' || text[i] == '\t' ? ' ' : text[i];
+            out += text[i] == '\n' || text[i] == '\r' || text[i] == '\t' ? ' ' : text[i];
     }
     return count >= limit ? out + "…" : out;
 }
