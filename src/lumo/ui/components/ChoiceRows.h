@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/DisplayObject.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Words.h"
 #include "runtime/Ecma.h"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/display/Image.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
