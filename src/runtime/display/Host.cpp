@@ -119,17 +119,18 @@ GLuint compileShader(GLenum kind, const char* source)
     return shader;
 }
 
-// The pixel revisions of the bitmaps a native tree shows, folded into one number.
+// The sum of the pixel revisions of the bitmaps a native tree shows. Revisions only grow, so
+// any pixel written raises it; a bitmap shown, hidden or swapped raises the native revision.
 uint64_t shownRevision(const DisplayObject& object)
 {
-    uint64_t h = 0;
+    uint64_t sum = 0;
     if (auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->bitmapData())
-        h = reinterpret_cast<uintptr_t>(bitmap->bitmapData().get()) * 31 + bitmap->bitmapData()->revision();
+        sum = bitmap->bitmapData()->revision();
     if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
         for (const auto& child : container->children())
             if (child->visible())
-                h = h * 1000003 + shownRevision(*child);
-    return h;
+                sum += shownRevision(*child);
+    return sum;
 }
 
 }
@@ -160,7 +161,8 @@ struct Host::Impl {
     // until then each frame composites the texture it was last uploaded to.
     Ref<BitmapData> layer;
     std::vector<uint8_t> rgba;
-    uint64_t layerRevision = 0;
+    uint64_t layerNative = 0;
+    uint64_t layerPixels = 0;
     double layerX = 0;
     double layerY = 0;
     bool layerBlank = true;
@@ -525,8 +527,7 @@ void Host::Impl::show(GpuStage& gpuStage, gpu::GpuContext& context)
 void Host::Impl::drawOverlay(GLuint framebuffer, int width, int height, double offsetX, double offsetY)
 {
     bool sized = layer && layer->width() == width && layer->height() == height;
-    uint64_t shown = nativeRevision() * 1000003 + shownRevision(*stage);
-    if (!sized || shown != layerRevision || offsetX != layerX || offsetY != layerY) {
+    if (!sized || nativeRevision() != layerNative || shownRevision(*stage) != layerPixels || offsetX != layerX || offsetY != layerY) {
         if (!sized)
             layer = make<BitmapData>(width, height, true, 0);
         else
@@ -535,7 +536,8 @@ void Host::Impl::drawOverlay(GLuint framebuffer, int width, int height, double o
         stage->drawTree(*layer, m, 1.0, true);
         ++layerDraws;
         // Read after drawing: laying a text out may move it.
-        layerRevision = nativeRevision() * 1000003 + shownRevision(*stage);
+        layerNative = nativeRevision();
+        layerPixels = shownRevision(*stage);
         layerX = offsetX;
         layerY = offsetY;
         const uint32_t* p = std::as_const(*layer).pixels();
