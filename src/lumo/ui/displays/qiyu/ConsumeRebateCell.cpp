@@ -1,20 +1,16 @@
 #include "lumo/ui/displays/qiyu/ConsumeRebateCell.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
-#include "lumo/game/handlers/GameHandle.h"
-#include "lumo/net/data/huodong/ConsumeHuodongGainRes.h"
 #include "lumo/net/data/huodong/ConsumeHuodongItem.h"
-#include "lumo/net/data/huodong/ConsumeHuodongQueryRes.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/qiyu/GiftsCell.h"
 #include "lumo/ui/displays/qiyu/TimeLine.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -52,58 +48,34 @@ const components::layout::Row<ConsumeRebateCell> ConsumeRebateCell::kLayout[] = 
         .bind = to<&ConsumeRebateCell::_timeTf> },
     { .name = "bottom", .region = "bottomBg", .scale = [](const Ctx& c) { return c.W / c.unscaledWidth(); }, .x = 0,
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 80 * c.it().scaleY(); }, .below = "time",
-        .bind = to<&ConsumeRebateCell::_bottomSkin> },
+        .bind = components::toInherited<ConsumeRebateCell, &ConsumeRebateCell::_bottomSkin> },
     { .name = "count", .region = "countBg", .x = 0, .y = above("bottom"), .below = "time" },
     { .name = "strip", .region = "countBg_time", .scaleY = [](const Ctx& c) { return c["time"].height() / c.it().height() * c.it().scaleY(); },
         .x = centred, .y = rebateTitleBottom, .below = "time" },
     { .name = "spent", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x210801, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(400 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c["count"].height()); },
-        .x = 40, .y = alignTop("count"), .bind = to<&ConsumeRebateCell::_consumeAmountTf> },
+        .x = 40, .y = alignTop("count"), .bind = components::toInherited<ConsumeRebateCell, &ConsumeRebateCell::_consumeAmountTf> },
     { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold",
         .y = centreY("count"), .bind = to<&ConsumeRebateCell::_goldIcon> },
 };
 
-ConsumeRebateCell::ConsumeRebateCell() : ActivityCell(ATLAS) {}
+ConsumeRebateCell::ConsumeRebateCell()
+    : TierClaimCell(ATLAS, ClientDataType::CONSUME_REBATE_QUERY.name, ClientDataType::CONSUME_REBATE_GAIN.name)
+{
+}
 
 std::string ConsumeRebateCell::timeText(int32_t remain) { return timeLineText(REBATE_TIME, remain); }
 
 void ConsumeRebateCell::setData(const std::string& key, const runtime::Value& data)
 {
-    if (data.isNullish())
+    // Only its own two keys, and a query only as the record it reads.
+    if (key == ClientDataType::CONSUME_REBATE_QUERY.name ? !data.as<ConsumeHuodongQueryRes>()
+                                                         : key != ClientDataType::CONSUME_REBATE_GAIN.name)
         return;
-    // A claim marks the tier standing now; a released cell has none and ignores it.
-    if (key == ClientDataType::CONSUME_REBATE_GAIN.name) {
-        if (built())
-            drawData(key, data);
-        return;
-    }
-    if (key != ClientDataType::CONSUME_REBATE_QUERY.name)
-        return;
-    auto record = data.as<ConsumeHuodongQueryRes>();
-    if (!record)
-        return;
-    _data = record;
-    ActivityCell::setData(key, data);
+    TierClaimCell::setData(key, data);
 }
 
 void ConsumeRebateCell::initUI() { components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) }); }
-
-void ConsumeRebateCell::drawData(const std::string& key, const runtime::Value& data)
-{
-    if (key == ClientDataType::CONSUME_REBATE_QUERY.name) {
-        updateView();
-        return;
-    }
-    auto gain = data.as<net::data::huodong::ConsumeHuodongGainRes>();
-    if (!gain)
-        return;
-    auto tier = std::find_if(_list.begin(), _list.end(), [&](const auto& t) { return t->amount() == gain->amount; });
-    if (tier == _list.end())
-        return;
-    (*tier)->setBtnState(GiftTier::CLAIMED);
-    if (auto& hub = game::handlers::GameHandle::getInstance())
-        hub->addSystemNotice("领取成功，请到背包查看！");
-}
 
 void ConsumeRebateCell::updateView()
 {
@@ -132,11 +104,9 @@ void ConsumeRebateCell::updateView()
 
 void ConsumeRebateCell::releaseDisplay()
 {
-    _list.clear();
+    TierClaimCell::releaseDisplay();
     _timeTf = nullptr;
-    _consumeAmountTf = nullptr;
     _goldIcon = nullptr;
-    _bottomSkin = nullptr;
 }
 
 }

@@ -6,12 +6,11 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
-#include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/CzHuodongProcessor.h"
-#include "lumo/net/data/huodong/ConsumeHuodongGainRes.h"
 #include "lumo/net/data/huodong/InvPrizeItem.h"
 #include "lumo/net/data/huodong/InvPrizeQueryRes.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
@@ -23,7 +22,6 @@ namespace lumo::ui::displays::qiyu {
 using components::layout::Ctx;
 using namespace components::layout::vocabulary;
 using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using net::data::huodong::InvPrizeQueryRes;
@@ -32,65 +30,30 @@ const components::layout::Row<InvPrizeCell> InvPrizeCell::kLayout[] = {
     { .name = "title", .region = "img_title", .x = centred, .y = 5 },
     // As wide as the stage, its height in proportion.
     { .name = "bottom", .region = "bottomBg", .scale = [](const Ctx& c) { return c.W / c.unscaledWidth(); },
-        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 120 * c.it().scaleY(); }, .bind = to<&InvPrizeCell::_bottomSkin> },
+        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 120 * c.it().scaleY(); }, .bind = components::toInherited<InvPrizeCell, &InvPrizeCell::_bottomSkin> },
     // Only measured: the code line takes its height and place.
     { .name = "count", .region = "countBg", .y = above("bottom"), .hidden = true },
     { .name = "strip", .region = "countBg_time", .scaleY = [](const Ctx& c) { return std::trunc(40 * c.u) / c.it().height() * c.it().scaleY(); },
         .x = centred, .y = above("bottom") },
     { .name = "code", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x210801, .hAlign = "left",
         .width = [](const Ctx& c) { return std::trunc(400 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c["count"].height()); },
-        .x = 40, .y = alignTop("count"), .bind = to<&InvPrizeCell::_consumeAmountTf> },
+        .x = 40, .y = alignTop("count"), .bind = components::toInherited<InvPrizeCell, &InvPrizeCell::_consumeAmountTf> },
 };
 
-InvPrizeCell::InvPrizeCell() : ActivityCell(ATLAS) {}
-
-void InvPrizeCell::setData(const std::string& key, const runtime::Value& data)
+InvPrizeCell::InvPrizeCell()
+    : TierClaimCell(ATLAS, ClientDataType::INVITATION_CODE_QUERY.name, ClientDataType::INVITATION_CODE_GAIN.name)
 {
-    if (data.isNullish())
-        return;
-    // A claim is shown once, on the tiers standing now; it is not kept for a rebuild.
-    if (key == ClientDataType::INVITATION_CODE_GAIN.name) {
-        if (built())
-            drawData(key, data);
-        return;
-    }
-    if (key == ClientDataType::INVITATION_CODE_QUERY.name) {
-        if (auto record = data.as<InvPrizeQueryRes>())
-            _data = record;
-    }
-    ActivityCell::setData(key, data);
 }
 
 void InvPrizeCell::initUI()
 {
     components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
     if (_data) {
-        if (kept(ClientDataType::INVITATION_CODE_QUERY.name).isUndefined())
+        if (!queryKept())
             updateView();
         return;
     }
     data::support::send([](net::client::VQClient& client) { client.modCZHuoDong()->requestOpenInvPrize(); });
-}
-
-void InvPrizeCell::drawData(const std::string& key, const runtime::Value& data)
-{
-    if (key == ClientDataType::INVITATION_CODE_QUERY.name) {
-        updateView();
-        return;
-    }
-    if (key != ClientDataType::INVITATION_CODE_GAIN.name)
-        return;
-    auto gain = data.as<net::data::huodong::ConsumeHuodongGainRes>();
-    if (!gain)
-        return;
-    for (auto& tier : _list) {
-        if (tier->amount() == gain->amount) {
-            tier->setBtnState(GiftTier::CLAIMED);
-            if (auto& hub = game::handlers::GameHandle::getInstance())
-                hub->addSystemNotice("领取成功，请到背包查看！");
-            return;
-        }
-    }
 }
 
 void InvPrizeCell::updateView()
@@ -104,13 +67,6 @@ void InvPrizeCell::updateView()
         [&](GiftsCell2& tier, size_t i) { tier.setData(nodes[i]); });
     if (_consumeAmountTf)
         _consumeAmountTf->setText("邀请码：" + _data->invid.value_or(""));
-}
-
-void InvPrizeCell::releaseDisplay()
-{
-    _list.clear();
-    _bottomSkin = nullptr;
-    _consumeAmountTf = nullptr;
 }
 
 }
