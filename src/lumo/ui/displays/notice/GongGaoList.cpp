@@ -6,22 +6,17 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/data/NoticeDataManager.h"
 #include "lumo/ui/displays/notice/GongGaoItemRender.h"
-#include "toolkit/core/PropertyProxy.h"
 
 namespace lumo::ui::displays::notice {
 
 using lumo::common::Constants;
 
-GongGaoList::GongGaoList(runtime::Ref<engine::textures::TextureAtlas> atlas) : _atlas(std::move(atlas)) {}
-
-void GongGaoList::initialize()
+runtime::ValueArray GongGaoList::items() const
 {
-    FrameBuiltLayerList::initialize();
-    scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
     auto& hub = game::handlers::GameHandle::getInstance();
-    _items = hub && hub->data() && hub->data()->noticeData ? hub->data()->noticeData->gonggao() : runtime::Value();
+    auto list = hub && hub->data() && hub->data()->noticeData ? hub->data()->noticeData->gonggao() : runtime::Value();
     // Anything but a list of announcements shows an empty list.
-    startBuild(_items.isArray() ? static_cast<int32_t>(_items.length()) : 0);
+    return list.isArray() ? list.asArray() : runtime::ValueArray();
 }
 
 runtime::Ref<common::layerScrollController::LayerElementBase> GongGaoList::buildElement(int32_t index)
@@ -33,12 +28,5 @@ runtime::Ref<common::layerScrollController::LayerElementBase> GongGaoList::build
 }
 
 double GongGaoList::bottomGap() const { return 39 * Constants::RationScreenHeight; }
-
-void GongGaoList::dispose()
-{
-    _items = runtime::Value();
-    _atlas = nullptr;
-    FrameBuiltLayerList::dispose();
-}
 
 }
