@@ -34,14 +34,7 @@ size_t lineUpSize()
 }
 
 // A value of another kind under "playerData" is traced once by the route and never cast.
-TitleInfoPk::TitleInfoPk(int32_t bgType) : UIWindow(bgType) { on(ClientDataType::PLAYER_DATA, &TitleInfoPk::showPlayer); }
-
-void TitleInfoPk::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui_title");
-    loadAtlas();
-}
+TitleInfoPk::TitleInfoPk(int32_t bgType) : TitleBar(bgType) {}
 
 using namespace components::layout::vocabulary;
 
@@ -57,15 +50,7 @@ const components::layout::Row<TitleInfoPk> TitleInfoPk::kLayout[] = {
         } },
 };
 
-void TitleInfoPk::initUI()
-{
-    UIWindow::initUI();
-    components::layout::build(*this, kLayout);
-    addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoPk::onTouch));
-    setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
-}
-
-void TitleInfoPk::reAddToStage() { setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData()); }
+void TitleInfoPk::buildLayout() { components::layout::build(*this, kLayout); }
 
 void TitleInfoPk::showPlayer(const runtime::Ref<PlayerData>& player)
 {
@@ -76,14 +61,6 @@ void TitleInfoPk::showPlayer(const runtime::Ref<PlayerData>& player)
     titlebar::showInfo(*_infoView, *_data, levelRow);
     _zhenLabel->setText(std::to_string(lineUpSize()) + "/" + std::to_string(titlebar::maxOf(levelRow, "team_limit")));
     _breathLabel->setText(std::to_string(_data->yuanqi) + "/" + std::to_string(titlebar::maxOf(levelRow, "max_yuanqi")));
-}
-
-void TitleInfoPk::onTouch(engine::events::TouchEvent& event) { titlebar::onTouch(*this, event); }
-
-void TitleInfoPk::dispose()
-{
-    _data = nullptr;
-    UIWindow::dispose();
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/title/TitleBar.h"
 #include "lumo/ui/components/UIWindow.h"
 
 namespace engine::events {
@@ -22,33 +23,26 @@ class BaseInfoView;
 
 // The arena pages' title bar: the player block, the line-up count against its limit and the
 // energy. Data under "playerData" that is not a player record is ignored.
-class TitleInfoPk : public UIWindow {
+class TitleInfoPk : public TitleBar<TitleInfoPk, UIWindow> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.title::TitleInfoPk";
 
     explicit TitleInfoPk(int32_t bgType = -1);
     std::string className() const override { return NAME; }
 
-    void initUI() override;
-    virtual void onTouch(engine::events::TouchEvent& event);
-    void dispose() override;
-
     const components::layout::Handle<BaseInfoView>& infoView() const { return _infoView; }
     const components::layout::Handle<components::VQIconLabel>& breathLabel() const { return _breathLabel; }
     const components::layout::Handle<components::VQIconLabel>& zhenLabel() const { return _zhenLabel; }
 
-protected:
-    void initialize() override;
-    void reAddToStage() override;
-
 private:
+    friend TitleBar;
+    void buildLayout();
     void showPlayer(const runtime::Ref<net::data::player::PlayerData>& player);
 
     static const components::layout::Row<TitleInfoPk> kLayout[];
     components::layout::Handle<BaseInfoView> _infoView;
     components::layout::Handle<components::VQIconLabel> _breathLabel;
     components::layout::Handle<components::VQIconLabel> _zhenLabel;
-    runtime::Ref<net::data::player::PlayerData> _data;
 };
 
 }

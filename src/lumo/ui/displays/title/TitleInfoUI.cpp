@@ -22,14 +22,12 @@ namespace lumo::ui::displays::title {
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
-TitleInfoUI::TitleInfoUI() { on(ClientDataType::PLAYER_DATA, &TitleInfoUI::showPlayer); }
+TitleInfoUI::TitleInfoUI() = default;
 
 void TitleInfoUI::initialize()
 {
     setTouchable(true);
-    VQToolkitControl::initialize();
-    addAtlas("ui_title");
-    loadAtlas();
+    TitleBar::initialize();
 }
 
 namespace {
@@ -77,15 +75,7 @@ const components::layout::Row<TitleInfoUI> TitleInfoUI::kLayout[] = {
         .make = [](TitleInfoUI&, const Ctx&) { return titleLabel("breath", "0/12"); } },
 };
 
-void TitleInfoUI::initUI()
-{
-    VQToolkitControl::initUI();
-    components::layout::build(*this, kLayout);
-    setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
-    addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI::onTouch));
-}
-
-void TitleInfoUI::reAddToStage() { setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData()); }
+void TitleInfoUI::buildLayout() { components::layout::build(*this, kLayout); }
 
 void TitleInfoUI::showPlayer(const runtime::Ref<PlayerData>& player)
 {
@@ -98,15 +88,6 @@ void TitleInfoUI::showPlayer(const runtime::Ref<PlayerData>& player)
     _breathLabel->setText(std::to_string(_data->yuanqi) + "/" + std::to_string(titlebar::maxOf(levelRow, "max_yuanqi")));
     _goldLabel->setText(titlebar::goldText(_data->yuanbao));
     _silverLabel->setText(titlebar::silverText(_data->yinbi));
-}
-
-void TitleInfoUI::onTouch(engine::events::TouchEvent& event) { titlebar::onTouch(*this, event); }
-
-void TitleInfoUI::dispose()
-{
-    removeEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI::onTouch));
-    _data = nullptr;
-    VQToolkitControl::dispose();
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/title/TitleBar.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 
 namespace engine::events {
@@ -22,16 +23,12 @@ class BaseInfoView;
 
 // The home page's title bar: the player block, gold and silver, stamina and energy against
 // the level's maxima, each value on a backing. A touch asks for the recovery times.
-class TitleInfoUI : public components::VQToolkitControl {
+class TitleInfoUI : public TitleBar<TitleInfoUI, components::VQToolkitControl> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.title::TitleInfoUI";
 
     TitleInfoUI();
     std::string className() const override { return NAME; }
-
-    void initUI() override;
-    virtual void onTouch(engine::events::TouchEvent& event);
-    void dispose() override;
 
     const components::layout::Handle<BaseInfoView>& infoView() const { return _infoView; }
     const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
@@ -41,9 +38,10 @@ public:
 
 protected:
     void initialize() override;
-    void reAddToStage() override;
 
 private:
+    friend TitleBar;
+    void buildLayout();
     // A record that comes while the bar is off the stage waits for the next addition.
     void showPlayer(const runtime::Ref<net::data::player::PlayerData>& player);
 
@@ -54,7 +52,6 @@ private:
     components::layout::Handle<components::VQIconLabel> _silverLabel;
     components::layout::Handle<components::VQIconLabel> _breathLabel;
     components::layout::Handle<components::VQIconLabel> _strengthLabel;
-    runtime::Ref<net::data::player::PlayerData> _data;
 };
 
 }

@@ -35,24 +35,9 @@ const components::layout::Row<TitleInfoUI2> TitleInfoUI2::kLayout[] = {
         } },
 };
 
-TitleInfoUI2::TitleInfoUI2() { on(ClientDataType::PLAYER_DATA, &TitleInfoUI2::showPlayer); }
+TitleInfoUI2::TitleInfoUI2() = default;
 
-void TitleInfoUI2::initialize()
-{
-    VQToolkitControl::initialize();
-    addAtlas("ui_title");
-    loadAtlas();
-}
-
-void TitleInfoUI2::initUI()
-{
-    VQToolkitControl::initUI();
-    components::layout::build(*this, kLayout);
-    addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI2::onTouch));
-    setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
-}
-
-void TitleInfoUI2::reAddToStage() { setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData()); }
+void TitleInfoUI2::buildLayout() { components::layout::build(*this, kLayout); }
 
 void TitleInfoUI2::showPlayer(const runtime::Ref<PlayerData>& player)
 {
@@ -63,7 +48,5 @@ void TitleInfoUI2::showPlayer(const runtime::Ref<PlayerData>& player)
     _silverLabel->setText(titlebar::silverText(_data->yinbi));
     titlebar::showInfo(*_infoView, *_data, titlebar::levelRecord());
 }
-
-void TitleInfoUI2::onTouch(engine::events::TouchEvent& event) { titlebar::onTouch(*this, event); }
 
 }

@@ -2,6 +2,7 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/title/TitleBar.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 
 namespace engine::events {
@@ -21,37 +22,32 @@ namespace lumo::ui::displays::title {
 class BaseInfoView;
 
 // The feature pages' title bar: the player block raised a little, gold and silver.
-class TitleInfoUI2 : public components::VQToolkitControl {
+class TitleInfoUI2 : public TitleBar<TitleInfoUI2, components::VQToolkitControl> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.title::TitleInfoUI2";
 
     TitleInfoUI2();
     std::string className() const override { return NAME; }
 
-    void initUI() override;
-    virtual void onTouch(engine::events::TouchEvent& event);
-
     const components::layout::Handle<BaseInfoView>& infoView() const { return _infoView; }
     const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
     const components::layout::Handle<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
 
 protected:
-    void initialize() override;
-    void reAddToStage() override;
-
     // The labels' look, which the guild pages' bar changes.
     uint32_t _labelColor = 0x000000;
     double _goldWidth = 150;
     double _silverWidth = 300;
 
 private:
+    friend TitleBar;
+    void buildLayout();
     void showPlayer(const runtime::Ref<net::data::player::PlayerData>& player);
 
     static const components::layout::Row<TitleInfoUI2> kLayout[];
     components::layout::Handle<components::VQIconLabel> _goldLabel;
     components::layout::Handle<components::VQIconLabel> _silverLabel;
     components::layout::Handle<BaseInfoView> _infoView;
-    runtime::Ref<net::data::player::PlayerData> _data;
 };
 
 }

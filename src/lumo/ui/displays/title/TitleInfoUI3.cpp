@@ -31,24 +31,9 @@ const components::layout::Row<TitleInfoUI3> TitleInfoUI3::kLayout[] = {
         } },
 };
 
-TitleInfoUI3::TitleInfoUI3() { on(ClientDataType::PLAYER_DATA, &TitleInfoUI3::showPlayer); }
+TitleInfoUI3::TitleInfoUI3() = default;
 
-void TitleInfoUI3::initialize()
-{
-    VQToolkitControl::initialize();
-    addAtlas("ui_title");
-    loadAtlas();
-}
-
-void TitleInfoUI3::initUI()
-{
-    VQToolkitControl::initUI();
-    components::layout::build(*this, kLayout);
-    addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI3::onTouch));
-    setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
-}
-
-void TitleInfoUI3::reAddToStage() { setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData()); }
+void TitleInfoUI3::buildLayout() { components::layout::build(*this, kLayout); }
 
 void TitleInfoUI3::showPlayer(const runtime::Ref<PlayerData>& player)
 {
@@ -58,7 +43,5 @@ void TitleInfoUI3::showPlayer(const runtime::Ref<PlayerData>& player)
     _goldLabel->setText(titlebar::goldText(_data->yuanbao));
     _silverLabel->setText(titlebar::silverText(_data->yinbi));
 }
-
-void TitleInfoUI3::onTouch(engine::events::TouchEvent& event) { titlebar::onTouch(*this, event); }
 
 }

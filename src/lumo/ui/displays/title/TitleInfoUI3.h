@@ -2,6 +2,7 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/title/TitleBar.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 
 namespace engine::events {
@@ -19,30 +20,24 @@ class VQIconLabel;
 namespace lumo::ui::displays::title {
 
 // The shop pages' title bar: gold and silver only.
-class TitleInfoUI3 : public components::VQToolkitControl {
+class TitleInfoUI3 : public TitleBar<TitleInfoUI3, components::VQToolkitControl> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.title::TitleInfoUI3";
 
     TitleInfoUI3();
     std::string className() const override { return NAME; }
 
-    void initUI() override;
-    virtual void onTouch(engine::events::TouchEvent& event);
-
     const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
     const components::layout::Handle<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
 
-protected:
-    void initialize() override;
-    void reAddToStage() override;
-
 private:
+    friend TitleBar;
+    void buildLayout();
     void showPlayer(const runtime::Ref<net::data::player::PlayerData>& player);
 
     static const components::layout::Row<TitleInfoUI3> kLayout[];
     components::layout::Handle<components::VQIconLabel> _goldLabel;
     components::layout::Handle<components::VQIconLabel> _silverLabel;
-    runtime::Ref<net::data::player::PlayerData> _data;
 };
 
 }
