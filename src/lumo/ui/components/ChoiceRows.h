@@ -8,7 +8,15 @@
 // The top of the choice pages (a crew member, a piece of equipment, a member to take
 // experience from): the flourish under the title, the ok button at the right, and the rank
 // and select buttons either side of the middle.
+namespace lumo::ui::components {
+class VQList;
+}
+
 namespace lumo::ui::components::choice {
+
+// The choice pages' list: one column `gap` pixels apart, its rows as wide as the list unless
+// `hAlign` says otherwise, scrolling vertically only and only after a touch is held 5 frames.
+void column(VQList& list, double gap, const char* hAlign = "justify");
 
 // Centred on the stage, halved to a whole pixel.
 inline double flourishX(const layout::Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }

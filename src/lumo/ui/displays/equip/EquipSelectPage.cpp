@@ -28,9 +28,7 @@
 #include "runtime/Listener.h"
 #include "runtime/Singletons.h"
 #include "toolkit/controls/ListDataViewPort.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::equip {
 
@@ -76,13 +74,7 @@ struct EquipSelectPage::Layout {
     static runtime::Ref<engine::display::DisplayObject> list(EquipSelectPage&, const Ctx& c)
     {
         auto l = runtime::make<components::VQList>();
-        l->setScrollerDelayMoveDuration(5);
-        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-        layout->setGap(5 * c.u);
-        l->setLayout(layout);
-        l->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
-        l->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
+        components::choice::column(*l, 5 * c.u);
         return l;
     }
 

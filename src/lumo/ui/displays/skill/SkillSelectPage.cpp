@@ -9,6 +9,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -21,9 +22,7 @@
 #include "lumo/ui/displays/pop/RankPopWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/VerticalLayout.h"
 #include "lumo/ui/GameUI.h"
 
 using lumo::game::dataCenter::ClientDataType;
@@ -105,13 +104,7 @@ void SkillSelectPage::initUI()
     components::layout::build(*this, kLayout, options);
     if (_list) {
         _list->atlas = atlas;
-        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-        layout->setGap(0);
-        _list->setLayout(layout);
-        _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-        _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
-        _list->setScrollerDelayMoveDuration(5);
+        components::choice::column(*_list, 0);
         _list->setItemRendererType(
             toolkit::controls::ItemRendererType::of<components::listRender::SkillSelectListRender>());
     }

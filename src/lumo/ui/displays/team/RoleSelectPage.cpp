@@ -34,9 +34,7 @@
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
 #include "toolkit/controls/ListDataViewPort.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::team {
 
@@ -83,13 +81,7 @@ struct RoleSelectPage::Layout {
     static runtime::Ref<engine::display::DisplayObject> list(RoleSelectPage&, const Ctx& c)
     {
         auto l = runtime::make<components::VQList>();
-        l->setScrollerDelayMoveDuration(5);
-        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-        layout->setGap(10 * c.u);
-        l->setLayout(layout);
-        l->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
-        l->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
+        components::choice::column(*l, 10 * c.u);
         return l;
     }
 

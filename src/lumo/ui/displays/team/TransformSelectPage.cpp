@@ -23,9 +23,7 @@
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "runtime/Singletons.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::team {
 
@@ -99,15 +97,8 @@ void TransformSelectPage::initUI()
     UIWindow::initUI();
     atlas = getAtlas("ui_selectlist");
     components::layout::build(*this, Layout::kRows, { .atlas = atlas });
-    if (_list) {
-        _list->setScrollerDelayMoveDuration(5);
-        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-        layout->setGap(10 * Constants::uiScale());
-        _list->setLayout(layout);
-        _list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
-        _list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
-    }
+    if (_list)
+        components::choice::column(*_list, 10 * Constants::uiScale());
     onBag(storedValue(ClientDataType::ROLE_BAG_DATA));
 }
 
