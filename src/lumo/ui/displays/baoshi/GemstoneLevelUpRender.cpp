@@ -8,6 +8,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
@@ -32,6 +33,10 @@ namespace {
 
 using GemRowRef = runtime::Ref<engine::display::DisplayObject>;
 
+// The row's handles that its base declares.
+template <auto Member>
+constexpr auto levelUpHandle = components::toInherited<GemstoneLevelUpRender, Member>;
+
 const Value& gemItem(const Ctx& c) { return c.owner<GemstoneLevelUpRender>().data(); }
 Value gemRecord(const Ctx& c) { return GemStoneDataManger::stoneRecord(gemItem(c)["itemid"].toInt32()); }
 bool hasRecord(const Ctx& c) { return gemRecord(c).isObject(); }
@@ -46,28 +51,15 @@ GemRowRef fittedText(double width, const std::string& text, int32_t size, bool b
     return field;
 }
 
-GemRowRef gemRowLabel(const Ctx& c, const std::string& icon, const std::string& text)
-{
-    auto label = runtime::make<components::VQIconLabel>(100 * c.u, fonts::FontSize::getFontSizeFromPC(5), 0x442E13, "Verdana");
-    label->setIcon(icon, Value("ICON"));
-    label->setText(text);
-    return label;
-}
-
 }
 
 struct GemstoneLevelUpRender::Layout {
     static constexpr Row<GemstoneLevelUpRender> kRows[] = {
-        { .name = "bg", .kind = Kind::Custom, .bind = to<&GemstoneLevelUpRender::_cellBg>,
-            .make = [](GemstoneLevelUpRender&, const Ctx& c) -> GemRowRef {
-                auto bg = components::layout::image(gemAtlas(c), "shengji_cellbg");
-                if (bg)
-                    bg->setScale(c.u);
-                return bg;
-            } },
+        { .name = "bg", .kind = Kind::Custom, .bind = levelUpHandle<&GemstoneLevelUpRender::_cellBg>,
+            .make = [](GemstoneLevelUpRender&, const Ctx& c) { return background(gemItem(c), "shengji_cellbg", c.u); } },
         { .name = "cell", .kind = Kind::Custom, .x = alignLeft("bg", 20),
             .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].y() + c["bg"].height() - 90 * c.u) / 2); }, .when = hasRecord,
-            .bind = to<&GemstoneLevelUpRender::_itemIcon>,
+            .bind = levelUpHandle<&GemstoneLevelUpRender::_itemIcon>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) -> GemRowRef {
                 return runtime::make<GemStoneCell>(gemItem(c)["itemid"].toInt32(), gemItem(c)["poolid"].toInt32(), false);
             } },
@@ -77,15 +69,15 @@ struct GemstoneLevelUpRender::Layout {
                 return fittedText(220 * c.u, data::support::textOf(gemRecord(c)["name"]), fonts::FontSize::NORMAL(), true);
             } },
         { .name = "level", .kind = Kind::Custom, .x = rightOf("name"),
-            .y = alignTop("cell", 20), .when = hasRecord, .bind = to<&GemstoneLevelUpRender::_levelIcon>,
+            .y = alignTop("cell", 20), .when = hasRecord, .bind = levelUpHandle<&GemstoneLevelUpRender::_levelIcon>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) {
-                return gemRowLabel(c, "level", std::to_string(GemStoneDataManger::levelOf(gemItem(c)["itemid"].toInt32())));
+                return label(c.u, "level", std::to_string(GemStoneDataManger::levelOf(gemItem(c)["itemid"].toInt32())));
             } },
         { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name"),
             .y = below("name"), .when = hasRecord,
-            .bind = to<&GemstoneLevelUpRender::_attrIcon>,
+            .bind = levelUpHandle<&GemstoneLevelUpRender::_attrIcon>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) {
-                return gemRowLabel(c, GemStoneDataManger::getAttrType(gemItem(c)["itemid"].toInt32()),
+                return label(c.u, GemStoneDataManger::getAttrType(gemItem(c)["itemid"].toInt32()),
                     data::support::textOf(gemRecord(c)["attrValue"]));
             } },
         { .name = "num", .kind = Kind::Custom, .x = fromRight(20, "bg"),
@@ -101,7 +93,7 @@ struct GemstoneLevelUpRender::Layout {
             } },
         { .name = "merge", .kind = Kind::Custom, .x = fromRight(15, "bg"),
             .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) / 2) + 10 * c.u; },
-            .when = hasRecord, .tap = &GemstoneLevelUpRender::listener, .bind = to<&GemstoneLevelUpRender::_btn>,
+            .when = hasRecord, .tap = &GemstoneLevelUpRender::listener, .bind = levelUpHandle<&GemstoneLevelUpRender::_btn>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) -> GemRowRef {
                 auto button = common::VQCommonUI::getButton(gemAtlas(c), "btn1_upSkin", "btn1_downSkin", "btn_shengji_click", "btn_shengji_clicked");
                 button->setDisabledSkin(components::layout::image(gemAtlas(c), "btn1_disabled"));
@@ -113,15 +105,7 @@ struct GemstoneLevelUpRender::Layout {
     };
 };
 
-void GemstoneLevelUpRender::setData(const Value& value)
-{
-    if (!value.isObject())
-        return;
-    removeAllDis();
-    _data = value;
-    components::layout::build(*this, Layout::kRows);
-    flatten();
-}
+void GemstoneLevelUpRender::buildRow() { components::layout::build(*this, Layout::kRows); }
 
 void GemstoneLevelUpRender::listener()
 {
@@ -130,25 +114,11 @@ void GemstoneLevelUpRender::listener()
         center->gemStoneData->showGemstoneLevelupPop(_data);
 }
 
-double GemstoneLevelUpRender::width() { return _cellBg ? _cellBg->width() : 570 * lumo::common::Constants::uiScale(); }
-double GemstoneLevelUpRender::height() { return _cellBg ? _cellBg->height() : 120 * lumo::common::Constants::uiScale(); }
-
-void GemstoneLevelUpRender::removeAllDis()
+void GemstoneLevelUpRender::dropOwn()
 {
-    components::layout::drop(_cellBg);
-    components::layout::drop(_itemIcon);
-    components::layout::drop(_levelIcon);
-    components::layout::drop(_attrIcon);
-    components::layout::drop(_btn);
     components::layout::drop(_numTf);
     components::layout::drop(_descTf);
     components::layout::drop(_nameTf);
-}
-
-void GemstoneLevelUpRender::dispose()
-{
-    removeAllDis();
-    VQListRender::dispose();
 }
 
 }

@@ -7,6 +7,7 @@
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
@@ -33,6 +34,10 @@ using runtime::Value;
 namespace {
 
 using SlotRef = runtime::Ref<engine::display::DisplayObject>;
+
+// The row's handles that its base declares.
+template <auto Member>
+constexpr auto slotHandle = components::toInherited<GemstoneXiangQianRender, Member>;
 constexpr uint32_t SLOT_TEXT = 0x442E13;
 
 int32_t slotItem(const Ctx& c) { return c.owner<GemstoneXiangQianRender>().data()["itemid"].toInt32(); }
@@ -54,14 +59,6 @@ SlotRef slotText(double width, double height, const std::string& text, const cha
     return field;
 }
 
-SlotRef gemLabel(const Ctx& c, const std::string& icon, const std::string& text)
-{
-    auto label = runtime::make<components::VQIconLabel>(100 * c.u, fonts::FontSize::getFontSizeFromPC(5), SLOT_TEXT, "Verdana");
-    label->setIcon(icon, Value("ICON"));
-    label->setText(text);
-    return label;
-}
-
 SlotRef slotButton(const Ctx& c, const char* icon, const char* down)
 {
     return common::VQCommonUI::getButton(rowAtlas(c), "btn1_upSkin", "btn1_downSkin", icon, down);
@@ -77,19 +74,14 @@ struct GemstoneXiangQianRender::Layout {
     static const Value& item(const Ctx& c) { return c.owner<GemstoneXiangQianRender>().data(); }
 
     static constexpr Row<GemstoneXiangQianRender> kRows[] = {
-        { .name = "bg", .kind = Kind::Custom, .bind = to<&GemstoneXiangQianRender::_cellBg>,
-            .make = [](GemstoneXiangQianRender&, const Ctx& c) -> SlotRef {
-                auto bg = components::layout::image(rowAtlas(c), "cell_bg");
-                if (bg)
-                    bg->setScale(c.u);
-                return bg;
-            } },
-        { .name = "cell", .kind = Kind::Custom, .x = 20, .y = 20, .bind = to<&GemstoneXiangQianRender::_itemIcon>,
+        { .name = "bg", .kind = Kind::Custom, .bind = slotHandle<&GemstoneXiangQianRender::_cellBg>,
+            .make = [](GemstoneXiangQianRender&, const Ctx& c) { return background(item(c), "cell_bg", c.u); } },
+        { .name = "cell", .kind = Kind::Custom, .x = 20, .y = 20, .bind = slotHandle<&GemstoneXiangQianRender::_itemIcon>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) -> SlotRef {
                 return runtime::make<GemStoneCell>(slotItem(c), item(c)["poolid"].toInt32(), lockedSlot(c));
             } },
         { .name = "inlay", .kind = Kind::Custom, .x = buttonX, .y = buttonY, .when = emptySlot, .tap = &GemstoneXiangQianRender::listener,
-            .bind = to<&GemstoneXiangQianRender::_btn>,
+            .bind = slotHandle<&GemstoneXiangQianRender::_btn>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) { return slotButton(c, "btn_qianru_click", "btn_qianru_clicked"); } },
         { .name = "rule", .kind = Kind::Custom, .x = alignLeft("cell", 100), .y = centredY, .when = emptySlot,
             .bind = to<&GemstoneXiangQianRender::_xqdesc>,
@@ -105,29 +97,25 @@ struct GemstoneXiangQianRender::Layout {
                     nullptr);
             } },
         { .name = "level", .kind = Kind::Custom, .x = alignLeft("cell", 100),
-            .when = gemSlot, .bind = to<&GemstoneXiangQianRender::_levelIcon>,
+            .when = gemSlot, .bind = slotHandle<&GemstoneXiangQianRender::_levelIcon>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) {
-                return gemLabel(c, "level", std::to_string(GemStoneDataManger::levelOf(slotItem(c))));
+                return label(c.u, "level", std::to_string(GemStoneDataManger::levelOf(slotItem(c))));
             } },
         { .name = "attr", .kind = Kind::Custom, .x = alignLeft("level"), .when = gemSlot,
-            .bind = to<&GemstoneXiangQianRender::_attrIcon>,
+            .bind = slotHandle<&GemstoneXiangQianRender::_attrIcon>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) {
                 Value record = GemStoneDataManger::stoneRecord(slotItem(c));
-                return gemLabel(c, GemStoneDataManger::getAttrType(slotItem(c)),
+                return label(c.u, GemStoneDataManger::getAttrType(slotItem(c)),
                     record.isObject() ? data::support::textOf(record["attrValue"]) : std::string());
             } },
         { .name = "remove", .kind = Kind::Custom, .x = buttonX, .y = buttonY, .when = gemSlot, .tap = &GemstoneXiangQianRender::listener,
-            .bind = to<&GemstoneXiangQianRender::_btn>,
+            .bind = slotHandle<&GemstoneXiangQianRender::_btn>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) { return slotButton(c, "btn_chaichu_click", "btn_chaichu_clicked"); } },
     };
 };
 
-void GemstoneXiangQianRender::setData(const Value& value)
+void GemstoneXiangQianRender::buildRow()
 {
-    if (!value.isObject())
-        return;
-    removeAllDis();
-    _data = value;
     components::layout::build(*this, Layout::kRows);
     // The two gem labels stand one gap apart, centred together on the row.
     if (_levelIcon && _attrIcon && _cellBg) {
@@ -136,7 +124,6 @@ void GemstoneXiangQianRender::setData(const Value& value)
         _levelIcon->setY(y);
         _attrIcon->setY(y + gap);
     }
-    flatten();
 }
 
 int32_t GemstoneXiangQianRender::getEquipQhLevel() const
@@ -156,24 +143,10 @@ void GemstoneXiangQianRender::listener()
     }
 }
 
-double GemstoneXiangQianRender::width() { return _cellBg ? _cellBg->width() : 570 * lumo::common::Constants::uiScale(); }
-double GemstoneXiangQianRender::height() { return _cellBg ? _cellBg->height() : 120 * lumo::common::Constants::uiScale(); }
-
-void GemstoneXiangQianRender::removeAllDis()
+void GemstoneXiangQianRender::dropOwn()
 {
-    components::layout::drop(_cellBg);
-    components::layout::drop(_itemIcon);
-    components::layout::drop(_levelIcon);
-    components::layout::drop(_attrIcon);
-    components::layout::drop(_btn);
     components::layout::drop(_kaiqiLevel);
     components::layout::drop(_xqdesc);
-}
-
-void GemstoneXiangQianRender::dispose()
-{
-    removeAllDis();
-    VQListRender::dispose();
 }
 
 }
