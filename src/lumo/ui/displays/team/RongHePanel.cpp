@@ -11,6 +11,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQList.h"
@@ -26,9 +27,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/HorizontalLayout.h"
 
 namespace lumo::ui::displays::team {
 
@@ -41,12 +40,12 @@ using lumo::common::Constants;
 using runtime::Value;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
-struct RongHePanelParts {
+// The panel's handles that its base declares.
+template <auto Member>
+constexpr auto inheritedRongHe = components::toInherited<RongHePanel, Member>;
+
+struct RongHePanelParts : components::FusionStripParts {
     static RongHePanel& panel(const Ctx& c) { return c.owner<RongHePanel>(); }
-    static double centred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
-    static double stripX(const Ctx& c) { return c["bottomSkin"].x(); }
-    static double stripBottom(const Ctx& c) { return c["bottomSkin"].y() + c["bottomSkin"].height(); }
-    static double onStrip(const Ctx& c) { return c["bottomSkin"].y() + (c["bottomSkin"].height() - c.it().height()) / 2; }
     // The instruction sits above the main board's bottom edge, in the panel's own space.
     static double flowY(const Ctx& c) { return c.B - c["bottomSkin"].height() - 10 * c.u - panel(c).y(); }
     static runtime::Ref<engine::text::TextField> text(double width, double height, const char* content, int32_t pcSize, uint32_t colour)
@@ -77,16 +76,8 @@ const RongHePanel::Row RongHePanel::kLayout[] = {
         .y = RongHePanelParts::onStrip },
     { .name = "heads", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 2 * (c["arrow1"].x() + 10 * c.u); },
         .height = 110, .x = alignLeft("arrow1", 10), .y = 16,
-        .bind = to<&RongHePanel::_headList>, .make = [](RongHePanel&, const Ctx& c) -> DisplayRef {
-            auto list = runtime::make<components::VQList>();
-            auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
-            layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
-            layout->setGap(5 * c.u);
-            list->setLayout(layout);
-            list->scrollerProperties()->setProperty("horizontalScrollPolicy", Value("on"));
-            list->scrollerProperties()->setProperty("verticalScrollPolicy", Value("off"));
-            return list;
-        } },
+        .bind = inheritedRongHe<&RongHePanel::_headList>,
+        .make = [](RongHePanel&, const Ctx& c) { return headStrip(5 * c.u); } },
     { .name = "label", .kind = Kind::Custom, .x = [](const Ctx& c) { return RongHePanelParts::stripX(c) + 22 * c.u; },
         .y = [](const Ctx& c) { return RongHePanelParts::flowY(c) + 10 * c.r; }, .make = [](RongHePanel&, const Ctx& c) -> DisplayRef {
             return RongHePanelParts::text(100 * c.u, 0.7 * c["bottomSkin"].height(), "进修操作:", 5, 0xFFFF66);
@@ -107,40 +98,24 @@ const RongHePanel::Row RongHePanel::kLayout[] = {
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin", .scale = components::layout::px(1),
         .x = alignRight("bg", -5),
         .y = alignBottom("bg", -20),
-        .tap = &RongHePanel::showHelpWindow, .bind = to<&RongHePanel::_helpBtn> },
+        .tap = &RongHePanel::showHelpWindow, .bind = inheritedRongHe<&RongHePanel::_helpBtn> },
     { .name = "pages", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - RongHePanelParts::panel(c)._borderWidth) / 2; },
-        .y = 160, .bind = to<&RongHePanel::_rongHeListLayer>, .make = [](RongHePanel& p, const Ctx& c) -> DisplayRef {
+        .y = 160, .bind = inheritedRongHe<&RongHePanel::_rongHeListLayer>, .make = [](RongHePanel& p, const Ctx& c) {
             p._tempH = c.B - c["bottomSkin"].height() - p.y() - 150 * c.u;
-            auto list = runtime::make<components::VQLayerPageList>("horizontal");
-            list->setWidth(p._borderWidth);
-            list->setHeight(p._tempH);
-            list->setOnScrollComplete(runtime::bind(&p, [&p](int32_t index) { p.list_scrollHandler(index); }));
-            return list;
+            return p.pageArea();
         } },
 };
 
 RongHePanel::RongHePanel(Value roleBagData, runtime::Ref<data::SkillDataManager> skillHandler,
     runtime::Ref<data::EquipDataManager> equipHandler, double borderWidth, double borderHeight)
-    : _roleBagData(std::move(roleBagData))
-    , _skillHandler(std::move(skillHandler))
-    , _equipHandler(std::move(equipHandler))
-    , _borderWidth(borderWidth)
-    , _borderHeight(borderHeight)
+    : FusionPagesPanel("ui2_ronghe", std::move(roleBagData), std::move(skillHandler), std::move(equipHandler), borderWidth, borderHeight)
 {
-    _poolId = bag().pool(runtime::listener(this, &RongHePanel::faceLoadComplete));
-}
-
-void RongHePanel::initialize()
-{
-    VQToolkitControl::initialize();
-    addAtlas("ui2_ronghe");
-    loadAtlas();
 }
 
 void RongHePanel::initUI()
 {
     VQToolkitControl::initUI();
-    _rongHeAtlas = getAtlas("ui2_ronghe");
+    _rongHeAtlas = getAtlas(_atlasName);
     components::layout::Options options;
     options.atlas = _rongHeAtlas;
     components::layout::build(*this, kLayout, options);
@@ -182,60 +157,18 @@ runtime::Ref<toolkit::data::ListCollection> RongHePanel::headListData(int32_t po
 
 void RongHePanel::initData()
 {
-    auto list = headListData(_poolId);
-    if (_headList) {
-        _headList->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::RongHeHeadListRender>());
-        _headList->setDataProvider(list);
-    }
     auto& center = this->center();
-    if (!center || !center->roleData || !_rongHeListLayer)
-        return;
-    auto layers = center->roleData->getRongHeLayerData(Value(list), _roleBagData, _skillHandler, _equipHandler);
-    double offsetX = (Constants::StageWidth() - _borderWidth) * 0.5;
-    for (auto& layer : layers) {
-        auto cell = runtime::make<RongHeCellRender>(_rongHeAtlas, _tempH, offsetX);
-        _rongHeListLayer->addCell(cell);
-        layer.set("roleBagData", _roleBagData);
-        layer.set("poolId", _poolId);
-        cell->setData("", layer);
-    }
-    selectTargetRongHeRole(0);
-}
-
-void RongHePanel::selectTargetRongHeRole(int32_t index)
-{
-    if (!_rongHeListLayer)
-        return;
-    _rongHeListLayer->setQiYuCellInitState(index);
-    _rongHeListLayer->scrollToPageIndex(index);
-}
-
-void RongHePanel::list_scrollHandler(int32_t index)
-{
-    if (_headList)
-        _headList->scrollToDisplayIndex(index, 0);
+    showPages(headListData(_poolId), toolkit::controls::ItemRendererType::of<components::listRender::RongHeHeadListRender>(),
+        center ? center->roleData.get() : nullptr,
+        [](runtime::Ref<engine::textures::TextureAtlas> atlas, double height, double offsetX) -> runtime::Ref<components::VQLayerPageListRender> {
+            return runtime::make<RongHeCellRender>(std::move(atlas), height, offsetX);
+        },
+        0);
 }
 
 void RongHePanel::showHelpWindow()
 {
     common::VQPopUpManager::addPopUp(runtime::make<pop::RongHeHelpWindow>(true, 1), true);
-}
-
-void RongHePanel::faceLoadComplete()
-{
-    if (_headList)
-        _headList->childrenFlatten();
-    if (_rongHeListLayer)
-        _rongHeListLayer->childrenFlatten();
-}
-
-void RongHePanel::dispose()
-{
-    _skillHandler = nullptr;
-    _equipHandler = nullptr;
-    _rongHeAtlas = nullptr;
-    _roleBagData = Value::null();
-    VQToolkitControl::dispose();
 }
 
 }

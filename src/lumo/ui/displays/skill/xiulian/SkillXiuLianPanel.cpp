@@ -10,6 +10,7 @@
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQHelpWindow.h"
 #include "lumo/ui/components/VQLayerPageList.h"
@@ -25,9 +26,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/HorizontalLayout.h"
 
 namespace lumo::ui::displays::skill::xiulian {
 
@@ -50,12 +49,12 @@ const std::array<const char*, 6> SkillXiuLianPanel::HELP_ITEMS {
     "技能奥义可以从宝藏巡航以及夺宝等系统中获得。",
 };
 
-struct XiuLianPanelParts {
+// The panel's handles that its base declares.
+template <auto Member>
+constexpr auto inheritedXiuLian = components::toInherited<SkillXiuLianPanel, Member>;
+
+struct XiuLianPanelParts : components::FusionStripParts {
     static SkillXiuLianPanel& panel(const Ctx& c) { return c.owner<SkillXiuLianPanel>(); }
-    static double centred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
-    static double stripX(const Ctx& c) { return c["bottomSkin"].x(); }
-    static double stripBottom(const Ctx& c) { return c["bottomSkin"].y() + c["bottomSkin"].height(); }
-    static double onStrip(const Ctx& c) { return c["bottomSkin"].y() + (c["bottomSkin"].height() - c.it().height()) / 2; }
     // The flow line sits above the main board's bottom edge, in the panel's own space.
     static double flowY(const Ctx& c)
     {
@@ -89,16 +88,8 @@ const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
         .y = XiuLianPanelParts::onStrip },
     { .name = "heads", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 2 * (c["arrow1"].x() + 10 * c.u); },
         .height = 110, .x = alignLeft("arrow1", 10), .y = 16,
-        .bind = to<&SkillXiuLianPanel::_headList>, .make = [](SkillXiuLianPanel&, const Ctx& c) -> DisplayRef {
-            auto list = runtime::make<components::VQList>();
-            auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
-            layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
-            layout->setGap(5 * c.u);
-            list->setLayout(layout);
-            list->scrollerProperties()->setProperty("horizontalScrollPolicy", Value("on"));
-            list->scrollerProperties()->setProperty("verticalScrollPolicy", Value("off"));
-            return list;
-        } },
+        .bind = inheritedXiuLian<&SkillXiuLianPanel::_headList>,
+        .make = [](SkillXiuLianPanel&, const Ctx& c) { return headStrip(5 * c.u); } },
     { .name = "heading", .kind = Kind::Custom, .x = [](const Ctx& c) { return XiuLianPanelParts::stripX(c) + 22 * c.u; },
         .y = [](const Ctx& c) { return XiuLianPanelParts::flowY(c) + 12 * c.r; },
         .make = [](SkillXiuLianPanel&, const Ctx& c) {
@@ -120,43 +111,28 @@ const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
         .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - 5 * c.u - c.it().width(); },
         .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - 20 * c.u - c.it().height(); },
-        .tap = &SkillXiuLianPanel::showHelpWindow, .bind = to<&SkillXiuLianPanel::_helpBtn> },
+        .tap = &SkillXiuLianPanel::showHelpWindow, .bind = inheritedXiuLian<&SkillXiuLianPanel::_helpBtn> },
     { .name = "pages", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return (c.W - XiuLianPanelParts::panel(c)._borderWidth) * 0.5; }, .y = 160,
-        .bind = to<&SkillXiuLianPanel::_rongHeListLayer>, .make = [](SkillXiuLianPanel& p, const Ctx& c) -> DisplayRef {
+        .bind = inheritedXiuLian<&SkillXiuLianPanel::_rongHeListLayer>, .make = [](SkillXiuLianPanel& p, const Ctx& c) {
             p._tempH = c["flow"].y() - 140 * c.u;
-            auto list = runtime::make<components::VQLayerPageList>("horizontal");
-            list->setWidth(p._borderWidth);
-            list->setHeight(p._tempH);
-            list->setOnScrollComplete(runtime::bind(&p, [&p](int32_t index) { p.list_scrollHandler(index); }));
-            return list;
+            return p.pageArea();
         } },
 };
 
 SkillXiuLianPanel::SkillXiuLianPanel(Value roleBagData, runtime::Ref<data::SkillDataManager> skillHandler,
     runtime::Ref<data::EquipDataManager> equipHandler, double borderWidth, double borderHeight)
-    : _roleBagData(std::move(roleBagData))
-    , _skillHandler(std::move(skillHandler))
-    , _equipHandler(std::move(equipHandler))
-    , _borderWidth(borderWidth)
-    , _borderHeight(borderHeight)
+    : FusionPagesPanel("ui3_skill_xiulian", std::move(roleBagData), std::move(skillHandler), std::move(equipHandler), borderWidth,
+          borderHeight)
 {
     if (auto& data = center())
         _handler = data->roleData;
-    _poolId = bag().pool(runtime::listener(this, &SkillXiuLianPanel::faceLoadComplete));
-}
-
-void SkillXiuLianPanel::initialize()
-{
-    VQToolkitControl::initialize();
-    addAtlas("ui3_skill_xiulian");
-    loadAtlas();
 }
 
 void SkillXiuLianPanel::initUI()
 {
     VQToolkitControl::initUI();
-    _rongHeAtlas = getAtlas("ui3_skill_xiulian");
+    _rongHeAtlas = getAtlas(_atlasName);
     components::layout::Options options;
     options.atlas = _rongHeAtlas;
     components::layout::build(*this, kLayout, options);
@@ -187,23 +163,11 @@ runtime::Ref<toolkit::data::ListCollection> SkillXiuLianPanel::getHeadListData()
 
 void SkillXiuLianPanel::initData(int32_t index)
 {
-    auto list = getHeadListData();
-    if (_headList) {
-        _headList->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SkillHeadRender>());
-        _headList->setDataProvider(list);
-    }
-    if (!_handler || !_rongHeListLayer)
-        return;
-    auto layers = _handler->getRongHeLayerData(Value(list), _roleBagData, _skillHandler, _equipHandler);
-    double offsetX = (Constants::StageWidth() - _borderWidth) * 0.5;
-    for (auto& layer : layers) {
-        auto cell = runtime::make<SkillXiuLianCellRender>(_rongHeAtlas, _tempH, offsetX);
-        _rongHeListLayer->addCell(cell);
-        layer.set("roleBagData", _roleBagData);
-        layer.set("poolId", _poolId);
-        cell->setData("", layer);
-    }
-    selectTargetRongHeRole(index);
+    showPages(getHeadListData(), toolkit::controls::ItemRendererType::of<components::listRender::SkillHeadRender>(), _handler.get(),
+        [](runtime::Ref<engine::textures::TextureAtlas> atlas, double height, double offsetX) -> runtime::Ref<components::VQLayerPageListRender> {
+            return runtime::make<SkillXiuLianCellRender>(std::move(atlas), height, offsetX);
+        },
+        index);
 }
 
 void SkillXiuLianPanel::refresh()
@@ -214,28 +178,16 @@ void SkillXiuLianPanel::refresh()
     // No recipe on view (none of skills or engravings): nothing to redraw.
     if (_recordIndex < 0 || size_t(_recordIndex) >= cells.size())
         return;
-    auto layers = _handler->getRongHeLayerData(Value(getHeadListData()), _roleBagData, _skillHandler, _equipHandler);
+    auto layers = pageLayers(getHeadListData(), *_handler);
     if (size_t(_recordIndex) >= layers.size())
         return;
-    Value layer = layers[size_t(_recordIndex)];
-    layer.set("roleBagData", _roleBagData);
-    layer.set("poolId", _poolId);
-    cells[size_t(_recordIndex)]->setData("", layer);
-}
-
-void SkillXiuLianPanel::selectTargetRongHeRole(int32_t index)
-{
-    if (!_rongHeListLayer)
-        return;
-    _rongHeListLayer->setQiYuCellInitState(index);
-    _rongHeListLayer->scrollToPageIndex(index);
+    cells[size_t(_recordIndex)]->setData("", layers[size_t(_recordIndex)]);
 }
 
 void SkillXiuLianPanel::list_scrollHandler(int32_t index)
 {
     _recordIndex = index;
-    if (_headList)
-        _headList->scrollToDisplayIndex(index, 0);
+    FusionPagesPanel::list_scrollHandler(index);
 }
 
 std::string SkillXiuLianPanel::helpText()
@@ -257,22 +209,10 @@ void SkillXiuLianPanel::showHelpWindow()
     common::VQPopUpManager::addPopUp(runtime::make<components::VQHelpWindow>(data, true, 1), true);
 }
 
-void SkillXiuLianPanel::faceLoadComplete()
-{
-    if (_headList)
-        _headList->childrenFlatten();
-    if (_rongHeListLayer)
-        _rongHeListLayer->childrenFlatten();
-}
-
 void SkillXiuLianPanel::dispose()
 {
     _handler = nullptr;
-    _skillHandler = nullptr;
-    _equipHandler = nullptr;
-    _rongHeAtlas = nullptr;
-    _roleBagData = Value::null();
-    VQToolkitControl::dispose();
+    FusionPagesPanel::dispose();
 }
 
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "runtime/Value.h"
+#include "toolkit/controls/ListDataViewPort.h"
+
+namespace toolkit::data {
+class ListCollection;
+}
+namespace lumo::ui::data {
+class EquipDataManager;
+class RoleDataManger;
+class SkillDataManager;
+}
+
+namespace lumo::ui::components {
+
+class VQButton;
+class VQLayerPageList;
+class VQLayerPageListRender;
+class VQList;
+
+// A fusion tab: a strip of the recipes' heads over a paged area of one page per recipe, the
+// strip following the page on view, and a help button; both the skill bag's training and the
+// crew's fusion stand on it.
+class FusionPagesPanel : public VQToolkitControl {
+public:
+    void selectTargetRongHeRole(int32_t index);
+    virtual void list_scrollHandler(int32_t index);
+    void dispose() override;
+
+    VQList* headList() const { return _headList.get(); }
+    VQLayerPageList* pages() const { return _rongHeListLayer.get(); }
+    VQButton* helpButton() const { return _helpBtn.get(); }
+
+protected:
+    using MakeCell = runtime::Ref<VQLayerPageListRender> (*)(runtime::Ref<engine::textures::TextureAtlas>, double ownerHeight,
+        double offsetX);
+
+    FusionPagesPanel(std::string atlas, runtime::Value roleBagData, runtime::Ref<data::SkillDataManager> skillHandler,
+        runtime::Ref<data::EquipDataManager> equipHandler, double borderWidth, double borderHeight);
+
+    void initialize() override;
+
+    // The head strip: one horizontally scrolling row `gap` pixels apart.
+    static runtime::Ref<engine::display::DisplayObject> headStrip(double gap);
+    // The paged area, as wide as the border and `_tempH` high, reporting the page it stops on.
+    runtime::Ref<engine::display::DisplayObject> pageArea();
+    // Shows `list` on the strip with `head` and one page per recipe, made by `make` from the
+    // layers `roles` gives, then turns to page `index`; without `roles` the strip only.
+    void showPages(const runtime::Ref<toolkit::data::ListCollection>& list, toolkit::controls::ItemRendererType head,
+        data::RoleDataManger* roles, MakeCell make, int32_t index);
+    // The pages' layers for `list` from `roles`, each with the bag and the face pool a page reads.
+    runtime::ValueArray pageLayers(const runtime::Ref<toolkit::data::ListCollection>& list, data::RoleDataManger& roles) const;
+
+    std::string _atlasName;
+    runtime::Value _roleBagData;
+    runtime::Ref<data::SkillDataManager> _skillHandler;
+    runtime::Ref<data::EquipDataManager> _equipHandler;
+    double _borderWidth;
+    double _borderHeight;
+    int32_t _poolId = -1;
+    double _tempH = 0;
+    runtime::Ref<engine::textures::TextureAtlas> _rongHeAtlas;
+    layout::Handle<VQList> _headList;
+    layout::Handle<VQLayerPageList> _rongHeListLayer;
+    layout::Handle<VQButton> _helpBtn;
+
+private:
+    void faceLoadComplete();
+};
+
+// The places the fusion tabs' tables share, around the strip's backing "bottomSkin".
+struct FusionStripParts {
+    static double centred(const layout::Ctx& c) { return (c.W - c.it().width()) / 2; }
+    static double stripX(const layout::Ctx& c) { return c["bottomSkin"].x(); }
+    static double stripBottom(const layout::Ctx& c) { return c["bottomSkin"].y() + c["bottomSkin"].height(); }
+    static double onStrip(const layout::Ctx& c) { return c["bottomSkin"].y() + (c["bottomSkin"].height() - c.it().height()) / 2; }
+};
+
+}
