@@ -6,6 +6,7 @@
 #include "engine/events/Event.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -19,7 +20,7 @@ namespace lumo::ui::components {
 using engine::display::DisplayObject;
 using lumo::common::Constants;
 
-VQTitlePanel::VQTitlePanel(std::string titleName) : _titleName(std::move(titleName)) {}
+VQTitlePanel::VQTitlePanel(std::string titleName) : TabbedPanel("VQTitlePanel"), _titleName(std::move(titleName)) {}
 
 void VQTitlePanel::initialize()
 {
@@ -29,11 +30,6 @@ void VQTitlePanel::initialize()
 }
 
 runtime::Ref<engine::textures::TextureAtlas> VQTitlePanel::tabAtlas() { return getAtlas(ATLAS); }
-
-void VQTitlePanel::deferFlatten()
-{
-    callater([this] { flatten(); });
-}
 
 namespace {
 
@@ -62,7 +58,7 @@ const VQTitlePanel::Row VQTitlePanel::kLayout[] = {
     { .name = "content", .kind = Kind::Scale9, .region = "content_bg", .grid = { 70, 108, 398, 427 }, .scale = layout::px(1),
         .width = widthOf("frame", -40),
         .height = [](const Ctx& c) { return c["frame"].height() - 70 * c.r - 10 * c.u; },
-        .x = alignLeft("frame", 20), .y = r(70), .bind = to<&VQTitlePanel::_contentBg> },
+        .x = alignLeft("frame", 20), .y = r(70), .bind = toInherited<VQTitlePanel, &VQTitlePanel::_contentBg> },
     { .name = "diwen", .region = "diwen",
         .x = alignRight("content"),
         .y = alignBottom("content") },
@@ -135,12 +131,6 @@ void VQTitlePanel::updateContentBg(const runtime::Ref<DisplayObject>& background
     deferFlatten();
 }
 
-void VQTitlePanel::setOnChangeFun(ChangeFun fun)
-{
-    if (!_changeFun)
-        _changeFun = std::move(fun);
-}
-
 void VQTitlePanel::setDataProvider(const runtime::Ref<toolkit::data::ListCollection>& list)
 {
     _dataProvider = list;
@@ -151,68 +141,9 @@ void VQTitlePanel::setDataProvider(const runtime::Ref<toolkit::data::ListCollect
     }
 }
 
-void VQTitlePanel::setSelectIndex(int32_t index)
-{
-    if (index == _selectIndex)
-        return;
-    if (!_tabsBuilt) {
-        _selectIndex = index;
-        return;
-    }
-    if (index < 0 || index >= static_cast<int32_t>(_btns.size())) {
-        runtime::trace("VQTitlePanel: no tab " + std::to_string(index) + " to select among "
-            + std::to_string(_btns.size()));
-        return;
-    }
-    setSelectedBtn(index);
-}
-
 double VQTitlePanel::height() { return _bg ? _bg->height() : 0; }
 
 void VQTitlePanel::swapPageComplete(bool) {}
-
-void VQTitlePanel::createBtns()
-{
-    _btns = tabs::build(*this, _btns, tabAtlas(), _dataProvider.get(), _selectIndex, isSmallBtn, _contentBg->x(),
-        _contentBg->y(), runtime::listener(this, &VQTitlePanel::onTrigger));
-    _tabsBuilt = true;
-    onTabChaneEventHandle(nullptr);
-}
-
-void VQTitlePanel::onTrigger(engine::events::Event& event)
-{
-    for (size_t i = 0; i < _btns.size(); ++i) {
-        if (static_cast<int32_t>(i) != _selectIndex && _btns[i].get() == event.currentTarget()) {
-            setSelectedBtn(static_cast<int32_t>(i));
-            return;
-        }
-    }
-}
-
-void VQTitlePanel::setSelectedBtn(int32_t index)
-{
-    if (index < 0 || index >= static_cast<int32_t>(_btns.size()))
-        return;
-    auto atlas = tabAtlas();
-    if (_selectIndex >= 0 && _selectIndex < static_cast<int32_t>(_btns.size()))
-        tabs::reskin(*_btns[_selectIndex], atlas, false, isSmallBtn, _contentBg->y());
-    _selectIndex = index;
-    tabs::reskin(*_btns[index], atlas, true, isSmallBtn, _contentBg->y());
-    onTabChaneEventHandle(nullptr);
-    deferFlatten();
-}
-
-void VQTitlePanel::onTabChaneEventHandle(engine::events::Event* event)
-{
-    flatten();
-    if (_changeFun) {
-        // Always on the next frame, never inside the tap's own handling.
-        callater([this, event] {
-            if (_changeFun)
-                _changeFun(event);
-        });
-    }
-}
 
 void VQTitlePanel::dispose()
 {
@@ -220,10 +151,7 @@ void VQTitlePanel::dispose()
     layout::drop(_bg);
     layout::drop(_contentBg);
     layout::drop(_title);
-    tabs::dispose(_btns);
-    _changeFun = nullptr;
-    _dataProvider = nullptr;
-    VQToolkitControl::dispose();
+    TabbedPanel::dispose();
 }
 
 }
