@@ -1,5 +1,6 @@
 #include "lumo/ui/components/listRender/EquipListRender.h"
 
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/rows/EquipRow.h"
 
@@ -32,10 +33,7 @@ namespace {
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 template <auto Member>
-bool bindTo(EquipListRender& owner, const DisplayRef& element)
-{
-    return layout::bindHandle<Member>(owner, element);
-}
+constexpr auto bindTo = toInherited<EquipListRender, Member>;
 
 const net::data::SwitchSetting* switches()
 {

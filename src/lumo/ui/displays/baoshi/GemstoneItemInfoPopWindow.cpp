@@ -12,6 +12,7 @@
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/net/data/player/RecastData.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/EquipBodyCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -66,10 +67,7 @@ constexpr ForgeIcon FORGE_ICONS[] = {
 
 // The window's handles that its base declares.
 template <auto Member>
-bool inherited(GemstoneItemInfoPopWindow& owner, const DisplayRef& element)
-{
-    return components::layout::bindHandle<Member>(owner, element);
-}
+constexpr auto inherited = components::toInherited<GemstoneItemInfoPopWindow, Member>;
 
 bool hasForgeAttr(const std::optional<std::string>& attr)
 {

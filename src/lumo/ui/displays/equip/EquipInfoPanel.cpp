@@ -6,6 +6,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/RefineMark.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -36,10 +37,7 @@ constexpr uint32_t CAPTION = 0x160700;
 constexpr uint32_t BROWN = 0x442E13;
 
 template <auto Member>
-bool inherited(EquipInfoPanel& owner, const DisplayRef& element)
-{
-    return components::layout::bindHandle<Member>(owner, element);
-}
+constexpr auto inherited = components::toInherited<EquipInfoPanel, Member>;
 
 double textX(const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; }
 double textBottom(const Ctx& c) { return c["txt_bg"].y() + c["txt_bg"].height(); }

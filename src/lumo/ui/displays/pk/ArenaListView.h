@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
@@ -29,10 +30,7 @@ namespace lumo::ui::displays::pk {
 
 // `.bind` for a handle the tab base declares, from a tab's own table.
 template <class View, auto Member>
-bool bindBase(View& view, const runtime::Ref<engine::display::DisplayObject>& element)
-{
-    return components::layout::bindHandle<Member>(view, element);
-}
+constexpr auto bindBase = components::toInherited<View, Member>;
 
 // What the arena's list tabs share: the atlas "ui_pk" (also the rows'), the arena's manager,
 // one texture pool for the rows' faces, their opening request when first shown and on every
