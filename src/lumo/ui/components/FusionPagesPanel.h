@@ -2,27 +2,20 @@
 
 #include <string>
 
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQLayerPageList.h"
+#include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/SkillDataManager.h"
 #include "runtime/Value.h"
 #include "toolkit/controls/ListDataViewPort.h"
-
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::ui::data {
-class EquipDataManager;
-class RoleDataManger;
-class SkillDataManager;
-}
+#include "toolkit/data/ListCollection.h"
 
 namespace lumo::ui::components {
-
-class VQButton;
-class VQLayerPageList;
-class VQLayerPageListRender;
-class VQList;
 
 // A fusion tab: a strip of the recipes' heads over a paged area of one page per recipe, the
 // strip following the page on view, and a help button; both the skill bag's training and the

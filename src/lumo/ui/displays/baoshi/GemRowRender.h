@@ -2,21 +2,14 @@
 
 #include <string>
 
+#include "engine/display/Image.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class DisplayObject;
-class Image;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-}
+#include "lumo/ui/displays/baoshi/GemStoneCell.h"
 
 namespace lumo::ui::displays::baoshi {
-
-class GemStoneCell;
 
 // A row of the gem lists: the item's background from the atlas the item carries, its gem
 // cell, level and attribute labels and one button, rebuilt for every item the list hands it
