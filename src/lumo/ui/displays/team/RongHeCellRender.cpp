@@ -19,6 +19,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/TaBenIcon.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -99,6 +100,10 @@ runtime::Ref<components::VQCell> materialIcon(std::string_view type, int32_t id,
 
 }
 
+// The page's handles that its base declares.
+template <auto Member>
+constexpr auto rongHePageHandle = components::toInherited<RongHeCellRender, Member>;
+
 struct RongHeCellParts {
     static RongHeCellRender& cell(const Ctx& c) { return c.owner<RongHeCellRender>(); }
     static const SlotKind* kindOf(const RongHeCellRender& r) { return slotKind(textOf(r._slotEntry["type"])); }
@@ -149,7 +154,7 @@ struct RongHeCellParts {
                 return runtime::make<components::RoleHeadCell>(r._targetId, r._poolId, false);
             } },
         { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask", .parent = "target", .when = notOwned,
-            .bind = to<&RongHeCellRender::_targetMask> },
+            .bind = rongHePageHandle<&RongHeCellRender::_targetMask> },
     };
 };
 
@@ -157,16 +162,16 @@ const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
     { .name = "centerSkin", .region = "centerSkin",
         .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2 - RongHeCellParts::cell(c)._offsetX; },
         .y = [](const Ctx& c) { return (RongHeCellParts::cell(c)._ownerHeight - c.it().height()) / 2; },
-        .bind = to<&RongHeCellRender::_centerSkin> },
+        .bind = rongHePageHandle<&RongHeCellRender::_centerSkin> },
     { .name = "circle", .region = "img_circle",
         .x = centreX("centerSkin"),
         .y = centreY("centerSkin"),
-        .bind = to<&RongHeCellRender::_circle> },
+        .bind = rongHePageHandle<&RongHeCellRender::_circle> },
     { .name = "nameSkin", .region = "targetNameSkin", .scaleX = [](const Ctx& c) { return 1.1 * c.rw * c.u; },
         .x = centreX("circle"),
-        .y = alignTop("circle", 170), .bind = to<&RongHeCellRender::_targetNameSkin> },
+        .y = alignTop("circle", 170), .bind = rongHePageHandle<&RongHeCellRender::_targetNameSkin> },
     { .name = "name", .kind = Kind::Custom, .x = alignLeft("nameSkin", -100),
-        .y = alignTop("nameSkin"), .bind = to<&RongHeCellRender::_targetName>,
+        .y = alignTop("nameSkin"), .bind = rongHePageHandle<&RongHeCellRender::_targetName>,
         .make = [](RongHeCellRender&, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(double(int32_t(c["nameSkin"].width() + 200 * c.u)),
                 double(int32_t(c["nameSkin"].height())), "", FontSize::LITTLE_SMALL(), 0xFFDB02);
@@ -178,47 +183,19 @@ const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
     { .name = "button", .kind = Kind::Button, .region = "btn_ronghe1", .down = "btn_ronghe2", .disabled = "btn_ronghe3",
         .scale = components::layout::px(1), .x = [](const Ctx& c) { return 80 * c.u - RongHeCellParts::cell(c)._offsetX; },
         .y = alignTop("centerSkin", 5), .touch = &RongHeCellRender::tapPart,
-        .bind = to<&RongHeCellRender::_rongHeBtn>, .noTap = true },
+        .bind = rongHePageHandle<&RongHeCellRender::_rongHeBtn>, .noTap = true },
 };
 
 RongHeCellRender::RongHeCellRender(runtime::Ref<engine::textures::TextureAtlas> atlas, double ownerHeight, double offsetX)
-    : VQLayerPageListRender(false)
-    , _atlas(std::move(atlas))
-    , _offsetX(offsetX)
+    : FusionPageCell(std::move(atlas), ownerHeight, offsetX)
 {
-    _ownerHeight = ownerHeight;
 }
 
-void RongHeCellRender::initUI()
+void RongHeCellRender::buildLayout()
 {
-    VQLayerPageListRender::initUI();
-    creatUI();
-}
-
-void RongHeCellRender::creatUI()
-{
-    if (_built || !_atlas)
-        return;
-    _built = true;
     components::layout::Options options;
     options.atlas = _atlas;
     components::layout::build(*this, kLayout, options);
-}
-
-void RongHeCellRender::setData(const std::string&, const Value& data)
-{
-    if (!data.isObject())
-        return;
-    creatUI();
-    _data = data;
-    _poolId = data["poolId"].toInt32();
-    unflatten();
-    creatHeadCell(data["cailiaoDataArr"]);
-    int32_t targetId = data["targetId"].toInt32();
-    _popData = data["popData"].isObject() ? data["popData"] : Value::newObject();
-    _popData.set("targetId", targetId);
-    drawTarget(targetId);
-    flatten();
 }
 
 void RongHeCellRender::drawTarget(int32_t targetId)
@@ -260,12 +237,7 @@ void RongHeCellRender::creatHeadCell(const Value& materials)
         _tappable.push_back(kind && kind->opens && dynamic_cast<components::VQCell*>(slot.get()));
     }
     _slotEntry = Value();
-    _buttonIcon = _hasEnoughCaiLiao ? "btn_ronghe1" : "btn_ronghe3";
-    if (_rongHeBtn) {
-        _rongHeBtn->setDefaultIcon(components::layout::image(_atlas, _buttonIcon));
-        _rongHeBtn->invalidate(toolkit::core::ToolkitControl::INVALIDATION_FLAG_SKIN);
-        _rongHeBtn->validate();
-    }
+    showButtonIcon();
 }
 
 void RongHeCellRender::onTouch(engine::events::TouchEvent& event)
@@ -316,23 +288,10 @@ void RongHeCellRender::flatten()
     VQLayerPageListRender::flatten();
 }
 
-double RongHeCellRender::width()
-{
-    return Constants::StageWidth();
-}
-
-double RongHeCellRender::height()
-{
-    return _ownerHeight;
-}
-
 void RongHeCellRender::dispose()
 {
     _rongHeCells.clear();
-    _data = Value::null();
-    _popData = Value::null();
-    _atlas = nullptr;
-    VQLayerPageListRender::dispose();
+    FusionPageCell::dispose();
 }
 
 }

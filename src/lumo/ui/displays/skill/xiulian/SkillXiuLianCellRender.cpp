@@ -19,6 +19,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/TaBenIcon.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -84,6 +85,10 @@ void showSkill(const Value& skill)
 
 }
 
+// The page's handles that its base declares.
+template <auto Member>
+constexpr auto xiuLianPageHandle = components::toInherited<SkillXiuLianCellRender, Member>;
+
 struct XiuLianCellParts {
     static SkillXiuLianCellRender& cell(const Ctx& c) { return c.owner<SkillXiuLianCellRender>(); }
 };
@@ -92,16 +97,16 @@ const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kLayout[] = {
     { .name = "centerSkin", .region = "centerSkin",
         .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5 - XiuLianCellParts::cell(c)._offsetX; },
         .y = [](const Ctx& c) { return (XiuLianCellParts::cell(c)._ownerHeight - c.it().height()) * 0.5; },
-        .bind = to<&SkillXiuLianCellRender::_centerSkin> },
+        .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_centerSkin> },
     { .name = "circle", .region = "img_circle",
         .x = centreX("centerSkin"),
         .y = centreY("centerSkin"),
-        .bind = to<&SkillXiuLianCellRender::_circle> },
+        .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_circle> },
     { .name = "nameSkin", .region = "targetNameSkin", .scaleX = [](const Ctx& c) { return 1.1 * c.rw * c.u; },
         .x = centreX("circle"),
-        .y = alignTop("circle", 170), .bind = to<&SkillXiuLianCellRender::_targetNameSkin> },
+        .y = alignTop("circle", 170), .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_targetNameSkin> },
     { .name = "name", .kind = Kind::Custom, .x = alignLeft("nameSkin", -100),
-        .y = alignTop("nameSkin"), .bind = to<&SkillXiuLianCellRender::_targetName>,
+        .y = alignTop("nameSkin"), .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_targetName>,
         .make = [](SkillXiuLianCellRender&, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(c["nameSkin"].width() + 200 * c.u, c["nameSkin"].height(), "",
                 FontSize::LITTLE_SMALL(), 0xffdb02);
@@ -113,7 +118,7 @@ const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kLayout[] = {
     { .name = "button", .kind = Kind::Button, .region = "btn_ronghe1", .down = "btn_ronghe2", .disabled = "btn_ronghe3",
         .x = [](const Ctx& c) { return 80 * c.u - XiuLianCellParts::cell(c)._offsetX; },
         .y = alignTop("centerSkin", 5), .touch = &SkillXiuLianCellRender::tapPart,
-        .bind = to<&SkillXiuLianCellRender::_rongHeBtn>, .noTap = true },
+        .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_rongHeBtn>, .noTap = true },
 };
 
 // The product in the circle; masked while it is not owned.
@@ -131,7 +136,7 @@ const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kTarget[] = {
             return engravingIcon(self._targetData, self._poolId);
         } },
     { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask", .parent = "target",
-        .when = [](const Ctx& c) { return !XiuLianCellParts::cell(c)._targetOwned; }, .bind = to<&SkillXiuLianCellRender::_targetMask> },
+        .when = [](const Ctx& c) { return !XiuLianCellParts::cell(c)._targetOwned; }, .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_targetMask> },
 };
 
 // One material slot around the circle: the first above it, the others below to its right and
@@ -163,24 +168,12 @@ const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kSlot[] = {
 };
 
 SkillXiuLianCellRender::SkillXiuLianCellRender(runtime::Ref<engine::textures::TextureAtlas> atlas, double ownerHeight, double offsetX)
-    : VQLayerPageListRender(false)
-    , _atlas(std::move(atlas))
-    , _offsetX(offsetX)
+    : FusionPageCell(std::move(atlas), ownerHeight, offsetX)
 {
-    _ownerHeight = ownerHeight;
 }
 
-void SkillXiuLianCellRender::initUI()
+void SkillXiuLianCellRender::buildLayout()
 {
-    VQLayerPageListRender::initUI();
-    creatUI();
-}
-
-void SkillXiuLianCellRender::creatUI()
-{
-    if (_built || !_atlas)
-        return;
-    _built = true;
     components::layout::Options options;
     options.atlas = _atlas;
     components::layout::build(*this, kLayout, options);
@@ -197,22 +190,6 @@ std::string SkillXiuLianCellRender::shownName(const std::string& name, bool engr
     // Group engravings share that ending; other names are shown whole.
     auto cut = name.find("群伤刻印S");
     return cut == std::string::npos ? name : name.substr(0, cut);
-}
-
-void SkillXiuLianCellRender::setData(const std::string&, const Value& data)
-{
-    if (!data.isObject())
-        return;
-    creatUI();
-    _data = data;
-    _poolId = data["poolId"].toInt32();
-    unflatten();
-    creatHeadCell(data["cailiaoDataArr"]);
-    int32_t targetId = data["targetId"].toInt32();
-    _popData = data["popData"].isObject() ? data["popData"] : Value::newObject();
-    _popData.set("targetId", targetId);
-    drawTarget(targetId);
-    flatten();
 }
 
 void SkillXiuLianCellRender::drawTarget(int32_t targetId)
@@ -286,13 +263,7 @@ void SkillXiuLianCellRender::creatHeadCell(const Value& materials)
         _rongHeCells.emplace_back(icon);
         _masks.push_back(missing);
     }
-    _buttonIcon = _hasEnoughCaiLiao ? "btn_ronghe1" : "btn_ronghe3";
-    if (_rongHeBtn) {
-        _rongHeBtn->setDefaultIcon(components::layout::image(_atlas, _buttonIcon));
-        // Shown before the page is flattened again.
-        _rongHeBtn->invalidate(toolkit::core::ToolkitControl::INVALIDATION_FLAG_SKIN);
-        _rongHeBtn->validate();
-    }
+    showButtonIcon();
 }
 
 void SkillXiuLianCellRender::onTouch(engine::events::TouchEvent& event)
@@ -362,24 +333,11 @@ void SkillXiuLianCellRender::flatten()
     VQLayerPageListRender::flatten();
 }
 
-double SkillXiuLianCellRender::width()
-{
-    return Constants::StageWidth();
-}
-
-double SkillXiuLianCellRender::height()
-{
-    return _ownerHeight;
-}
-
 void SkillXiuLianCellRender::dispose()
 {
     _isTaben = false;
-    _data = Value::null();
-    _popData = Value::null();
     _targetData = Value::null();
-    _atlas = nullptr;
-    VQLayerPageListRender::dispose();
+    FusionPageCell::dispose();
 }
 
 }
