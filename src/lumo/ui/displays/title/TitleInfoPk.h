@@ -5,14 +5,6 @@
 #include "lumo/ui/displays/title/TitleBar.h"
 #include "lumo/ui/components/UIWindow.h"
 
-namespace engine::events {
-class TouchEvent;
-}
-
-namespace lumo::net::data::player {
-class PlayerData;
-}
-
 namespace lumo::ui::components {
 class VQIconLabel;
 }
