@@ -1,9 +1,5 @@
 #include "lumo/common/image/RISpiritSmallIcon.h"
 
-#include "lumo/common/dat/DatTool.h"
-#include "runtime/Errors.h"
-#include "runtime/Log.h"
-
 namespace lumo::common::image {
 
 std::string RISpiritSmallIcon::filePath()
@@ -11,15 +7,6 @@ std::string RISpiritSmallIcon::filePath()
     return "Spirit/smallIcon_" + std::to_string(_id % 3);
 }
 
-runtime::Value RISpiritSmallIcon::datobj()
-{
-    if (_datobj.isNullish()) {
-        dat::DatTool::getDatFileObj(datType());
-        runtime::Value items = dat::DatTool::getDatObj(datType(), runtime::Value("items"));
-        runtime::Value record = items[std::to_string(_id)];
-        _datobj = record.isUndefined() ? runtime::Value::null() : record;
-    }
-    return _datobj;
-}
+runtime::Value RISpiritSmallIcon::datobj() { return itemsRecord(); }
 
 }

@@ -1,9 +1,5 @@
 #include "lumo/common/image/RIStoneIcon.h"
 
-#include "lumo/common/dat/DatTool.h"
-#include "runtime/Errors.h"
-#include "runtime/Log.h"
-
 namespace lumo::common::image {
 
 std::string RIStoneIcon::filePath()
@@ -11,15 +7,6 @@ std::string RIStoneIcon::filePath()
     return "Stone/Stone_" + std::to_string(_id);
 }
 
-runtime::Value RIStoneIcon::datobj()
-{
-    if (_datobj.isNullish()) {
-        dat::DatTool::getDatFileObj(datType());
-        runtime::Value items = dat::DatTool::getDatObj(datType(), runtime::Value("items"));
-        runtime::Value record = items[std::to_string(_id)];
-        _datobj = record.isUndefined() ? runtime::Value::null() : record;
-    }
-    return _datobj;
-}
+runtime::Value RIStoneIcon::datobj() { return itemsRecord(); }
 
 }

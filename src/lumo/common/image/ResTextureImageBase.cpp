@@ -325,6 +325,17 @@ Value ResTextureImageBase::datobj()
     return _datobj;
 }
 
+Value ResTextureImageBase::itemsRecord()
+{
+    if (_datobj.isNullish()) {
+        dat::DatTool::getDatFileObj(datType());
+        Value items = dat::DatTool::getDatObj(datType(), Value("items"));
+        Value record = items[std::to_string(_id)];
+        _datobj = record.isUndefined() ? Value::null() : record;
+    }
+    return _datobj;
+}
+
 std::optional<std::string> ResTextureImageBase::textureStr()
 {
     if (!_textureStr) {

@@ -65,6 +65,9 @@ public:
     void flattenParent();
     virtual runtime::Value datobj();
     void setDatobj(runtime::Value record) { _datobj = std::move(record); }
+    // The table's record "items" member `id`, kept; null when it has none. The spirit and stone
+    // pictures read their record there.
+    runtime::Value itemsRecord();
     // The region name, or nothing when the record or its field is missing.
     std::optional<std::string> textureStr();
     const std::string& datType();
