@@ -10,4 +10,17 @@ namespace lumo::common {
 void registerCommonReset(std::function<void()> reset);
 void resetCommonServices();
 
+// Runs `make` with `inside` set and clears it after, also on a throw: a singleton's
+// constructor that finds the flag clear was called from outside its accessor.
+template <class Make>
+auto makeGuarded(bool& inside, Make make)
+{
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear { inside };
+    inside = true;
+    return make();
+}
+
 }

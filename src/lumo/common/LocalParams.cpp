@@ -18,13 +18,8 @@ LocalParams& LocalParams::getInstance()
     static std::unique_ptr<LocalParams> instance;
     static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
     (void)resettable;
-    if (!instance) {
-        _CreateInternal = true;
-        struct Reset {
-            ~Reset() { _CreateInternal = false; }
-        } reset;
-        instance = std::make_unique<LocalParams>();
-    }
+    if (!instance)
+        instance = makeGuarded(_CreateInternal, [] { return std::make_unique<LocalParams>(); });
     return *instance;
 }
 

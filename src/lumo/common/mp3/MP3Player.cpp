@@ -38,13 +38,8 @@ Ref<MP3Player>& slot()
 MP3Player& MP3Player::getInstance()
 {
     Ref<MP3Player>& instance = slot();
-    if (!instance) {
-        _CreateInternal = true;
-        struct Reset {
-            ~Reset() { _CreateInternal = false; }
-        } reset;
-        instance = runtime::make<MP3Player>();
-    }
+    if (!instance)
+        instance = makeGuarded(_CreateInternal, [] { return runtime::make<MP3Player>(); });
     return *instance;
 }
 

@@ -25,13 +25,8 @@ SoundPlayer& SoundPlayer::getInstance()
     static Ref<SoundPlayer> instance;
     static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
     (void)resettable;
-    if (!instance) {
-        _CreateInternal = true;
-        struct Reset {
-            ~Reset() { _CreateInternal = false; }
-        } reset;
-        instance = runtime::make<SoundPlayer>();
-    }
+    if (!instance)
+        instance = makeGuarded(_CreateInternal, [] { return runtime::make<SoundPlayer>(); });
     return *instance;
 }
 
