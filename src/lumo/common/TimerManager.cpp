@@ -16,13 +16,8 @@ TimerManager& TimerManager::getInstance()
     static runtime::Ref<TimerManager> instance;
     static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
     (void)resettable;
-    if (!instance) {
-        _createInternal = true;
-        struct Reset {
-            ~Reset() { _createInternal = false; }
-        } reset;
-        instance = runtime::make<TimerManager>();
-    }
+    if (!instance)
+        instance = makeGuarded(_createInternal, [] { return runtime::make<TimerManager>(); });
     return *instance;
 }
 

@@ -25,13 +25,8 @@ ResTexturePool& ResTexturePool::getInstance()
         instance = nullptr;
     }), true);
     (void)resettable;
-    if (!instance) {
-        _createInternal = true;
-        struct Reset {
-            ~Reset() { _createInternal = false; }
-        } reset;
-        instance = runtime::make<ResTexturePool>();
-    }
+    if (!instance)
+        instance = makeGuarded(_createInternal, [] { return runtime::make<ResTexturePool>(); });
     return *instance;
 }
 
