@@ -14,42 +14,40 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
+namespace {
+
 // A player is the pair server id + player id; only the first entry of a pair is touched, so
-// a list that holds one twice keeps the other.
-void EnYuanDataManager::addInfo(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record)
+// a list that holds one twice keeps the other. A list never asked for stays unasked: the page
+// queries it whole when it is first shown.
+void replaceRelation(const game::dataCenter::DataKey<runtime::Value>& key, int32_t serverId, int32_t playerId,
+    const runtime::Ref<lumo::net::data::player::FriendInfo>& added)
 {
-    auto info = record.as<lumo::net::data::player::FriendInfo>();
-    if (!info)
-        return;
-    // A list never asked for stays unasked: the page queries it whole when it is first shown.
     auto list = support::stored(key).as<lumo::net::data::player::FriendInfoRes>();
     if (!list)
         return;
     auto& players = list->result;
     auto same = std::find_if(players.begin(), players.end(), [&](const auto& entry) {
-        return entry && entry->player_id == info->player_id && entry->server_id == info->server_id;
+        return entry && entry->player_id == playerId && entry->server_id == serverId;
     });
     if (same != players.end())
         players.erase(same);
-    players.push_back(info);
+    if (added)
+        players.push_back(added);
     support::hub()->sendDataToUI(key, list);
+}
+
+}
+
+void EnYuanDataManager::addInfo(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record)
+{
+    if (auto info = record.as<lumo::net::data::player::FriendInfo>())
+        replaceRelation(key, info->server_id, info->player_id, info);
 }
 
 void EnYuanDataManager::removeInfo(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record)
 {
-    auto removed = record.as<lumo::net::data::player::FriendRemoveInfo>();
-    if (!removed)
-        return;
-    auto list = support::stored(key).as<lumo::net::data::player::FriendInfoRes>();
-    if (!list)
-        return;
-    auto& players = list->result;
-    auto same = std::find_if(players.begin(), players.end(), [&](const auto& entry) {
-        return entry && entry->player_id == removed->pid && entry->server_id == removed->sid;
-    });
-    if (same != players.end())
-        players.erase(same);
-    support::hub()->sendDataToUI(key, list);
+    if (auto removed = record.as<lumo::net::data::player::FriendRemoveInfo>())
+        replaceRelation(key, removed->sid, removed->pid, nullptr);
 }
 
 void EnYuanDataManager::onQueryFriend(const runtime::Value& record)
