@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
+#include "lumo/common/CommonReset.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/client/UiHooks.h"
@@ -32,9 +33,7 @@ const runtime::Ref<GameHandle>& GameHandle::getInstance()
     if (!_instance) {
         static const bool registered = (runtime::registerSingletonReset([] { resetInstance(); }), true);
         (void)registered;
-        _createInternal = true;
-        _instance = runtime::make<GameHandle>();
-        _createInternal = false;
+        _instance = lumo::common::makeGuarded(_createInternal, [] { return runtime::make<GameHandle>(); });
     }
     return _instance;
 }
