@@ -55,6 +55,7 @@ protected:
     void skillPages();
     void settingsCodes();
     void seldomDialogs();
+    void arenaDungeons();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -122,6 +123,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "skill_pages", &EndToEndScenarios::skillPages },
         { "settings_codes", &EndToEndScenarios::settingsCodes },
         { "seldom_dialogs", &EndToEndScenarios::seldomDialogs },
+        { "arena_dungeons", &EndToEndScenarios::arenaDungeons },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -501,4 +503,12 @@ void EndToEndScenarios::seldomDialogs()
     EXPECT_EQ(trial[0]["mobIndex"].toInt32(), 2);
     EXPECT_EQ(count(24, 9), 1u) << "the prize claimed once";
     EXPECT_EQ(count(24, 1), 2u) << "the tower opened on arrival and again after the run";
+}
+
+// The arena's cross-server tab opens at level 25, which the campaign fight tapped before it brings.
+void EndToEndScenarios::arenaDungeons()
+{
+    auto fights = sentOf(4, 4);
+    ASSERT_EQ(fights.size(), 1u);
+    EXPECT_EQ(std::pair(fights[0]["chapter"].toInt32(), fights[0]["mission"].toInt32()), std::pair(1, 3));
 }
