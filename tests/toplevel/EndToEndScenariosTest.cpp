@@ -492,7 +492,7 @@ void EndToEndScenarios::settingsCodes()
 
 // The dialogs few plays meet, as the world heard them: the used-up mission's tap fought nothing,
 // the next mission's fight found a fragment; the trial's third opponent beat the crew, the ranking
-// prize was claimed and the tower opened again.
+// prize was claimed and the tower opened again; then a start whose connection drops.
 void EndToEndScenarios::seldomDialogs()
 {
     auto fights = sentOf(4, 4);
@@ -503,6 +503,9 @@ void EndToEndScenarios::seldomDialogs()
     EXPECT_EQ(trial[0]["mobIndex"].toInt32(), 2);
     EXPECT_EQ(count(24, 9), 1u) << "the prize claimed once";
     EXPECT_EQ(count(24, 1), 2u) << "the tower opened on arrival and again after the run";
+    // The second start's home call was dropped; the prompt's button entered the game again.
+    EXPECT_EQ(count(3, 3), 3u);
+    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "01");
 }
 
 // The arena's cross-server tab opens at level 25, which the campaign fight tapped before it brings.
