@@ -492,7 +492,8 @@ void EndToEndScenarios::settingsCodes()
 
 // The dialogs few plays meet, as the world heard them: the used-up mission's tap fought nothing,
 // the next mission's fight found a fragment; the trial's third opponent beat the crew, the ranking
-// prize was claimed and the tower opened again; then a start whose connection drops.
+// prize was claimed and the tower opened again; then a start whose connection drops, and one on
+// the server whose fragments open the older details.
 void EndToEndScenarios::seldomDialogs()
 {
     auto fights = sentOf(4, 4);
@@ -502,10 +503,14 @@ void EndToEndScenarios::seldomDialogs()
     ASSERT_EQ(trial.size(), 1u);
     EXPECT_EQ(trial[0]["mobIndex"].toInt32(), 2);
     EXPECT_EQ(count(24, 9), 1u) << "the prize claimed once";
-    EXPECT_EQ(count(24, 1), 2u) << "the tower opened on arrival and again after the run";
-    // The second start's home call was dropped; the prompt's button entered the game again.
-    EXPECT_EQ(count(3, 3), 3u);
-    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "01");
+    EXPECT_EQ(count(24, 1), 3u) << "the tower opened on arrival, after the run, and passed by in the last start";
+    // The second start's home call was dropped and the prompt's button entered the game again;
+    // the third entered on the first server, whose fragment details are the older window.
+    EXPECT_EQ(count(3, 3), 4u);
+    auto logins = sentOf(2, 2);
+    ASSERT_EQ(logins.size(), 4u);
+    EXPECT_EQ(logins.back()["server_id"].toInt32(), 1);
+    EXPECT_EQ(logins[2]["server_id"].toInt32(), 2) << "the reconnection keeps the server";
 }
 
 // The arena's cross-server tab opens at level 25, which the campaign fight tapped before it brings.
