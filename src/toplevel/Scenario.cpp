@@ -183,6 +183,12 @@ bool Reader::step(const runtime::Value& item, const std::string& where, Scenario
         step.text = page[size_t(0)].asString();
         if (page.length() == 2)
             step.data = page[size_t(1)];
+    } else if (item.has("fault")) {
+        // The server misbehaving (a connection dropped) is no tap: the fixture server is told.
+        step.kind = Step::Kind::Fault;
+        if (!item["fault"].isString() || item["fault"].asString().empty())
+            return refuse(where + "a fault is the fixture server's rule, a text");
+        step.text = item["fault"].asString();
     } else if (auto code = textOf("waitPage")) {
         step.kind = Step::Kind::WaitPage;
         step.text = *code;
@@ -558,6 +564,14 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
             if (waited + runtime::MainLoop::SAME_TIME_MS < step.ms)
                 return State::Running;
             break;
+        case Kind::Fault: {
+            std::string refused = mFault ? mFault(step.text) : "no fixture server to take it";
+            if (!refused.empty()) {
+                fail("the fault " + step.text + " was not set: " + refused);
+                return State::Failed;
+            }
+            break;
+        }
         case Kind::Shot:
             if (mShot && !mShot(step.text)) {
                 fail("the picture " + step.text + " was not taken");

@@ -22,13 +22,14 @@ class Engine;
 // (which has one start), without its pictures: those are the other scenario's to check.
 struct Scenario {
     struct Step {
-        enum class Kind { Tap, Drag, Type, WaitPage, WaitFor, Wait, Shot, Send, Open };
+        enum class Kind { Tap, Drag, Type, WaitPage, WaitFor, Wait, Shot, Send, Open, Fault };
         Kind kind = Kind::Wait;
         double x = 0, y = 0;     // Tap, Drag's start: design units
         double toX = 0, toY = 0; // Drag's end
         int32_t frames = 0;      // Drag: the frames the finger moves over
         int32_t mod = 0, act = 0; // Send: the module and action
-        // Type: the text; WaitPage, Open: the code; WaitFor: the state; Shot: the name
+        // Type: the text; WaitPage, Open: the code; WaitFor: the state; Shot: the name; Fault: the
+        // fixture server's rule
         std::string text {};
         // Send: the request's data; Open: the data the page is handed (undefined: none)
         runtime::Value data {};
@@ -51,6 +52,8 @@ class ScenarioPlayer {
 public:
     enum class State { Running, StartDone, Done, Failed };
     using ShotFn = std::function<bool(const std::string& name)>;
+    // Sets a fault rule on the server the client plays against: empty when it is set, else why not.
+    using FaultFn = std::function<std::string(const std::string& rule)>;
 
     static constexpr double DEFAULT_TIMEOUT_MS = 90000;
 
@@ -64,6 +67,8 @@ public:
     // StartDone: the current start is over; call nextStart() once the client runs again.
     State advance(engine::core::Engine& engine, double nowMs);
     void nextStart();
+    // What a fault step calls; without one a fault step fails, as nothing could make the fault.
+    void setFaultHandler(FaultFn fault) { mFault = std::move(fault); }
 
     // Whether a named state holds: "prompt" (the welcome stage asks to update), "servers" (the
     // login page lists the servers), "idle" (no request in flight, no tween that ends, no page
@@ -95,6 +100,7 @@ private:
 
     Scenario mScenario;
     ShotFn mShot;
+    FaultFn mFault;
     size_t mStart = 0;
     size_t mStep = 0;
     bool mTouchDown = false;

@@ -162,6 +162,24 @@ TEST_F(EndToEndRun, AReplayPlaysEveryStartFromFreshStorageEachTime)
     EXPECT_NE(printed().find("Replayed start 1 of"), std::string::npos) << printed();
 }
 
+// A replay's fault step reaches the server the script started, and a rule that server refuses
+// stops the replay with its reason rather than playing on without the fault.
+TEST_F(EndToEndRun, AReplaysFaultStepIsSetOnTheRunsServer)
+{
+    std::string taken = dir / "fault_taken.json";
+    testing_support::TempDir::write(taken, R"({"starts": [[{"fault": "9/9:delay=1:1"}]]})");
+    ASSERT_EQ(finish(start("--replay " + taken), std::chrono::seconds(180)), 0) << printed();
+    std::string log = testing_support::TempDir::read(dir / "run/fixture_server.log");
+    EXPECT_NE(log.find("POST /_fixture/faults"), std::string::npos) << log;
+
+    std::string refused = dir / "fault_refused.json";
+    testing_support::TempDir::write(refused, R"({"starts": [[{"fault": "9/9:explode"}]]})");
+    EXPECT_EQ(finish(start("--replay " + refused), std::chrono::seconds(180)), 1) << printed();
+    EXPECT_NE(printed().find("the fault 9/9:explode was not set: the fixture server did not take it (400"), std::string::npos)
+        << printed();
+    EXPECT_EQ(printed().find("Replayed start 1"), std::string::npos) << printed();
+}
+
 // The commands the README names exist, and those it shows answer as it says.
 TEST_F(EndToEndRun, TheReadmesCommandsRun)
 {

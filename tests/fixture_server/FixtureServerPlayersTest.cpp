@@ -142,7 +142,7 @@ TEST_F(FixtureServerWorldFiles, ReplyFormsShapeTheList)
 
 TEST_F(FixtureServerWorldFiles, APlayersMergeChangesOnlyWhatItSays)
 {
-    write("world/players/own-veteran/2/2.json", R"({"_merge":{"setting":{"openFB":false,"openRealm":true,"fuseMemebers":[10010001]}}})");
+    write("world/players/own-veteran/2/2/default.json", R"({"_merge":{"setting":{"openFB":false,"openRealm":true,"fuseMemebers":[10010001]}}})");
     Value shared = logIn("tester", "own-tester")["setting"];
     Value own = logIn("veteran", "own-veteran")["setting"];
     ASSERT_TRUE(own.isObject());

@@ -54,6 +54,8 @@ protected:
     void qiyuGames();
     void skillPages();
     void settingsCodes();
+    void seldomDialogs();
+    void arenaDungeons();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -120,6 +122,8 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "qiyu_games", &EndToEndScenarios::qiyuGames },
         { "skill_pages", &EndToEndScenarios::skillPages },
         { "settings_codes", &EndToEndScenarios::settingsCodes },
+        { "seldom_dialogs", &EndToEndScenarios::seldomDialogs },
+        { "arena_dungeons", &EndToEndScenarios::arenaDungeons },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -484,4 +488,35 @@ void EndToEndScenarios::settingsCodes()
     auto invited = sentOf(28, 33);
     ASSERT_EQ(invited.size(), 1u);
     EXPECT_EQ(invited[0]["invid"].toString(), "INV123456");
+}
+
+// The dialogs few plays meet, as the world heard them: the used-up mission's tap fought nothing,
+// the next mission's fight found a fragment; the trial's third opponent beat the crew, the ranking
+// prize was claimed and the tower opened again; then a start whose connection drops, and one on
+// the server whose fragments open the older details.
+void EndToEndScenarios::seldomDialogs()
+{
+    auto fights = sentOf(4, 4);
+    ASSERT_EQ(fights.size(), 1u) << "the used-up mission asks for no fight";
+    EXPECT_EQ(std::pair(fights[0]["chapter"].toInt32(), fights[0]["mission"].toInt32()), std::pair(1, 3));
+    auto trial = sentOf(24, 5);
+    ASSERT_EQ(trial.size(), 1u);
+    EXPECT_EQ(trial[0]["mobIndex"].toInt32(), 2);
+    EXPECT_EQ(count(24, 9), 1u) << "the prize claimed once";
+    EXPECT_EQ(count(24, 1), 3u) << "the tower opened on arrival, after the run, and passed by in the last start";
+    // The second start's home call was dropped and the prompt's button entered the game again;
+    // the third entered on the first server, whose fragment details are the older window.
+    EXPECT_EQ(count(3, 3), 4u);
+    auto logins = sentOf(2, 2);
+    ASSERT_EQ(logins.size(), 4u);
+    EXPECT_EQ(logins.back()["server_id"].toInt32(), 1);
+    EXPECT_EQ(logins[2]["server_id"].toInt32(), 2) << "the reconnection keeps the server";
+}
+
+// The arena's cross-server tab opens at level 25, which the campaign fight tapped before it brings.
+void EndToEndScenarios::arenaDungeons()
+{
+    auto fights = sentOf(4, 4);
+    ASSERT_EQ(fights.size(), 1u);
+    EXPECT_EQ(std::pair(fights[0]["chapter"].toInt32(), fights[0]["mission"].toInt32()), std::pair(1, 3));
 }

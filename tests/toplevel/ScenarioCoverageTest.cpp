@@ -109,15 +109,23 @@ struct Coverage {
         std::string scenario, shot;
     };
     std::map<std::string, Row> rows;
+    // "- `X`: why" items of the section "Not pictured yet", which fail, and of "Reached by no
+    // flow", which pass only with the reason no flow reaches them.
     std::set<std::string> notYet;
+    std::map<std::string, std::string> noFlow;
 };
 
-// fixtures/e2e/README.md: "| `X` | scenario | shot |" rows and "- `X`: why" items.
+// fixtures/e2e/README.md: "| `X` | scenario | shot |" rows and the items of its sections.
 Coverage readCoverage()
 {
     Coverage coverage;
     std::istringstream lines(readFile(testing_support::sourcePath("fixtures/e2e/README.md")));
+    std::string section;
     for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("## ", 0) == 0) {
+            section = line.substr(3);
+            continue;
+        }
         auto quoted = [&](size_t from) {
             const size_t open = line.find('`', from), close = line.find('`', open + 1);
             return open == std::string::npos || close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
@@ -134,7 +142,16 @@ Coverage readCoverage()
                 EXPECT_TRUE(coverage.rows.emplace(quoted(0), Coverage::Row { cells[1], cells[2] }).second) << "twice: " << line;
             }
         } else if (line.rfind("- `", 0) == 0) {
-            EXPECT_TRUE(coverage.notYet.insert(quoted(0)).second) << "twice: " << line;
+            const std::string name = quoted(0);
+            const size_t colon = line.find("`: ");
+            const std::string why = colon == std::string::npos ? std::string() : line.substr(colon + 3);
+            if (section == "Reached by no flow") {
+                EXPECT_FALSE(why.empty()) << "no reason: " << line;
+                EXPECT_TRUE(coverage.noFlow.emplace(name, why).second) << "twice: " << line;
+            } else {
+                EXPECT_EQ(section, "Not pictured yet") << line;
+                EXPECT_TRUE(coverage.notYet.insert(name).second) << "twice: " << line;
+            }
         }
     }
     return coverage;
@@ -170,8 +187,9 @@ std::string picturedAfterWait(const std::string& scenario, const std::string& sh
 }
 
 // Each page code the shell registers and each dialog class the game builds is pictured by a
-// scenario after its wait for it, or listed as not pictured yet; the list names nothing else.
-TEST(ScenarioCoverage, EveryRegisteredPageAndDialogIsPicturedOrListed)
+// scenario after its wait for it, unless no flow of the game reaches it, said with the reason;
+// one still listed as not pictured yet fails. The lists name nothing else.
+TEST(ScenarioCoverage, EveryRegisteredPageAndDialogIsPictured)
 {
     std::set<std::string> shown = dialogNames();
     ASSERT_GT(shown.size(), 50u) << "the dialog scan found too few classes to be reading the sources";
@@ -181,14 +199,18 @@ TEST(ScenarioCoverage, EveryRegisteredPageAndDialogIsPicturedOrListed)
 
     const Coverage coverage = readCoverage();
     for (auto& name : shown) {
-        const bool pictured = coverage.rows.count(name) > 0, listed = coverage.notYet.count(name) > 0;
-        EXPECT_TRUE(pictured || listed) << name << " is neither pictured nor listed in fixtures/e2e/README.md";
-        EXPECT_FALSE(pictured && listed) << name << " is pictured and still listed as not pictured";
+        const bool pictured = coverage.rows.count(name) > 0, noFlow = coverage.noFlow.count(name) > 0;
+        EXPECT_TRUE(pictured || noFlow) << name << " is pictured by no scenario"
+                                        << (coverage.notYet.count(name) ? " (listed as not pictured yet)" : " (fixtures/e2e/README.md)");
+        EXPECT_FALSE(pictured && noFlow) << name << " is pictured and listed as reached by no flow";
+        EXPECT_FALSE(pictured && coverage.notYet.count(name)) << name << " is pictured and still listed as not pictured";
     }
     for (auto& [name, row] : coverage.rows) {
         EXPECT_TRUE(shown.count(name)) << name << " is no registered page or dialog";
         EXPECT_EQ(picturedAfterWait(row.scenario, name, row.shot), "") << name;
     }
     for (auto& name : coverage.notYet)
+        EXPECT_TRUE(shown.count(name)) << name << " is no registered page or dialog";
+    for (auto& [name, why] : coverage.noFlow)
         EXPECT_TRUE(shown.count(name)) << name << " is no registered page or dialog";
 }

@@ -73,6 +73,8 @@ TEST(ScenarioParse, StepsAndWhatIsRefused)
         { R"({"starts":[[{"include":"a.json"}]]})", "start 1, step 1: an include needs the scenario's folder" },
         { R"({"starts":[[{"include":"../a.json"}]]})", "start 1, step 1: an include names a scenario file of the same folder" },
         { R"({"starts":[[{"include":3}]]})", "start 1, step 1: an include names a scenario file of the same folder" },
+        { R"({"starts":[[{"fault":""}]]})", "start 1, step 1: a fault is the fixture server's rule, a text" },
+        { R"({"starts":[[{"fault":["3/3:drop"]}]]})", "start 1, step 1: a fault is the fixture server's rule, a text" },
     };
     for (const Case& c : cases) {
         error.clear();
@@ -306,4 +308,39 @@ TEST(ScenarioPlay, AWaitTakesTheSameFramesFromAnyFrame)
         loop.runFrames(1);
     }
     EXPECT_TRUE(uneven.empty()) << uneven.size() << " waits took other than 24 frames, the first from frame " << uneven.front();
+}
+
+// A fault step hands its rule to the server's handler in its turn and goes on; a rule the handler
+// refuses, or no handler at all, ends the play there with the reason.
+TEST(ScenarioPlay, AFaultStepTellsTheServerOrFails)
+{
+    testing_support::HeadlessEngine headless(640, 960, true);
+    auto& engine = *headless.engine;
+    auto& loop = runtime::MainLoop::instance();
+    std::string error;
+    const char* text = R"({"starts":[[{"wait":0},{"fault":"3/3:drop:1","why":"the connection drops"},{"wait":0}]]})";
+    std::vector<std::string> rules;
+    auto play = [&](ScenarioPlayer::FaultFn handler) {
+        auto scenario = Scenario::parse(text, error);
+        EXPECT_TRUE(scenario) << error;
+        ScenarioPlayer player(std::move(*scenario), nullptr);
+        if (handler)
+            player.setFaultHandler(std::move(handler));
+        auto state = ScenarioPlayer::State::Running;
+        for (int turn = 0; turn < 5 && state == ScenarioPlayer::State::Running; ++turn) {
+            loop.runFrames(1);
+            state = player.advance(engine, loop.now());
+        }
+        return std::pair(state, player.error());
+    };
+    EXPECT_EQ(play([&](const std::string& rule) {
+        rules.push_back(rule);
+        return std::string();
+    }),
+        std::pair(ScenarioPlayer::State::Done, std::string()));
+    EXPECT_EQ(rules, std::vector<std::string> { "3/3:drop:1" });
+    EXPECT_EQ(play([](const std::string&) { return std::string("unknown kind"); }),
+        std::pair(ScenarioPlayer::State::Failed, std::string("start 1, step 2: the fault 3/3:drop:1 was not set: unknown kind")));
+    EXPECT_EQ(play(nullptr),
+        std::pair(ScenarioPlayer::State::Failed, std::string("start 1, step 2: the fault 3/3:drop:1 was not set: no fixture server to take it")));
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -353,6 +354,14 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
         if (auto differs = testing_support::compareHalfSizeWithGolden(whole, golden->first, golden->second); !differs.empty())
             shotFailures.push_back(shot + ": " + differs);
         return true;
+    });
+    player.setFaultHandler([this](const std::string& rule) {
+        try {
+            server.fault(rule);
+            return std::string();
+        } catch (const std::invalid_argument& bad) {
+            return std::string(bad.what());
+        }
     });
     if (!engine)
         launch();

@@ -39,7 +39,8 @@ int32_t successDescSize() { return lumo::common::VQUtil::getFontDPI(7); }
 
 const CanJuanSuccessPopWindow::Row CanJuanSuccessPopWindow::kLayout[] = {
     { .name = "panel", .region = "contentSkin",
-        .scale = [](const Ctx& c) { return (successWin(c).decorationWidth() - 60 * c.u) / c.unscaledWidth(); },
+        // Tall enough for the description, the cell and the fragment's two lines above the button.
+        .width = [](const Ctx& c) { return successWin(c).decorationWidth() - 60 * c.u; }, .height = 540,
         .x = [](const Ctx& c) { return std::trunc((successWin(c).width() - c.it().width()) / 2); },
         .y = [](const Ctx& c) { return successWin(c).decorationY() + 40 * c.u; } },
     { .name = "exit", .kind = Kind::Button, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_close",
@@ -67,7 +68,7 @@ const CanJuanSuccessPopWindow::Row CanJuanSuccessPopWindow::kLayout[] = {
         .hAlign = "left", .width = 400, .height = 40, .x = alignLeft("name"),
         .y = alignTop("name", 80), .bind = to<&CanJuanSuccessPopWindow::_canjuanCount> },
     { .name = "fragmentDesc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = SUCCESS_BROWN, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = widthOf("desc", -40), .height = 50,
+        .vAlign = "top", .width = widthOf("desc", -40), .height = 100,
         .x = alignLeft("desc", 20), .y = alignTop("count", 60),
         .bind = to<&CanJuanSuccessPopWindow::_canjuanDesc> },
 };

@@ -75,6 +75,9 @@ void QuestTimePopWindow::configUI()
 {
     SmallPopupWindow::configUI();
     setTitle("达到今日挑战次数上限");
+    // Ten characters at the frame's title size reach into its close button.
+    if (titleField())
+        titleField()->setFontSize(fonts::FontSize::H2());
     components::layout::build(*this, kLayout);
     double price = (_data["refreshCount"].toNumber() + 1) * 10;
     std::string text = "您今天已经挑战 " + _data["challengeTimes"].toString() + " 次，达到上限。\nVIP3可花费 "

@@ -32,15 +32,15 @@ std::string XueZhanRankPrizeWindow::rankText(int32_t rank)
 
 const components::layout::Row<XueZhanRankPrizeWindow> XueZhanRankPrizeWindow::kLayout[] = {
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return prizeWindow(c).width() - 60 * c.rw; }, .height = 100, .x = rw(30), .y = r(120) },
-    { .name = "gold", .kind = Kind::Custom, .x = rw(60), .y = alignTop("text", 50),
+        .width = [](const Ctx& c) { return prizeWindow(c).width() - 60 * c.rw; }, .height = 150, .x = rw(30), .y = r(120) },
+    { .name = "gold", .kind = Kind::Custom, .x = rw(60), .y = alignTop("text", 170),
         .make = [](XueZhanRankPrizeWindow&, const Ctx&) -> DisplayRef { return ui::common::VQCommonUI::getYuanBaoCell(); } },
     { .name = "goldLabel", .kind = Kind::Text, .text = "元宝", .size = fonts::FontSize::H2, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
         .width = 80, .height = 50, .x = rw(180), .y = alignTop("gold") },
     { .name = "goldFigure", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top", .width = 200,
         .height = 50, .x = alignLeft("goldLabel", 80), .y = alignTop("gold"),
         .bind = to<&XueZhanRankPrizeWindow::_goldField> },
-    { .name = "silver", .kind = Kind::Custom, .x = alignLeft("gold"), .y = alignTop("text", 130),
+    { .name = "silver", .kind = Kind::Custom, .x = alignLeft("gold"), .y = alignTop("text", 250),
         .make = [](XueZhanRankPrizeWindow&, const Ctx&) -> DisplayRef { return ui::common::VQCommonUI::getYinBiCell(); } },
     { .name = "silverLabel", .kind = Kind::Text, .text = "苏兰", .size = fonts::FontSize::H2, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
         .width = 80, .height = 50, .x = rw(180), .y = alignTop("silver") },
