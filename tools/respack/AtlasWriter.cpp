@@ -261,7 +261,7 @@ AtlasImage AtlasWriter::build(const std::string& atlasName, const std::vector<Re
         for (const char* format : { "compressed", "compressedAlpha" }) {
             if (!coverageKept && std::string(format) == "compressed")
                 continue;
-            ctf = runtime::gpu::CtfContainer::encode(drawn.data(), sheet.width, sheet.height, format, false);
+            ctf = runtime::gpu::CtfContainer::encode(drawn.data(), sheet.width, sheet.height, format, false, true);
             auto container = runtime::gpu::CtfContainer::parse(ctf.data(), ctf.size());
             std::vector<uint8_t> shown = runtime::gpu::CtfContainer::levelToRgba(format, container.levels[0]);
             bool good = true;
@@ -311,7 +311,7 @@ AtlasImage AtlasWriter::build(const std::string& atlasName, const std::vector<Re
         }
     }
     if (image.format == "bgra")
-        image.ctf = runtime::gpu::CtfContainer::encode(image.pixels.rgba.data(), sheet.width, sheet.height, "bgra", false);
+        image.ctf = runtime::gpu::CtfContainer::encode(image.pixels.rgba.data(), sheet.width, sheet.height, "bgra", false, true);
     image.width = sheet.width;
     image.height = sheet.height;
     image.xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(atlasName) + ".png\">\n";
