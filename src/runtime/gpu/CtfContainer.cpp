@@ -23,7 +23,7 @@ bool clearUnit(const uint8_t* unit, size_t size, bool dxt1)
     return true;
 }
 
-void putLength(std::vector<uint8_t>& out, size_t length)
+void appendLength(std::vector<uint8_t>& out, size_t length)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
         out.push_back(static_cast<uint8_t>(length >> shift));
@@ -217,7 +217,7 @@ std::vector<uint8_t> CtfContainer::encode(
             payload.resize(kept * unit);
             payload.insert(payload.begin(), mask.begin(), mask.end());
         }
-        putLength(out, payload.size());
+        appendLength(out, payload.size());
         out.insert(out.end(), payload.begin(), payload.end());
         if (i + 1 < levels) {
             int nw, nh;

@@ -189,34 +189,6 @@ ColourFit assign(const Rgba texels[16], const bool use[16], uint32_t c0, uint32_
     return fit;
 }
 
-// As `assign`, but each texel's error is the square of its largest channel's change: what a
-// texel shows as moved, so a step that trades one channel's large move for two small ones wins.
-ColourFit assignLargest(const Rgba texels[16], const bool use[16], uint32_t c0, uint32_t c1, bool three)
-{
-    ColourFit fit { c0, c1, {}, 0 };
-    Rgba palette[4];
-    paletteOf(c0, c1, three, palette);
-    int entries = three ? 3 : 4;
-    for (int i = 0; i < 16; ++i) {
-        if (!use[i])
-            continue;
-        int best = 0, bestD = 1 << 30;
-        for (int p = 0; p < entries; ++p) {
-            int worst = 0;
-            for (int c = 0; c < 3; ++c)
-                worst = std::max(worst, std::abs(texels[i][c] - palette[p][c]));
-            int d = worst * worst * 16 + distance(texels[i], palette[p]);
-            if (d < bestD) {
-                bestD = d;
-                best = p;
-            }
-        }
-        fit.index[i] = static_cast<uint8_t>(best);
-        fit.error += bestD;
-    }
-    return fit;
-}
-
 // Least-squares endpoints for the fit's indices, rounded to 565.
 ColourFit refine(const Rgba texels[16], const bool use[16], const ColourFit& fit, bool three)
 {
@@ -243,35 +215,6 @@ ColourFit refine(const Rgba texels[16], const bool use[16], const ColourFit& fit
         e1[c] = (bx[c] * aa - ax[c] * ab) / det;
     }
     return assign(texels, use, round565(e0[0], e0[1], e0[2]), round565(e1[0], e1[1], e1[2]), three);
-}
-
-// Moves each endpoint's channels one 565 step at a time while that lowers the error: the
-// least-squares endpoints are rounded channel by channel, and a block of words over a
-// ground often sits a step away from where rounding left it.
-ColourFit nudge(const Rgba texels[16], const bool use[16], ColourFit best, bool three)
-{
-    static constexpr int SHIFT[3] = { 11, 5, 0 }, TOP[3] = { 31, 63, 31 };
-    best = assignLargest(texels, use, best.c0, best.c1, three);
-    for (int pass = 0; pass < 8 && best.error > 0; ++pass) {
-        bool moved = false;
-        for (int end = 0; end < 2; ++end)
-            for (int ch = 0; ch < 3; ++ch)
-                for (int step : { -2, -1, 1, 2 }) {
-                    uint32_t c = end ? best.c1 : best.c0;
-                    int v = int((c >> SHIFT[ch]) & uint32_t(TOP[ch])) + step;
-                    if (v < 0 || v > TOP[ch])
-                        continue;
-                    c = (c & ~(uint32_t(TOP[ch]) << SHIFT[ch])) | (uint32_t(v) << SHIFT[ch]);
-                    ColourFit next = assignLargest(texels, use, end ? best.c0 : c, end ? c : best.c1, three);
-                    if (next.error < best.error) {
-                        best = next;
-                        moved = true;
-                    }
-                }
-        if (!moved)
-            break;
-    }
-    return best;
 }
 
 // Four-colour endpoints by trying every split of the texels, in their order along `axis`,
@@ -410,7 +353,7 @@ ColourFit fitColour(const Rgba texels[16], const bool use[16], bool three)
             break;
         best = next;
     }
-    return nudge(texels, use, best, three);
+    return best;
 }
 
 // A colour block. With `punchThrough` (DXT1) texels under half alpha become the
