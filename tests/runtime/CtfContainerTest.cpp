@@ -243,3 +243,36 @@ TEST(CtfContainerTest, S3tcKeepsBlocksOfAntiAliasedWordsClose)
     EXPECT_LT(std::sqrt(squares[0] / channels), 10.3);
     EXPECT_LT(std::sqrt(squares[1] / channels), 10.6);
 }
+
+// The closer fit moves a block's texels less by their largest channel, the change a texel
+// shows, than the default fit of the same blocks.
+TEST(CtfContainerTest, S3tcCloserFitMovesWordsLessByTheirLargestChannel)
+{
+    const int ground[3] = { 40, 120, 90 }, ink[3] = { 250, 230, 120 }, shadow[3] = { 20, 10, 60 };
+    uint32_t seed = 777;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 255;
+    };
+    double squares[2] = {};
+    for (int block = 0; block < 400; ++block) {
+        std::vector<uint8_t> px;
+        for (int i = 0; i < 16; ++i) {
+            int wi = next() % 3 == 0 ? int(next()) : 0, ws = next() % 4 == 0 ? int(next() % 128) : 0;
+            wi = std::min(wi, 255 - ws);
+            for (int c = 0; c < 3; ++c)
+                px.push_back(static_cast<uint8_t>((ink[c] * wi + shadow[c] * ws + ground[c] * (255 - wi - ws)) / 255));
+            px.push_back(255);
+        }
+        for (int closer : { 0, 1 }) {
+            auto out = S3tc::decodeDxt5(S3tc::encodeDxt5(px.data(), 4, 4, closer).data(), 4, 4);
+            for (size_t i = 0; i < px.size(); i += 4) {
+                int worst = 0;
+                for (size_t c = 0; c < 3; ++c)
+                    worst = std::max(worst, std::abs(out[i + c] - px[i + c]));
+                squares[closer] += double(worst) * worst;
+            }
+        }
+    }
+    EXPECT_LT(squares[1], squares[0] * 0.97);
+}

@@ -168,7 +168,7 @@ std::vector<uint8_t> CtfContainer::fullPayload(const std::string& format, const 
 }
 
 std::vector<uint8_t> CtfContainer::encode(
-    const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps, bool sparse)
+    const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps, bool sparse, bool closer)
 {
     auto pow2 = [](int v) { return v > 0 && v <= 4096 && (v & (v - 1)) == 0; };
     if (!pow2(width) || !pow2(height))
@@ -198,9 +198,9 @@ std::vector<uint8_t> CtfContainer::encode(
                 payload[p + 3] = pixels[p + 3];
             }
         } else if (index == 1) {
-            payload = S3tc::encodeDxt1(pixels.data(), w, h);
+            payload = S3tc::encodeDxt1(pixels.data(), w, h, closer);
         } else {
-            payload = S3tc::encodeDxt5(pixels.data(), w, h);
+            payload = S3tc::encodeDxt5(pixels.data(), w, h, closer);
         }
         if (sparse) {
             size_t unit = unitSize(format), units = payload.size() / unit;

@@ -32,9 +32,9 @@ public:
 
     // Builds a container from straight-alpha RGBA pixels (power-of-two sizes). format is
     // "bgra", "compressed" (DXT1, alpha kept as clear or solid) or "compressedAlpha" (DXT5).
-    // `sparse` leaves the clear units out.
-    static std::vector<uint8_t> encode(
-        const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps, bool sparse = false);
+    // `sparse` leaves the clear units out; `closer` asks the block encoder's closer fit (S3tc).
+    static std::vector<uint8_t> encode(const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps,
+        bool sparse = false, bool closer = false);
 
     // The bytes of a whole level of `format`, w x h texels, and of its unit: a pixel of
     // "bgra", a 4x4 block of the others.
