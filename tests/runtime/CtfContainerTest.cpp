@@ -57,7 +57,7 @@ TEST(CtfContainerTest, RefusesMalformedContainers)
         uint8_t value;
     };
     const Case cases[] = {
-        { "signature", 0, 'c' }, { "version", 3, 2 }, { "flags", 4, 1 }, { "reserved", 5, 1 }, { "format", 6, 6 },
+        { "signature", 0, 'c' }, { "version", 3, 2 }, { "flags", 4, 2 }, { "reserved", 5, 1 }, { "format", 6, 6 },
         { "format with top bit", 6, 0x82 }, { "width exponent", 7, 13 }, { "no levels", 9, 0 }, { "too many levels", 9, 4 },
         { "level length", 13, 15 },
     };
@@ -72,6 +72,70 @@ TEST(CtfContainerTest, RefusesMalformedContainers)
     auto even = good;
     even[6] = 4;
     EXPECT_EQ(CtfContainer::parse(even.data(), even.size()).format, "compressedAlpha");
+}
+
+// A sheet half clear: the sparse container stores only the units that show, and reads back
+// exactly the picture the whole one does, its clear part transparent black in every format.
+TEST(CtfContainerTest, SparseLevelsLeaveClearUnitsOutAndReadBackTheSamePicture)
+{
+    std::vector<uint8_t> rgba(16 * 8 * 4, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = &rgba[(y * 16 + x) * 4];
+            // Left half shown; one clear texel with a colour keeps its block stored.
+            if (x < 8)
+                p[0] = uint8_t(x * 30), p[1] = uint8_t(y * 30), p[2] = 90, p[3] = uint8_t(x == 7 ? 128 : 255);
+        }
+    rgba[(5 * 16 + 13) * 4] = 200;
+    for (const char* format : { "bgra", "compressed", "compressedAlpha" }) {
+        auto whole = CtfContainer::encode(rgba.data(), 16, 8, format, true);
+        auto sparse = CtfContainer::encode(rgba.data(), 16, 8, format, true, true);
+        EXPECT_EQ(sparse[4], CtfContainer::SPARSE) << format;
+        auto a = CtfContainer::parse(whole.data(), whole.size());
+        auto b = CtfContainer::parse(sparse.data(), sparse.size());
+        ASSERT_EQ(a.levels.size(), b.levels.size());
+        for (size_t i = 0; i < a.levels.size(); ++i) {
+            EXPECT_EQ(CtfContainer::levelToRgba(format, a.levels[i]), CtfContainer::levelToRgba(format, b.levels[i]))
+                << format << " level " << i;
+            EXPECT_EQ(CtfContainer::fullPayload(format, b.levels[i]),
+                std::vector<uint8_t>(a.levels[i].data, a.levels[i].data + a.levels[i].size))
+                << format << " level " << i;
+        }
+        // Level 0: the left half's units and the coloured clear texel's (DXT1 stores no colour
+        // of a clear texel).
+        size_t unit = CtfContainer::unitSize(format);
+        size_t stored = std::string(format) == "bgra" ? 8 * 8 + 1 : std::string(format) == "compressed" ? 4 : 4 + 1;
+        EXPECT_EQ(b.levels[0].size, stored * unit) << format;
+        auto shown = CtfContainer::levelToRgba(format, b.levels[0]);
+        EXPECT_EQ(std::vector<uint8_t>(shown.begin() + (2 * 16 + 12) * 4, shown.begin() + (2 * 16 + 12) * 4 + 4),
+            (std::vector<uint8_t> { 0, 0, 0, 0 })) << format;
+    }
+}
+
+TEST(CtfContainerTest, RefusesMalformedSparseLevels)
+{
+    std::vector<uint8_t> rgba(8 * 4 * 4, 0);
+    rgba[3] = 255;
+    // DXT5, 8 x 4: two blocks, a mask of one byte (0b01), the first block.
+    auto good = CtfContainer::encode(rgba.data(), 8, 4, "compressedAlpha", false, true);
+    ASSERT_EQ(good.size(), 10u + 4 + 1 + 16);
+    EXPECT_EQ(good[14], 1);
+    struct Case {
+        const char* what;
+        size_t at;
+        uint8_t value;
+    };
+    const Case cases[] = {
+        { "mask names a block not stored", 14, 3 }, { "mask beyond the level's blocks", 14, 5 },
+        { "length short of the mask and block", 13, 16 }, { "length beyond them", 13, 18 }, { "no mask", 13, 0 },
+    };
+    for (const Case& c : cases) {
+        auto bad = good;
+        bad[c.at] = c.value;
+        EXPECT_THROW(CtfContainer::parse(bad.data(), bad.size()), ArgumentError) << c.what;
+    }
+    for (size_t cut : { size_t(14), size_t(15), good.size() - 1 })
+        EXPECT_THROW(CtfContainer::parse(good.data(), cut), ArgumentError) << "cut at " << cut;
 }
 
 TEST(CtfContainerTest, S3tcRoundTripsFlatBlocksAndKeepsDxt5Alpha)
@@ -178,4 +242,37 @@ TEST(CtfContainerTest, S3tcKeepsBlocksOfAntiAliasedWordsClose)
     // Endpoints from the block's extremes refined by least squares alone leave 10.4 and 10.8.
     EXPECT_LT(std::sqrt(squares[0] / channels), 10.3);
     EXPECT_LT(std::sqrt(squares[1] / channels), 10.6);
+}
+
+// The closer fit moves a block's texels less by their largest channel, the change a texel
+// shows, than the default fit of the same blocks.
+TEST(CtfContainerTest, S3tcCloserFitMovesWordsLessByTheirLargestChannel)
+{
+    const int ground[3] = { 40, 120, 90 }, ink[3] = { 250, 230, 120 }, shadow[3] = { 20, 10, 60 };
+    uint32_t seed = 777;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 255;
+    };
+    double squares[2] = {};
+    for (int block = 0; block < 400; ++block) {
+        std::vector<uint8_t> px;
+        for (int i = 0; i < 16; ++i) {
+            int wi = next() % 3 == 0 ? int(next()) : 0, ws = next() % 4 == 0 ? int(next() % 128) : 0;
+            wi = std::min(wi, 255 - ws);
+            for (int c = 0; c < 3; ++c)
+                px.push_back(static_cast<uint8_t>((ink[c] * wi + shadow[c] * ws + ground[c] * (255 - wi - ws)) / 255));
+            px.push_back(255);
+        }
+        for (int closer : { 0, 1 }) {
+            auto out = S3tc::decodeDxt5(S3tc::encodeDxt5(px.data(), 4, 4, closer).data(), 4, 4);
+            for (size_t i = 0; i < px.size(); i += 4) {
+                int worst = 0;
+                for (size_t c = 0; c < 3; ++c)
+                    worst = std::max(worst, std::abs(out[i + c] - px[i + c]));
+                squares[closer] += double(worst) * worst;
+            }
+        }
+    }
+    EXPECT_LT(squares[1], squares[0] * 0.97);
 }

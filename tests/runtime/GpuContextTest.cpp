@@ -231,6 +231,48 @@ TEST_F(GpuTest, CompressedUploadsMatchTheBgraUploadOfTheSamePicture)
     EXPECT_EQ(dxt1->getPixel32(4, 8), 0xFFFF0000u);
 }
 
+// A sparse container draws as the whole one does, on the device's blocks and decoded alike,
+// and holds as many GPU bytes: the texture is whole, only the file leaves units out.
+TEST_F(GpuTest, SparseUploadsDrawAsTheWholeContainer)
+{
+    auto picture = quadrants(16);
+    std::vector<uint8_t> rgba(16 * 16 * 4, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            if (x < 8 && y < 8)
+                continue;
+            uint32_t p = picture->getPixel32(x, y);
+            uint8_t* o = &rgba[(y * 16 + x) * 4];
+            o[0] = uint8_t(p >> 16), o[1] = uint8_t(p >> 8), o[2] = uint8_t(p), o[3] = uint8_t(p >> 24);
+        }
+    auto draw = [&](const std::string& format, bool sparse, size_t& bytes) {
+        size_t before = gpu::textures::TextureBase::liveBytes();
+        auto texture = context->createTexture(16, 16, format, false);
+        texture->uploadCompressedTextureFromBytes(gpu::CtfContainer::encode(rgba.data(), 16, 16, format, false, sparse), 0, false);
+        bytes = gpu::textures::TextureBase::liveBytes() - before;
+        useTextureProgram(gputest::SAMPLER_NEAREST);
+        context->setTextureAt(0, texture);
+        context->clear(0, 0, 1, 1);
+        drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
+        auto shown = readBack();
+        texture->dispose();
+        return shown;
+    };
+    for (bool cpu : { false, true }) {
+        gpu::GpuDevice::forceCpuS3tc = cpu;
+        for (const char* format : { "bgra", "compressed", "compressedAlpha" }) {
+            size_t wholeBytes = 0, sparseBytes = 0;
+            auto whole = draw(format, false, wholeBytes);
+            auto sparse = draw(format, true, sparseBytes);
+            EXPECT_EQ(sparseBytes, wholeBytes) << format;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    ASSERT_EQ(sparse->getPixel32(x, y), whole->getPixel32(x, y)) << format << (cpu ? " decoded " : " ") << x << "," << y;
+        }
+    }
+    gpu::GpuDevice::forceCpuS3tc = false;
+}
+
 // The live-texture figure counts what each upload leaves on the GPU (blocks where the device
 // takes them, pixels where they are decoded) and gives it back on dispose.
 TEST_F(GpuTest, LiveTextureBytesFollowUploadsAndDisposal)

@@ -225,12 +225,14 @@ TEST(RespackAtlas, SheetMatchesGoldenAndItsTextureHoldsTheSamePixels)
     EXPECT_EQ(testing_support::compareWithGolden(*preview, "tools/golden/ui_setting.png", 0), "");
 
     // Its buttons and captions survive block compression: the texture is DXT5 (their rims
-    // are anti-aliased), a quarter of the plain bytes, and shows the sheet within the bounds.
+    // are anti-aliased), a quarter of the plain bytes on the GPU, and shows the sheet within
+    // the bounds; the file leaves the sheet's clear blocks out.
     auto ctfBytes = packFile("unpacked/vqResources/" + path + ".ctf");
     auto ctf = runtime::gpu::CtfContainer::parse(ctfBytes.data(), ctfBytes.size());
     EXPECT_EQ(ctf.format, "compressedAlpha");
     ASSERT_EQ(ctf.levels.size(), 1u);
-    EXPECT_EQ(ctf.levels[0].size, size_t(ctf.width) * ctf.height);
+    EXPECT_EQ(runtime::gpu::CtfContainer::fullPayload(ctf.format, ctf.levels[0]).size(), size_t(ctf.width) * ctf.height);
+    EXPECT_LT(ctfBytes.size(), size_t(ctf.width) * ctf.height);
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     ASSERT_TRUE(runtime::display::ImageCodec::decodeRgba(png.data(), png.size(), rgba, w, h, error));

@@ -410,7 +410,8 @@ TEST(RespackAtlasWriter, CompressesWhatKeepsItsPictureAndKeepsTheRestPlain)
     EXPECT_EQ(kept.format, "compressedAlpha");
     EXPECT_TRUE(respack::AtlasWriter::acceptable(kept.fidelity)) << kept.worstRegion;
     auto container = runtime::gpu::CtfContainer::parse(kept.ctf.data(), kept.ctf.size());
-    EXPECT_EQ(kept.ctf.size(), 10 + 4 + size_t(kept.width) * kept.height);
+    EXPECT_EQ(runtime::gpu::CtfContainer::fullPayload(kept.format, container.levels[0]).size(), size_t(kept.width) * kept.height);
+    EXPECT_LT(kept.ctf.size(), size_t(kept.width) * kept.height);
     auto shown = runtime::gpu::CtfContainer::levelToRgba(kept.format, container.levels[0]);
     ASSERT_EQ(kept.captions.size(), 2u);
     for (const respack::CaptionBox& box : kept.captions) {

@@ -411,15 +411,16 @@ void putLe(std::string& bytes, size_t at, uint32_t value, int size)
         bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xFF);
 }
 
-// The pack's archive with `megabytes` of deflated filler appended under its resource folder:
-// the first-run unpack then takes longer on the game clock. The archive's entries stay where
-// they are; the filler's go between them and the central directory.
+// The pack's archive with `megabytes` of deflated filler appended under its resource folder,
+// in entries of 16 KB: the first-run unpack then takes more steps, so longer on the game clock
+// (a step takes as many written entries as it may, whatever their bytes). The archive's
+// entries stay where they are; the filler's go between them and the central directory.
 std::string paddedArchive(const std::string& archive, int megabytes)
 {
     testing_support::ZipBuilder filler;
     uint32_t seed = 12345;
-    for (int i = 0; i < megabytes; ++i) {
-        std::string content(1 << 20, '\0');
+    for (int i = 0; i < megabytes * 64; ++i) {
+        std::string content(1 << 14, '\0');
         for (char& c : content) {
             seed = seed * 1664525u + 1013904223u;
             c = static_cast<char>(seed >> 29);

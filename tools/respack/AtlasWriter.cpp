@@ -258,10 +258,13 @@ AtlasImage AtlasWriter::build(const std::string& atlasName, const std::vector<Re
         for (size_t i = 3; i < drawn.size() && coverageKept; i += 4)
             coverageKept = drawn[i] <= MAX_ALPHA_ERROR || drawn[i] >= 255 - MAX_ALPHA_ERROR;
         std::vector<uint8_t> ctf;
-        for (const char* format : { "compressed", "compressedAlpha" }) {
+        // The encoder's closer fit only for a sheet its default fit fails: the sheets that
+        // pass keep the blocks they had.
+        const std::pair<const char*, bool> trials[] = { { "compressed", false }, { "compressedAlpha", false }, { "compressedAlpha", true } };
+        for (const auto& [format, closer] : trials) {
             if (!coverageKept && std::string(format) == "compressed")
                 continue;
-            ctf = runtime::gpu::CtfContainer::encode(drawn.data(), sheet.width, sheet.height, format, false);
+            ctf = runtime::gpu::CtfContainer::encode(drawn.data(), sheet.width, sheet.height, format, false, true, closer);
             auto container = runtime::gpu::CtfContainer::parse(ctf.data(), ctf.size());
             std::vector<uint8_t> shown = runtime::gpu::CtfContainer::levelToRgba(format, container.levels[0]);
             bool good = true;
@@ -311,7 +314,7 @@ AtlasImage AtlasWriter::build(const std::string& atlasName, const std::vector<Re
         }
     }
     if (image.format == "bgra")
-        image.ctf = runtime::gpu::CtfContainer::encode(image.pixels.rgba.data(), sheet.width, sheet.height, "bgra", false);
+        image.ctf = runtime::gpu::CtfContainer::encode(image.pixels.rgba.data(), sheet.width, sheet.height, "bgra", false, true);
     image.width = sheet.width;
     image.height = sheet.height;
     image.xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(atlasName) + ".png\">\n";

@@ -873,7 +873,10 @@ bool ZipFileReader::deliverNext(size_t& bytes)
         fail({ runtime::events::IOErrorEvent::IO_ERROR, error.what() });
         return false;
     }
-    bytes += next.entry->getUncompressSize();
+    // The step's bytes bound what the loop itself inflates, writes or hands over; an entry a
+    // worker wrote costs the step only its wait, which the step's time bounds.
+    if (!next.job || next.job->writeAtStep || !mWriter)
+        bytes += next.entry->getUncompressSize();
     ZipEvent event(ZipEvent::ZIP_DATA_UNCOMPRESS);
     event.setEntry(next.entry);
     event.setData(std::move(data));

@@ -13,13 +13,20 @@ constexpr const char* FORMATS[] = { "bgra", "compressed", "compressedAlpha" };
 // Files we write use the second code of each pair: the payload holds one GPU format only.
 constexpr uint8_t WRITTEN_CODES[] = { 1, 3, 5 };
 
-size_t payloadSize(const std::string& format, int w, int h)
+// Transparent black as each format stores a unit (DXT1: both colours black, every index
+// 3, the three-colour mode's clear entry; DXT5 and pixels: all zero).
+bool clearUnit(const uint8_t* unit, size_t size, bool dxt1)
 {
-    if (format == "bgra")
-        return static_cast<size_t>(w) * h * 4;
-    if (format == "compressed")
-        return S3tc::dxt1Size(w, h);
-    return S3tc::dxt5Size(w, h);
+    for (size_t i = 0; i < size; ++i)
+        if (unit[i] != (dxt1 && i >= 4 ? 0xFF : 0))
+            return false;
+    return true;
+}
+
+void appendLength(std::vector<uint8_t>& out, size_t length)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(length >> shift));
 }
 
 [[noreturn]] void bad(const std::string& why) { throw ArgumentError("Invalid compressed texture data: " + why, 3678); }
@@ -52,6 +59,17 @@ std::vector<uint8_t> halve(const std::vector<uint8_t>& src, int w, int h, int& n
 
 }
 
+size_t CtfContainer::payloadSize(const std::string& format, int w, int h)
+{
+    if (format == "bgra")
+        return static_cast<size_t>(w) * h * 4;
+    if (format == "compressed")
+        return S3tc::dxt1Size(w, h);
+    return S3tc::dxt5Size(w, h);
+}
+
+size_t CtfContainer::unitSize(const std::string& format) { return format == "bgra" ? 4 : format == "compressed" ? 8 : 16; }
+
 CtfContainer CtfContainer::parse(const uint8_t* data, size_t size)
 {
     if (!data || size < 10)
@@ -60,8 +78,9 @@ CtfContainer CtfContainer::parse(const uint8_t* data, size_t size)
         bad("no signature");
     if (data[3] != VERSION)
         bad("unknown version " + std::to_string(data[3]));
-    if (data[4] != 0 || data[5] != 0)
+    if ((data[4] & ~SPARSE) != 0 || data[5] != 0)
         bad("unknown flags");
+    bool sparse = data[4] & SPARSE;
     CtfContainer c;
     c.formatCode = data[6];
     if (c.formatCode > 5)
@@ -82,12 +101,28 @@ CtfContainer CtfContainer::parse(const uint8_t* data, size_t size)
             bad("level " + std::to_string(i) + " is missing");
         size_t length = (static_cast<size_t>(data[at]) << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3];
         at += 4;
-        if (length != payloadSize(c.format, level.width, level.height))
-            bad("level " + std::to_string(i) + " has length " + std::to_string(length));
+        size_t whole = payloadSize(c.format, level.width, level.height);
         if (size - at < length)
             bad("level " + std::to_string(i) + " is truncated");
         level.data = data + at;
         level.size = length;
+        if (sparse) {
+            size_t unit = unitSize(c.format), units = whole / unit, maskSize = (units + 7) / 8, stored = 0;
+            if (length < maskSize)
+                bad("level " + std::to_string(i) + " has length " + std::to_string(length));
+            for (size_t u = 0; u < units; ++u)
+                stored += (data[at + u / 8] >> (u % 8)) & 1;
+            // Bits past the last unit would name units that do not exist.
+            if (units % 8 && data[at + maskSize - 1] >> (units % 8))
+                bad("level " + std::to_string(i) + " marks units beyond its size");
+            if (length != maskSize + stored * unit)
+                bad("level " + std::to_string(i) + " has length " + std::to_string(length));
+            level.mask = data + at;
+            level.data = data + at + maskSize;
+            level.size = stored * unit;
+        } else if (length != whole) {
+            bad("level " + std::to_string(i) + " has length " + std::to_string(length));
+        }
         at += length;
         c.levels.push_back(level);
     }
@@ -96,21 +131,44 @@ CtfContainer CtfContainer::parse(const uint8_t* data, size_t size)
 
 std::vector<uint8_t> CtfContainer::levelToRgba(const std::string& format, const Level& level)
 {
+    std::vector<uint8_t> whole = fullPayload(format, level);
+    const uint8_t* data = whole.empty() ? level.data : whole.data();
+    size_t size = whole.empty() ? level.size : whole.size();
     if (format == "compressed")
-        return S3tc::decodeDxt1(level.data, level.width, level.height);
+        return S3tc::decodeDxt1(data, level.width, level.height);
     if (format == "compressedAlpha")
-        return S3tc::decodeDxt5(level.data, level.width, level.height);
-    std::vector<uint8_t> rgba(level.size);
-    for (size_t i = 0; i + 3 < level.size; i += 4) {
-        rgba[i] = level.data[i + 2];
-        rgba[i + 1] = level.data[i + 1];
-        rgba[i + 2] = level.data[i];
-        rgba[i + 3] = level.data[i + 3];
+        return S3tc::decodeDxt5(data, level.width, level.height);
+    std::vector<uint8_t> rgba(size);
+    for (size_t i = 0; i + 3 < size; i += 4) {
+        rgba[i] = data[i + 2];
+        rgba[i + 1] = data[i + 1];
+        rgba[i + 2] = data[i];
+        rgba[i + 3] = data[i + 3];
     }
     return rgba;
 }
 
-std::vector<uint8_t> CtfContainer::encode(const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps)
+std::vector<uint8_t> CtfContainer::fullPayload(const std::string& format, const Level& level)
+{
+    if (!level.mask)
+        return {};
+    size_t unit = unitSize(format), units = payloadSize(format, level.width, level.height) / unit;
+    std::vector<uint8_t> whole(units * unit);
+    const uint8_t* next = level.data;
+    for (size_t u = 0; u < units; ++u) {
+        uint8_t* to = &whole[u * unit];
+        if ((level.mask[u / 8] >> (u % 8)) & 1) {
+            std::copy_n(next, unit, to);
+            next += unit;
+        } else if (format == "compressed") {
+            std::fill_n(to + 4, 4, uint8_t(0xFF));
+        }
+    }
+    return whole;
+}
+
+std::vector<uint8_t> CtfContainer::encode(
+    const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps, bool sparse, bool closer)
 {
     auto pow2 = [](int v) { return v > 0 && v <= 4096 && (v & (v - 1)) == 0; };
     if (!pow2(width) || !pow2(height))
@@ -125,7 +183,7 @@ std::vector<uint8_t> CtfContainer::encode(const uint8_t* rgba, int width, int he
         return e;
     };
     int levels = mipmaps ? std::max(log2(width), log2(height)) + 1 : 1;
-    std::vector<uint8_t> out = { 'C', 'T', 'F', VERSION, 0, 0, WRITTEN_CODES[index], static_cast<uint8_t>(log2(width)),
+    std::vector<uint8_t> out = { 'C', 'T', 'F', VERSION, uint8_t(sparse ? SPARSE : 0), 0, WRITTEN_CODES[index], static_cast<uint8_t>(log2(width)),
         static_cast<uint8_t>(log2(height)), static_cast<uint8_t>(levels) };
     std::vector<uint8_t> pixels(rgba, rgba + static_cast<size_t>(width) * height * 4);
     int w = width, h = height;
@@ -140,15 +198,26 @@ std::vector<uint8_t> CtfContainer::encode(const uint8_t* rgba, int width, int he
                 payload[p + 3] = pixels[p + 3];
             }
         } else if (index == 1) {
-            payload = S3tc::encodeDxt1(pixels.data(), w, h);
+            payload = S3tc::encodeDxt1(pixels.data(), w, h, closer);
         } else {
-            payload = S3tc::encodeDxt5(pixels.data(), w, h);
+            payload = S3tc::encodeDxt5(pixels.data(), w, h, closer);
         }
-        uint32_t length = static_cast<uint32_t>(payload.size());
-        out.push_back(static_cast<uint8_t>(length >> 24));
-        out.push_back(static_cast<uint8_t>(length >> 16));
-        out.push_back(static_cast<uint8_t>(length >> 8));
-        out.push_back(static_cast<uint8_t>(length));
+        if (sparse) {
+            size_t unit = unitSize(format), units = payload.size() / unit;
+            std::vector<uint8_t> mask((units + 7) / 8);
+            size_t kept = 0;
+            for (size_t u = 0; u < units; ++u) {
+                const uint8_t* from = &payload[u * unit];
+                if (clearUnit(from, unit, index == 1))
+                    continue;
+                mask[u / 8] = static_cast<uint8_t>(mask[u / 8] | (1 << (u % 8)));
+                std::copy_n(from, unit, &payload[kept * unit]);
+                ++kept;
+            }
+            payload.resize(kept * unit);
+            payload.insert(payload.begin(), mask.begin(), mask.end());
+        }
+        appendLength(out, payload.size());
         out.insert(out.end(), payload.begin(), payload.end());
         if (i + 1 < levels) {
             int nw, nh;

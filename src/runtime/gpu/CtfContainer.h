@@ -9,15 +9,22 @@ namespace runtime::gpu {
 
 // Our compressed texture container (layout in docs/formats.md): a 10-byte header, then per
 // mip level a 32-bit big-endian length and the payload (BGRA pixels, DXT1 or DXT5 blocks).
+// A sparse container (flag SPARSE) leaves out of each level the units (pixels or blocks)
+// that are transparent black, listing the stored ones in a mask: an atlas sheet's empty
+// part costs the file nothing.
 class CtfContainer {
 public:
     static constexpr uint8_t VERSION = 1;
+    static constexpr uint8_t SPARSE = 1;
 
     struct Level {
         int width = 0;
         int height = 0;
+        // The payload; of a sparse level, only its stored units, in order.
         const uint8_t* data = nullptr;
         size_t size = 0;
+        // A sparse level's mask, a bit a unit (least significant first), or null.
+        const uint8_t* mask = nullptr;
     };
 
     // Checks every header field and level length; malformed data raises ArgumentError.
@@ -25,10 +32,20 @@ public:
 
     // Builds a container from straight-alpha RGBA pixels (power-of-two sizes). format is
     // "bgra", "compressed" (DXT1, alpha kept as clear or solid) or "compressedAlpha" (DXT5).
-    static std::vector<uint8_t> encode(const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps);
+    // `sparse` leaves the clear units out; `closer` asks the block encoder's closer fit (S3tc).
+    static std::vector<uint8_t> encode(const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps,
+        bool sparse = false, bool closer = false);
+
+    // The bytes of a whole level of `format`, w x h texels, and of its unit: a pixel of
+    // "bgra", a 4x4 block of the others.
+    static size_t payloadSize(const std::string& format, int w, int h);
+    static size_t unitSize(const std::string& format);
 
     // The RGBA pixels of one level (straight alpha).
     static std::vector<uint8_t> levelToRgba(const std::string& format, const Level& level);
+    // A sparse level's whole payload as the GPU takes it, the units left out transparent
+    // black; empty for a level stored whole (use `data`).
+    static std::vector<uint8_t> fullPayload(const std::string& format, const Level& level);
 
     std::string format;
     int formatCode = 0;

@@ -189,6 +189,34 @@ ColourFit assign(const Rgba texels[16], const bool use[16], uint32_t c0, uint32_
     return fit;
 }
 
+// As `assign`, but each texel's error is the square of its largest channel's change: what a
+// texel shows as moved, so a step that trades one channel's large move for two small ones wins.
+ColourFit assignLargest(const Rgba texels[16], const bool use[16], uint32_t c0, uint32_t c1, bool three)
+{
+    ColourFit fit { c0, c1, {}, 0 };
+    Rgba palette[4];
+    paletteOf(c0, c1, three, palette);
+    int entries = three ? 3 : 4;
+    for (int i = 0; i < 16; ++i) {
+        if (!use[i])
+            continue;
+        int best = 0, bestD = 1 << 30;
+        for (int p = 0; p < entries; ++p) {
+            int worst = 0;
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(texels[i][c] - palette[p][c]));
+            int d = worst * worst * 16 + distance(texels[i], palette[p]);
+            if (d < bestD) {
+                bestD = d;
+                best = p;
+            }
+        }
+        fit.index[i] = static_cast<uint8_t>(best);
+        fit.error += bestD;
+    }
+    return fit;
+}
+
 // Least-squares endpoints for the fit's indices, rounded to 565.
 ColourFit refine(const Rgba texels[16], const bool use[16], const ColourFit& fit, bool three)
 {
@@ -215,6 +243,35 @@ ColourFit refine(const Rgba texels[16], const bool use[16], const ColourFit& fit
         e1[c] = (bx[c] * aa - ax[c] * ab) / det;
     }
     return assign(texels, use, round565(e0[0], e0[1], e0[2]), round565(e1[0], e1[1], e1[2]), three);
+}
+
+// Moves each endpoint's channels one 565 step at a time while that lowers the error: the
+// least-squares endpoints are rounded channel by channel, and a block of words over a
+// ground often sits a step away from where rounding left it.
+ColourFit nudge(const Rgba texels[16], const bool use[16], ColourFit best, bool three)
+{
+    static constexpr int SHIFT[3] = { 11, 5, 0 }, TOP[3] = { 31, 63, 31 };
+    best = assignLargest(texels, use, best.c0, best.c1, three);
+    for (int pass = 0; pass < 8 && best.error > 0; ++pass) {
+        bool moved = false;
+        for (int end = 0; end < 2; ++end)
+            for (int ch = 0; ch < 3; ++ch)
+                for (int step : { -2, -1, 1, 2 }) {
+                    uint32_t c = end ? best.c1 : best.c0;
+                    int v = int((c >> SHIFT[ch]) & uint32_t(TOP[ch])) + step;
+                    if (v < 0 || v > TOP[ch])
+                        continue;
+                    c = (c & ~(uint32_t(TOP[ch]) << SHIFT[ch])) | (uint32_t(v) << SHIFT[ch]);
+                    ColourFit next = assignLargest(texels, use, end ? best.c0 : c, end ? c : best.c1, three);
+                    if (next.error < best.error) {
+                        best = next;
+                        moved = true;
+                    }
+                }
+        if (!moved)
+            break;
+    }
+    return best;
 }
 
 // Four-colour endpoints by trying every split of the texels, in their order along `axis`,
@@ -266,7 +323,7 @@ ColourFit clusterFit(const Rgba texels[16], const bool use[16], const double axi
 
 // Endpoints for the texels in `use`: a flat colour from the single-colour tables, else the
 // extremes along the principal axis refined by least squares, keeping the closest.
-ColourFit fitColour(const Rgba texels[16], const bool use[16], bool three)
+ColourFit fitColour(const Rgba texels[16], const bool use[16], bool three, bool closer)
 {
     int first = -1;
     bool flat = true;
@@ -353,13 +410,13 @@ ColourFit fitColour(const Rgba texels[16], const bool use[16], bool three)
             break;
         best = next;
     }
-    return best;
+    return closer ? nudge(texels, use, best, three) : best;
 }
 
 // A colour block. With `punchThrough` (DXT1) texels under half alpha become the
 // transparent entry of three-colour mode; DXT5's colour block is always read in
 // four-colour mode.
-void encodeColour(const Rgba texels[16], uint8_t* block, bool punchThrough)
+void encodeColour(const Rgba texels[16], uint8_t* block, bool punchThrough, bool closer)
 {
     // Clear texels show no colour: they are left out of the fit (and, in DXT1, encoded clear).
     bool use[16], anyTransparent = false, anyShown = false;
@@ -373,12 +430,12 @@ void encodeColour(const Rgba texels[16], uint8_t* block, bool punchThrough)
     ColourFit fit;
     bool three = anyTransparent;
     if (three) {
-        fit = fitColour(texels, use, true);
+        fit = fitColour(texels, use, true, closer);
     } else {
-        fit = fitColour(texels, use, false);
+        fit = fitColour(texels, use, false, closer);
         if (punchThrough) {
             // Three-colour mode can be closer for a block whose colours sit on a line's ends.
-            ColourFit alt = fitColour(texels, use, true);
+            ColourFit alt = fitColour(texels, use, true, closer);
             if (alt.error < fit.error) {
                 fit = alt;
                 three = true;
@@ -499,16 +556,16 @@ std::vector<uint8_t> S3tc::decodeDxt5(const uint8_t* data, int width, int height
     });
 }
 
-std::vector<uint8_t> S3tc::encodeDxt1(const uint8_t* rgba, int width, int height)
+std::vector<uint8_t> S3tc::encodeDxt1(const uint8_t* rgba, int width, int height, bool closer)
 {
-    return encode(rgba, width, height, 8, [](const Rgba* texels, uint8_t* block) { encodeColour(texels, block, true); });
+    return encode(rgba, width, height, 8, [closer](const Rgba* texels, uint8_t* block) { encodeColour(texels, block, true, closer); });
 }
 
-std::vector<uint8_t> S3tc::encodeDxt5(const uint8_t* rgba, int width, int height)
+std::vector<uint8_t> S3tc::encodeDxt5(const uint8_t* rgba, int width, int height, bool closer)
 {
-    return encode(rgba, width, height, 16, [](const Rgba* texels, uint8_t* block) {
+    return encode(rgba, width, height, 16, [closer](const Rgba* texels, uint8_t* block) {
         encodeAlpha(texels, block);
-        encodeColour(texels, block + 8, false);
+        encodeColour(texels, block + 8, false, closer);
     });
 }
 

@@ -16,8 +16,10 @@ public:
 
     static std::vector<uint8_t> decodeDxt1(const uint8_t* data, int width, int height);
     static std::vector<uint8_t> decodeDxt5(const uint8_t* data, int width, int height);
-    static std::vector<uint8_t> encodeDxt1(const uint8_t* rgba, int width, int height);
-    static std::vector<uint8_t> encodeDxt5(const uint8_t* rgba, int width, int height);
+    // `closer` then moves each block's endpoints a 565 step or two while its texels, judged by
+    // their largest channel's change, come closer: slower, and other blocks than the default.
+    static std::vector<uint8_t> encodeDxt1(const uint8_t* rgba, int width, int height, bool closer = false);
+    static std::vector<uint8_t> encodeDxt5(const uint8_t* rgba, int width, int height, bool closer = false);
 
 private:
     static size_t blocks(int n) { return static_cast<size_t>((n + 3) / 4); }

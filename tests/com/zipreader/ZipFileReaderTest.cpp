@@ -462,6 +462,33 @@ TEST_F(ZipReaderTest, AStepAfterASecondThenEveryTenMillisecondsEachBoundedByByte
     }
 }
 
+// Entries a worker wrote cost a step only its wait: large ones share a step up to its
+// entries, where the same entries delivered with their content take a step each.
+TEST_F(ZipReaderTest, WrittenEntriesAreBoundedByTheStepsEntriesNotItsBytes)
+{
+    const std::string full(ZipFileReader::STEP_BYTES, 'x');
+    ZipBuilder z;
+    for (int i = 0; i < 3; ++i)
+        z.add("e" + std::to_string(i), full);
+    auto reader = openArchive(z.build());
+    auto entries = reader->getEntries();
+    std::mutex lock;
+    std::map<std::string, size_t> written;
+    reader->setEntryWriter(ZipFileReader::wholeEntries([&](const std::string& name, bool, std::span<const uint8_t> data) {
+        std::lock_guard guard(lock);
+        written[name] = data.size();
+    }));
+    std::map<int32_t, size_t> seen;
+    int32_t start = runtime::utils::getTimer();
+    reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&] { ++seen[runtime::utils::getTimer() - start]; }));
+    for (auto& e : *entries)
+        reader->unzipAsync(e);
+    loop().advance(1100);
+    EXPECT_EQ((std::vector<std::pair<int32_t, size_t>>(seen.begin(), seen.end())), (std::vector<std::pair<int32_t, size_t>> { { 1000, 3 } }));
+    std::lock_guard guard(lock);
+    EXPECT_EQ(written, (std::map<std::string, size_t> { { "e0", full.size() }, { "e1", full.size() }, { "e2", full.size() } }));
+}
+
 TEST_F(ZipReaderTest, ClosingStopsTheRunAndDroppingTheReaderCancelsItsStep)
 {
     ZipBuilder z;

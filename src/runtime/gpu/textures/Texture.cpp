@@ -92,13 +92,15 @@ void Texture::uploadContainer(const uint8_t* data, size_t size)
         int index = static_cast<int>(i);
         if (native) {
             GLenum internal = mFormat == "compressed" ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+            std::vector<uint8_t> whole = CtfContainer::fullPayload(mFormat, level);
             glCompressedTexImage2D(GL_TEXTURE_2D, index, internal, level.width, level.height, 0,
-                static_cast<GLsizei>(level.size), level.data);
+                static_cast<GLsizei>(whole.empty() ? level.size : whole.size()), whole.empty() ? level.data : whole.data());
         } else {
             std::vector<uint8_t> rgba = CtfContainer::levelToRgba(mFormat, level);
             glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         }
-        markLevelUploaded(index, native ? level.size : size_t(level.width) * level.height * 4);
+        size_t whole = CtfContainer::payloadSize(mFormat, level.width, level.height);
+        markLevelUploaded(index, native ? whole : size_t(level.width) * level.height * 4);
     }
 }
 
