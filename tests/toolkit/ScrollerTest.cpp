@@ -194,7 +194,7 @@ TEST_F(ScrollerTest, PixelSnappingNaNAndSteps)
     EXPECT_EQ(scroller->horizontalScrollStep(), 7);
 }
 
-TEST_F(ScrollerTest, ClipsWhileElasticTouchScrollingEvenWhenContentFits)
+TEST_F(ScrollerTest, ClipsToTheViewPortEvenWhenContentFits)
 {
     build(50, 50);
     ASSERT_TRUE(scroller->clipRect());
@@ -203,7 +203,8 @@ TEST_F(ScrollerTest, ClipsWhileElasticTouchScrollingEvenWhenContentFits)
     scroller->setHasElasticEdges(false);
     scroller->invalidate(Scroller::INVALIDATION_FLAG_CLIPPING);
     frame();
-    EXPECT_FALSE(scroller->clipRect());
+    ASSERT_TRUE(scroller->clipRect());
+    EXPECT_EQ(scroller->clipRect()->height, 100);
     scroller->setClipContent(false);
     viewPort->setContentSize(viewPort->contentWidth, 300);
     frame();

@@ -679,9 +679,9 @@ void Scroller::scrollContent()
         else if (_verticalAlign == VERTICAL_ALIGN_BOTTOM)
             offsetY = actualHeight - contentHeight;
     }
-    if (_clipContent
-        && ((_interactionMode == INTERACTION_MODE_TOUCH && _hasElasticEdges) || _maxHorizontalScrollPosition > 0
-            || _maxVerticalScrollPosition > 0)) {
+    // Content that fits may still draw past the view port (a row's text hanging under its
+    // measured height), so the view port clips whenever clipping is on.
+    if (_clipContent) {
         // Made once, then resized in place.
         std::shared_ptr<runtime::geom::Rectangle> clip = _clipRect;
         if (!clip)

@@ -17,6 +17,8 @@
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Rectangle.h"
 #include "support/ManualLoop.h"
+#include "toolkit/controls/ScrollContainer.h"
+#include "toolkit/controls/Scroller.h"
 #include "toolkit/controls/text/BitmapFontTextRenderer.h"
 #include "toolkit/core/ToolkitControl.h"
 #include "toolkit/text/BitmapFontTextFormat.h"
@@ -58,7 +60,7 @@ struct Painted {
     // An outline or a glow makes its own contrast.
     bool filtered = false;
     Area fieldBox;
-    std::optional<Area> clip;
+    std::optional<Area> clip; // of the fixed panels around it
     double fontPixels = 0;
 };
 
@@ -127,8 +129,10 @@ bool blank(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
 }
 
-void walk(engine::display::DisplayObject& object, engine::display::DisplayObject& stage, std::optional<Area> clip, double alpha,
-    std::vector<Painted>& painted)
+// `clip` is every clip around the object; `panel` only those of fixed panels: a row scrolled
+// half out of its list's view port is cut by it on purpose.
+void walk(engine::display::DisplayObject& object, engine::display::DisplayObject& stage, std::optional<Area> clip,
+    std::optional<Area> panel, double alpha, std::vector<Painted>& painted)
 {
     if (!object.hasVisibleArea())
         return;
@@ -146,7 +150,7 @@ void walk(engine::display::DisplayObject& object, engine::display::DisplayObject
         text.element = describe(object, stage);
         text.box = cutTo(text.whole);
         text.fieldBox = onStage(object, own, stage);
-        text.clip = clip;
+        text.clip = panel;
         text.colour = colour & 0xFFFFFF;
         text.filtered = static_cast<bool>(object.filter());
         auto m = object.getTransformationMatrix(&stage);
@@ -177,11 +181,20 @@ void walk(engine::display::DisplayObject& object, engine::display::DisplayObject
             painted.push_back(std::move(picture));
         return;
     }
-    if (auto* control = dynamic_cast<toolkit::core::ToolkitControl*>(&object); control && control->clipRect())
-        clip = cutTo(onStage(*control, *control->clipRect(), stage));
-    if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&object)) {
+    if (auto* control = dynamic_cast<toolkit::core::ToolkitControl*>(&object); control && control->clipRect()) {
+        const Area own = onStage(*control, *control->clipRect(), stage);
+        clip = cutTo(own);
+        if (!dynamic_cast<toolkit::controls::Scroller*>(control))
+            panel = panel ? panel->cut(own) : own;
+    }
+    // A scroll container's children are its content's; what it draws is its own list, the
+    // scroller whose clip cuts that content among them.
+    if (auto* scroll = dynamic_cast<toolkit::controls::ScrollContainer*>(&object)) {
+        for (int32_t i = 0; i < scroll->rawNumChildren(); ++i)
+            walk(*scroll->rawGetChildAt(i), stage, clip, panel, alpha, painted);
+    } else if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&object)) {
         for (int32_t i = 0; i < container->numChildren(); ++i)
-            walk(*container->getChildAt(i), stage, clip, alpha, painted);
+            walk(*container->getChildAt(i), stage, clip, panel, alpha, painted);
     }
 }
 
@@ -308,7 +321,7 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
     const runtime::display::BitmapData& shot, std::span<const Allowed> allowed)
 {
     std::vector<Painted> painted;
-    walk(stage, stage, std::nullopt, 1, painted);
+    walk(stage, stage, std::nullopt, std::nullopt, 1, painted);
     const Area whole { 0, 0, stageWidth, stageHeight };
     const double stageArea = stageWidth * stageHeight;
     // A picture over most of the stage is a window's backdrop or dimmer: what lies under it is

@@ -13,7 +13,9 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/gpu/GpuContext.h"
 #include "support/StageTest.h"
+#include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/core/ToolkitControl.h"
+#include "toolkit/layout/VerticalLayout.h"
 
 using layout_check::Kind;
 using runtime::Ref;
@@ -57,6 +59,29 @@ Ref<engine::display::Sprite> layoutPanel(engine::display::DisplayObjectContainer
     sprite->addChild(layoutQuad(0, 0, 400, 300, kNight));
     root.addChild(sprite);
     return sprite;
+}
+
+// Six rows of 40 in a list showing 100 units, scrolled by 20: the first is half cut at the top,
+// the last three lie under the bar drawn after the list, unseen through the list's view port.
+void listOverABar(engine::display::DisplayObjectContainer& root)
+{
+    auto list = runtime::make<toolkit::controls::ScrollContainer>();
+    list->setName("list");
+    list->setX(100);
+    list->setY(100);
+    list->setSize(300, 100);
+    list->setLayout(std::make_shared<toolkit::layout::VerticalLayout>());
+    for (int i = 0; i < 6; ++i) {
+        auto row = runtime::make<engine::display::Sprite>();
+        row->addChild(layoutQuad(0, 0, 300, 40, kNight));
+        row->addChild(layoutText(10, 5, 200, 30, i == 0 ? "第一行" : "下一行"));
+        list->addChild(row);
+    }
+    root.addChild(list);
+    list->validate();
+    list->setVerticalScrollPosition(20);
+    list->validate();
+    root.addChild(layoutQuad(0, 200, 640, 80, 0x806040, "bar"));
 }
 
 void badgeOnMail(engine::display::DisplayObjectContainer& root)
@@ -134,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
                 root.addChild(layoutText(20, 20, 200, 30, "发送者"));
             },
             { "low-contrast TextField \"发送者\"" } },
+        LayoutCase { "rows scrolled past a list's view port are cut by it", listOverABar, {} },
         LayoutCase { "a badge on the corner, allowed", badgeOnMail, {}, { { Kind::PictureOverText, "Quad#badge", "", "marks what it calls to" } } },
         LayoutCase { "the same badge where no allowance names it", badgeOnMail, { "picture-over-text panel/Quad#badge" },
             { { Kind::PictureOverText, "Quad#dot", "", "another" } } },

@@ -56,7 +56,7 @@ bool keeps(const MailTab& tab, int32_t type)
 const components::layout::Row<MailPage> MailPage::kLayout[] = {
     { .name = "tabBar", .kind = Kind::Custom, .y = r(130), .bind = to<&MailPage::_tabPanel>,
         .make = [](MailPage&, const Ctx&) -> DisplayRef { return runtime::make<components::VQTitlePanel>(""); } },
-    { .name = "list", .kind = Kind::Custom, .width = 480, .height = [](const Ctx& c) { return c.B - c.it().y() - 45 * c.u; },
+    { .name = "list", .kind = Kind::Custom, .width = 480, .height = [](const Ctx& c) { return c.B - 245 * c.r - 45 * c.u; },
         .x = [](const Ctx& c) { return (c.W - 480 * c.u) / 2; }, .y = r(245), .bind = to<&MailPage::_list>,
         .make = [](MailPage&, const Ctx& c) -> DisplayRef {
             auto list = runtime::make<components::VQList>();

@@ -19,6 +19,9 @@ namespace {
 
 double stripListTop(const Ctx& c) { return c["strip"].y() + c["strip"].height() - 20 * c.u; }
 
+// The pages end on the bottom menu's top, which lies over the stage's foot.
+double boardBottom() { return Constants::MainBoardHeight() > 0 ? Constants::MainBoardHeight() : Constants::StageHeight; }
+
 }
 
 const components::layout::Row<ActivityStripPage> ActivityStripPage::kStrip[] = {
@@ -30,7 +33,7 @@ const components::layout::Row<ActivityStripPage> ActivityStripPage::kStrip[] = {
         } },
     // The list lies under the strip, whose lower edge overlaps it.
     { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = [](const Ctx& c) { return Constants::StageHeight - stripListTop(c); }, .y = stripListTop, .below = "strip",
+        .height = [](const Ctx& c) { return boardBottom() - stripListTop(c); }, .y = stripListTop, .below = "strip",
         .bind = to<&ActivityStripPage::_scroll>, .make = [](ActivityStripPage& page, const Ctx&) -> DisplayRef {
             auto list = runtime::make<components::VQLayerPageList>("horizontal");
             list->setOnScrollComplete(runtime::bind(&page, [&page](int32_t index) { page.list_scrollHandler(index); }));
@@ -43,7 +46,7 @@ ActivityStripPage::ActivityStripPage(Remembered remembered) : UIWindow(0), _reme
 void ActivityStripPage::buildStrip()
 {
     components::layout::build(*this, kStrip);
-    // The list's own size stays as it was; its pages are as high as the rest of the stage.
+    // The cells lay out for the rest of the stage; the list shows them down to the menu.
     if (_scroll)
         data::QiYuDataManager::pageHeight = Constants::StageHeight - _scroll->y();
 }

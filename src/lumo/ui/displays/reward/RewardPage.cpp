@@ -40,14 +40,17 @@ const Row<RewardPage> kStrip[] = {
         } },
 };
 
+// The pages' height is read before their place is set, so both take the top from here.
+double pagesTop(const Ctx& c)
+{
+    auto& strip = c.owner<RewardPage>()._headerList;
+    return (strip ? strip->y() : 0) + 135 * c.u;
+}
+
 // Made again for every event list.
 const Row<RewardPage> kPages[] = {
     { .name = "pages", .kind = Kind::Custom, .width = fill,
-        .height = [](const Ctx& c) { return c.B - c.it().y(); },
-        .y = [](const Ctx& c) {
-            auto& strip = c.owner<RewardPage>()._headerList;
-            return (strip ? strip->y() : 0) + 135 * c.u;
-        },
+        .height = [](const Ctx& c) { return c.B - pagesTop(c); }, .y = pagesTop,
         .bind = to<&RewardPage::_scroll>,
         .make = [](RewardPage& page, const Ctx&) -> DisplayRef {
             auto list = runtime::make<components::VQLayerPageList>("horizontal");

@@ -13,6 +13,7 @@
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/friend/LeaveMessegeWindow.h"
 #include "lumo/ui/displays/mail/MailItemRender2.h"
+#include "toolkit/controls/ListDataViewPort.h"
 #include "lumo/ui/displays/mail/MailPage.h"
 #include "toolkit/data/ListCollection.h"
 #include "../chat/ChatTest.h"
@@ -56,10 +57,19 @@ protected:
         auto& provider = page.list()->dataProvider();
         return provider ? provider->length() : 0;
     }
+    // The list shows a few rows above the bottom menu: the row is scrolled into view first.
     runtime::Ref<Row> row(const lumo::ui::displays::mail::MailPage& page, int32_t index)
     {
         frames(2);
-        return std::dynamic_pointer_cast<Row>(page.list()->getRenderByIndex(index));
+        page.list()->scrollToDisplayIndex(index, 0);
+        frames(2);
+        auto* port = page.list()->items();
+        for (int32_t i = 0; port && i < port->numChildren(); ++i) {
+            auto shown = std::dynamic_pointer_cast<Row>(port->getChildAt(i));
+            if (shown && shown->index() == index)
+                return shown;
+        }
+        return nullptr;
     }
 };
 
