@@ -622,6 +622,45 @@ TEST_F(FixtureServerWorldFiles, CoinChargesAreSignedAndSpendTheBalance)
     EXPECT_EQ(http().post("/account/get_money.php", { { "account", "nobody" }, { "server_id", "0" } }).body, "0");
 }
 
+TEST_F(FixtureServerWorldFiles, ACoinChargeIsToldWithThePlayersNextCommandOnce)
+{
+    write("payments.json", R"({"chargeKey": "k3y", "balances": {"veteran": 50}})");
+    std::string token = logIn("veteran", "own-veteran")["token"].toString();
+    auto command = [&](int mod, int act) { return byAction(http().command(mod, act, "{}", token, "own-veteran").json()); };
+    auto charge = [&](const std::string& amount) {
+        std::string time = "1426422600";
+        return http().post("/account/charge.php", { { "account", "veteran" }, { "server_id", "0" }, { "amount", amount }, { "time", time },
+                                                      { "md5", md5Of("veteran0" + amount + time + "k3y") } })
+            .body;
+    };
+    EXPECT_FALSE(command(3, 6).count("3/4")) << "nothing paid, nothing told";
+    ASSERT_EQ(charge("30"), "OK");
+    // Whatever the client asks next carries the new gold, VIP and total charged.
+    auto told = command(3, 6);
+    EXPECT_TRUE(told.count("3/6")) << "the reply itself comes first";
+    EXPECT_EQ(told["3/4"]["4"].toInt32(), 3300);
+    EXPECT_EQ(told["3/4"]["8"].toInt32(), 1);
+    EXPECT_EQ(told["3/4"]["10"].toInt32(), 300);
+    EXPECT_EQ(told["3/11"]["charge"].toInt32(), 30);
+    EXPECT_EQ(told["28/1"]["huoDongId"].toInt32(), 7);
+    EXPECT_FALSE(command(3, 6).count("3/4")) << "told once";
+    EXPECT_EQ(http().command(3, 10, "{}", token, "own-veteran").body, "[]") << "a coin charge has no recharge result to report";
+
+    // A charge not yet told when the player logs in again: the login's reply carries nothing,
+    // the entry's player shows the gold and the entry is told as well.
+    ASSERT_EQ(charge("20"), "OK");
+    Value signature = Value::newObject();
+    signature.set("signature", signIn("veteran", "veteran-pass"));
+    auto login = byAction(http().command(2, 2, runtime::JSON::stringify(signature), "", "own-veteran").json());
+    EXPECT_FALSE(login.count("3/4"));
+    token = login["2/2"]["token"].toString();
+    auto entry = command(3, 3);
+    EXPECT_EQ(entry["3/1"]["yuanbao"].toInt32(), 3500);
+    EXPECT_EQ(entry["3/4"]["4"].toInt32(), 3500);
+    EXPECT_EQ(entry["3/4"]["10"].toInt32(), 500);
+    EXPECT_FALSE(command(3, 6).count("3/4"));
+}
+
 TEST_F(FixtureServerWorldFiles, TheAlipayPageGoesToItsCompletionWhichSettlesOnce)
 {
     std::string token = logIn("veteran", "own-veteran")["token"].toString();
