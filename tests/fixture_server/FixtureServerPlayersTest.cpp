@@ -530,6 +530,30 @@ std::map<std::string, Value> byAction(const Value& list)
 
 }
 
+TEST_F(FixtureServerWorldFiles, EveryPlayersLuckHubIsAnsweredItsOptionalCellsWhileTheVeteranKeepsItsOwn)
+{
+    struct Case {
+        int mod, act;
+        const char* key;
+        int testerValue, veteranValue;
+    };
+    // The month card's charged amount, the consume event's total, the invitation's tasks and the
+    // guidances: without an answer the hub never builds those cells.
+    const std::vector<Case> cases { { 28, 21, "amount", 0, 30 }, { 28, 11, "consume", 0, 800 }, { 28, 31, "nodes", 0, 3 }, { 23, 1, "zhidians", 0, 2 } };
+    for (const char* who : { "tester", "novice", "veteran" }) {
+        std::string openId = std::string("own-") + who;
+        std::string token = logIn(who, openId)["token"].toString();
+        for (const Case& c : cases) {
+            Value reply = byAction(http().command(c.mod, c.act, "{}", token, openId).json())[std::to_string(c.mod) + "/" + std::to_string(c.act)];
+            ASSERT_TRUE(reply.isObject()) << who << " " << c.mod << "/" << c.act;
+            const Value& field = reply[c.key];
+            int value = field.isArray() ? int(field.length()) : field.toInt32();
+            EXPECT_EQ(value, std::string(who) == "veteran" ? c.veteranValue : c.testerValue) << who << " " << c.mod << "/" << c.act;
+        }
+    }
+    EXPECT_FALSE(logged("unscripted"));
+}
+
 TEST_F(FixtureServerWorldFiles, ACardSettlesItsHeldOrderAndTheRechargeResultReportsItOnce)
 {
     std::string token = logIn("veteran", "own-veteran")["token"].toString();
