@@ -530,6 +530,30 @@ std::map<std::string, Value> byAction(const Value& list)
 
 }
 
+TEST_F(FixtureServerWorldFiles, EveryPlayersLuckHubIsAnsweredItsOptionalCellsWhileTheVeteranKeepsItsOwn)
+{
+    struct Case {
+        int mod, act;
+        const char* key;
+        int testerValue, veteranValue;
+    };
+    // The month card's charged amount, the consume event's total, the invitation's tasks and the
+    // guidances: without an answer the hub never builds those cells.
+    const std::vector<Case> cases { { 28, 21, "amount", 0, 30 }, { 28, 11, "consume", 0, 800 }, { 28, 31, "nodes", 0, 3 }, { 23, 1, "zhidians", 0, 2 } };
+    for (const char* who : { "tester", "novice", "veteran" }) {
+        std::string openId = std::string("own-") + who;
+        std::string token = logIn(who, openId)["token"].toString();
+        for (const Case& c : cases) {
+            Value reply = byAction(http().command(c.mod, c.act, "{}", token, openId).json())[std::to_string(c.mod) + "/" + std::to_string(c.act)];
+            ASSERT_TRUE(reply.isObject()) << who << " " << c.mod << "/" << c.act;
+            const Value& field = reply[c.key];
+            int value = field.isArray() ? int(field.length()) : field.toInt32();
+            EXPECT_EQ(value, std::string(who) == "veteran" ? c.veteranValue : c.testerValue) << who << " " << c.mod << "/" << c.act;
+        }
+    }
+    EXPECT_FALSE(logged("unscripted"));
+}
+
 TEST_F(FixtureServerWorldFiles, ACardSettlesItsHeldOrderAndTheRechargeResultReportsItOnce)
 {
     std::string token = logIn("veteran", "own-veteran")["token"].toString();
@@ -620,6 +644,45 @@ TEST_F(FixtureServerWorldFiles, CoinChargesAreSignedAndSpendTheBalance)
         EXPECT_EQ(balance(), c.balance) << c.amount;
     }
     EXPECT_EQ(http().post("/account/get_money.php", { { "account", "nobody" }, { "server_id", "0" } }).body, "0");
+}
+
+TEST_F(FixtureServerWorldFiles, ACoinChargeIsToldWithThePlayersNextCommandOnce)
+{
+    write("payments.json", R"({"chargeKey": "k3y", "balances": {"veteran": 50}})");
+    std::string token = logIn("veteran", "own-veteran")["token"].toString();
+    auto command = [&](int mod, int act) { return byAction(http().command(mod, act, "{}", token, "own-veteran").json()); };
+    auto charge = [&](const std::string& amount) {
+        std::string time = "1426422600";
+        return http().post("/account/charge.php", { { "account", "veteran" }, { "server_id", "0" }, { "amount", amount }, { "time", time },
+                                                      { "md5", md5Of("veteran0" + amount + time + "k3y") } })
+            .body;
+    };
+    EXPECT_FALSE(command(3, 6).count("3/4")) << "nothing paid, nothing told";
+    ASSERT_EQ(charge("30"), "OK");
+    // Whatever the client asks next carries the new gold, VIP and total charged.
+    auto told = command(3, 6);
+    EXPECT_TRUE(told.count("3/6")) << "the reply itself comes first";
+    EXPECT_EQ(told["3/4"]["4"].toInt32(), 3300);
+    EXPECT_EQ(told["3/4"]["8"].toInt32(), 1);
+    EXPECT_EQ(told["3/4"]["10"].toInt32(), 300);
+    EXPECT_EQ(told["3/11"]["charge"].toInt32(), 30);
+    EXPECT_EQ(told["28/1"]["huoDongId"].toInt32(), 7);
+    EXPECT_FALSE(command(3, 6).count("3/4")) << "told once";
+    EXPECT_EQ(http().command(3, 10, "{}", token, "own-veteran").body, "[]") << "a coin charge has no recharge result to report";
+
+    // A charge not yet told when the player logs in again: the login's reply carries nothing,
+    // the entry's player shows the gold and the entry is told as well.
+    ASSERT_EQ(charge("20"), "OK");
+    Value signature = Value::newObject();
+    signature.set("signature", signIn("veteran", "veteran-pass"));
+    auto login = byAction(http().command(2, 2, runtime::JSON::stringify(signature), "", "own-veteran").json());
+    EXPECT_FALSE(login.count("3/4"));
+    token = login["2/2"]["token"].toString();
+    auto entry = command(3, 3);
+    EXPECT_EQ(entry["3/1"]["yuanbao"].toInt32(), 3500);
+    EXPECT_EQ(entry["3/4"]["4"].toInt32(), 3500);
+    EXPECT_EQ(entry["3/4"]["10"].toInt32(), 500);
+    EXPECT_FALSE(command(3, 6).count("3/4"));
 }
 
 TEST_F(FixtureServerWorldFiles, TheAlipayPageGoesToItsCompletionWhichSettlesOnce)

@@ -12,8 +12,10 @@
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "lumo/endtoend/LayoutCheck.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/ItemBagData.h"
+#include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/GameUI.h"
 #include "runtime/JSON.h"
@@ -56,6 +58,7 @@ protected:
     void settingsCodes();
     void seldomDialogs();
     void arenaDungeons();
+    void newPlayerShop();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -124,6 +127,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "settings_codes", &EndToEndScenarios::settingsCodes },
         { "seldom_dialogs", &EndToEndScenarios::seldomDialogs },
         { "arena_dungeons", &EndToEndScenarios::arenaDungeons },
+        { "new_player_shop", &EndToEndScenarios::newPlayerShop },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -520,4 +524,27 @@ void EndToEndScenarios::arenaDungeons()
     auto fights = sentOf(4, 4);
     ASSERT_EQ(fights.size(), 1u);
     EXPECT_EQ(std::pair(fights[0]["chapter"].toInt32(), fights[0]["mission"].toInt32()), std::pair(1, 3));
+}
+
+// A player of ten gold, no stamina, no arena fights left, no month card and no recharge yet:
+// each gate turned the tap into its dialog and asked nothing of the world, the six-yuan coin
+// charge went through once, and after the restart the ten gold and the sixty charged show.
+void EndToEndScenarios::newPlayerShop()
+{
+    EXPECT_EQ(count(4, 4), 0u) << "no campaign fight without stamina";
+    EXPECT_GE(count(4, 9), 1u) << "the stamina window asked what a meal costs";
+    EXPECT_EQ(count(4, 8), 0u) << "no meal bought without the gold";
+    EXPECT_EQ(count(13, 3), 0u) << "no arena fight without a challenge";
+    EXPECT_EQ(count(13, 6), 0u) << "no arena ticket used: none held";
+    EXPECT_EQ(count(9, 9), 0u) << "no substitute position opened without its item";
+    EXPECT_EQ(count(28, 22), 0u) << "no month card bought without the recharge";
+    EXPECT_EQ(count(17, 1), 0u) << "no recruit paid without the gold";
+    auto charges = server.requestsTo("charge.php");
+    ASSERT_EQ(charges.size(), 1u);
+    EXPECT_EQ(charges[0].formValue("account"), "novice");
+    EXPECT_EQ(charges[0].formValue("amount"), "6") << "the offer picked in the doubling window";
+    auto& player = GameHandle::getInstance()->data()->player;
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->yuanbao, 70.0);
+    EXPECT_EQ(player->yuanbao_charge, 60.0);
 }

@@ -178,6 +178,8 @@ Value ReplyBook::messages(int mod, int act, Value data, const Value& pushed, con
                 throw BadWorldFile(file, "\"_list\" item " + std::to_string(i) + " is not {mod, act, data}");
             list.push(message(m["mod"].toInt32(), m["act"].toInt32(), m["data"]));
         }
+        for (size_t i = 0; pushed.isArray() && i < pushed.length(); ++i)
+            list.push(pushed[i]);
     } else {
         Value with = Value::newArray();
         if (data.isObject()) {

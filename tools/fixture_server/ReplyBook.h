@@ -39,7 +39,7 @@ public:
     std::optional<runtime::Value> findOwn(const std::string& openId, int mod, const std::string& name) const;
 
     // The reply list [{mod, act, data}, ...] of the data a file (or a handler) gave: "_list"
-    // is the whole list; "_act" sends the data under another action of the module; "_with"
+    // is the whole list (`pushed` after it); "_act" sends the data under another action of the module; "_with"
     // messages follow it, after `pushed`. Throws BadWorldFile (naming `file`) for a form of
     // the wrong shape.
     static runtime::Value messages(int mod, int act, runtime::Value data, const runtime::Value& pushed, const std::string& file);

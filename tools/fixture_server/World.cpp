@@ -625,6 +625,9 @@ Reply World::command(const Request& request, const std::string& origin, const Lo
             log("unscripted " + where);
             return Reply::json("[]");
         }
+        // The login's reply comes before the client can take a player's state.
+        if (mod != 2)
+            world::tellCoinCharges(turn);
         return jsonReply(ReplyBook::messages(mod, act, std::move(*replyData), turn.pushed(), file.empty() ? where : file));
     } catch (const BadWorldFile& bad) {
         // The client sees a server error; the log says which file to mend.

@@ -91,6 +91,24 @@ Value firstChargeState(Turn& turn, int charged)
     return first;
 }
 
+// What the server pushes once a payment is credited: the gold, VIP and total charged (3/4), the
+// first-recharge state (3/11) and the recharge event's state (28/1).
+void tellPaid(Turn& turn)
+{
+    Value player = turn.listing(3, 1);
+    int charged = sumOfPaid(turn.kept("payments"), true);
+    Value stat = Value::newObject();
+    stat.set(GOLD_STAT, player["yuanbao"].toInt32() + charged - spentGold(turn));
+    stat.set(VIP_STAT, std::max(1, player["vip"].toInt32()));
+    stat.set(CHARGED_STAT, player["yuanbao_charge"].toInt32() + charged);
+    turn.push(3, 4, stat);
+    turn.push(3, 11, firstChargeState(turn, charged));
+    // The recharge event's state without its content: the client asks for that.
+    Value event = turn.file(28, 1);
+    event.asObject().remove("resource");
+    turn.push(28, 1, event);
+}
+
 // 3/10 {cooOrderSerial}: the named payment when it is settled and not yet reported, else the
 // oldest such; none leaves the action to the reply files.
 Value report(Turn& turn)
@@ -112,27 +130,15 @@ Value report(Turn& turn)
     if (chosen.isUndefined())
         return Value();
     chosen.set("reported", true);
-    Value player = turn.listing(3, 1);
-    int charged = sumOfPaid(payments, true);
-    int gold = player["yuanbao"].toInt32() + charged - spentGold(turn);
+    int gold = goldOf(turn);
     Value reply = Value::newObject();
     int result = chosen["result"].toInt32();
     reply.set("suc", result);
     reply.set("gain", result == PAID ? chosen["gold"].toInt32() : 0);
     reply.set("remain", gold);
     reply.set("order_id", chosen["order"]);
-    if (result != PAID)
-        return reply;
-    Value stat = Value::newObject();
-    stat.set(GOLD_STAT, gold);
-    stat.set(VIP_STAT, std::max(1, player["vip"].toInt32()));
-    stat.set(CHARGED_STAT, player["yuanbao_charge"].toInt32() + charged);
-    turn.push(3, 4, stat);
-    turn.push(3, 11, firstChargeState(turn, charged));
-    // The recharge event's state without its content: the client asks for that.
-    Value event = turn.file(28, 1);
-    event.asObject().remove("resource");
-    turn.push(28, 1, event);
+    if (result == PAID)
+        tellPaid(turn);
     return reply;
 }
 
@@ -209,6 +215,23 @@ Value paidEntry(Turn& turn, Value entry)
     return entry;
 }
 
+void tellCoinCharges(Turn& turn)
+{
+    if (!turn.isKept("payments"))
+        return;
+    Value payments = turn.kept("payments");
+    bool untold = false;
+    for (size_t i = 0; i < payments.length(); ++i) {
+        Value p = payments[i];
+        if (p.has("told") && !p["told"].toBoolean()) {
+            p.set("told", true);
+            untold = true;
+        }
+    }
+    if (untold)
+        tellPaid(turn);
+}
+
 const Registrar PAYMENTS_MODULE { { { 3, 10, report }, { 3, 12, firstGold }, { 28, 1, rechargeEvent } } };
 
 std::string Payments::scriptOf(const std::string& path, const std::string& channelPath)
@@ -276,8 +299,11 @@ bool Payments::settle(const std::string& serial, int result, const std::string& 
     payment.set("kind", kind);
     payment.set("result", result);
     payment.set("gold", result == PAID ? held.price * GOLD_PER_YUAN : 0);
-    // A coin charge is told by its own answer ("OK"), the others by 3/10.
+    // A coin charge is credited by its own answer ("OK"), the others by 3/10. The game server
+    // learns of a coin charge beside the client, so it tells the client with its next reply.
     payment.set("reported", kind == "coin");
+    if (kind == "coin")
+        payment.set("told", false);
     payments.push(payment);
     return true;
 }

@@ -27,6 +27,9 @@ inline const char* const GOLD_STAT = "4";
 int goldOf(Turn& turn);
 void spendGold(Turn& turn, int gold);
 runtime::Value paidEntry(Turn& turn, runtime::Value entry);
+// A coin charge the client has not been told of yet: the gold, VIP, first-recharge and event
+// state follow this reply, as 3/10 sends them for the other payments.
+void tellCoinCharges(Turn& turn);
 
 class Payments {
 public:

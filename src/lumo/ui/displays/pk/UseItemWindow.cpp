@@ -53,7 +53,7 @@ const UseItemWindow::Row UseItemWindow::kLayout[] = {
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(ticketWindow(c).width() - c.it().width()) >> 1); },
         .y = [](const Ctx& c) { return (ticketWindow(c)._huaWen ? ticketWindow(c)._huaWen->y() : 0) + 40 * c.u; } },
     { .name = "label", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
-        .width = widthOf("panel", -60), .height = 80,
+        .width = widthOf("panel", -60), .height = 100,
         .x = alignLeft("panel", 30), .y = alignTop("panel", 30),
         .bind = to<&UseItemWindow::_label> },
     { .name = "item", .kind = Kind::Custom, .x = alignLeft("label"),
@@ -61,8 +61,9 @@ const UseItemWindow::Row UseItemWindow::kLayout[] = {
         .make = [](UseItemWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::ItemCell>(w._itemId, w._poolId);
         } },
+    // A whole cell's width past the cell: its picture may not have its size yet when this is built.
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
-        .width = 300, .height = 35, .x = rightOf("item", 20),
+        .width = 300, .height = 35, .x = alignLeft("item", 120),
         .y = alignTop("item") },
     { .name = "desc", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x5C3822, .hAlign = "left", .vAlign = "top",
         .width = 300, .height = 70, .x = alignLeft("name"),

@@ -106,7 +106,7 @@ const components::layout::Row<TiLiAddPopWindow> TiLiAddPopWindow::kLayout[] = {
         .width = widthOf("desc", -40), .height = heightOf("desc"),
         .x = alignLeft("desc", 30), .y = alignTop("desc", 30) },
     { .name = "meal", .kind = Kind::Text, .text = "文希料理", .size = FontSize::H2, .color = 0x442E13, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 150, .height = 60,
+        .hAlign = "left", .vAlign = "top", .width = 250, .height = 60,
         .x = alignLeft("desc", 65),
         .y = below("desc", 30) },
     { .name = "count", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x5C3822, .hAlign = "left", .vAlign = "top",

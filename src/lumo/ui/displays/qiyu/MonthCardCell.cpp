@@ -21,6 +21,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/pop/MonthCardPopWindow.h"
 #include "lumo/ui/displays/qiyu/TimeLine.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -277,7 +278,9 @@ void MonthCardCell::buy(int32_t card)
         data::support::send([card](net::client::VQClient& client) { client.modCZHuoDong()->requestBuyMonthCardHuodong(card); });
         return;
     }
-    common::VQPopUpManager::addPopUp(runtime::make<pop::MonthCardPopWindow>(runtime::Value(_data), card, need - _data->consume), true);
+    // The hint reads the recharge by field name, which a wrapped record does not answer.
+    common::VQPopUpManager::addPopUp(
+        runtime::make<pop::MonthCardPopWindow>(data::support::makeRow({ { "consume", _data->consume } }), card, need - _data->consume), true);
 }
 
 void MonthCardCell::releaseDisplay()

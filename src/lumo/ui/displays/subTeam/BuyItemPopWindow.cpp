@@ -101,14 +101,17 @@ struct BuyItemPopWindow::Layout {
         // Without a shop entry there is no price and nothing to buy.
         { .name = "price", .kind = Kind::Custom, .x = alignLeft("need"), .y = below("need"),
             .when = priced, .bind = to<&BuyItemPopWindow::_tfPrice>,
-            .make = [](BuyItemPopWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return caption("价格："); } },
+            .make = [](BuyItemPopWindow&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+                return caption(discounted(c) ? "原价：\n特价：" : "价格：");
+            } },
         { .name = "yuanJia", .kind = Kind::Custom, .x = rightOf("price"),
             .y = alignTop("price"), .when = priced, .bind = to<&BuyItemPopWindow::_yuanJia>,
             .make = [](BuyItemPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return priceLabel(textOf(w.entry()["origPrice"]));
             } },
+        // Beside the caption's second line.
         { .name = "teJia", .kind = Kind::Custom, .x = alignLeft("yuanJia"),
-            .y = below("yuanJia"), .when = discounted, .bind = to<&BuyItemPopWindow::_teJia>,
+            .y = [](const Ctx& c) { return c["price"].y() + c["price"].height() / 2; }, .when = discounted, .bind = to<&BuyItemPopWindow::_teJia>,
             .make = [](BuyItemPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return priceLabel(textOf(w.entry()["discountPrice"]));
             } },
@@ -154,9 +157,7 @@ void BuyItemPopWindow::configUI()
         _tfName->setText(textOf(info["name"]));
     if (_tfDesc)
         _tfDesc->setText(textOf(info["desc"]));
-    if (_teJia && _tfPrice)
-        _tfPrice->setText("原价：\n特价：");
-    else if (_yuanJia)
+    if (!_teJia && _yuanJia)
         _yuanJia->setColor(0xFFFFFE);
 }
 

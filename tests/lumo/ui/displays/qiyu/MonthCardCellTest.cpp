@@ -102,6 +102,7 @@ TEST_F(MonthCardCellTest, ACardBuysOnceItsRechargeIsMetAndAsksForMoreOtherwise)
     tapOn(*cell->buyBtn50());
     auto window = popUp<lumo::ui::displays::pop::MonthCardPopWindow>();
     ASSERT_TRUE(window);
+    EXPECT_EQ(window->descField()->text(), "已充值 300元宝，再充值200元宝\n可购买50元月卡.");
     EXPECT_EQ(sent("22").size(), 1u);
 }
 
