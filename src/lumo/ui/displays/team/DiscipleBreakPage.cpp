@@ -145,7 +145,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
             return runtime::make<components::RoleHeadCell>(fieldOf(breakMember(), "role_id").toInt32(), p._poolid, false);
         } },
     { .name = "break", .kind = Kind::Button, .region = "btn_skin7", .down = "btn_skin71",
-        .x = [](const Ctx& c) { return c.W / 2 + 40 * c.u; }, .y = fromBottom(10),
+        .x = share(1, 2, 40), .y = fromBottom(10),
         .tap = &DiscipleBreakPage::onBreak, .bind = to<&DiscipleBreakPage::_breakBtn> },
     { .name = "close", .kind = Kind::Button, .region = "btn_skin8", .down = "btn_skin81",
         .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() - 40 * c.u; }, .y = alignTop("break"),
@@ -186,7 +186,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
     { .name = "needSoulTxt", .kind = Kind::Custom, .x = rightOf("needSoul", 5),
         .y = alignTop("hasSoul"), .bind = to<&DiscipleBreakPage::_needSoulTxt>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
-    { .name = "attrBg", .region = "attr_bg", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+    { .name = "attrBg", .region = "attr_bg", .x = wholeCentred,
         .y = r(390) },
     { .name = "curLevel", .region = "cur_level", .x = [](const Ctx& c) { return BreakParts::bgX(c) + 60 * c.u; },
         .y = alignTop("attrBg", 15) },
@@ -261,7 +261,7 @@ struct RealmParts {
 };
 
 #define REALM_ATTR(I, Y)                                                                                                  \
-    { .name = "realmAttr" #I, .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 + 20 * c.u; }, .y = r(Y),      \
+    { .name = "realmAttr" #I, .kind = Kind::Custom, .x = share(1, 2, 20), .y = r(Y),      \
         .bind = &RealmParts::bindAttr<I>, .make = &RealmParts::attr<I> }
 
 const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
@@ -269,7 +269,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
         .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() / 2; }, .y = RealmParts::onBreakRow,
         .tap = &DiscipleBreakPage::onQuickPractice, .bind = to<&DiscipleBreakPage::_quickpracticeBtn> },
     { .name = "practice", .kind = Kind::Button, .region = "btn_skin10", .down = "btn_skin101",
-        .x = [](const Ctx& c) { return c.W / 2 + 100 * c.u; }, .y = RealmParts::onBreakRow,
+        .x = share(1, 2, 100), .y = RealmParts::onBreakRow,
         .tap = &DiscipleBreakPage::onPractice, .bind = to<&DiscipleBreakPage::_practiceBtn> },
     REALM_ATTR(0, 220),
     REALM_ATTR(1, 255),

@@ -199,7 +199,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kLayout[] = {
         .y = alignTop("transfer"), .tap = &DiscipleTransPage::onClose,
         .bind = to<&DiscipleTransPage::_closeBtn> },
     { .name = "point", .region = "qe_ui_transform_jiantou", .x = centred,
-        .y = [](const Ctx& c) { return c.H * 0.5 - 130 * c.u; } },
+        .y = share(0.5, 1, -130) },
 };
 
 // One side with a member: head, grade, level and name.
@@ -258,7 +258,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kEmptySide[] = {
 
 // The preview under the two sides, with a source chosen.
 const DiscipleTransPage::Row DiscipleTransPage::kPreview[] = {
-    { .name = "previewBg", .region = "preview_bg", .x = [](const Ctx& c) { return double(int32_t(c.W - c.it().width()) >> 1); },
+    { .name = "previewBg", .region = "preview_bg", .x = wholeCentred,
         .y = [](const Ctx& c) { return double(int32_t(c.H) >> 1) + 50 * c.u; }, .bind = to<&DiscipleTransPage::_previewBg> },
     { .name = "itemName", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["previewBg"].x() + 30 * c.u - 50 * c.u; },
         .y = [](const Ctx& c) { return c["previewBg"].y() + 40 * c.u + 105 * c.u; }, .bind = to<&DiscipleTransPage::_itemName>,

@@ -85,7 +85,7 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
         .y = alignTop("accept"), .tap = &FosterResultView::onCancel,
         .bind = to<&FosterResultView::_closeBtn> },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = px(250), .height = px(40), .x = [](const Ctx& c) { return c.W / 2 + 10 * c.u; }, .y = r(255),
+        .width = px(250), .height = px(40), .x = share(1, 2, 10), .y = r(255),
         .bind = to<&FosterResultView::_nameTxt> },
     { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x704711, .width = 90,
         .height = 40, .x = alignLeft("name"), .y = alignTop("name", 45),
@@ -101,7 +101,7 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
         } },
     { .name = "leftPanel", .region = "result_bg", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 35 * c.u; },
         .y = alignTop("level", 80) },
-    { .name = "rightPanel", .region = "result_bg", .x = [](const Ctx& c) { return c.W / 2 + 35 * c.u; },
+    { .name = "rightPanel", .region = "result_bg", .x = share(1, 2, 35),
         .y = alignTop("leftPanel") },
     { .name = "badge", .region = "new_icon", .x = alignLeft("rightPanel", -20),
         .y = alignTop("rightPanel", -20) },
@@ -135,7 +135,7 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
 
 // The member's head and grade mark, made again for each member shown.
 const FosterResultView::Row FosterResultView::kMember[] = {
-    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - 110 * c.u; }, .y = r(255),
+    { .name = "cell", .kind = Kind::Custom, .x = share(1, 2, -110), .y = r(255),
         .bind = to<&FosterResultView::_cell>,
         .make = [](FosterResultView& v, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::RoleHeadCell>(fieldOf(resultMember(), "role_id").toInt32(), v._poolid, false);
