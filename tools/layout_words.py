@@ -190,7 +190,7 @@ def declared_names(text):
         if re.search(r'(?:[\w>&*]\s+|[&*])' + w + r'\s*(?:[(=;,)\[{]|$)', text, re.M) and re.search(
                 r'(?<![\w.:])(?:double|auto|int|bool|float|const|constexpr|static|inline|DisplayRef|[\w:]+&|[\w:>]+\*?)\s*[&*]?\s*'
                 + w + r'\b(?!\s*\()', text) or re.search(r'(?<![.\w])' + w + r'\s*(?:->|\.)', text) or re.search(
-                r'(?<![\w.:])(?:double|auto|int|bool|float|DisplayRef|[\w:]+&)\s+' + w + r'\s*\(', text):
+                r'(?<![\w.:])(?!return\b|else\b|case\b|new\b|delete\b|throw\b)[\w:<>]+[&*]?\s+[&*]?' + w + r'\s*\(', text):
             names.add(w)
     return names
 
@@ -269,7 +269,7 @@ def expand(expr, helpers):
     for _ in range(4):
         progressed = False
         for name, (params, body, element, _m) in helpers.items():
-            rx = re.compile(r'(?<![\w.:>])' + name + r'\(')
+            rx = re.compile(r'(?<![\w.:>])(?:[A-Z]\w*::)?' + name + r'\(')
             m = rx.search(expr)
             if not m:
                 continue
@@ -391,7 +391,7 @@ def convert_text(path, text, free):
                 for k, v in helpers_in(open(p).read()).items():
                     if k not in helpers and (v[0] != ['c'] or p.endswith('.h')):
                         helpers.setdefault(k, v)
-    taken = declared_names(text + included_text(path, text))
+    taken = declared_names(text + ''.join(open(p).read() for p in include_closure(path, text) if p.endswith('.h')))
     taken -= free
     count = 0
 
