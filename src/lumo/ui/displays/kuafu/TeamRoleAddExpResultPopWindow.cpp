@@ -47,7 +47,6 @@ constexpr AttrRow ATTR_ROWS[] = { { "hp", 0 }, { "attack", 86 }, { "define", 172
 struct ExpResultParts {
     static TeamRoleAddExpResultPopWindow& win(const Ctx& c) { return c.owner<TeamRoleAddExpResultPopWindow>(); }
     static bool hasMember(const Ctx& c) { return win(c)._member != nullptr; }
-    static double cardBottom(const Ctx& c) { return c["card"].y() + c["card"].height(); }
     template <size_t I>
     static DisplayRef attr(TeamRoleAddExpResultPopWindow& w, const Ctx&)
     {
@@ -81,7 +80,7 @@ struct ExpResultParts {
 
 #define EXP_ATTR(I)                                                                                                       \
     { .name = "attr" #I, .kind = Kind::Custom, .x = [](const Ctx& c) { return c["card"].x() + (20 + ATTR_ROWS[I].offset) * c.u; }, \
-        .y = [](const Ctx& c) { return ExpResultParts::cardBottom(c) - 100 * c.u; }, .when = ExpResultParts::hasMember,      \
+        .y = below("card", -100), .when = ExpResultParts::hasMember,      \
         .bind = &ExpResultParts::bindAttr<I>, .make = &ExpResultParts::attr<I> }
 
 const TeamRoleAddExpResultPopWindow::Row TeamRoleAddExpResultPopWindow::kLayout[] = {
