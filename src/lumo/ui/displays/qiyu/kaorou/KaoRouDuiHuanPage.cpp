@@ -53,7 +53,7 @@ struct DuiHuanParts {
     { .name = "quan", .region = "quan", .x = alignLeft("costSlot", 2),                          \
         .y = alignTop("costSlot") },                                                                   \
     { .name = "arrow", .region = "jiantou", .x = rightOf("costFrame", 20), \
-        .y = [](const Ctx& c) { return ActivityCell::halved(c["bg1"].height() - c.it().height()); } },                           \
+        .y = wholeCentredIn("bg1") },                           \
     { .name = "prizeFrame", .shared = &GameUI::atlas_icon, .region = "head_5",                                                  \
         .x = rightOf("arrow", 20),                                        \
         .y = alignTop("bg1", 19) },                                                             \
@@ -70,7 +70,7 @@ struct DuiHuanParts {
         .y = below("prizeFrame", -5) },                                                 \
     { .name = "exchange", .kind = Kind::Button, .region = "btn_duihuan_click", .down = "btn_duihuan_clicked",                    \
         .x = fromRight(30, "bg1"),                                          \
-        .y = [](const Ctx& c) { return ActivityCell::halved(c["bg1"].height() - c.it().height()); }, .tap = TAP }
+        .y = wholeCentredIn("bg1"), .tap = TAP }
 
 const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kSmall[] = { OFFER_ROWS(&KaoRouDuiHuanPage::onSmall) };
 const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kLarge[] = { OFFER_ROWS(&KaoRouDuiHuanPage::onLarge) };
