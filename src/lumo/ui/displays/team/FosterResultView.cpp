@@ -61,7 +61,6 @@ Value resultMember()
 
 struct FosterResultParts {
     static double dpi40() { return lumo::common::VQUtil::numberDPITrans(40); }
-    static double centreOn(const Ctx& c, const char* name) { return c[name].x() + (c[name].width() - c.it().width()) / 2; }
     static double under(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
     static runtime::Ref<engine::display::DisplayObject> attrList(FosterResultView&, const Ctx&)
     {
@@ -105,19 +104,19 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
         .y = alignTop("leftPanel") },
     { .name = "badge", .region = "new_icon", .x = alignLeft("rightPanel", -20),
         .y = alignTop("rightPanel", -20) },
-    { .name = "leftHeader", .region = "titleSkin", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "leftPanel"); },
+    { .name = "leftHeader", .region = "titleSkin", .x = centreX("leftPanel"),
         .y = alignTop("leftPanel", 35) },
-    { .name = "leftHeaderLine", .region = "titleskin0", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "leftPanel"); },
-        .y = [](const Ctx& c) { return FosterResultParts::under(c, "leftHeader"); } },
-    { .name = "rightHeader", .region = "titleSkin", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "rightPanel"); },
+    { .name = "leftHeaderLine", .region = "titleskin0", .x = centreX("leftPanel"),
+        .y = below("leftHeader") },
+    { .name = "rightHeader", .region = "titleSkin", .x = centreX("rightPanel"),
         .y = alignTop("rightPanel", 35) },
-    { .name = "rightHeaderLine", .region = "titleskin0", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "rightPanel"); },
-        .y = [](const Ctx& c) { return FosterResultParts::under(c, "rightHeader"); } },
+    { .name = "rightHeaderLine", .region = "titleskin0", .x = centreX("rightPanel"),
+        .y = below("rightHeader") },
     { .name = "attrLeft", .kind = Kind::Custom, .x = alignLeft("leftPanel", 60),
-        .y = [](const Ctx& c) { return FosterResultParts::under(c, "leftHeaderLine") + 15 * c.u; },
+        .y = below("leftHeaderLine", 15),
         .bind = to<&FosterResultView::_attrLeft>, .make = FosterResultParts::attrList },
     { .name = "attrRight", .kind = Kind::Custom, .x = alignLeft("rightPanel", 50),
-        .y = [](const Ctx& c) { return FosterResultParts::under(c, "rightHeaderLine") + 20 * c.u; },
+        .y = below("rightHeaderLine", 20),
         .bind = to<&FosterResultView::_attrRight>, .make = FosterResultParts::attrList },
     { .name = "pointer", .region = "point", .x = centred,
         .y = centreY("leftPanel") },
