@@ -73,6 +73,8 @@ for fields, base, word, away in BASES:
     for suffix, gap in (GAPS[:1] if away is None else GAPS):
         COMPILED.append((fields.split(), re.compile('^' + base + suffix + '$'), word, away, gap))
 
+DOUBLE_OF_CTX = re.compile(r'\bc\.(?:W|H|B|u|r|rw|it\(\))|\bc\[')
+CAST = re.compile(r'(?<![\w:<])int32_t\((?!\*)')
 DIRECT = re.compile(r'\.(?P<field>x|y|width|height) = (?P<name>[A-Za-z_]\w*)(?=[,\s}])')
 LAMBDA = re.compile(r'\.(?P<field>x|y|width|height) = \[\]\(const Ctx& c\) \{ return (?P<expr>[^{};]*); \}')
 
@@ -352,6 +354,25 @@ def include_closure(path, text, depth=3):
     return out
 
 
+def add_include(text, path, include):
+    """The include in its sorted place among the project's, after the file's own header."""
+    if include in text:
+        return text
+    lines = text.split('\n')
+    quoted = [i for i, l in enumerate(lines) if l.startswith('#include "')]
+    own = quoted[0] if path.endswith('.cpp') else -1
+    at = None
+    for i in quoted:
+        if i == own:
+            continue
+        if lines[i] > include and at is None:
+            at = i
+    if at is None:
+        at = quoted[-1] + 1
+    lines.insert(at, include)
+    return '\n'.join(lines)
+
+
 def convert(path, dry=False):
     total = 0
     for _ in range(3):
@@ -394,6 +415,27 @@ def convert_text(path, text, free):
     taken = declared_names(text + ''.join(open(p).read() for p in include_closure(path, text) if p.endswith('.h')))
     taken -= free
     count = 0
+    # A double cast with int32_t(...) is undefined for NaN and past 2^31: the script's ToInt32
+    # is what the pages meant, the same integer wherever the cast was defined.
+    casts = 0
+
+    def to_int32(source):
+        nonlocal casts
+        out, at = '', 0
+        for m in CAST.finditer(source):
+            depth, j = 1, m.end()
+            while j < len(source) and depth:
+                depth += source[j] == '('
+                depth -= source[j] == ')'
+                j += 1
+            if m.start() < at or not DOUBLE_OF_CTX.search(source[m.end():j - 1]):
+                continue
+            out += source[at:m.start()] + 'runtime::ecma::toInt32('
+            at = m.end()
+            casts += 1
+        return out + source[at:]
+
+    text = to_int32(text)
 
     def repl(m):
         nonlocal count
@@ -430,8 +472,12 @@ def convert_text(path, text, free):
         return f'.{m.group("field")} = {found[1]}'
 
     new_text = DIRECT.sub(direct, new_text)
-    if count == 0:
+    if count == 0 and casts == 0:
         return None
+    if casts and '#include "runtime/Ecma.h"' not in new_text:
+        new_text = add_include(new_text, path, '#include "runtime/Ecma.h"')
+    if count == 0:
+        return new_text, casts
     new_text = delete_unused(new_text, text, path, own_header)
     if not re.search(r'using namespace [\w:]*layout(::vocabulary)?;', new_text):
         m = re.search(r'^([ \t]*)using ((?:[\w]+::)*)layout::Ctx;\n', new_text, re.M)
@@ -439,23 +485,8 @@ def convert_text(path, text, free):
             print(f'{path}: no place for the vocabulary; left as it was', file=sys.stderr)
             return None
         new_text = new_text[:m.end()] + f'{m.group(1)}using namespace {m.group(2)}layout::vocabulary;\n' + new_text[m.end():]
-    include = '#include "lumo/ui/components/layout/Vocabulary.h"\n'
-    if include not in new_text:
-        # In its sorted place among the project's includes after the file's own header.
-        lines = new_text.split('\n')
-        quoted = [i for i, l in enumerate(lines) if l.startswith('#include "')]
-        own = quoted[0] if path.endswith('.cpp') else -1
-        at = None
-        for i in quoted:
-            if i == own:
-                continue
-            if lines[i] > include.strip() and (at is None):
-                at = i
-        if at is None:
-            at = quoted[-1] + 1
-        lines.insert(at, include.strip())
-        new_text = '\n'.join(lines)
-    return new_text, count
+    new_text = add_include(new_text, path, '#include "lumo/ui/components/layout/Vocabulary.h"')
+    return new_text, count + casts
 
 
 if __name__ == '__main__':

@@ -19,6 +19,7 @@
 #include "lumo/ui/displays/team/TeamRoleView.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 
 using lumo::game::dataCenter::ClientDataType;
 
@@ -85,7 +86,7 @@ struct ExpResultParts {
 
 const TeamRoleAddExpResultPopWindow::Row TeamRoleAddExpResultPopWindow::kLayout[] = {
     { .name = "card", .region = "qe_ui_team_bg", .height = 600, .x = 50,
-        .y = [](const Ctx& c) { return double(int32_t((ExpResultParts::win(c).height() - 600 * c.u) / 2)); } },
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32((ExpResultParts::win(c).height() - 600 * c.u) / 2)); } },
     { .name = "body", .kind = Kind::Custom, .x = centreX("card"),
         .y = alignTop("card"), .when = ExpResultParts::hasMember,
         .bind = to<&TeamRoleAddExpResultPopWindow::_body>, .make = [](TeamRoleAddExpResultPopWindow& w, const Ctx&) -> DisplayRef {

@@ -5,6 +5,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -42,7 +43,7 @@ const components::layout::Row<RongHeHelpWindow> RongHeHelpWindow::kLayout[] = {
         .width = int32(widthOf("contentSkin", -40)),
         .height = [](const Ctx& c) {
             auto* decoration = RongHeHelpParts::huaWen(c);
-            return double(int32_t((decoration ? decoration->height() : c["contentSkin"].height()) - 40 * c.u));
+            return double(runtime::ecma::toInt32((decoration ? decoration->height() : c["contentSkin"].height()) - 40 * c.u));
         },
         .x = alignLeft("contentSkin", 20),
         .y = alignTop("contentSkin", 10), .bind = to<&RongHeHelpWindow::_desc> },

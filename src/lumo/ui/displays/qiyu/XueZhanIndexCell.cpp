@@ -12,6 +12,7 @@
 #include "lumo/ui/data/XueZhanDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::qiyu {
 
@@ -28,7 +29,7 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 DisplayRef indexFigure(const std::string& value, double width, const Ctx& c)
 {
-    return text(value, double(int32_t(width * c.u)), double(int32_t(40 * c.u)), fonts::FontSize::getFontSizeFromPC(5), 0xFFFFFE);
+    return text(value, double(runtime::ecma::toInt32(width * c.u)), double(runtime::ecma::toInt32(40 * c.u)), fonts::FontSize::getFontSizeFromPC(5), 0xFFFFFE);
 }
 
 }

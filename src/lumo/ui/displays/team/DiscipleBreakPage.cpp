@@ -86,7 +86,7 @@ constexpr const char* BREAK_KEYS[] = { "atk", "def", "hp", "mp" };
 
 runtime::Ref<engine::text::TextField> tableText(const Ctx& c, double width)
 {
-    auto field = components::layout::text(double(int32_t(width * c.u)), double(int32_t(40 * c.u)), "", FontSize::NORMAL(), 0xFFFFFE);
+    auto field = components::layout::text(double(runtime::ecma::toInt32(width * c.u)), double(runtime::ecma::toInt32(40 * c.u)), "", FontSize::NORMAL(), 0xFFFFFE);
     field->setVAlign("top");
     field->setHAlign("left");
     if (auto font = fonts::FontManager::labelFont())
@@ -154,7 +154,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto* roles = breakRoles();
             Value record = roles ? roles->roleRecord(fieldOf(breakMember(), "role_id").toInt32()) : Value();
-            auto field = components::layout::text(double(int32_t(200 * c.u)), double(int32_t(40 * c.u)),
+            auto field = components::layout::text(double(runtime::ecma::toInt32(200 * c.u)), double(runtime::ecma::toInt32(40 * c.u)),
                 record.isObject() ? textOf(record["name"]) : std::string(), FontSize::NORMAL(), 0x442E13);
             field->setBold(true);
             field->setHAlign("left");
@@ -286,7 +286,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
     { .name = "levelBg", .region = "progressbar_bottom", .x = rw(70), .y = r(335) },
     { .name = "levelTxt", .kind = Kind::Custom, .x = rw(85), .y = r(335), .bind = to<&DiscipleBreakPage::_levelTxt>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(double(int32_t(c["levelBg"].width() * 2 / 3)), double(int32_t(c["levelBg"].height())),
+            auto field = components::layout::text(double(runtime::ecma::toInt32(c["levelBg"].width() * 2 / 3)), double(runtime::ecma::toInt32(c["levelBg"].height())),
                 "", FontSize::NORMAL(), 0x000000);
             field->setHAlign("center");
             field->setAutoScale(true);
