@@ -10,7 +10,8 @@ import os
 SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src')
 WORDS = ['rightOf', 'leftOf', 'below', 'above', 'alignLeft', 'alignTop', 'alignRight', 'alignBottom',
          'centreX', 'centreY', 'centred', 'centredIn', 'fromRight', 'fromBottom', 'fill', 'fillWidth',
-         'fillHeight', 'widthOf', 'heightOf', 'rest', 'column']
+         'fillHeight', 'widthOf', 'heightOf', 'rest', 'column', 'share', 'endAt', 'fillPage', 'wholePx', 'int32',
+         'wholeCentred', 'wholeCentredIn', 'wholeCentreX', 'wholeCentreY']
 
 A = r'c\["(?P<a>[A-Za-z0-9_]+)"\]'
 A2 = r'c\["(?P=a)"\]'
@@ -19,6 +20,7 @@ NUM = r'(?P<n>\d+(?:\.\d+)?)'
 HALF = r'(?:/ 2|/ 2\.0|\* 0\.5)'
 IT_W = r'c\.it\(\)\.width\(\)'
 IT_H = r'c\.it\(\)\.height\(\)'
+TOINT = r'(?:runtime::ecma::toInt32|int32_t)'
 
 # (fields, base expression, word, away): `away` words take a gap off ("- n" is a gap of n).
 BASES = [
@@ -46,6 +48,21 @@ BASES = [
     ('width height', rf'{A}\.height\(\)', 'heightOf', False),
     ('height', rf'c\.B - \({A}\.y\(\) \+ {A2}\.height\(\)\)', 'rest', True),
     ('height', rf'{B}\.y\(\) - \({A}\.y\(\) \+ {A2}\.height\(\)\)', 'restTo', True),
+    ('height y', r'c\.B', 'fillPage', True),
+    ('height y', r'(?P<base>(?:\w+::)?pageHeight)\(\)', 'fillPage', True),
+    ('y', rf'(?P<base>(?:\w+::)?pageHeight)\(\) - {IT_H}', 'fromBottomOf', True),
+    ('x', rf'c\.W / (?P<div>\d+(?:\.\d+)?)', 'share', False),
+    ('x', rf'c\.W \* (?P<k>\d+(?:\.\d+)?)(?: / (?P<d>\d+(?:\.\d+)?))?', 'share', False),
+    ('y', rf'c\.H / (?P<div>\d+(?:\.\d+)?)', 'share', False),
+    ('y', rf'c\.H \* (?P<k>\d+(?:\.\d+)?)(?: / (?P<d>\d+(?:\.\d+)?))?', 'share', False),
+    ('x', rf'(?P<k>\d+(?:\.\d+)?) \* c\.(?P<unit>u|r|rw) - {IT_W}', 'endAt', None),
+    ('y', rf'(?P<k>\d+(?:\.\d+)?) \* c\.(?P<unit>u|r|rw) - {IT_H}', 'endAt', None),
+    ('x', rf'double\({TOINT}\(c\.W - {IT_W}\) >> 1\)', 'wholeCentred', False),
+    ('y', rf'double\({TOINT}\(c\.H - {IT_H}\) >> 1\)', 'wholeCentred', False),
+    ('x', rf'double\({TOINT}\({A}\.width\(\) - {IT_W}\) >> 1\)', 'wholeCentredIn', False),
+    ('y', rf'double\({TOINT}\({A}\.height\(\) - {IT_H}\) >> 1\)', 'wholeCentredIn', False),
+    ('x', rf'{A}\.x\(\) \+ double\({TOINT}\({A2}\.width\(\) - {IT_W}\) >> 1\)', 'wholeCentreX', False),
+    ('y', rf'{A}\.y\(\) \+ double\({TOINT}\({A2}\.height\(\) - {IT_H}\) >> 1\)', 'wholeCentreY', False),
 ]
 GAPS = [('', None), (rf' \+ {NUM} \* c\.u', ('+', '')), (rf' - {NUM} \* c\.u', ('-', '')),
         (rf' \+ {NUM} \* c\.r', ('+', 'r')), (rf' - {NUM} \* c\.r', ('-', 'r')),
@@ -53,9 +70,12 @@ GAPS = [('', None), (rf' \+ {NUM} \* c\.u', ('+', '')), (rf' - {NUM} \* c\.u', (
 
 COMPILED = []
 for fields, base, word, away in BASES:
-    for suffix, gap in GAPS:
+    for suffix, gap in (GAPS[:1] if away is None else GAPS):
         COMPILED.append((fields.split(), re.compile('^' + base + suffix + '$'), word, away, gap))
 
+DOUBLE_OF_CTX = re.compile(r'\bc\.(?:W|H|B|u|r|rw|it\(\))|\bc\[')
+CAST = re.compile(r'(?<![\w:<])int32_t\((?!\*)')
+DIRECT = re.compile(r'\.(?P<field>x|y|width|height) = (?P<name>[A-Za-z_]\w*)(?=[,\s}])')
 LAMBDA = re.compile(r'\.(?P<field>x|y|width|height) = \[\]\(const Ctx& c\) \{ return (?P<expr>[^{};]*); \}')
 
 
@@ -69,7 +89,7 @@ def gap_text(m, away, gap):
     return f'{unit}({value})' if unit else value
 
 
-def word_for(field, expr):
+def plain_word(field, expr):
     for fields, rx, word, away, gap in COMPILED:
         if field not in fields:
             continue
@@ -98,7 +118,66 @@ def word_for(field, expr):
             return 'rest', f'rest("{a}", "{b}", {g})' if g else f'rest("{a}", "{b}")'
         if word == 'centredIn':
             return word, f'centredIn("{a}", {g})' if g else f'centredIn("{a}")'
+        if word == 'fillPage':
+            base = m.groupdict().get('base')
+            if base:
+                return word, f'fillPage({g or 0}, {base})'
+            return word, f'fillPage({g})' if g else 'fillPage()'
+        if word == 'fromBottomOf':
+            return 'fromBottom', f'fromBottom({g or 0}, {m.group("base")})'
+        if word == 'share':
+            k = m.groupdict().get('k')
+            d = m.groupdict().get('d')
+            if m.groupdict().get('div'):
+                k, d = '1', m.group('div')
+            args = [k, d or '1'] + ([g] if g else [])
+            if not g and not d:
+                args = [k]
+            return word, f'share({", ".join(args)})'
+        if word == 'endAt':
+            unit = m.group('unit')
+            k = m.group('k')
+            return word, f'endAt({k})' if unit == 'u' else f'endAt({unit}({k}))'
+        if word.startswith('whole'):
+            if word == 'wholeCentred':
+                return (word, 'wholeCentred') if g is None else None
+            return word, f'{word}("{a}", {g})' if g else f'{word}("{a}")'
         return word, f'{word}("{a}", {g})' if g else f'{word}("{a}")'
+    return None
+
+
+NUMBER_LEN = [(re.compile(r'^' + NUM + r' \* c\.u$'), '{n}'), (re.compile(r'^' + NUM + r' \* c\.r$'), 'r({n})'),
+              (re.compile(r'^' + NUM + r' \* c\.rw$'), 'rw({n})')]
+WRAPS = [(re.compile(r'^std::trunc\((?P<in>.*)\)$'), 'wholePx'),
+         (re.compile(r'^double\((?:runtime::ecma::toInt32|int32_t)\((?P<in>.*)\)\)$'), 'int32')]
+
+
+def balanced(text):
+    depth = 0
+    for ch in text:
+        depth += ch == '('
+        depth -= ch == ')'
+        if depth < 0:
+            return False
+    return depth == 0
+
+
+def word_for(field, expr):
+    found = plain_word(field, expr)
+    if found:
+        return found
+    for rx, wrap in WRAPS:
+        m = rx.match(expr)
+        if not m or not balanced(m.group('in')):
+            continue
+        inner = m.group('in').strip()
+        for nrx, form in NUMBER_LEN:
+            n = nrx.match(inner)
+            if n:
+                return wrap, f'{wrap}({form.format(n=n.group("n"))})'
+        found = plain_word(field, inner)
+        if found and found[0] not in ('wholeCentred', 'wholeCentredIn', 'wholeCentreX', 'wholeCentreY'):
+            return wrap, f'{wrap}({found[1]})'
     return None
 
 
@@ -109,7 +188,11 @@ def declared_names(text):
     text = re.sub(r'/\*.*?\*/', '', text, flags=re.S)
     text = re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', text)
     for w in WORDS:
-        if re.search(r'(?<![.\w])' + w + r'\b', text):
+        # Declared (a type before it), or used as an object: a name of the file's own.
+        if re.search(r'(?:[\w>&*]\s+|[&*])' + w + r'\s*(?:[(=;,)\[{]|$)', text, re.M) and re.search(
+                r'(?<![\w.:])(?:double|auto|int|bool|float|const|constexpr|static|inline|DisplayRef|[\w:]+&|[\w:>]+\*?)\s*[&*]?\s*'
+                + w + r'\b(?!\s*\()', text) or re.search(r'(?<![.\w])' + w + r'\s*(?:->|\.)', text) or re.search(
+                r'(?<![\w.:])(?!return\b|else\b|case\b|new\b|delete\b|throw\b)[\w:<>]+[&*]?\s+[&*]?' + w + r'\s*\(', text):
             names.add(w)
     return names
 
@@ -125,50 +208,285 @@ def included_text(path, text):
     return out
 
 
+HELPER = re.compile(r'^(?P<comment>(?:[ \t]*//[^\n]*\n)*)[ \t]*(?:static |inline )?(?P<ret>double|(?:engine::display::)?DisplayObject&) '
+                    r'(?:\w+::)?(?P<name>\w+)\((?P<params>[^()]*)\)\s*\{\s*return (?P<body>[^;{}]*);\s*\}[ \t]*\n', re.M)
+PARAM = re.compile(r'^(?:const (?:layout::)?Ctx& c|const char\* \w+|double \w+|int \w+)$')
+
+
+def helpers_in(text):
+    """Page-local functions of one return: name -> (params, body, is an element, match)."""
+    found = {}
+    for m in HELPER.finditer(text):
+        params = [p.strip() for p in m.group('params').split(',') if p.strip()]
+        if not all(PARAM.match(p) for p in params):
+            continue
+        names = [p.split()[-1].lstrip('&*') for p in params]
+        if params and params[0].startswith('const') and 'Ctx' in params[0]:
+            names[0] = 'c'
+        elif len(params) != 1 or not params[0].startswith('double'):
+            continue
+        body = m.group('body').strip()
+        element = m.group('ret') != 'double'
+        if element and not re.fullmatch(A, body):
+            continue
+        if m.group('name') in found:  # overloads: leave them to a reader
+            found[m.group('name')] = None
+            continue
+        found[m.group('name')] = (names, body, element, m)
+    return {k: v for k, v in found.items() if v}
+
+
+def split_args(text):
+    out, depth, cur = [], 0, ''
+    for ch in text:
+        if ch == ',' and depth == 0:
+            out.append(cur.strip())
+            cur = ''
+            continue
+        depth += ch in '(['
+        depth -= ch in ')]'
+        cur += ch
+    out.append(cur.strip())
+    return out
+
+
+def top_level_ops(text):
+    depth, ops, i = 0, set(), 0
+    while i < len(text):
+        ch = text[i]
+        depth += ch in '(['
+        depth -= ch in ')]'
+        if depth == 0 and ch in '?:<>=&|!' and text[i:i + 2] != '::' and text[max(0, i - 1):i + 1] != '::':
+            ops.add(ch)
+        if depth == 0 and text[i:i + 3] in (' + ', ' - '):
+            ops.add('+')
+        i += 1
+    return ops
+
+
+def expand(expr, helpers):
+    """The row's arithmetic with the page-local helpers it calls written out, where writing
+    them out keeps the operation order; None when nothing could be."""
+    changed = False
+    for _ in range(4):
+        progressed = False
+        for name, (params, body, element, _m) in helpers.items():
+            rx = re.compile(r'(?<![\w.:>])(?:[A-Z]\w*::)?' + name + r'\(')
+            m = rx.search(expr)
+            if not m:
+                continue
+            depth, j = 1, m.end()
+            while j < len(expr) and depth:
+                depth += expr[j] == '('
+                depth -= expr[j] == ')'
+                j += 1
+            if depth:
+                continue
+            args = split_args(expr[m.end():j - 1])
+            if len(args) != len(params) or (params[0] == 'c' and args[0] != 'c'):
+                continue
+            text = body
+            for p, a in zip(params, args):
+                if p == 'c':
+                    continue
+                if re.fullmatch(r'"[^"]*"|\d+(?:\.\d+)?', a):
+                    text = re.sub(r'(?<![\w."])' + p + r'(?![\w"])', a, text)
+                elif re.search(r'\(' + p + r'\)', text) and not re.search(r'(?<![\w(])' + p + r'\b|\b' + p + r'(?![\w)])', text):
+                    text = text.replace('(' + p + ')', '(' + a + ')')
+                else:
+                    text = None
+                    break
+            if text is None:
+                continue
+            text = text.replace('c["' , 'c["')
+            text = re.sub(r'c\[("[^"]*")\]', r'c[\1]', text)
+            before, after = expr[:m.start()], expr[j:]
+            ops = top_level_ops(text)
+            if element or not ops:
+                pass
+            elif before.strip() == '' and (after.strip() == '' or (re.match(r'^ [+-] ', after) and not (ops - {'+'}))):
+                pass
+            else:
+                continue
+            expr = before + text + after
+            progressed = changed = True
+        if not progressed:
+            break
+    return expr if changed else None
+
+
+def uses_of(name, text):
+    return len(re.findall(r'(?<![\w.])' + name + r'\b', text))
+
+
+def delete_unused(text, before, path, own_header):
+    """Removes the file's own helpers that the rows written as words no longer use (and their
+    comments); helpers of headers, or named in the file's own header, stay."""
+    if not path.endswith('.cpp'):
+        return text
+    removed = True
+    while removed:
+        removed = False
+        for name, (params, body, element, m) in list(helpers_in(text).items()):
+            if uses_of(name, text) != 1 or uses_of(name, before) < 2 or re.search(r'\b' + name + r'\b', own_header):
+                continue
+            text = text.replace(m.group(0), '', 1)
+            removed = True
+    text = re.sub(r'namespace \{\n\s*\n\}  // namespace\n\n?', '', text)
+    text = re.sub(r'namespace \{\n\s*\n\}\n\n?', '', text)
+    return text
+
+
+def include_closure(path, text, depth=3):
+    """The project's headers a file reads (through its own headers too) and their sources."""
+    seen, out, todo = set(), [], [(text, 0)]
+    while todo:
+        t, d = todo.pop()
+        for inc in re.findall(r'#include "([^"]+)"', t):
+            if not inc.startswith('lumo/ui/') or 'components/layout/' in inc or inc in seen:
+                continue
+            seen.add(inc)
+            for p in (os.path.join(SRC, inc), os.path.join(SRC, inc[:-2] + '.cpp')):
+                if os.path.exists(p) and os.path.abspath(p) != os.path.abspath(path):
+                    out.append(p)
+                    if d + 1 < depth and p.endswith('.h'):
+                        todo.append((open(p).read(), d + 1))
+    return out
+
+
+def add_include(text, path, include):
+    """The include in its sorted place among the project's, after the file's own header."""
+    if include in text:
+        return text
+    lines = text.split('\n')
+    quoted = [i for i, l in enumerate(lines) if l.startswith('#include "')]
+    own = quoted[0] if path.endswith('.cpp') else -1
+    at = None
+    for i in quoted:
+        if i == own:
+            continue
+        if lines[i] > include and at is None:
+            at = i
+    if at is None:
+        at = quoted[-1] + 1
+    lines.insert(at, include)
+    return '\n'.join(lines)
+
+
 def convert(path, dry=False):
+    total = 0
+    for _ in range(3):
+        n = convert_once(path, dry)
+        total += n
+        if not n or dry:
+            break
+    return total
+
+
+def convert_once(path, dry=False):
     text = open(path).read()
-    taken = declared_names(text + included_text(path, text))
+    own = set(helpers_in(text))
+    # A page-local helper named as a word is written out and deleted when no row needs it
+    # any more; when one still does, the word stays unused in this file.
+    freed = convert_text(path, text, own)
+    if freed and not any(re.search(r'(?<![\w.:])' + h + r'\(const', freed[0]) for h in own & set(WORDS)):
+        result = freed
+    else:
+        result = convert_text(path, text, set())
+    if not result:
+        return 0
+    if not dry:
+        open(path, 'w').write(result[0])
+    return result[1]
+
+
+def convert_text(path, text, free):
+    original = text
+    own_header = ''
+    if path.endswith('.cpp') and os.path.exists(path[:-4] + '.h'):
+        own_header = open(path[:-4] + '.h').read()
+    helpers = helpers_in(text)
+    for p in include_closure(path, text):
+        if True:
+            if os.path.exists(p) and p != os.path.abspath(path):
+                for k, v in helpers_in(open(p).read()).items():
+                    if k not in helpers and (v[0] != ['c'] or p.endswith('.h')):
+                        helpers.setdefault(k, v)
+    taken = declared_names(text + ''.join(open(p).read() for p in include_closure(path, text) if p.endswith('.h')))
+    taken -= free
     count = 0
+    # A double cast with int32_t(...) is undefined for NaN and past 2^31: the script's ToInt32
+    # is what the pages meant, the same integer wherever the cast was defined.
+    casts = 0
+
+    def to_int32(source):
+        nonlocal casts
+        out, at = '', 0
+        for m in CAST.finditer(source):
+            depth, j = 1, m.end()
+            while j < len(source) and depth:
+                depth += source[j] == '('
+                depth -= source[j] == ')'
+                j += 1
+            if m.start() < at or not DOUBLE_OF_CTX.search(source[m.end():j - 1]):
+                continue
+            out += source[at:m.start()] + 'runtime::ecma::toInt32('
+            at = m.end()
+            casts += 1
+        return out + source[at:]
+
+    text = to_int32(text)
 
     def repl(m):
         nonlocal count
-        found = word_for(m.group('field'), m.group('expr').strip())
+        expr = m.group('expr').strip()
+        found = word_for(m.group('field'), expr)
+        if not found:
+            written = expand(expr, helpers)
+            if written:
+                found = word_for(m.group('field'), written)
         if not found:
             return m.group(0)
         word, new = found
-        if word in taken:
+        if word in taken or new.split('(')[0] in taken:
             return m.group(0)
         count += 1
         return f'.{m.group("field")} = {new}'
 
     new_text = LAMBDA.sub(repl, text)
+
+    def direct(m):
+        nonlocal count
+        h = helpers.get(m.group('name'))
+        if not h or h[0] != ['c'] or h[2]:
+            return m.group(0)
+        expr = h[1]
+        found = word_for(m.group('field'), expr)
+        if not found:
+            written = expand(expr, helpers)
+            if written:
+                found = word_for(m.group('field'), written)
+        if not found or found[0] in taken or found[1].split('(')[0] in taken:
+            return m.group(0)
+        count += 1
+        return f'.{m.group("field")} = {found[1]}'
+
+    new_text = DIRECT.sub(direct, new_text)
+    if count == 0 and casts == 0:
+        return None
+    if casts and '#include "runtime/Ecma.h"' not in new_text:
+        new_text = add_include(new_text, path, '#include "runtime/Ecma.h"')
     if count == 0:
-        return 0
+        return new_text, casts
+    new_text = delete_unused(new_text, text, path, own_header)
     if not re.search(r'using namespace [\w:]*layout(::vocabulary)?;', new_text):
         m = re.search(r'^([ \t]*)using ((?:[\w]+::)*)layout::Ctx;\n', new_text, re.M)
         if not m:
             print(f'{path}: no place for the vocabulary; left as it was', file=sys.stderr)
-            return 0
+            return None
         new_text = new_text[:m.end()] + f'{m.group(1)}using namespace {m.group(2)}layout::vocabulary;\n' + new_text[m.end():]
-    include = '#include "lumo/ui/components/layout/Vocabulary.h"\n'
-    if include not in new_text:
-        # In its sorted place among the project's includes after the file's own header.
-        lines = new_text.split('\n')
-        quoted = [i for i, l in enumerate(lines) if l.startswith('#include "')]
-        own = quoted[0] if path.endswith('.cpp') else -1
-        at = None
-        for i in quoted:
-            if i == own:
-                continue
-            if lines[i] > include.strip() and (at is None):
-                at = i
-        if at is None:
-            at = quoted[-1] + 1
-        lines.insert(at, include.strip())
-        new_text = '\n'.join(lines)
-    if not dry:
-        open(path, 'w').write(new_text)
-    return count
+    new_text = add_include(new_text, path, '#include "lumo/ui/components/layout/Vocabulary.h"')
+    return new_text, count + casts
 
 
 if __name__ == '__main__':

@@ -95,7 +95,7 @@ void EquipCell::setText(const std::string& value)
 const layout::Row<EquipCell> EquipCell::kLevel[] = {
     { .name = "corner", .shared = &GameUI::atlas_icon,
         .regionOf = [](const Ctx& c) { return "corner_bg_" + std::to_string(cellOf(c)._levelGrade); },
-        .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; }, .y = [](const Ctx& c) { return 113 * c.u - c.it().height(); } },
+        .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; }, .y = endAt(113) },
     { .name = "number", .kind = Kind::Text, .size = [](const Ctx&) { return double(fonts::FontSize::getFontSizeFromPC(4)); },
         .color = 0xFFFFFE, .bold = true, .hAlign = "center", .vAlign = "bottom", .width = widthOf("corner"),
         .height = heightOf("corner"), .x = 0, .y = alignTop("corner"),
@@ -125,7 +125,7 @@ const layout::Row<EquipCell> EquipCell::kRefine[] = {
         .regionOf = [](const Ctx& c) {
             return "icon_right_down_" + std::to_string(cellOf(c)._refineLevel) + "_" + std::to_string(cellOf(c)._refineGrade);
         },
-        .x = [](const Ctx& c) { return 115 * c.u - c.it().width(); }, .y = [](const Ctx& c) { return 115 * c.u - c.it().height(); } },
+        .x = endAt(115), .y = endAt(115) },
 };
 
 void EquipCell::setJingLian(int32_t level, int32_t aptitude)

@@ -69,7 +69,7 @@ using namespace layout::vocabulary;
 
 const ItemIcon2::Row ItemIcon2::kExtra[] = {
     { .name = "soul", .shared = &GameUI::atlas_icon, .region = "icon_soul", .scale = 0.7, .x = 5,
-        .y = [](const Ctx& c) { return 100 * c.u - c.it().height(); },
+        .y = endAt(100),
         .when = [](const Ctx& c) { return c.owner<ItemIcon2>()._extra == Extra::SOUL; }, .touchable = true,
         .bind = to<&ItemIcon2::_extraMark> },
     { .name = "fragment", .shared = &GameUI::atlas_icon, .region = "mask_suipian", .x = 5, .y = 5,
@@ -83,7 +83,7 @@ const ItemIcon2::Row ItemIcon2::kCount[] = {
         .width = [](const Ctx& c) {
             return lumo::common::VQUtil::getTextWidth(countOf(c.owner<ItemIcon2>()), fonts::FontSize::LITTLE_SMALL(), false) + 5 * c.u;
         },
-        .height = 30, .x = [](const Ctx& c) { return 110 * c.u - c.it().width(); }, .y = layout::px(0), .bind = to<&ItemIcon2::_numBg> },
+        .height = 30, .x = endAt(110), .y = layout::px(0), .bind = to<&ItemIcon2::_numBg> },
     { .name = "numtf", .kind = Kind::Custom, .width = widthOf("numBg"),
         .height = heightOf("numBg"), .x = alignLeft("numBg"),
         .y = alignTop("numBg"), .bind = to<&ItemIcon2::_numtf>,

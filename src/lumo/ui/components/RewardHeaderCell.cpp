@@ -44,8 +44,8 @@ std::string digitsOf(const Ctx& c) { return std::to_string(c.owner<RewardHeaderC
 const RewardHeaderCell::Row RewardHeaderCell::kFrame[] = {
     { .name = "bg", .region = "head_1", .layer = LAYER_BG },
     { .name = "edge", .region = "icon_head_bg",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].width() - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) >> 1); },
+        .x = wholeCentredIn("bg"),
+        .y = wholeCentredIn("bg"),
         .layer = LAYER_BG },
     { .name = "flag", .region = "icon_head_flag", .scale = layout::px(1), .x = alignLeft("edge"),
         .y = alignTop("edge"), .layer = LAYER_BG },

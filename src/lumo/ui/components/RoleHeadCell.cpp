@@ -18,7 +18,7 @@ using namespace layout::vocabulary;
 
 const layout::Row<RoleHeadCell> RoleHeadCell::kSoul[] = {
     { .name = "soul", .shared = &GameUI::atlas_icon, .region = "icon_soul", .scale = 0.7, .x = rw(1),
-        .y = [](const Ctx& c) { return 100 * c.u - c.it().height(); }, .touchable = true, .bind = to<&RoleHeadCell::_soulIcon> },
+        .y = endAt(100), .touchable = true, .bind = to<&RoleHeadCell::_soulIcon> },
 };
 
 RoleHeadCell::RoleHeadCell(int32_t roleId, int32_t poolId, bool isSoul) : _roleId(roleId)

@@ -112,7 +112,7 @@ const layout::Row<SkillCellBase> SkillCellBase::kTraining[] = {
             const auto& cell = c.owner<SkillCellBase>();
             return "icon_right_down_" + std::to_string(std::min(cell._trainingLevel, 9)) + "_" + std::to_string(std::min(cell._trainingGrade, 3));
         },
-        .x = [](const Ctx& c) { return 115 * c.u - c.it().width(); }, .y = [](const Ctx& c) { return 110 * c.u - c.it().height(); } },
+        .x = endAt(115), .y = endAt(110) },
 };
 
 void SkillCellBase::setXiuLian(int32_t level, int32_t grade)

@@ -53,7 +53,7 @@ double frameHeight(const Ctx& c)
 const VQTitlePanel::Row VQTitlePanel::kLayout[] = {
     { .name = "frame", .kind = Kind::Scale9, .region = "pk_bg", .grid = { 20, 20, 543, 700 }, .scale = layout::px(1),
         .width = frameWidth, .height = frameHeight,
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .at = 0,
+        .x = wholeCentred, .at = 0,
         .bind = to<&VQTitlePanel::_bg> },
     { .name = "content", .kind = Kind::Scale9, .region = "content_bg", .grid = { 70, 108, 398, 427 }, .scale = layout::px(1),
         .width = widthOf("frame", -40),

@@ -1,5 +1,6 @@
 #include "lumo/ui/components/layout/Builder.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "lumo/ui/components/VQProgressBar.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Words.h"
 #include "runtime/Ecma.h"
 #include "toolkit/core/ToolkitControl.h"
 #include "toolkit/display/Scale3Image.h"
@@ -126,13 +128,30 @@ double Builder::pixels(const Len& len) const
     return 0;
 }
 
+double roundLength(Round round, double value)
+{
+    switch (round) {
+    case Round::Trunc:
+        return std::trunc(value);
+    case Round::Int32:
+        return double(runtime::ecma::toInt32(value));
+    case Round::None:
+    case Round::Halves:
+        break;
+    }
+    return value;
+}
+
+double halfOf(Round round, double space) { return round == Round::Halves ? double(runtime::ecma::toInt32(space) >> 1) : space / 2; }
+
 bool Builder::read(const Fields& fields, const Len& len, Axis axis, double& value)
 {
-    if (len.unit != Len::Unit::Word) {
+    if (len.unit != Len::Unit::Word)
         value = pixels(len);
-        return true;
-    }
-    return relate(fields, len, axis, value);
+    else if (!relate(fields, len, axis, value))
+        return false;
+    value = roundLength(len.round, value);
+    return true;
 }
 
 double Builder::measure(const Fields& fields, const Len& len, Axis axis)
@@ -174,6 +193,9 @@ WordSpec specOf(Word word)
     case Word::HeightOf: return { "heightOf", A::None };
     case Word::Rest: return { "rest", A::Y };
     case Word::Column: return { "column", A::X };
+    case Word::Share: return { "share", A::None };
+    case Word::EndAt: return { "endAt", A::None };
+    case Word::FillPage: return { "fillPage", A::Y };
     }
     return { "?", A::None };
 }
@@ -185,11 +207,18 @@ WordSpec specOf(Word word)
 bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& value)
 {
     const WordSpec spec = specOf(word.word);
+    // Said as the row writes it: wholeCentredIn bg, wholePx(widthOf bg).
     std::string said = spec.name;
+    if (word.round == Round::Halves) {
+        said[0] = char(said[0] - 'a' + 'A');
+        said = "whole" + said;
+    }
     if (word.of)
         said += std::string(" ") + word.of;
     if (word.to)
         said += std::string(" ") + word.to;
+    if (word.round == Round::Trunc || word.round == Round::Int32)
+        said = (word.round == Round::Trunc ? "wholePx(" : "int32(") + said + ")";
     if (axis == Axis::None || (spec.axis != Axis::None && spec.axis != axis)) {
         report(fields, said + ": not a " + (axis == Axis::X ? "horizontal" : axis == Axis::Y ? "vertical" : "place or size") + " field");
         return false;
@@ -247,22 +276,22 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         value = plus(of->y() + of->height() - it.height());
         break;
     case Word::CentreX:
-        value = plus(of->x() + (of->width() - it.width()) / 2);
+        value = plus(of->x() + halfOf(word.round, of->width() - it.width()));
         break;
     case Word::CentreY:
-        value = plus(of->y() + (of->height() - it.height()) / 2);
+        value = plus(of->y() + halfOf(word.round, of->height() - it.height()));
         break;
     case Word::Centred:
-        value = plus(x ? (mCtx.W - it.width()) / 2 : (mCtx.H - it.height()) / 2);
+        value = plus(halfOf(word.round, x ? mCtx.W - it.width() : mCtx.H - it.height()));
         break;
     case Word::CentredIn:
-        value = plus(x ? (of->width() - it.width()) / 2 : (of->height() - it.height()) / 2);
+        value = plus(halfOf(word.round, x ? of->width() - it.width() : of->height() - it.height()));
         break;
     case Word::FromRight:
         value = less((of ? of->width() : mCtx.W) - it.width());
         break;
     case Word::FromBottom:
-        value = less((of ? of->height() : mCtx.B) - it.height());
+        value = less((of ? of->height() : word.base ? word.base() : mCtx.B) - it.height());
         break;
     case Word::Fill:
         value = less(x ? mCtx.W : mCtx.H);
@@ -284,6 +313,15 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         break;
     case Word::Column:
         value = plus(of->x()) + double(mCtx.index) * word.step * mCtx.u;
+        break;
+    case Word::Share:
+        value = plus((x ? mCtx.W : mCtx.H) * word.step / word.den);
+        break;
+    case Word::EndAt:
+        value = gap - (x ? it.width() : it.height());
+        break;
+    case Word::FillPage:
+        value = less(word.base ? word.base() : mCtx.B);
         break;
     }
     return true;

@@ -51,7 +51,14 @@ enum class Word : uint8_t {
     FromRight, FromBottom,                          // off the far edge of the stage or a parent
     Fill, FillWidth, FillHeight,                    // the stage's size
     WidthOf, HeightOf, Rest, Column,                // sizes and columns
+    Share, EndAt, FillPage,                         // a share of the stage, an end, the page
 };
+
+// How a length is made whole once computed: not at all, cut toward zero (NaN stays NaN), or
+// as a 32-bit integer as the script's `| 0` made it (NaN and infinities 0, wrapping past
+// 2^31). `Halves` makes a centring word halve as `toInt32(v) >> 1` does: the floor of half
+// the whole length, so a negative odd one rounds down.
+enum class Round : uint8_t { None, Trunc, Int32, Halves };
 
 // A length or coordinate as the layout gives it: n design units, turned into pixels once by
 // the builder. A bare number is n·u (the UI scale); r(n) and rw(n) use the screen height and
@@ -98,6 +105,9 @@ struct Len {
     const char* of = nullptr;
     const char* to = nullptr;
     double step = 0;
+    double den = 1;                 // Share: the stage's length times `step` over `den`
+    double (*base)() = nullptr;     // FromBottom, FillPage: this page height in place of B
+    Round round = Round::None;
 };
 
 constexpr Len r(double n) { return { n, Len::Unit::R }; }

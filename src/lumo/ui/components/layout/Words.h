@@ -47,6 +47,14 @@ constexpr Len centredIn(const char* parent, Gap gap = 0) { return Len::relation(
 // above the bottom menu as the shell gives it; or against the parent A's width or height.
 constexpr Len fromRight(Gap gap, const char* parent = nullptr) { return Len::relation(Word::FromRight, parent, nullptr, gap.len); }
 constexpr Len fromBottom(Gap gap, const char* parent = nullptr) { return Len::relation(Word::FromBottom, parent, nullptr, gap.len); }
+// Against a page height a hub keeps for its own pages (an activity strip's page below its
+// tabs), in place of B: base() - it.height - gap.
+constexpr Len fromBottom(Gap gap, double (*base)())
+{
+    Len len = Len::relation(Word::FromBottom, nullptr, nullptr, gap.len);
+    len.base = base;
+    return len;
+}
 
 // Sizes: the stage's width or height (`fill` either axis), less the gap; as wide or high as
 // A plus the gap; the height from below A down to the top of B (or the page's bottom, B)
@@ -57,6 +65,55 @@ constexpr Len fillHeight(Gap less = 0) { return Len::relation(Word::FillHeight, 
 constexpr Len widthOf(const char* of, Gap gap = 0) { return Len::relation(Word::WidthOf, of, nullptr, gap.len); }
 constexpr Len heightOf(const char* of, Gap gap = 0) { return Len::relation(Word::HeightOf, of, nullptr, gap.len); }
 constexpr Len rest(const char* from, const char* to = nullptr, Gap gap = 0) { return Len::relation(Word::Rest, from, to, gap.len); }
+
+// The page's height down to the bottom menu, B (or base()), less the gap: a page's full
+// height, or a place that far above the bottom.
+constexpr Len fillPage(Gap less = 0, double (*base)() = nullptr)
+{
+    Len len = Len::relation(Word::FillPage, nullptr, nullptr, less.len);
+    len.base = base;
+    return len;
+}
+
+// A share of the stage, W * part / of (H on the vertical axis) plus the gap: `share(1, 3)`
+// is a third across, `share(0.25)` a quarter.
+constexpr Len share(double part, double of = 1, Gap gap = 0)
+{
+    Len len = Len::stepped(Word::Share, nullptr, gap.len, part);
+    len.den = of;
+    return len;
+}
+
+// Ending at n units from the owner's left or top edge: n - it.width (or it.height).
+constexpr Len endAt(Gap at) { return Len::relation(Word::EndAt, nullptr, nullptr, at.len); }
+
+// Centred on whole pixels as the script's integer halving did, `toInt32(space) >> 1`: in the
+// stage, in a parent, or on an earlier element; a negative odd space rounds down.
+constexpr Len wholeHalves(Len len)
+{
+    len.round = Round::Halves;
+    return len;
+}
+inline constexpr Len wholeCentred = wholeHalves(centred);
+constexpr Len wholeCentredIn(const char* parent, Gap gap = 0) { return wholeHalves(centredIn(parent, gap)); }
+constexpr Len wholeCentreX(const char* of, Gap gap = 0) { return wholeHalves(centreX(of, gap)); }
+constexpr Len wholeCentreY(const char* of, Gap gap = 0) { return wholeHalves(centreY(of, gap)); }
+
+// Whole pixels of any length or word: `wholePx` cuts toward zero as std::trunc does (NaN stays
+// NaN); `int32` is the script's `| 0` (NaN 0, wrapping past 2^31).
+constexpr Len wholePx(Len len)
+{
+    len.round = Round::Trunc;
+    return len;
+}
+constexpr Len int32(Len len)
+{
+    len.round = Round::Int32;
+    return len;
+}
+// The rounding a whole-pixel length applies once computed; Halves the halving of a centring.
+double roundLength(Round round, double value);
+double halfOf(Round round, double space);
 
 // The index-th column of a table built once per item: A.x + first + index * step, in units.
 constexpr Len column(const char* of, Gap first, double step) { return Len::stepped(Word::Column, of, first.len, step); }

@@ -51,7 +51,7 @@ const layout::Row<EquipFragmentListRender> EquipFragmentListRender::kLayout[] = 
     { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return fragmentRowHeight(c) - c.it().height(); },
         .bind = to<&EquipFragmentListRender::_bg> },
     { .name = "pattern", .region = "equip_diwen",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].width() - c.it().width()) >> 1); },
+        .x = wholeCentredIn("bg"),
         .y = [](const Ctx& c) {
             return c["bg"].height() + (fragmentRowHeight(c) - c["bg"].height() - c.it().height()) / 2 - 24;
         } },

@@ -68,7 +68,7 @@ const layout::Row<EquipRowBase> EquipRowBase::kLayout[] = {
     { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return rowHeight(c) - c.it().height(); },
         .bind = to<&EquipRowBase::_bg> },
     { .name = "pattern", .region = "equip_diwen",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].width() - c.it().width()) >> 1); },
+        .x = wholeCentredIn("bg"),
         .y = [](const Ctx& c) { return c["bg"].height() + (rowHeight(c) - c["bg"].height() - c.it().height()) / 2 - 24; } },
     { .name = "name", .kind = Kind::Custom, .x = 130, .y = 0, .bind = to<&EquipRowBase::_nameTxt>,
         .make = [](EquipRowBase& row, const Ctx& c) -> DisplayRef {

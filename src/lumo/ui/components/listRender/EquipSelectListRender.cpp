@@ -76,7 +76,7 @@ struct EquipSelectListRender::Layout {
         { .name = "tiaowen", .region = "tiaowen", .y = [](const Ctx& c) { return rowHeight(c) - c.it().height(); },
             .bind = to<&EquipSelectListRender::_bg> },
         { .name = "diwen", .region = "equip_diwen",
-            .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["tiaowen"].width() - c.it().width()) >> 1); },
+            .x = wholeCentredIn("tiaowen"),
             .y = [](const Ctx& c) { return (rowHeight(c) - c["tiaowen"].height() - c.it().height()) / 2; } },
         { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = SELECT_DARK, .hAlign = "left", .vAlign = "top",
             .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = to<&EquipSelectListRender::_nameTxt> },

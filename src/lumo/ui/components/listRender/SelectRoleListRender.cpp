@@ -92,7 +92,7 @@ struct SelectRoleListRender::Layout {
         { .name = "tiaowen", .region = "tiaowen", .y = [](const Ctx& c) { return row(c).height() - c.it().height(); },
             .bind = to<&SelectRoleListRender::_bg> },
         { .name = "diwen", .region = "diwen",
-            .x = [](const Ctx& c) { return double(int32_t(c["tiaowen"].width() - c.it().width()) >> 1); },
+            .x = wholeCentredIn("tiaowen"),
             .y = [](const Ctx& c) { return (row(c).height() - c["tiaowen"].height() - c.it().height()) / 2; },
             .touchable = true },
         { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442e13, .hAlign = "left", .vAlign = "top",

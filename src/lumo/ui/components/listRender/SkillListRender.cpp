@@ -70,7 +70,7 @@ struct SkillRowParts {
 };
 
 const SkillListRender::Row SkillListRender::kFixed[] = {
-    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return 165 * c.u - c.it().height(); } },
+    { .name = "bg", .region = "tiaowen", .y = endAt(165) },
     { .name = "panel", .region = "equip_diwen",
         .x = [](const Ctx& c) { return (SkillRowParts::rowWidth(c) - c.it().width()) / 2; },
         .y = [](const Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; } },
@@ -79,15 +79,15 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
     { .name = "level", .region = "lv", .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 70 * c.u - c.it().width(); },
         .y = SkillRowParts::nameY, .bind = to<&SkillListRender::_levelIcon> },
     { .name = "aptCaption", .kind = Kind::Custom, .x = SkillRowParts::nameX,
-        .y = [](const Ctx& c) { return SkillRowParts::nameY(c) + 38 * c.u; },
+        .y = alignTop("name", 38),
         .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::text(c, 100, 40, "品质：", FontSize::NORMAL()); } },
-    { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::nameX(c) + 130 * c.u; },
-        .y = [](const Ctx& c) { return SkillRowParts::nameY(c) + 38 * c.u; }, .bind = to<&SkillListRender::_attLabel>,
+    { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name", 130),
+        .y = alignTop("name", 38), .bind = to<&SkillListRender::_attLabel>,
         .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::iconLabel(c); } },
     { .name = "priceCaption", .kind = Kind::Custom, .x = SkillRowParts::nameX,
         .y = alignTop("attr", 37),
         .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::text(c, 200, 40, "价值：", FontSize::NORMAL()); } },
-    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::nameX(c) + 80 * c.u; },
+    { .name = "price", .kind = Kind::Custom, .x = alignLeft("name", 80),
         .y = alignTop("priceCaption", -3), .bind = to<&SkillListRender::_priceTxt>,
         .make = [](SkillListRender&, const Ctx& c) {
             auto label = SkillRowParts::iconLabel(c);
@@ -113,8 +113,8 @@ const SkillListRender::Row SkillListRender::kItem[] = {
             auto item = r._data.as<data::rows::SkillRow>();
             return runtime::make<SkillIcon>(item ? item->skill_id : 0, item ? item->poolid : 0, 1.0);
         } },
-    { .name = "quality", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::nameX(c) + 75 * c.u; },
-        .y = [](const Ctx& c) { return SkillRowParts::nameY(c) + 40 * c.u; }, .when = SkillRowParts::graded,
+    { .name = "quality", .kind = Kind::Custom, .x = alignLeft("name", 75),
+        .y = alignTop("name", 40), .when = SkillRowParts::graded,
         .make = [](SkillListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto item = r._data.as<data::rows::SkillRow>();
             return layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(item ? item->apt.toInt32() : 0));

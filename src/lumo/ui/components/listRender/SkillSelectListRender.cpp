@@ -57,7 +57,7 @@ struct SelectRowParts2 {
 };
 
 const SkillSelectListRender::Row SkillSelectListRender::kFixed[] = {
-    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return 165 * c.u - c.it().height(); },
+    { .name = "bg", .region = "tiaowen", .y = endAt(165),
         .bind = to<&SkillSelectListRender::_bg> },
     { .name = "panel", .region = "equip_diwen",
         .x = [](const Ctx& c) { return std::floor((SelectRowParts2::rowWidth(c) - c.it().width()) / 2); },

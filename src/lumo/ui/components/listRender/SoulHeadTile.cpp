@@ -86,7 +86,7 @@ const layout::Row<SoulHeadTile> SoulHeadTile::kLayout[] = {
             return number;
         } },
     { .name = "soul", .shared = &GameUI::atlas_icon, .region = "icon_soul", .x = rw(2),
-        .y = [](const Ctx& c) { return 105 * c.u - c.it().height(); },
+        .y = endAt(105),
         .when = [](const Ctx& c) {
             return c.owner<SoulHeadTile>()._badgeRegion && c.owner<SoulHeadTile>()._settings.soulMark && rowOf(c).isSoul;
         },

@@ -60,7 +60,6 @@ const SortGroup SORT_GROUPS[] = {
 }
 
 struct BagPanelParts {
-    static double bannerBottom(const Ctx& c) { return c["banner"].y() + c["banner"].height(); }
 };
 
 const BagPanel::Row BagPanel::kList[] = {
@@ -80,13 +79,13 @@ const BagPanel::Row BagPanel::kLayout[] = {
     { .name = "banner", .region = "textSkin", .x = centred, .y = r(243) },
     { .name = "caption", .kind = Kind::Text, .text = CAPTION, .size = FontSize::LITTLE_SMALL, .color = 0x442E13,
         .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return std::trunc(c["banner"].width()); },
-        .height = [](const Ctx& c) { return std::trunc(c["banner"].height()); },
+        .width = wholePx(widthOf("banner")),
+        .height = wholePx(heightOf("banner")),
         .x = alignLeft("banner"), .y = alignTop("banner"),
         .bind = to<&BagPanel::_title> },
     { .name = "divider", .region = "tiaowen", .width = widthOf("banner"),
         .x = alignLeft("banner"),
-        .y = [](const Ctx& c) { return BagPanelParts::bannerBottom(c) + 5 * c.u; } },
+        .y = below("banner", 5) },
 };
 
 BagPanel::BagPanel() : UIWindow(1)

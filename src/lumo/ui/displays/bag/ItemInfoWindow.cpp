@@ -74,8 +74,6 @@ struct ItemInfoWindow::Layout {
         return kind ? lumo::common::dat::DatTool::getDatObj(kind, Value(w.itemid())) : Value();
     }
     static bool known(const Ctx& c) { return record(win(c)).isObject(); }
-    // The name centred on its banner; placed again once its texture is in.
-    static double nameX(const Ctx& c) { return c["banner"].x() + (c["banner"].width() - c.it().width()) / 2; }
     static double buttonsY(const Ctx& c) { return win(c)._scroll->height() - win(c)._rightBtn->height() - 30 * c.u; }
 
     static constexpr components::layout::Row<ItemInfoWindow> kRows[] = {
@@ -91,14 +89,14 @@ struct ItemInfoWindow::Layout {
         { .name = "banner", .shared = &GameUI::atlas_icon, .region = "name_title", .x = 35, .y = r(30), .parent = "scroll",
             .bind = to<&ItemInfoWindow::_nameSkin> },
         { .name = "name", .kind = Kind::Custom, .scale = [](const Ctx& c) { return c.u; },
-            .x = nameX, .y = r(37),
+            .x = centreX("banner"), .y = r(37),
             .parent = "scroll", .when = known, .bind = to<&ItemInfoWindow::_itemName>, .make = makeName },
         { .name = "descBacking", .atlas = "ui_infopanel", .region = "txt_bg",
             .x = [](const Ctx& c) { return win(c)._width - c.it().width() - 55 * c.u; },
             .y = alignTop("itemBg", -25), .parent = "scroll" },
         { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left",
-            .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c["descBacking"].width() - 40 * c.u); },
-            .height = [](const Ctx& c) { return std::trunc(c["descBacking"].height() - 60 * c.u); },
+            .vAlign = "top", .width = wholePx(widthOf("descBacking", -40)),
+            .height = wholePx(heightOf("descBacking", -60)),
             .x = alignLeft("descBacking", 30),
             .y = alignTop("descBacking", 30), .parent = "scroll",
             .bind = to<&ItemInfoWindow::_desc> },
@@ -109,7 +107,7 @@ struct ItemInfoWindow::Layout {
             .when = [](const Ctx& c) { return caption(win(c)) != nullptr; }, .tap = &ItemInfoWindow::onTouchLeftBtnHandler,
             .bind = to<&ItemInfoWindow::_leftBtn>, .make = makeAction },
     };
-    static constexpr components::layout::Row<ItemInfoWindow> kName[] = { { .name = "name", .x = nameX } };
+    static constexpr components::layout::Row<ItemInfoWindow> kName[] = { { .name = "name", .x = centreX("banner") } };
     // The buttons at the scroll's foot, placed once they have laid out their skins: the action
     // 80 units in and close as far in from the right, or close alone in the middle.
     static constexpr components::layout::Row<ItemInfoWindow> kButtons[] = {

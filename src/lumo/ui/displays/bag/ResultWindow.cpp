@@ -11,6 +11,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 #include "toolkit/core/PropertyProxy.h"
 
 namespace lumo::ui::displays::bag {
@@ -47,10 +48,10 @@ const components::layout::Row<ResultWindow> ResultWindow::kLayout[] = {
     { .name = "skin", .atlas = "ui_popupwindow2", .region = "contentSkin",
         .scale = [](const Ctx& c) { return (win(c).frameWidth() - 60 * c.u) / c.unscaledWidth(); },
         .scaleY = [](const Ctx& c) { return c.it().scaleY() * win(c)._skinStretch; },
-        .x = [](const Ctx& c) { return double(int32_t(c.owner<ResultWindow>().width() - c.it().width()) >> 1); },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<ResultWindow>().width() - c.it().width()) >> 1); },
         .y = [](const Ctx& c) { return win(c).frameY() + 40 * c.u; }, .bind = to<&ResultWindow::_skin> },
     { .name = "line", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c["skin"].width() - 60 * c.u); },
+        .vAlign = "top", .width = wholePx(widthOf("skin", -60)),
         .height = [](const Ctx& c) { return std::trunc(win(c)._lineHeight * c.u); },
         .x = alignLeft("skin", 40), .y = alignTop("skin", 50),
         .bind = to<&ResultWindow::_label> },

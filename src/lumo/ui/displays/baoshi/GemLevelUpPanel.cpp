@@ -51,7 +51,7 @@ GemStoneDataManger* gemRules()
 
 struct GemLevelUpPanel::Layout {
     static constexpr Row<GemLevelUpPanel> kRows[] = {
-        { .name = "sort", .kind = Kind::Custom, .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        { .name = "sort", .kind = Kind::Custom, .x = wholeCentred,
             .tap = &GemLevelUpPanel::paixuListener, .bind = to<&GemLevelUpPanel::_btn>,
             .make = [](GemLevelUpPanel& p, const Ctx&) -> MergeRef {
                 return common::VQCommonUI::getButton(p._atlas, "btn_paixu_click", "btn_paixu_clicked", "", "");

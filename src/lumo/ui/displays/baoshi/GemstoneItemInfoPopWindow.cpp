@@ -223,7 +223,6 @@ int32_t GemstoneItemInfoPopWindow::shownAttr() const
 
 namespace {
 
-double blockBottom(const Ctx& c) { return c["info_bg"].y() + c["info_bg"].height(); }
 
 bool refined(const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().equip()->jingLianLevel >= 1; }
 
@@ -265,7 +264,7 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
             return column;
         } },
     { .name = "price", .kind = Kind::Custom, .x = alignLeft("info_bg", 20),
-        .y = [](const Ctx& c) { return blockBottom(c) - 60 * c.u; },
+        .y = below("info_bg", -60),
         .when = [](const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().equip()->shenjia >= 1; },
         .bind = inherited<&GemstoneItemInfoPopWindow::_lbPrice>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
@@ -277,12 +276,12 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
     { .name = "txt_bg2", .atlas = GEM_ATLAS, .region = "infodescbg", .width = [](const Ctx& c) { return c.it().width() + 13 * c.u; },
         .x = components::layout::rw(15), .y = components::layout::r(495), .bind = to<&GemstoneItemInfoPopWindow::_txtBg2> },
     { .name = "desc", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["txt_bg2"].width() - 40 * c.u)); },
-        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["txt_bg2"].height() - 20 * c.u)); },
+        .width = int32(widthOf("txt_bg2", -40)),
+        .height = int32(heightOf("txt_bg2", -20)),
         .x = alignLeft("txt_bg2", 20), .y = alignTop("txt_bg2", 10),
         .bind = inherited<&GemstoneItemInfoPopWindow::_txtDesc> },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("info_bg", 30),
-        .y = [](const Ctx& c) { return blockBottom(c) - 70 * c.u; }, .bind = inherited<&GemstoneItemInfoPopWindow::_level>,
+        .y = below("info_bg", -70), .bind = inherited<&GemstoneItemInfoPopWindow::_level>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
             auto font = fonts::FontManager::commonFont();
             auto label = runtime::make<VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), BROWN, font ? font->name() : std::string());

@@ -51,7 +51,6 @@ LevelUpRef popText(double width, double height, const std::string& text, int32_t
     return field;
 }
 
-double centredX(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
 
 void requestStoneBag()
 {
@@ -95,8 +94,8 @@ struct GemstoneLevelUpPopWindow::Layout {
                 return field;
             } },
         { .name = "prompt", .kind = Kind::Text, .text = "请输入数量", .size = fonts::FontSize::H2, .color = POP_TEXT, .hAlign = "center",
-            .width = 300, .height = 45, .x = centredX, .y = below("desc") },
-        { .name = "numbg", .region = "numbg", .x = centredX, .y = below("prompt", 20) },
+            .width = 300, .height = 45, .x = wholeCentred, .y = below("desc") },
+        { .name = "numbg", .region = "numbg", .x = wholeCentred, .y = below("prompt", 20) },
         { .name = "num", .kind = Kind::Text, .text = "0", .size = fonts::FontSize::H2, .color = POP_TEXT, .hAlign = "center",
             .width = widthOf("numbg"), .height = heightOf("numbg"),
             .x = alignLeft("numbg"), .y = alignTop("numbg"),

@@ -72,7 +72,7 @@ struct GemstonePage::Layout {
     // The open tab's panel, centred under the tabs.
     static constexpr Row<GemstonePage> kView[] = {
         { .name = "view", .kind = Kind::Custom,
-            .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+            .x = wholeCentred,
             .y = [](const Ctx& c) {
                 const auto& page = c.owner<GemstonePage>();
                 return (page._title ? page._title->y() : 0) + 115 * c.u;

@@ -71,7 +71,7 @@ struct GemstoneXiangQianPanel::Layout {
     static const EquipXiangQianData& rec() { return *inlayRecord(); }
 
     static constexpr Row<GemstoneXiangQianPanel> kRows[] = {
-        { .name = "bg", .region = "bg", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        { .name = "bg", .region = "bg", .x = wholeCentred,
             .bind = to<&GemstoneXiangQianPanel::_bg> },
         { .name = "icon", .kind = Kind::Custom, .x = alignLeft("bg", 20),
             .y = alignTop("bg", 20), .bind = to<&GemstoneXiangQianPanel::_itemIcon>,

@@ -64,9 +64,7 @@ SlotRef slotButton(const Ctx& c, const char* icon, const char* down)
     return common::VQCommonUI::getButton(rowAtlas(c), "btn1_upSkin", "btn1_downSkin", icon, down);
 }
 
-double buttonX(const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width() - 10 * c.u; }
 double buttonY(const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].y() + c["bg"].height() - c.it().height()) >> 1); }
-double centredY(const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) >> 1); }
 
 }
 
@@ -80,16 +78,16 @@ struct GemstoneXiangQianRender::Layout {
             .make = [](GemstoneXiangQianRender&, const Ctx& c) -> SlotRef {
                 return runtime::make<GemStoneCell>(slotItem(c), item(c)["poolid"].toInt32(), lockedSlot(c));
             } },
-        { .name = "inlay", .kind = Kind::Custom, .x = buttonX, .y = buttonY, .when = emptySlot, .tap = &GemstoneXiangQianRender::listener,
+        { .name = "inlay", .kind = Kind::Custom, .x = alignRight("bg", -10), .y = buttonY, .when = emptySlot, .tap = &GemstoneXiangQianRender::listener,
             .bind = slotHandle<&GemstoneXiangQianRender::_btn>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) { return slotButton(c, "btn_qianru_click", "btn_qianru_clicked"); } },
-        { .name = "rule", .kind = Kind::Custom, .x = alignLeft("cell", 100), .y = centredY, .when = emptySlot,
+        { .name = "rule", .kind = Kind::Custom, .x = alignLeft("cell", 100), .y = wholeCentredIn("bg"), .when = emptySlot,
             .bind = to<&GemstoneXiangQianRender::_xqdesc>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) {
                 const int32_t top = GemStoneDataManger::getStoneMaxLevelByQhLevle(item(c)["qianhuaLevel"].toInt32());
                 return slotText(300 * c.u, c["bg"].height(), "每种宝石最多镶嵌2颗\n最高可镶嵌" + std::to_string(top) + "级宝石", "center");
             } },
-        { .name = "opening", .kind = Kind::Custom, .x = alignLeft("cell", 100), .y = centredY,
+        { .name = "opening", .kind = Kind::Custom, .x = alignLeft("cell", 100), .y = wholeCentredIn("bg"),
             .when = lockedSlot, .bind = to<&GemstoneXiangQianRender::_kaiqiLevel>,
             .make = [](GemstoneXiangQianRender& row, const Ctx& c) {
                 const int32_t level = row.getEquipQhLevel();
@@ -108,7 +106,7 @@ struct GemstoneXiangQianRender::Layout {
                 return label(c.u, GemStoneDataManger::getAttrType(slotItem(c)),
                     record.isObject() ? data::support::textOf(record["attrValue"]) : std::string());
             } },
-        { .name = "remove", .kind = Kind::Custom, .x = buttonX, .y = buttonY, .when = gemSlot, .tap = &GemstoneXiangQianRender::listener,
+        { .name = "remove", .kind = Kind::Custom, .x = alignRight("bg", -10), .y = buttonY, .when = gemSlot, .tap = &GemstoneXiangQianRender::listener,
             .bind = slotHandle<&GemstoneXiangQianRender::_btn>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) { return slotButton(c, "btn_chaichu_click", "btn_chaichu_clicked"); } },
     };

@@ -62,10 +62,6 @@ double buttonX(const Ctx& c)
     return (runtime::ecma::toInt32(c.W - 618 * c.u) >> 1) + 2 * c.u + double(I) * 103 * c.u;
 }
 
-double buttonY(const Ctx& c)
-{
-    return c["bg"].y() + 20 * c.u;
-}
 
 }
 
@@ -81,20 +77,20 @@ bool IndexBottomView::bindButton(IndexBottomView& owner, const DisplayRef& eleme
 
 const components::layout::Row<IndexBottomView> IndexBottomView::kLayout[] = {
     { .name = "bg", .region = "bottom_bg", .scaleY = 1, .width = fill,
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .x = wholeCentred,
         .y = fromBottom(0) },
     { .name = "bag", .kind = Kind::Button, .region = "qe_ui_btn_index_bag", .down = "qe_ui_btn_index_bag1", .x = buttonX<0>,
-        .y = buttonY, .tap = &IndexBottomView::onButton<0>, .bind = &IndexBottomView::bindButton<0> },
+        .y = alignTop("bg", 20), .tap = &IndexBottomView::onButton<0>, .bind = &IndexBottomView::bindButton<0> },
     { .name = "book", .kind = Kind::Button, .region = "qe_ui_btn_index_book", .down = "qe_ui_btn_index_book1", .x = buttonX<1>,
-        .y = buttonY, .tap = &IndexBottomView::onButton<1>, .bind = &IndexBottomView::bindButton<1> },
+        .y = alignTop("bg", 20), .tap = &IndexBottomView::onButton<1>, .bind = &IndexBottomView::bindButton<1> },
     { .name = "message", .kind = Kind::Button, .region = "qe_ui_btn_index_message", .down = "qe_ui_btn_index_message1", .x = buttonX<2>,
-        .y = buttonY, .tap = &IndexBottomView::onButton<2>, .bind = &IndexBottomView::bindButton<2> },
+        .y = alignTop("bg", 20), .tap = &IndexBottomView::onButton<2>, .bind = &IndexBottomView::bindButton<2> },
     { .name = "enemy", .kind = Kind::Button, .region = "qe_ui_btn_index_enemy", .down = "qe_ui_btn_index_enemy1", .x = buttonX<3>,
-        .y = buttonY, .tap = &IndexBottomView::onButton<3>, .bind = &IndexBottomView::bindButton<3> },
+        .y = alignTop("bg", 20), .tap = &IndexBottomView::onButton<3>, .bind = &IndexBottomView::bindButton<3> },
     { .name = "chat", .kind = Kind::Button, .region = "qe_ui_btn_index_chat", .down = "qe_ui_btn_index_chat1", .x = buttonX<4>,
-        .y = buttonY, .tap = &IndexBottomView::onButton<4>, .bind = &IndexBottomView::bindButton<4> },
+        .y = alignTop("bg", 20), .tap = &IndexBottomView::onButton<4>, .bind = &IndexBottomView::bindButton<4> },
     { .name = "system", .kind = Kind::Button, .region = "qe_ui_btn_index_system", .down = "qe_ui_btn_index_system1", .x = buttonX<5>,
-        .y = buttonY, .tap = &IndexBottomView::onButton<5>, .bind = &IndexBottomView::bindButton<5> },
+        .y = alignTop("bg", 20), .tap = &IndexBottomView::onButton<5>, .bind = &IndexBottomView::bindButton<5> },
 };
 
 void IndexBottomView::initUI()

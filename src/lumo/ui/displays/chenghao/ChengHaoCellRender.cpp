@@ -63,16 +63,16 @@ const ChengHaoCellRender::Row ChengHaoCellRender::kBadge[] = {
 
 const ChengHaoCellRender::Row ChengHaoCellRender::kLayout[] = {
     { .name = "bg", .region = "bg", .scale = components::layout::px(1), .width = fill,
-        .height = [](const Ctx& c) { return c.B - 150 * c.u; }, .bind = to<&ChengHaoCellRender::_bg> },
+        .height = fillPage(150), .bind = to<&ChengHaoCellRender::_bg> },
     { .name = "bg1", .region = "bg1", .width = fill, .y = 20,
         .bind = to<&ChengHaoCellRender::_bg1> },
-    { .name = "title", .region = "title", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+    { .name = "title", .region = "title", .x = wholeCentred,
         .y = 5, .bind = to<&ChengHaoCellRender::_title> },
-    { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5 - 300 * c.u; },
+    { .name = "gold", .kind = Kind::Custom, .x = share(0.5, 1, -300),
         .y = below("title", -8),
         .bind = to<&ChengHaoCellRender::_goldLabel>,
         .make = [](ChengHaoCellRender&, const Ctx&) { return totalsLabel(320, "gold", 130); } },
-    { .name = "shiqi", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5 + 10 * c.u; },
+    { .name = "shiqi", .kind = Kind::Custom, .x = share(0.5, 1, 10),
         .y = alignTop("gold"), .bind = to<&ChengHaoCellRender::_shiqiLabel>,
         .make = [](ChengHaoCellRender&, const Ctx&) { return totalsLabel(250, "qishi", 100); } },
 };

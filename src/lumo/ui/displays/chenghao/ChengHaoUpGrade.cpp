@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* kUpgradeAtlas = "ui2_chenghao_upgrade";
 
-double upgradeHalf(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
 
 // The badge of one level: held and in force, and without a kind, so its frame follows the level.
 runtime::Ref<ChengHaoInfo> badgeAt(const ChengHaoInfo& data, int32_t level)
@@ -55,7 +54,7 @@ struct ChengHaoUpGrade::Layout {
     static double buttonY(const Ctx& c) { return win(c).height() - 315 * c.u; }
 
     static constexpr Row<ChengHaoUpGrade> kRows[] = {
-        { .name = "arrow", .atlas = kUpgradeAtlas, .region = "jiantou", .x = [](const Ctx& c) { return upgradeHalf(c.W - c.it().width()); },
+        { .name = "arrow", .atlas = kUpgradeAtlas, .region = "jiantou", .x = wholeCentred,
             .y = 200, .bind = to<&ChengHaoUpGrade::_jiantou> },
         { .name = "before", .kind = Kind::Custom, .x = leftOf("arrow", 10),
             .y = alignTop("arrow", -25), .bind = to<&ChengHaoUpGrade::_cell>,
@@ -67,13 +66,13 @@ struct ChengHaoUpGrade::Layout {
             .make = [](ChengHaoUpGrade& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return runtime::make<ChengHaoCell>(badgeAt(*w._data, w._data->level), w.getAtlas(kUpgradeAtlas));
             } },
-        { .name = "band", .atlas = kUpgradeAtlas, .region = "bg", .x = [](const Ctx& c) { return upgradeHalf(c.W - c.it().width()); },
+        { .name = "band", .atlas = kUpgradeAtlas, .region = "bg", .x = wholeCentred,
             .y = below("before", 20), .bind = to<&ChengHaoUpGrade::_bgImg> },
         { .name = "desc", .kind = Kind::Text, .size = FontSize::H1, .color = 0xE87400, .hAlign = "center",
-            .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["band"].width())); }, .height = 50,
+            .width = int32(widthOf("band")), .height = 50,
             .x = alignLeft("band"), .y = alignTop("band", 20),
             .bind = to<&ChengHaoUpGrade::_desc> },
-        { .name = "shiqi", .kind = Kind::Custom, .x = [](const Ctx& c) { return upgradeHalf(c.W - c.it().width()); },
+        { .name = "shiqi", .kind = Kind::Custom, .x = wholeCentred,
             .y = below("desc"), .bind = to<&ChengHaoUpGrade::_shiqiLabel>,
             .make = [](ChengHaoUpGrade& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
                 auto label = runtime::make<components::VQIconLabel>(250 * c.u, FontSize::getFontSizeFromPC(5), 0x442E13, "Verdana");
@@ -82,7 +81,7 @@ struct ChengHaoUpGrade::Layout {
                 return label;
             } },
         { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-            .down = "btn_upSkin2_down", .icon = "text_ok", .x = [](const Ctx& c) { return c.W * 0.5 + 20 * c.u; }, .y = buttonY,
+            .down = "btn_upSkin2_down", .icon = "text_ok", .x = share(0.5, 1, 20), .y = buttonY,
             .tap = &ChengHaoUpGrade::onClose, .bind = to<&ChengHaoUpGrade::_clsBtn> },
         { .name = "view", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
             .down = "btn_upSkin2_down", .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() - 20 * c.u; }, .y = buttonY,

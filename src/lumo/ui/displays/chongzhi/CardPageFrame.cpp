@@ -16,7 +16,6 @@ using lumo::common::Constants;
 
 namespace {
 
-double frameShiftCentred(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
 
 const Row<CardPageFrame> kFrame[] = {
     { .name = "bg", .region = "bg", .width = fill, .height = fill,
@@ -28,9 +27,9 @@ const Row<CardPageFrame> kFrame[] = {
             return channel && channel->title ? image(page.getAtlas(CardPageFrame::ATLAS), channel->title) : nullptr;
         } },
     { .name = "back", .kind = Kind::Button, .region = "back_upSkin", .down = "back_downSkin", .x = px(0),
-        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg_top"].height() - c.it().height()) >> 1); },
+        .y = wholeCentredIn("bg_top"),
         .tap = &CardPageFrame::fanHuiHandler },
-    { .name = "panel", .region = "bg2_1", .x = frameShiftCentred,
+    { .name = "panel", .region = "bg2_1", .x = wholeCentred,
         .y = [](const Ctx& c) { return c["bg_top"].height() + 20 * c.u; } },
 };
 

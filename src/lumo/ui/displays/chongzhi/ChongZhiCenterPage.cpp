@@ -52,8 +52,6 @@ using CentrePage = ChongZhiCenterPage;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 double centreTextSize(const Ctx&) { return FontSize::getFontSizeFromPC(5); }
-double centreX(const Ctx& c) { return (c.W - c.it().width()) / 2; }
-double centreNarrower(const Ctx& c) { return c.W - 40 * c.u; }
 
 void centreNotice(const std::string& text)
 {
@@ -65,12 +63,12 @@ const Row<CentrePage> kCentreLayout[] = {
     { .name = "bg", .region = "bg", .width = fill, .height = fill,
         .x = px(0), .y = px(0) },
     { .name = "bg_top", .region = "bg_top", .width = fill, .x = px(0), .y = px(0) },
-    { .name = "titleImage", .region = "zhifuzhongxin]", .x = centreX,
+    { .name = "titleImage", .region = "zhifuzhongxin]", .x = centred,
         .y = centredIn("bg_top") },
     { .name = "fanHuiBtn", .kind = Kind::Button, .region = "back_upSkin", .down = "back_downSkin", .x = px(0),
         .y = centredIn("bg_top"), .tap = &CentrePage::fanHuiHandler,
         .bind = to<&CentrePage::fanHuiBtn> },
-    { .name = "bg2_2", .region = "bg2_2", .width = centreNarrower, .x = centreX,
+    { .name = "bg2_2", .region = "bg2_2", .width = fillWidth(40), .x = centred,
         .y = [](const Ctx& c) { return c["bg_top"].height() + 30 * c.u; }, .bind = to<&CentrePage::bg2_2> },
     { .name = "accountLabel", .kind = Kind::Text, .text = "当前帐户：", .size = centreTextSize, .hAlign = "left", .vAlign = "top",
         .width = 120, .height = 40, .x = [](const Ctx& c) { return c["bg2_2"].x() + 30; },
@@ -87,10 +85,10 @@ const Row<CentrePage> kCentreLayout[] = {
     { .name = "remainingLbl2", .kind = Kind::Text, .text = "个元宝", .size = centreTextSize, .hAlign = "left", .vAlign = "top",
         .width = 120, .height = 40, .x = rightOf("remainingTxt"),
         .y = alignTop("remainingLbl") },
-    { .name = "refresh", .kind = Kind::Button, .region = "refresh_upSkin", .down = "refresh_downSkin", .x = centreX,
+    { .name = "refresh", .kind = Kind::Button, .region = "refresh_upSkin", .down = "refresh_downSkin", .x = centred,
         .y = below("bg2_2", 10), .tap = &CentrePage::refreshHandler,
         .bind = to<&CentrePage::refreshBtn> },
-    { .name = "bg2_0", .kind = Kind::Custom, .width = centreNarrower, .height = 750, .x = centreX,
+    { .name = "bg2_0", .kind = Kind::Custom, .width = fillWidth(40), .height = 750, .x = centred,
         .y = below("refresh", 10),
         .make = [](CentrePage& page, const Ctx&) -> DisplayRef {
             auto cut = lumo::common::VQUtil::getScale3Image("bg2_0", runtime::Value(page.getAtlas(CentrePage::ATLAS)), 20, 100, "vertical");
@@ -128,7 +126,7 @@ const Row<CentrePage> kChannel[] = {
             return CentrePage::iconPosition(size_t(c.index), panel.x(), panel.width(), c.it().width(), c.u).y;
         },
         .parent = "scroll", .touchable = true, .touch = &CentrePage::onChannelTouch },
-    { .name = "caption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["channel"].x() + (c["channel"].width() - c.it().width()) / 2; },
+    { .name = "caption", .kind = Kind::Custom, .x = centreX("channel"),
         .y = below("channel", 10), .parent = "scroll",
         .when = [](const Ctx& c) { return c.has("channel"); },
         .make = [](CentrePage&, const Ctx& c) -> DisplayRef {

@@ -175,7 +175,7 @@ const Row<KaPage> kKaPageBody[] = {
     { .name = "unit", .region = "text_yuanbao", .x = [](const Ctx& c) { return c["amount"].x() + c["amount"].width(); },
         .y = alignTop("amountCaption") },
     { .name = "confirm", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .x = wholeCentred,
         .y = below("panel", 60),
         .tap = &KaPage::chongZhiHandler, .bind = to<&KaPage::_btn> },
     { .name = "alipayTip", .kind = Kind::Text, .text = "您将转入支付宝官方页面进行充值", .size = kaGreyText,

@@ -26,7 +26,6 @@ using CoinPage = ChongZhiPage;
 
 double coinRedFont(const Ctx&) { return FontSize::getFontSizeFromPC(7); }
 double coinBgWidth(const Ctx& c) { return c["bg"].width(); }
-double coinBgHeight(const Ctx& c) { return c["bg"].height(); }
 
 // The account keeps the field's larger size; the figures use the normal one.
 const Row<CoinPage> kCoinPageLayout[] = {
@@ -55,7 +54,7 @@ const Row<CoinPage> kCoinPageLayout[] = {
         .y = alignTop("text3", -8), .bind = to<&CoinPage::_priceTxt> },
     { .name = "ok", .kind = Kind::Button, .region = "sure_upSkin", .down = "sure_downSkin",
         .x = [](const Ctx& c) { return coinBgWidth(c) / 2 - c.it().width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return coinBgHeight(c) - c.it().height() - 80 * c.u; }, .tap = &CoinPage::okHandler,
+        .y = fromBottom(80, "bg"), .tap = &CoinPage::okHandler,
         .bind = to<&CoinPage::_okBtn> },
     { .name = "cancel", .kind = Kind::Button, .region = "cancel_upSkin", .down = "cancel_downSKin",
         .x = [](const Ctx& c) { return coinBgWidth(c) / 2 + 40 * c.u; }, .y = alignTop("ok"),

@@ -50,7 +50,7 @@ const Row<SurePage> kSureBody[] = {
         .x = alignLeft("passwordFrame", 10),
         .y = alignTop("passwordLabel"), .bind = to<&SurePage::_passwordInput> },
     { .name = "confirm", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .x = wholeCentred,
         .y = below("panel", 60),
         .tap = &SurePage::chongZhiHandler, .bind = to<&SurePage::_btn> },
 };

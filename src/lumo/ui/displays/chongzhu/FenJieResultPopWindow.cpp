@@ -23,7 +23,6 @@ namespace {
 constexpr const char* POP_ATLAS = "ui_popupwindow2";
 constexpr int ENTRIES_PER_LINE = 3;
 
-double panelBottom(const Ctx& c) { return c["panel"].y() + c["panel"].height(); }
 
 }
 
@@ -68,13 +67,13 @@ const components::layout::Row<FenJieResultPopWindow> FenJieResultPopWindow::kLay
             return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
         } },
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["panel"].width() - 60 * c.u)); },
-        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(300 * c.u)); },
+        .width = int32(widthOf("panel", -60)),
+        .height = int32(300),
         .x = alignLeft("panel", 30), .y = alignTop("panel", 40),
         .bind = to<&FenJieResultPopWindow::_text> },
     { .name = "ok", .kind = Kind::Button, .atlas = POP_ATLAS, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FenJieResultPopWindow>()._width - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return panelBottom(c) + 20 * c.u; }, .tap = &FenJieResultPopWindow::onTrigger,
+        .y = below("panel", 20), .tap = &FenJieResultPopWindow::onTrigger,
         .bind = to<&FenJieResultPopWindow::_btnOk> },
 };
 

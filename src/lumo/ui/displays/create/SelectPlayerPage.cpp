@@ -94,8 +94,6 @@ double panelLeft(const Ctx& c, int index)
         left += panelWidth + 20 * c.u;
     return left;
 }
-double nameY(const Ctx& c) { return c["title"].y() + c["title"].height() + 30 * c.u; }
-double boxY(const Ctx& c) { return c["name0"].y() + c["name0"].height() + 20 * c.u; }
 template <int I>
 double nameX(const Ctx& c)
 {
@@ -131,17 +129,17 @@ const components::layout::Row<SelectPlayerPage> SelectPlayerPage::kLayout[] = {
             return (c.H - (c.it().height() + measuredHeight(c, "player_1_name") + measuredHeight(c, "player_1")
                        + measuredHeight(c, "player_1_desc") + 80 * c.u)) / 2;
         } },
-    { .name = "name0", .region = "player_1_name", .x = nameX<0>, .y = nameY },
-    { .name = "name1", .region = "player_2_name", .x = nameX<1>, .y = nameY },
-    { .name = "name2", .region = "player_3_name", .x = nameX<2>, .y = nameY },
+    { .name = "name0", .region = "player_1_name", .x = nameX<0>, .y = below("title", 30) },
+    { .name = "name1", .region = "player_2_name", .x = nameX<1>, .y = below("title", 30) },
+    { .name = "name2", .region = "player_3_name", .x = nameX<2>, .y = below("title", 30) },
     // Each captain's container holds its panel and its portrait, placed as its design gives it.
-    { .name = "box0", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 0); }, .y = boxY },
+    { .name = "box0", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 0); }, .y = below("name0", 20) },
     { .name = "panel0", .region = "player_bg", .parent = "box0" },
     { .name = "player0", .region = "player_1", .x = -70, .y = -40, .parent = "box0", .touchable = true },
-    { .name = "box1", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 1); }, .y = boxY },
+    { .name = "box1", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 1); }, .y = below("name0", 20) },
     { .name = "panel1", .region = "player_bg", .parent = "box1" },
     { .name = "player1", .region = "player_2", .x = 16, .y = 62, .parent = "box1", .touchable = true },
-    { .name = "box2", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 2); }, .y = boxY },
+    { .name = "box2", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 2); }, .y = below("name0", 20) },
     { .name = "panel2", .region = "player_bg", .parent = "box2" },
     { .name = "player2", .region = "player_3", .x = -5, .y = 35, .parent = "box2", .touchable = true },
     { .name = "desc0", .region = "player_1_desc", .x = descX<0>, .y = descY<0> },

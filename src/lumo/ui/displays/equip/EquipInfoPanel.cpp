@@ -39,8 +39,6 @@ constexpr uint32_t BROWN = 0x442E13;
 template <auto Member>
 constexpr auto inherited = components::toInherited<EquipInfoPanel, Member>;
 
-double textX(const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; }
-double textBottom(const Ctx& c) { return c["txt_bg"].y() + c["txt_bg"].height(); }
 bool valued(const Ctx& c) { return c.owner<EquipInfoPanel>().equip()->shenjia >= 1; }
 
 }
@@ -54,18 +52,18 @@ const components::layout::Row<EquipInfoPanel> EquipInfoPanel::kContent[] = {
         },
         .y = alignTop("info_bg", -25) },
     { .name = "descCaption", .kind = Kind::Text, .text = "简介：", .size = FontSize::NORMAL, .color = CAPTION, .hAlign = "left",
-        .vAlign = "top", .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(200 * c.u)); },
-        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(40 * c.u)); }, .x = textX,
+        .vAlign = "top", .width = int32(200),
+        .height = int32(40), .x = alignLeft("txt_bg", 20),
         .y = alignTop("txt_bg", 30) },
     { .name = "desc", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = BROWN, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["txt_bg"].width() - 40 * c.u)); },
-        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(250 * c.u)); }, .x = textX,
+        .width = int32(widthOf("txt_bg", -40)),
+        .height = int32(250), .x = alignLeft("txt_bg", 20),
         .y = alignTop("txt_bg", 70), .bind = inherited<&EquipInfoPanel::_txtDesc> },
     { .name = "priceCaption", .kind = Kind::Text, .text = "价值：", .size = FontSize::NORMAL, .color = CAPTION, .hAlign = "left",
-        .vAlign = "top", .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(200 * c.u)); },
-        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(40 * c.u)); }, .x = textX,
-        .y = [](const Ctx& c) { return textBottom(c) - 100 * c.u; }, .when = valued },
-    { .name = "price", .kind = Kind::Custom, .x = textX, .y = [](const Ctx& c) { return textBottom(c) - 60 * c.u; },
+        .vAlign = "top", .width = int32(200),
+        .height = int32(40), .x = alignLeft("txt_bg", 20),
+        .y = below("txt_bg", -100), .when = valued },
+    { .name = "price", .kind = Kind::Custom, .x = alignLeft("txt_bg", 20), .y = below("txt_bg", -60),
         .when = valued, .bind = inherited<&EquipInfoPanel::_lbPrice>,
         .make = [](EquipInfoPanel& w, const Ctx&) -> DisplayRef {
             auto label = runtime::make<VQIconLabel>(100, FontSize::NORMAL(), 0xEDE4D1, "Verdana");

@@ -44,7 +44,6 @@ using fonts::FontSize;
 
 constexpr const char* THROWS[] = { "石头", "剪刀", "布" };
 
-double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
 
 runtime::Value duelConfig() { return ::lumo::common::dat::DatTool::getDatObj("Banghui", runtime::Value("caiquan")); }
 
@@ -65,22 +64,22 @@ constexpr DuelLine DUEL_LINES[] = {
 }
 
 const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kLayout[] = {
-    { .name = "bg", .region = "bg", .width = fill, .height = [](const Ctx& c) { return c.B; }, .x = 0, .y = 0 },
+    { .name = "bg", .region = "bg", .width = fill, .height = fillPage(), .x = 0, .y = 0 },
     { .name = "title", .region = "title_info_bg", .x = 0, .y = 40 },
-    { .name = "tuolian", .region = "tuolian", .x = -30, .y = [](const Ctx& c) { return bottomOf(c, "title") + 70 * c.u; } },
+    { .name = "tuolian", .region = "tuolian", .x = -30, .y = below("title", 70) },
     { .name = "talkBg", .region = "talk_bg", .x = fromRight(10),
         .y = alignTop("tuolian", -35) },
     { .name = "talk", .kind = Kind::Text, .text = "来玩个游戏，我来当裁判赢了就有奖励哦！", .size = FontSize::NORMAL, .color = 0x43281C,
         .bold = true, .width = widthOf("talkBg", -40),
         .height = heightOf("talkBg"), .x = alignLeft("talkBg", 20),
         .y = alignTop("talkBg") },
-    { .name = "timeBg", .region = "timebg", .x = centredWhole, .y = [](const Ctx& c) { return c.H * 0.5 - 50 * c.u; } },
+    { .name = "timeBg", .region = "timebg", .x = centredWhole, .y = share(0.5, 1, -50) },
     { .name = "time", .kind = Kind::Text, .text = "00:00:00", .size = FontSize::H1, .color = 0xFFFFFE, .bold = true,
         .width = widthOf("timeBg"), .height = heightOf("timeBg"),
         .x = alignLeft("timeBg"), .y = alignTop("timeBg"),
         .bind = to<&FamilyCaiQuanPage::_timeTf> },
     { .name = "caiquan", .kind = Kind::Button, .region = "btn_caiquan_click", .down = "btn_caiquan_clicked",
-        .disabled = "btn_caiquan_disable", .x = centredWhole, .y = [](const Ctx& c) { return bottomOf(c, "timeBg") + 5 * c.u; },
+        .disabled = "btn_caiquan_disable", .x = centredWhole, .y = below("timeBg", 5),
         .tap = &FamilyCaiQuanPage::onCaiquan, .bind = to<&FamilyCaiQuanPage::_caiquanBtn> },
     { .name = "shouBg", .region = "namebg_shou", .x = leftOf("caiquan", -15),
         .y = alignTop("caiquan", 45), .bind = to<&FamilyCaiQuanPage::_shoubgImg> },
@@ -91,14 +90,14 @@ const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kLayout[] = 
     { .name = "gong", .region = "gong", .x = alignLeft("gongBg", 15),
         .y = alignTop("gongBg", 5) },
     { .name = "infoFrame", .region = "infobg1", .width = [](const Ctx& c) { return c.unscaledWidth() * c.u - 60 * c.u; },
-        .x = centredWhole, .y = [](const Ctx& c) { return bottomOf(c, "bg") - c.it().height() - 20 * c.u; } },
+        .x = centredWhole, .y = alignBottom("bg", -20) },
     { .name = "info", .region = "infobg", .x = alignLeft("infoFrame", 5),
         .y = alignTop("infoFrame", 5), .bind = to<&FamilyCaiQuanPage::_infobg> },
     { .name = "zhanji", .kind = Kind::Button, .region = "btn_zhanji_click", .down = "btn_zhanji_clicked",
         .x = fromRight(25), .y = alignTop("info", 35),
         .tap = &FamilyCaiQuanPage::onZhanji, .bind = to<&FamilyCaiQuanPage::_zhanjiBtn> },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
-        .x = fromRight(20), .y = [](const Ctx& c) { return bottomOf(c, "title") + 3 * c.u; },
+        .x = fromRight(20), .y = below("title", 3),
         .tap = &FamilyCaiQuanPage::onBack, .bind = to<&FamilyCaiQuanPage::_backBtn> },
 };
 
@@ -126,7 +125,7 @@ const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kTexts[] = {
         .y = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._infobg->y() + 5 * c.u; }, .bind = to<&FamilyCaiQuanPage::_firstInfoTf> },
     { .name = "second", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._infobg->width(); }, .height = 60,
-        .x = alignLeft("first"), .y = [](const Ctx& c) { return bottomOf(c, "first") + 5 * c.u; },
+        .x = alignLeft("first"), .y = below("first", 5),
         .bind = to<&FamilyCaiQuanPage::_secondInfoTf> },
 };
 
@@ -328,7 +327,7 @@ const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kBadge[] = {
         } },
     { .name = "vip", .atlas = "ui_title",
         .regionOf = [](const Ctx& c) { return "icon_vip" + std::to_string(c.owner<FamilyCaiQuanPage>()._badgeVip); },
-        .x = [](const Ctx& c) { return c["level"].x() + c["level"].width(); },
+        .x = rightOf("level"),
         .y = [](const Ctx& c) { return c["level"].y() + c["level"].height() * 0.5; },
         .when = [](const Ctx& c) { return c.has("level"); },
         .bind = [](FamilyCaiQuanPage& page, const runtime::Ref<engine::display::DisplayObject>& made) {

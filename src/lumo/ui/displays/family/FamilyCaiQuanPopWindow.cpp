@@ -18,7 +18,6 @@ using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
 
-double panelY(const Ctx& c) { return c["panel"].y() + 15 * c.u; }
 
 }
 
@@ -27,12 +26,12 @@ const components::layout::Row<FamilyCaiQuanPopWindow> FamilyCaiQuanPopWindow::kL
     { .name = "panel", .region = "bg2", .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPopWindow>().width() - 60 * c.u; },
         .x = centredWhole, .y = 372 },
     { .name = "scissors", .kind = Kind::Button, .region = "btn_scissors_up", .down = "btn_scissors_down", .x = centredWhole,
-        .y = panelY, .tap = &FamilyCaiQuanPopWindow::onScissors, .bind = to<&FamilyCaiQuanPopWindow::btnScissors_> },
+        .y = alignTop("panel", 15), .tap = &FamilyCaiQuanPopWindow::onScissors, .bind = to<&FamilyCaiQuanPopWindow::btnScissors_> },
     { .name = "rock", .kind = Kind::Button, .region = "btn_rock_up", .down = "btn_rock_down",
-        .x = leftOf("scissors", 10), .y = panelY, .below = "scissors",
+        .x = leftOf("scissors", 10), .y = alignTop("panel", 15), .below = "scissors",
         .tap = &FamilyCaiQuanPopWindow::onRock, .bind = to<&FamilyCaiQuanPopWindow::btnRock_> },
     { .name = "paper", .kind = Kind::Button, .region = "btn_paper_up", .down = "btn_paper_down",
-        .x = rightOf("scissors", 10), .y = panelY,
+        .x = rightOf("scissors", 10), .y = alignTop("panel", 15),
         .tap = &FamilyCaiQuanPopWindow::onPaper, .bind = to<&FamilyCaiQuanPopWindow::btnPaper_> },
     { .name = "time", .kind = Kind::Text, .text = "出拳倒计时：30秒", .size = FontSize::H1, .color = 0xFF0000, .vAlign = "center",
         .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPopWindow>().width(); }, .height = 60, .x = centredWhole, .y = 160,

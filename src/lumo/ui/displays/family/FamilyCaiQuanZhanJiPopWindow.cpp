@@ -30,21 +30,19 @@ using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
 
-// Centred on the stage on a whole pixel.
-double recordCentred(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
 double recordListTop(const Ctx& c) { return 100 * c.u + c["header"].height(); }
 
 }
 
 const components::layout::Row<FamilyCaiQuanZhanJiPopWindow> FamilyCaiQuanZhanJiPopWindow::kLayout[] = {
     { .name = "header", .kind = Kind::Text, .text = "联盟成员战绩列表", .font = "verdana", .size = FontSize::H1, .color = 0xFFFFFE,
-        .hAlign = "center", .vAlign = "center", .width = fillWidth(60), .height = 50, .x = recordCentred,
+        .hAlign = "center", .vAlign = "center", .width = fillWidth(60), .height = 50, .x = wholeCentred,
         .y = 100 },
     { .name = "list", .kind = Kind::List, .width = fillWidth(60),
         .height = [](const Ctx& c) { return (c.owner<FamilyCaiQuanZhanJiPopWindow>()._height - 190 * c.u) - recordListTop(c); },
-        .x = recordCentred, .y = recordListTop, .bind = to<&FamilyCaiQuanZhanJiPopWindow::_list> },
+        .x = wholeCentred, .y = recordListTop, .bind = to<&FamilyCaiQuanZhanJiPopWindow::_list> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-        .icon = "text_ok", .x = recordCentred, .y = [](const Ctx& c) { return c.owner<FamilyCaiQuanZhanJiPopWindow>()._height - 190 * c.u; },
+        .icon = "text_ok", .x = wholeCentred, .y = [](const Ctx& c) { return c.owner<FamilyCaiQuanZhanJiPopWindow>()._height - 190 * c.u; },
         .tap = &FamilyCaiQuanZhanJiPopWindow::onClick, .bind = to<&FamilyCaiQuanZhanJiPopWindow::_btnOk> },
 };
 

@@ -24,7 +24,7 @@ using components::layout::to;
 }
 
 const components::layout::Row<FamilyCreateOrJoinContent> FamilyCreateOrJoinContent::kLayout[] = {
-    { .name = "bg", .region = "bg", .width = fill, .height = [](const Ctx& c) { return c.B; },
+    { .name = "bg", .region = "bg", .width = fill, .height = fillPage(),
         .x = 0, .y = 30, .bind = to<&FamilyCreateOrJoinContent::_familybg> },
     { .name = "desc", .region = "desc", .x = centredWhole, .y = alignTop("bg", 200),
         .bind = to<&FamilyCreateOrJoinContent::_descimg> },

@@ -29,7 +29,6 @@ double guildTextY(const Ctx& c)
 {
     return double(runtime::ecma::toInt32(c["bg"].y() + c["bg"].height() - rowStyle(c).textRise * c.u) >> 1);
 }
-double guildPanelY(const Ctx& c) { return c["bg1"].y() + 15 * c.u; }
 
 }
 
@@ -59,14 +58,14 @@ const components::layout::Row<FamilyGuildRow> FamilyGuildRow::kPanel[] = {
         .y = [](const Ctx& c) { auto& bg = *c.owner<FamilyGuildRow>()._cellbg; return bg.y() + bg.height() - 10 * c.u; },
         .bind = to<&FamilyGuildRow::_cellbg1> },
     { .name = "detail", .kind = Kind::Button, .region = "btn_bg_up", .down = "btn_bg_down", .icon = "btn_icon_xiangqing_up",
-        .downIcon = "btn_icon_xiangqing_down", .x = centredWhole, .y = guildPanelY, .tap = &FamilyGuildRow::onDetail,
+        .downIcon = "btn_icon_xiangqing_down", .x = centredWhole, .y = alignTop("bg1", 15), .tap = &FamilyGuildRow::onDetail,
         .bind = to<&FamilyGuildRow::_detailBtn> },
     { .name = "duixing", .kind = Kind::Button, .region = "btn_bg_up", .down = "btn_bg_down", .icon = "btn_icon_duixing_up",
         .downIcon = "btn_icon_duixing_down", .x = [](const Ctx& c) { return c["detail"].x() - c["detail"].width() - 15 * c.u; },
-        .y = guildPanelY, .tap = &FamilyGuildRow::onDuixing, .bind = to<&FamilyGuildRow::_duixingBtn> },
+        .y = alignTop("bg1", 15), .tap = &FamilyGuildRow::onDuixing, .bind = to<&FamilyGuildRow::_duixingBtn> },
     { .name = "join", .kind = Kind::Button, .region = "btn_bg_up", .down = "btn_bg_down", .icon = "btn_icon_jiaru_up",
         .downIcon = "btn_icon_jiaru_down", .x = rightOf("detail", 15),
-        .y = guildPanelY, .when = rowJoins, .tap = &FamilyGuildRow::onJoin, .bind = to<&FamilyGuildRow::_joinBtn> },
+        .y = alignTop("bg1", 15), .when = rowJoins, .tap = &FamilyGuildRow::onJoin, .bind = to<&FamilyGuildRow::_joinBtn> },
 };
 
 void FamilyGuildRow::init(const runtime::Ref<engine::textures::TextureAtlas>& atlas,

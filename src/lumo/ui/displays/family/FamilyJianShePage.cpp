@@ -34,28 +34,27 @@ using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
-double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
 
 }
 
 const components::layout::Row<FamilyJianShePage> FamilyJianShePage::kLayout[] = {
-    { .name = "bg", .region = "bg", .width = fill, .height = [](const Ctx& c) { return c.B - 130 * c.u; },
+    { .name = "bg", .region = "bg", .width = fill, .height = fillPage(130),
         .x = 0, .y = 150 },
     { .name = "titleBg", .region = "004", .x = 0, .y = 42 },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
         .x = fromRight(20), .y = 180, .tap = &FamilyJianShePage::onBack,
         .bind = to<&FamilyJianShePage::_backBtn> },
-    { .name = "desc", .region = "desc", .x = centredWhole, .y = [](const Ctx& c) { return bottomOf(c, "back"); } },
+    { .name = "desc", .region = "desc", .x = centredWhole, .y = below("back") },
     { .name = "jianshe", .kind = Kind::Button, .region = "btn_jianshe_click", .down = "btn_jianshe_clicked", .x = 55,
-        .y = [](const Ctx& c) { return bottomOf(c, "bg") - c.it().height() - 250 * c.u; }, .tap = &FamilyJianShePage::onJianshe,
+        .y = alignBottom("bg", -250), .tap = &FamilyJianShePage::onJianshe,
         .bind = to<&FamilyJianShePage::_jiansheBtn> },
     { .name = "ksjs", .kind = Kind::Button, .region = "btn_csjs_click", .down = "btn_csjs_clicked",
         .x = fromRight(45), .y = alignTop("jianshe"),
         .tap = &FamilyJianShePage::onKsjs, .bind = to<&FamilyJianShePage::_ksjsBtn> },
     { .name = "exp100", .region = "100exp", .x = alignLeft("jianshe", 40),
-        .y = [](const Ctx& c) { return bottomOf(c, "jianshe") - 15 * c.u; }, .bind = to<&FamilyJianShePage::_exp100> },
+        .y = below("jianshe", -15), .bind = to<&FamilyJianShePage::_exp100> },
     { .name = "exp300", .region = "300exp", .x = alignLeft("ksjs", 35),
-        .y = [](const Ctx& c) { return bottomOf(c, "ksjs") - 15 * c.u; }, .bind = to<&FamilyJianShePage::_exp300> },
+        .y = below("ksjs", -15), .bind = to<&FamilyJianShePage::_exp300> },
     { .name = "gold", .kind = Kind::Custom, .x = rightOf("exp300"),
         .y = alignTop("exp300", -7), .bind = to<&FamilyJianShePage::_goldLabel>,
         .make = [](FamilyJianShePage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
@@ -64,7 +63,7 @@ const components::layout::Row<FamilyJianShePage> FamilyJianShePage::kLayout[] = 
             label->setIcon("gold", runtime::Value("ICON"));
             return label;
         } },
-    { .name = "frame", .region = "bg1", .x = centredWhole, .y = [](const Ctx& c) { return bottomOf(c, "exp100") + 10 * c.u; } },
+    { .name = "frame", .region = "bg1", .x = centredWhole, .y = below("exp100", 10) },
     { .name = "frame1", .region = "bg2", .x = centredWhole, .y = alignTop("frame", 10) },
     { .name = "events", .kind = Kind::List, .width = fill,
         .height = heightOf("frame1", -40), .x = 50,

@@ -29,7 +29,6 @@ using fonts::FontSize;
 // Header columns: base = (SW − 200u) / 5, wide = base + 40u, narrow = base − 20u.
 double wideColumn(const Ctx& c) { return memberColumn(c) + 40 * c.u; }
 double narrowColumn(const Ctx& c) { return memberColumn(c) - 20 * c.u; }
-double headRowY(const Ctx& c) { return c["title"].y() + 120 * c.u; }
 
 }
 
@@ -39,16 +38,16 @@ const components::layout::Row<FamilyMemberPage> FamilyMemberPage::kLayout[] = {
             return runtime::make<components::VQTitlePanel>("txt_familymember");
         } },
     { .name = "h1", .kind = Kind::Text, .text = "成员", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "left",
-        .width = wideColumn, .height = 45, .x = 100, .y = headRowY },
+        .width = wideColumn, .height = 45, .x = 100, .y = alignTop("title", 120) },
     { .name = "h2", .kind = Kind::Text, .text = "职务", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
-        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + wideColumn(c); }, .y = headRowY },
+        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + wideColumn(c); }, .y = alignTop("title", 120) },
     { .name = "h3", .kind = Kind::Text, .text = "级别", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
-        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 120 * c.u + wideColumn(c) + narrowColumn(c); }, .y = headRowY },
+        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 120 * c.u + wideColumn(c) + narrowColumn(c); }, .y = alignTop("title", 120) },
     { .name = "h4", .kind = Kind::Text, .text = "竞技排名", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
         .hAlign = "center", .width = wideColumn, .height = 45, .x = [](const Ctx& c) { return 120 * c.u + wideColumn(c) + 2 * narrowColumn(c); },
-        .y = headRowY },
+        .y = alignTop("title", 120) },
     { .name = "h5", .kind = Kind::Text, .text = "贡献", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
-        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * wideColumn(c) + 2 * narrowColumn(c); }, .y = headRowY },
+        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * wideColumn(c) + 2 * narrowColumn(c); }, .y = alignTop("title", 120) },
     { .name = "line", .region = "line", .x = centredWhole, .y = alignTop("title", 165) },
     { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.B - (c["title"].y() + 230 * c.u); }, .x = 0,

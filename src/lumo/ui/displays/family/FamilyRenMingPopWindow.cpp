@@ -15,7 +15,6 @@ using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
-double underneath(const Ctx& c, const char* name, double gap) { return c[name].y() + c[name].height() + gap * c.u; }
 
 }
 
@@ -23,14 +22,14 @@ const components::layout::Row<FamilyRenMingPopWindow> FamilyRenMingPopWindow::kL
     { .name = "deputy", .kind = Kind::Button, .region = "btn_fzz_click", .down = "btn_fzz_clicked", .x = centredWhole, .y = 200,
         .tap = &FamilyRenMingPopWindow::onDeputy, .bind = to<&FamilyRenMingPopWindow::_fzzBtn> },
     { .name = "elite", .kind = Kind::Button, .region = "btn_jy_click", .down = "btn_jy_clicked",
-        .x = alignLeft("deputy"), .y = [](const Ctx& c) { return underneath(c, "deputy", 40); },
+        .x = alignLeft("deputy"), .y = below("deputy", 40),
         .tap = &FamilyRenMingPopWindow::onElite, .bind = to<&FamilyRenMingPopWindow::_jyBtn> },
     { .name = "member", .kind = Kind::Button, .region = "btn_cy_click", .down = "btn_cy_clicked",
-        .x = alignLeft("deputy"), .y = [](const Ctx& c) { return underneath(c, "elite", 40); },
+        .x = alignLeft("deputy"), .y = below("elite", 40),
         .tap = &FamilyRenMingPopWindow::onMember, .bind = to<&FamilyRenMingPopWindow::_cyBtn> },
     { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_close", .x = alignLeft("deputy"),
-        .y = [](const Ctx& c) { return underneath(c, "member", 20); }, .tap = &FamilyRenMingPopWindow::onQuit,
+        .y = below("member", 20), .tap = &FamilyRenMingPopWindow::onQuit,
         .bind = to<&FamilyRenMingPopWindow::_quitBtn> },
 };
 

@@ -27,7 +27,6 @@ using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
 
-double headsY(const Ctx& c) { return c["level"].y() + c["level"].height() + 10 * c.u; }
 double headWidth(const Ctx& c) { return c.W / 6; }
 
 }
@@ -49,12 +48,12 @@ const components::layout::Row<FamilyShenQingPage> FamilyShenQingPage::kLayout[] 
         .y = alignTop("level"), .tap = &FamilyShenQingPage::onJingji,
         .bind = to<&FamilyShenQingPage::_jingjiBtn> },
     { .name = "h1", .kind = Kind::Text, .text = "申请队伍", .size = FontSize::LITTLE_SMALL, .color = 0x43281C, .bold = true,
-        .hAlign = "center", .width = headWidth, .height = 45, .x = 100, .y = headsY },
+        .hAlign = "center", .width = headWidth, .height = 45, .x = 100, .y = below("level", 10) },
     { .name = "h2", .kind = Kind::Text, .text = "等级", .size = FontSize::LITTLE_SMALL, .color = 0x43281C, .bold = true,
-        .hAlign = "center", .width = headWidth, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + c.W / 6; }, .y = headsY },
+        .hAlign = "center", .width = headWidth, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + c.W / 6; }, .y = below("level", 10) },
     { .name = "h3", .kind = Kind::Text, .text = "竞技排名", .size = FontSize::LITTLE_SMALL, .color = 0x43281C, .bold = true,
         .hAlign = "center", .width = headWidth, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * c.W / 6; },
-        .y = headsY },
+        .y = below("level", 10) },
     { .name = "line", .region = "hengxian", .x = centredWhole,
         .y = below("level", 60) },
     { .name = "list", .kind = Kind::List, .width = fill,

@@ -238,7 +238,7 @@ void FightRoleCell::addDamage(int32_t toTeam, double damage, int32_t reportType)
 const FightRoleCell::Row FightRoleCell::kFailMark[] = {
     { .name = "fail", .region = "fight_fail",
         .x = [](const Ctx& c) {
-            const int32_t halfW = int32_t(c.W) >> 1;
+            const int32_t halfW = runtime::ecma::toInt32(c.W) >> 1;
             return c.index == 1 ? halfW - c.it().width() - 45 * c.u : halfW + 45 * c.u;
         },
         .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FightRoleCell>().height() - c.it().height()) >> 1); } },

@@ -151,7 +151,7 @@ double firstSlot(const Ctx& c) { return c["rendao"].x(); }
 }
 
 const FirstPage::Row FirstPage::kScene[] = {
-    { .name = "bg", .region = "bg", .scaleY = 1, .width = stageWidth,
+    { .name = "bg", .region = "bg", .scaleY = 1, .width = fill,
         .x = [](const Ctx& c) { return centred(c.W, c.it().width()); }, .y = r(65) },
     { .name = "leftCap", .region = "tab_left", .x = 0,
         .y = [](const Ctx& c) { return listBand(c) + (124 * c.u - c.it().height()) / 2; }, .touchable = true,
@@ -177,7 +177,7 @@ const FirstPage::Row FirstPage::kScene[] = {
     { .name = "chuan", .region = "chuan", .x = [](const Ctx& c) { return c.W - toInt32(c.it().width()); },
         .y = [](const Ctx& c) { return belowList(c, 200); }, .below = "bg", .bind = to<&FirstPage::_chuan> },
     { .name = "strip", .kind = Kind::Control, .y = alignTop("pan") },
-    { .name = "panBox", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5; },
+    { .name = "panBox", .kind = Kind::Custom, .x = share(0.5),
         .y = [](const Ctx& c) { return c["pan"].height() + 50 * c.u; }, .parent = "strip", .bind = to<&FirstPage::_panBox>,
         .make = [](FirstPage& page, const Ctx&) -> DisplayRef { return runtime::make<PanBox>(page._indexAtlas); } },
 };

@@ -68,7 +68,6 @@ constexpr int32_t ADVANCED_TYPE = 1;
 constexpr int32_t COUNTDOWN_TICKS = 10;
 
 JiLiPopWindow& windowOf(const Ctx& c) { return c.owner<JiLiPopWindow>(); }
-double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
 std::string labelFontName()
 {
     auto font = fonts::FontManager::labelFont();
@@ -111,8 +110,8 @@ const JiLiPopWindow::Row JiLiPopWindow::kLayout[] = {
         },
         .bind = to<&JiLiPopWindow::_shengYuTimeTf> },
     // The prices: each amount right-aligned in 100 x 45 units, the currency's icon right of it.
-    { .name = "silverTag", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c.W / 2 - 80 * c.u; },
-        .y = [](const Ctx& c) { return bottomOf(c, "bg2") + 3 * c.u; } },
+    { .name = "silverTag", .kind = Kind::Sprite, .x = share(1, 2, -80),
+        .y = below("bg2", 3) },
     { .name = "silverPrice", .kind = Kind::Text, .text = "100万", .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "right",
         .vAlign = "center", .width = 100, .height = 45, .parent = "silverTag" },
     { .name = "silverIcon", .shared = &GameUI::atlas_icon, .region = "icon_silver",

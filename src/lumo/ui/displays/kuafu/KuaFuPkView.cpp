@@ -30,7 +30,6 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 namespace kuafu_view {
 
 double viewBottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-double viewCentredX(const Ctx& c) { return double(int32_t(c.W - c.it().width()) >> 1); }
 double listTop(const Ctx& c) { return viewBottom(c, "strip") + 5 * c.u; }
 
 }
@@ -40,10 +39,10 @@ using namespace kuafu_view;
 const KuaFuPkView::Row<KuaFuPkView> KuaFuPkView::kLayout[] = {
     { .name = "skull", .region = "kulou", .x = rw(120), .y = 0 },
     titleRow<KuaFuPkView>(),
-    { .name = "desc", .region = "kuafupk_desc", .x = viewCentredX, .y = [](const Ctx& c) { return viewBottom(c, "title"); } },
+    { .name = "desc", .region = "kuafupk_desc", .x = wholeCentred, .y = below("title") },
     hintRow<KuaFuPkView>([](const Ctx& c) { return viewBottom(c, "desc") + 30 * c.u; }),
     stateRow<KuaFuPkView>(),
-    { .name = "strip", .region = "qe_ui_list_pk_other", .x = viewCentredX,
+    { .name = "strip", .region = "qe_ui_list_pk_other", .x = wholeCentred,
         .y = [](const Ctx& c) {
             auto* state = dynamic_cast<engine::text::TextField*>(&c["state"]);
             return c["state"].y() + (state ? state->textBounds().height : 0) + 5 * c.u;

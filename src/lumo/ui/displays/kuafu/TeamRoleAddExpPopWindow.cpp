@@ -21,6 +21,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Requests.h"
@@ -41,6 +42,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::kuafu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using lumo::common::Constants;
@@ -52,7 +54,6 @@ struct PickerParts {
     static bool training(const Ctx& c) { return win(c).mode() == TeamRoleAddExpPopWindow::Mode::Training; }
     static double decorationWidth(const Ctx& c) { return win(c)._huaWen ? win(c)._huaWen->width() : win(c).width(); }
     static double decorationY(const Ctx& c) { return win(c)._huaWen ? win(c)._huaWen->y() : 0; }
-    static double bgBottom(const Ctx& c) { return c["bg"].y() + c["bg"].height(); }
     static double gap(const Ctx& c) { return (c["bg"].width() - c["quit"].width() - c.it().width()) / 3; }
 };
 
@@ -79,12 +80,12 @@ const TeamRoleAddExpPopWindow::Row TeamRoleAddExpPopWindow::kLayout[] = {
             double w = c.it().width();
             return c["bg"].x() + (c["bg"].width() - 2 * w) / 3;
         },
-        .y = [](const Ctx& c) { return PickerParts::bgBottom(c) + 20 * c.u; }, .tap = &TeamRoleAddExpPopWindow::onQuit,
+        .y = below("bg", 20), .tap = &TeamRoleAddExpPopWindow::onQuit,
         .bind = to<&TeamRoleAddExpPopWindow::_quitBtn> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .scale = components::layout::px(1),
         .x = [](const Ctx& c) { return c["quit"].x() + c["quit"].width() + PickerParts::gap(c); },
-        .y = [](const Ctx& c) { return PickerParts::bgBottom(c) + 20 * c.u; }, .tap = &TeamRoleAddExpPopWindow::onOk,
+        .y = below("bg", 20), .tap = &TeamRoleAddExpPopWindow::onOk,
         .bind = to<&TeamRoleAddExpPopWindow::_okBtn> },
 };
 

@@ -19,6 +19,7 @@
 #include "lumo/ui/displays/team/TeamRoleView.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 
 using lumo::game::dataCenter::ClientDataType;
 
@@ -47,7 +48,6 @@ constexpr AttrRow ATTR_ROWS[] = { { "hp", 0 }, { "attack", 86 }, { "define", 172
 struct ExpResultParts {
     static TeamRoleAddExpResultPopWindow& win(const Ctx& c) { return c.owner<TeamRoleAddExpResultPopWindow>(); }
     static bool hasMember(const Ctx& c) { return win(c)._member != nullptr; }
-    static double cardBottom(const Ctx& c) { return c["card"].y() + c["card"].height(); }
     template <size_t I>
     static DisplayRef attr(TeamRoleAddExpResultPopWindow& w, const Ctx&)
     {
@@ -81,12 +81,12 @@ struct ExpResultParts {
 
 #define EXP_ATTR(I)                                                                                                       \
     { .name = "attr" #I, .kind = Kind::Custom, .x = [](const Ctx& c) { return c["card"].x() + (20 + ATTR_ROWS[I].offset) * c.u; }, \
-        .y = [](const Ctx& c) { return ExpResultParts::cardBottom(c) - 100 * c.u; }, .when = ExpResultParts::hasMember,      \
+        .y = below("card", -100), .when = ExpResultParts::hasMember,      \
         .bind = &ExpResultParts::bindAttr<I>, .make = &ExpResultParts::attr<I> }
 
 const TeamRoleAddExpResultPopWindow::Row TeamRoleAddExpResultPopWindow::kLayout[] = {
     { .name = "card", .region = "qe_ui_team_bg", .height = 600, .x = 50,
-        .y = [](const Ctx& c) { return double(int32_t((ExpResultParts::win(c).height() - 600 * c.u) / 2)); } },
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32((ExpResultParts::win(c).height() - 600 * c.u) / 2)); } },
     { .name = "body", .kind = Kind::Custom, .x = centreX("card"),
         .y = alignTop("card"), .when = ExpResultParts::hasMember,
         .bind = to<&TeamRoleAddExpResultPopWindow::_body>, .make = [](TeamRoleAddExpResultPopWindow& w, const Ctx&) -> DisplayRef {

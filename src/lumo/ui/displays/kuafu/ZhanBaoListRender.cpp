@@ -109,7 +109,7 @@ using namespace report_row;
 // Every row is laid out on the own-row background's measures (the reference), whichever
 // background it shows; an other row's background stands at the row's bottom.
 const ZhanBaoListRender::Row ZhanBaoListRender::kLayout[] = {
-    { .name = "bg", .kind = Kind::Custom, .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+    { .name = "bg", .kind = Kind::Custom, .x = wholeCentred,
         .y = [](const Ctx& c) {
             if (reportRow(c).ownReport())
                 return 0.0;

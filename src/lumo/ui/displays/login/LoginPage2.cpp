@@ -244,9 +244,6 @@ namespace {
 // The two buttons of a mode stand 50 units either side of the middle, 20 ratio units over the
 // bottom; the fields stand over them, the prompts 30 and 15 ratio units into their fields.
 double leftOfMiddle(const Ctx& c) { return c.W / 2 - c.it().width() - 50 * c.u; }
-double rightOfMiddle(const Ctx& c) { return c.W / 2 + 50 * c.u; }
-double buttonsY(const Ctx& c) { return c["login"].y(); }
-double promptX(const Ctx& c, const char* field) { return c[field].x() + 30 * c.rw; }
 double promptY(const Ctx& c, const char* field) { return c[field].y() + 15 * c.r; }
 
 }
@@ -255,13 +252,13 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
     { .name = "login", .kind = Kind::Button, .region = "denglu_upSkin", .down = "denglu_downSkin", .x = leftOfMiddle,
         .y = [](const Ctx& c) { return c.H - c.it().height() - 20 * c.r; }, .tap = &LoginPage2::onLoginHandler,
         .bind = to<&LoginPage2::_loginBtn> },
-    { .name = "register", .kind = Kind::Button, .region = "zhuce_upSkin", .down = "zhuce_downSkin", .x = rightOfMiddle,
-        .y = buttonsY, .tap = &LoginPage2::onRegisterHandler, .bind = to<&LoginPage2::_registerBtn> },
+    { .name = "register", .kind = Kind::Button, .region = "zhuce_upSkin", .down = "zhuce_downSkin", .x = share(1, 2, 50),
+        .y = alignTop("login"), .tap = &LoginPage2::onRegisterHandler, .bind = to<&LoginPage2::_registerBtn> },
     { .name = "submit", .kind = Kind::Button, .region = "tijiao_upSkin", .down = "tijiao_downSkin",
-        .x = alignLeft("login"), .y = buttonsY, .hidden = true, .tap = &LoginPage2::onSubmitHandler,
+        .x = alignLeft("login"), .y = alignTop("login"), .hidden = true, .tap = &LoginPage2::onSubmitHandler,
         .bind = to<&LoginPage2::_submitBtn> },
-    { .name = "return", .kind = Kind::Button, .region = "fanhui_upSkin", .down = "fanhui_downSkin", .x = rightOfMiddle,
-        .y = buttonsY, .hidden = true, .tap = &LoginPage2::onReturnHandler, .bind = to<&LoginPage2::_returnBtn> },
+    { .name = "return", .kind = Kind::Button, .region = "fanhui_upSkin", .down = "fanhui_downSkin", .x = share(1, 2, 50),
+        .y = alignTop("login"), .hidden = true, .tap = &LoginPage2::onReturnHandler, .bind = to<&LoginPage2::_returnBtn> },
     // The account field over the password field (both of one skin), the password field 5 units
     // into the buttons.
     { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
@@ -286,11 +283,11 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
             FormFactory::setEditor(*input, "softKeyboardType", runtime::Value("email"));
             return input;
         } },
-    { .name = "namePrompt", .kind = Kind::Custom, .x = [](const Ctx& c) { return promptX(c, "name"); },
-        .y = [](const Ctx& c) { return promptY(c, "name"); }, .hidden = true, .bind = to<&LoginPage2::_namePrompt>,
+    { .name = "namePrompt", .kind = Kind::Custom, .x = alignLeft("name", rw(30)),
+        .y = alignTop("name", r(15)), .hidden = true, .bind = to<&LoginPage2::_namePrompt>,
         .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef { return page.getTextField(c["name"].width(), page.defaultName); } },
-    { .name = "passwordPrompt", .kind = Kind::Custom, .x = [](const Ctx& c) { return promptX(c, "name"); },
-        .y = [](const Ctx& c) { return promptY(c, "password"); }, .hidden = true, .bind = to<&LoginPage2::_passwordPrompt>,
+    { .name = "passwordPrompt", .kind = Kind::Custom, .x = alignLeft("name", rw(30)),
+        .y = alignTop("password", r(15)), .hidden = true, .bind = to<&LoginPage2::_passwordPrompt>,
         .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
             return page.getTextField(c["name"].width(), page.defaultPassword);
         } },
@@ -309,11 +306,11 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
             FormFactory::setEditor(*input, "softKeyboardType", runtime::Value("email"));
             return input;
         } },
-    { .name = "personNameTips", .kind = Kind::Custom, .x = [](const Ctx& c) { return promptX(c, "personName"); },
+    { .name = "personNameTips", .kind = Kind::Custom, .x = alignLeft("personName", rw(30)),
         .hidden = true, .bind = to<&LoginPage2::_personNameTips>, .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
             return page.getTextField(c["personName"].width(), page._defaultPersonName);
         } },
-    { .name = "personCodeTips", .kind = Kind::Custom, .x = [](const Ctx& c) { return promptX(c, "personCode"); },
+    { .name = "personCodeTips", .kind = Kind::Custom, .x = alignLeft("personCode", rw(30)),
         .hidden = true, .bind = to<&LoginPage2::_personCodeTips>, .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
             return page.getTextField(c["personCode"].width(), page._defaultPersonCode);
         } },

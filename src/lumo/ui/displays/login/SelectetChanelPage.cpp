@@ -225,7 +225,7 @@ double centredInList(const Ctx& c) { return (page(c).list()->width() - c.it().wi
 
 const SelectetChanelPage::Row SelectetChanelPage::kLayout[] = {
     { .name = "border", .region = "border" },
-    { .name = "title", .region = "text", .x = [](const Ctx& c) { return double(int32_t(c["border"].width() - c.it().width()) / 2); },
+    { .name = "title", .region = "text", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["border"].width() - c.it().width()) / 2); },
         .y = r(30) },
     { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["border"].width() - 2 * 25 * c.rw; },
         .height = [](const Ctx& c) { return c["border"].height() - 80 * c.r - 50 * c.u; }, .x = rw(25), .y = r(80),

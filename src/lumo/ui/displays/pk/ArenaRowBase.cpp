@@ -48,7 +48,6 @@ constexpr int32_t ZONE_SPAN = 1000;
 constexpr int32_t ARENA_JUMP_ROUND = 1;
 
 ArenaRowBase& rowOf(const Ctx& c) { return c.owner<ArenaRowBase>(); }
-double centredWhole(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
 int32_t facesOf(const Value& row)
 {
     const Value& faces = row["faces"];
@@ -77,8 +76,8 @@ const ArenaRowBase::Skin* ArenaRowBase::skinOf(std::string_view type)
 // The own row: the banner first, the background with its top at the banner's bottom, the
 // refresh button right-aligned on it, the points and the points per ten minutes.
 const ArenaRowBase::Row ArenaRowBase::kMe[] = {
-    { .name = "banner", .region = "qe_ui_list_pk_me", .x = centredWhole, .y = r(10) },
-    { .name = "bg", .region = "qe_ui_list_pk_other", .x = centredWhole,
+    { .name = "banner", .region = "qe_ui_list_pk_me", .x = wholeCentred, .y = r(10) },
+    { .name = "bg", .region = "qe_ui_list_pk_other", .x = wholeCentred,
         .y = below("banner"), .touchable = true,
         .bind = to<&ArenaRowBase::_bg> },
     { .name = "btn", .kind = Kind::Custom, .x = alignRight("bg"),
@@ -93,7 +92,7 @@ const ArenaRowBase::Row ArenaRowBase::kMe[] = {
 // A player row: the background at the row's bottom, the invisible touch area of a real
 // player under it, the button of its type and up to three faces.
 const ArenaRowBase::Row ArenaRowBase::kOther[] = {
-    { .name = "bg", .region = "qe_ui_list_pk_other", .x = centredWhole,
+    { .name = "bg", .region = "qe_ui_list_pk_other", .x = wholeCentred,
         .y = [](const Ctx& c) { return rowOf(c).height() - c.it().height(); }, .bind = to<&ArenaRowBase::_bg> },
     { .name = "hot", .kind = Kind::Custom, .width = widthOf("bg"),
         .height = [](const Ctx& c) { return rowOf(c).height(); }, .x = 0, .y = 0, .below = "bg",

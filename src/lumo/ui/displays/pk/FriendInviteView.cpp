@@ -39,7 +39,7 @@ const FriendInviteView::Row FriendInviteView::kLayout[] = {
         .tap = &FriendInviteView::touchMSGBtnHandler, .bind = to<&FriendInviteView::_msgBtn> },
     { .name = "invite", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_invite", .downIcon = "text_invite_down",
-        .x = alignLeft("msg"), .y = [](const Ctx& c) { return c["msg"].y() + c["msg"].height() + gap(c); },
+        .x = alignLeft("msg"), .y = below("msg", 39),
         .when = ranked, .tap = &FriendInviteView::touchInviteBtnHandler, .bind = to<&FriendInviteView::_inviteBtn> },
     { .name = "duixing", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_duixing", .downIcon = "text_duixing_down",

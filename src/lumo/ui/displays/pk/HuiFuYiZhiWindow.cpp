@@ -44,7 +44,6 @@ constexpr VipHint kVipHints[] = {
 };
 
 HuiFuYiZhiWindow& mealWindow(const Ctx& c) { return c.owner<HuiFuYiZhiWindow>(); }
-double mealPanelBottom(const Ctx& c) { return c["panel"].y() + c["panel"].height(); }
 double mealHalf(const Ctx& c) { return double(runtime::ecma::toInt32(mealWindow(c).width()) >> 1); }
 
 }
@@ -90,7 +89,7 @@ const HuiFuYiZhiWindow::Row HuiFuYiZhiWindow::kLayout[] = {
     { .name = "lilian", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_maoxian", .downIcon = "text_maoxian_down",
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(mealHalf(c) - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return mealPanelBottom(c) + 30 * c.u; }, .tap = &HuiFuYiZhiWindow::onLilian,
+        .y = below("panel", 30), .tap = &HuiFuYiZhiWindow::onLilian,
         .bind = to<&HuiFuYiZhiWindow::_lilianBtn> },
     { .name = "huifu", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_jingqi", .downIcon = "text_jingqi_down",

@@ -51,7 +51,7 @@ const PkListView::Row<PkListView> PkListView::kLayout[] = {
     hintRow<PkListView>([](const Ctx& c) { return c["titleDesc"].y() + 30 * c.u; }),
     stateRow<PkListView>(),
     { .name = "separator", .region = "qe_ui_list_pk_other",
-        .x = [](const Ctx& c) { return double(int32_t(c.W - c.it().width()) >> 1); },
+        .x = wholeCentred,
         .y = alignTop("state", 25) },
     listRow<PkListView, listTop>(),
 };

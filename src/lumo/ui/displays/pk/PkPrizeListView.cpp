@@ -35,14 +35,13 @@ using runtime::Value;
 namespace prize_view {
 
 int32_t scoreFontSize() { return VQUtil::getFontDPI(7); }
-double centredX(const Ctx& c) { return double(int32_t(c.W - c.it().width()) >> 1); }
 
 }
 
 using namespace prize_view;
 
 const PkPrizeListView::Row PkPrizeListView::kLayout[] = {
-    { .name = "title", .region = "title", .x = centredX, .y = r(-10) },
+    { .name = "title", .region = "title", .x = wholeCentred, .y = r(-10) },
     { .name = "yuan", .region = "yuan", .x = alignLeft("title", -6), .y = r(-5) },
     { .name = "score", .kind = Kind::Text, .size = scoreFontSize, .color = 0xC91F09, .hAlign = "left", .vAlign = "top",
         .width = 400, .height = 110, .x = rightOf("yuan", -7),
@@ -54,7 +53,7 @@ const PkPrizeListView::Row PkPrizeListView::kLayout[] = {
             return c["title"].y() + (c["title"].height() - c.it().height()) * 0.5 + VQUtil::numberDPITrans(5);
         },
         .tap = &PkPrizeListView::touchEventHandle },
-    { .name = "line", .region = "list_bg", .x = centredX,
+    { .name = "line", .region = "list_bg", .x = wholeCentred,
         .y = below("title"), .bind = to<&PkPrizeListView::_line> },
 };
 

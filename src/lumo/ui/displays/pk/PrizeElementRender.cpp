@@ -65,7 +65,7 @@ int32_t PrizeElementRender::iconKindOf(int32_t face)
 
 // The row's plate, a row high down the row, centred on the stage.
 const components::layout::Row<PrizeElementRender> PrizeElementRender::kPlate[] = {
-    { .name = "plate", .region = "list_bg", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+    { .name = "plate", .region = "list_bg", .x = wholeCentred,
         .y = ROW_HEIGHT, .layer = LAYER_BG, .bind = to<&PrizeElementRender::_bg> },
 };
 

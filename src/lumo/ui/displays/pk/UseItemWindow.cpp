@@ -35,7 +35,6 @@ using runtime::Value;
 namespace {
 
 UseItemWindow& ticketWindow(const Ctx& c) { return c.owner<UseItemWindow>(); }
-double ticketPanelBottom(const Ctx& c) { return c["panel"].y() + c["panel"].height(); }
 std::string infoText(const Value& item, const char* key)
 {
     const Value info = item.isObject() ? item["info"] : Value();
@@ -71,7 +70,7 @@ const UseItemWindow::Row UseItemWindow::kLayout[] = {
     { .name = "guanbi", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
         .x = [](const Ctx& c) { return ticketWindow(c).width() * 0.5 - c.it().width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return ticketPanelBottom(c) + 30 * c.u; }, .tap = &UseItemWindow::onTouchCloseBtnHandler,
+        .y = below("panel", 30), .tap = &UseItemWindow::onTouchCloseBtnHandler,
         .bind = to<&UseItemWindow::_guanbiBtn> },
     { .name = "use", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_shiyongdaoju", .downIcon = "text_shiyongdaoju_down",

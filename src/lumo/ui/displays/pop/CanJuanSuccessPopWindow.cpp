@@ -32,7 +32,6 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 constexpr uint32_t SUCCESS_BROWN = 0x442E13;
 
 CanJuanSuccessPopWindow& successWin(const Ctx& c) { return c.owner<CanJuanSuccessPopWindow>(); }
-double successPanelX(const Ctx& c) { return c["panel"].x(); }
 int32_t successDescSize() { return lumo::common::VQUtil::getFontDPI(7); }
 
 }
@@ -49,7 +48,7 @@ const CanJuanSuccessPopWindow::Row CanJuanSuccessPopWindow::kLayout[] = {
         .tap = &CanJuanSuccessPopWindow::touchEventHandle, .bind = to<&CanJuanSuccessPopWindow::_btnExit> },
     { .name = "desc", .kind = Kind::Text, .size = successDescSize, .color = SUCCESS_BROWN, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = widthOf("panel", -60), .height = 120,
-        .x = [](const Ctx& c) { return successPanelX(c) + 40 * c.u; }, .y = alignTop("panel", 50),
+        .x = alignLeft("panel", 40), .y = alignTop("panel", 50),
         .bind = to<&CanJuanSuccessPopWindow::_desc> },
     { .name = "cell", .kind = Kind::Custom, .x = alignLeft("desc"),
         .y = alignTop("desc", 150), .bind = to<&CanJuanSuccessPopWindow::_canzhangCell>,

@@ -152,7 +152,7 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kLayout[] = {
         .width = widthOf("plateRight"), .height = 40, .x = alignLeft("plateRight"),
         .y = centreY("plateRight"),
         .bind = to<&CanJuanSuccessPopWindow2::_name_rightTf> },
-    { .name = "vs", .region = "vs", .x = [](const Ctx& c) { return lootWhole(c["panel"].x() + (c["panel"].width() - c.it().width()) / 2); },
+    { .name = "vs", .region = "vs", .x = wholePx(centreX("panel")),
         .y = centreY("plateLeft") },
     // With a fragment line, banner and text are centred as one; shown or hidden once the texts
     // are known.
@@ -208,7 +208,7 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kVictory[] = {
 // The loser's part: the advice and the two ways to grow stronger under it.
 const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kDefeat[] = {
     { .name = "advice", .kind = Kind::Text, .text = ADVICE, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .bold = true, .width = 500,
-        .height = 120, .x = [](const Ctx& c) { return lootWhole(c["outcome"].x() + (c["outcome"].width() - c.it().width()) / 2); },
+        .height = 120, .x = wholePx(centreX("outcome")),
         .y = below("plateLeft", 20),
         .bind = to<&CanJuanSuccessPopWindow2::_adviceTf> },
     { .name = "strength", .kind = Kind::Button, .region = "btn_strength", .down = "btn_strength_down", .x = LootParts::centred,
@@ -234,9 +234,9 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kBanner[] = {
         },
         .hidden = true, .bind = to<&CanJuanSuccessPopWindow2::_lootSuccessPage> },
     { .name = "lootBg", .region = "bg3", .parent = "loot" },
-    { .name = "lootTitle", .region = "qiangduochenggong", .x = [](const Ctx& c) { return lootWhole((c["lootBg"].width() - c.it().width()) / 2); },
+    { .name = "lootTitle", .region = "qiangduochenggong", .x = wholePx(centredIn("lootBg")),
         .y = 50, .parent = "loot" },
-    { .name = "moneyBg", .region = "money_bg", .x = [](const Ctx& c) { return lootWhole((c["lootBg"].width() - c.it().width()) / 2); },
+    { .name = "moneyBg", .region = "money_bg", .x = wholePx(centredIn("lootBg")),
         .y = below("lootTitle", 10), .parent = "loot" },
     { .name = "lootText", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
         .width = widthOf("moneyBg"), .height = 40, .x = alignLeft("moneyBg", 20),

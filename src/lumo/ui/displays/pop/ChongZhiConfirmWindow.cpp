@@ -59,7 +59,7 @@ const components::layout::Row<ChongZhiConfirmWindow> ChongZhiConfirmWindow::kLay
         .y = alignTop("header"), .bind = to<&ChongZhiConfirmWindow::_desc> },
     // With no offer at all the list stays empty.
     // Sized before its rows come in, which the rows' layout reads.
-    { .name = "offers", .kind = Kind::Custom, .x = rw(-5), .y = [](const Ctx& c) { return headerBottom(c) + 20 * c.u; },
+    { .name = "offers", .kind = Kind::Custom, .x = rw(-5), .y = below("header", 20),
         .bind = to<&ChongZhiConfirmWindow::_layerScrollContainer>,
         .make = [](ChongZhiConfirmWindow& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto offers = runtime::make<LayerScrollContainer>();

@@ -76,7 +76,6 @@ using Offer = ChongZhiPopElementRender;
 
 const std::string& typeOf(const Ctx& c) { return c.owner<Offer>().type(); }
 bool grown(const Ctx& c) { return typeOf(c) == "getyuanbao" || typeOf(c) == "getlibao"; }
-double centredOnStage(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
 double centredOnBg(const Ctx& c) { return c["bg"].x() + (runtime::ecma::toInt32(c["bg"].width() - c.it().width()) >> 1); }
 // The claim button stands under the last reward (or where the rewards start).
 double belowRewards(const Ctx& c)
@@ -89,11 +88,11 @@ double belowRewards(const Ctx& c)
 
 // The banner rows' background is 70 units taller for the claim rows.
 const components::layout::Row<Offer> Offer::kLayout[] = {
-    { .name = "bg", .region = "list_bg", .x = centredOnStage, .layer = LAYER_BG,
+    { .name = "bg", .region = "list_bg", .x = wholeCentred, .layer = LAYER_BG,
         .when = [](const Ctx& c) { return !isSpecial(typeOf(c)); }, .bind = to<&Offer::_bg> },
-    { .name = "bg", .region = "title_bg", .x = centredOnStage, .layer = LAYER_BG, .when = [](const Ctx& c) { return typeOf(c) == "first"; },
+    { .name = "bg", .region = "title_bg", .x = wholeCentred, .layer = LAYER_BG, .when = [](const Ctx& c) { return typeOf(c) == "first"; },
         .bind = to<&Offer::_bg> },
-    { .name = "bg", .region = "title_bg", .height = [](const Ctx& c) { return c.it().height() + 70 * c.r; }, .x = centredOnStage,
+    { .name = "bg", .region = "title_bg", .height = [](const Ctx& c) { return c.it().height() + 70 * c.r; }, .x = wholeCentred,
         .layer = LAYER_BG, .when = grown, .bind = to<&Offer::_bg> },
     { .name = "title", .region = "title_bg_text", .x = centreX("bg"),
         .y = alignTop("bg", 40), .layer = LAYER_BG,
@@ -109,7 +108,7 @@ const components::layout::Row<Offer> Offer::kButtons[] = {
         .bind = to<&Offer::_btn> },
     { .name = "recharge", .kind = Kind::Button, .region = "btn_chongzhi", .down = "btn_chongzhi_down",
         .x = alignRight("bg", -10),
-        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) >> 1); }, .layer = LAYER_BG,
+        .y = wholeCentredIn("bg"), .layer = LAYER_BG,
         .when = [](const Ctx& c) { return !isSpecial(typeOf(c)); }, .tap = &Offer::onTrigger, .bind = to<&Offer::_btn> },
 };
 

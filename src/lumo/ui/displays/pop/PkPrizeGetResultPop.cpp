@@ -37,7 +37,6 @@ constexpr int32_t SILVER = -2;
 
 PkPrizeGetResultPop& popOf(const Ctx& c) { return c.owner<PkPrizeGetResultPop>(); }
 int32_t titleFont() { return FontSize::getFontSizeFromPC(7); }
-double panelBottom(const Ctx& c) { return c["panel"].y() + c["panel"].height(); }
 
 Value itemInfo(int32_t itemId)
 {
@@ -81,11 +80,11 @@ const PkPrizeGetResultPop::Row PkPrizeGetResultPop::kLayout[] = {
     { .name = "bottomDesc", .kind = Kind::Text, .text = "船员训练，激发潜能，获得更强实力", .size = FontSize::NORMAL, .color = 0x442E13,
         .bold = true, .hAlign = "left", .vAlign = "top", .width = widthOf("panel", -60),
         .height = 40, .x = alignLeft("titleDesc"),
-        .y = [](const Ctx& c) { return panelBottom(c) - 120 * c.u; } },
+        .y = below("panel", -120) },
     { .name = "foster", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_disciplefoster", .downIcon = "text_disciplefoster_down",
         .x = [](const Ctx& c) { return popOf(c).width() * 0.5 - c.it().width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return panelBottom(c) + 20 * c.u; }, .tap = &PkPrizeGetResultPop::onFoster,
+        .y = below("panel", 20), .tap = &PkPrizeGetResultPop::onFoster,
         .bind = to<&PkPrizeGetResultPop::_foster> },
     { .name = "goon", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_goonexchange", .downIcon = "text_goonexchange_down",

@@ -58,7 +58,6 @@ namespace {
 
 using namespace components::layout::vocabulary;
 
-double stepRow(const Ctx& c) { return c["add"].y(); }
 
 }
 
@@ -78,13 +77,13 @@ const QuantityPop::Row QuantityPop::kLayout[] = {
         .y = alignTop("bg_num", -10), .when = &QuantityPop::stepped, .tap = &QuantityPop::onAdd,
         .bind = to<&QuantityPop::btn_add> },
     { .name = "addMax", .kind = Kind::Button, .atlas = "ui_buy_pop", .region = "btn_add_max", .down = "btn_add_max_down",
-        .disabled = "btn_add_max_disbaled", .x = alignLeft("add", 90), .y = stepRow,
+        .disabled = "btn_add_max_disbaled", .x = alignLeft("add", 90), .y = alignTop("add"),
         .when = &QuantityPop::stepped, .tap = &QuantityPop::onAddMax, .bind = to<&QuantityPop::btn_add_max> },
     { .name = "cut", .kind = Kind::Button, .atlas = "ui_buy_pop", .region = "btn_cut", .down = "btn_cut_down",
-        .disabled = "btn_cut_disabled", .x = alignLeft("bg_num", -90), .y = stepRow,
+        .disabled = "btn_cut_disabled", .x = alignLeft("bg_num", -90), .y = alignTop("add"),
         .when = &QuantityPop::stepped, .tap = &QuantityPop::onCut, .bind = to<&QuantityPop::btn_cut> },
     { .name = "cutMax", .kind = Kind::Button, .atlas = "ui_buy_pop", .region = "btn_cut_max", .down = "btn_cut_max_down",
-        .disabled = "btn_cut_max_disabled", .x = alignLeft("cut", -90), .y = stepRow,
+        .disabled = "btn_cut_max_disabled", .x = alignLeft("cut", -90), .y = alignTop("add"),
         .when = &QuantityPop::stepped, .tap = &QuantityPop::onCutMax, .bind = to<&QuantityPop::btn_cut_max> },
 };
 

@@ -62,7 +62,7 @@ const RandomResPopWindow::Row RandomResPopWindow::kLayout[] = {
         .height = components::layout::px(200), .x = alignLeft("name"),
         .y = alignTop("name", 45), .bind = to<&RandomResPopWindow::_itemDesc> },
     { .name = "hint", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x440000, .bold = true, .vAlign = "top",
-        .width = [](const Ctx& c) { return findWhole(c["panel"].width() - 80 * c.u); }, .height = 100,
+        .width = int32(widthOf("panel", -80)), .height = 100,
         .x = alignLeft("head"),
         .y = below("panel", -100), .bind = to<&RandomResPopWindow::_bottomDesc> },
     { .name = "know", .kind = Kind::Button, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_know",

@@ -16,6 +16,7 @@
 #include "lumo/ui/components/TouchGate.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "platforms/PlatformConstants.h"
@@ -97,6 +98,7 @@ void RankPopWindow::attachLabel(Box& box, const std::string& text)
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
@@ -197,7 +199,7 @@ const components::layout::Row<RankPopWindow> RankPopWindow::kSortRadio[] = {
 const components::layout::Row<RankPopWindow> RankPopWindow::kButtons[] = {
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_ok", .downIcon = "text_ok_down",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .x = wholeCentred,
         .y = [](const Ctx& c) {
             auto& w = c.owner<RankPopWindow>();
             return (w._bg ? w._bg->height() : w._height) - c.it().height() - 80 * c.u;

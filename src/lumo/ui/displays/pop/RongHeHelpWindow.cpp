@@ -5,6 +5,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -39,10 +40,10 @@ const components::layout::Row<RongHeHelpWindow> RongHeHelpWindow::kLayout[] = {
     { .name = "contentSkin", .atlas = "ui_popupwindow2", .region = "contentSkin", .x = huaWenX,
         .y = [](const Ctx& c) { return (RongHeHelpParts::huaWen(c) ? RongHeHelpParts::huaWen(c)->y() : 0) + 30 * c.u; } },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return double(int32_t(c["contentSkin"].width() - 40 * c.u)); },
+        .width = int32(widthOf("contentSkin", -40)),
         .height = [](const Ctx& c) {
             auto* decoration = RongHeHelpParts::huaWen(c);
-            return double(int32_t((decoration ? decoration->height() : c["contentSkin"].height()) - 40 * c.u));
+            return double(runtime::ecma::toInt32((decoration ? decoration->height() : c["contentSkin"].height()) - 40 * c.u));
         },
         .x = alignLeft("contentSkin", 20),
         .y = alignTop("contentSkin", 10), .bind = to<&RongHeHelpWindow::_desc> },

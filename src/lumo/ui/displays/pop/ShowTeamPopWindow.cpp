@@ -62,7 +62,7 @@ double stripX(const Ctx& c) { return c["tabLeft"].x() + c["tabLeft"].width() + 1
 // The heads run between the tabs; the crew cards below them, clipped to the frame.
 const components::layout::Row<ShowTeamPopWindow> ShowTeamPopWindow::kLayout[] = {
     { .name = "heads", .kind = Kind::Custom, .width = [](const Ctx& c) { return frameW(c) - 2 * stripX(c); }, .height = 165,
-        .x = stripX, .y = [](const Ctx& c) { return frameY(c) + 35 * c.u; }, .bind = to<&ShowTeamPopWindow::_headList>,
+        .x = rightOf("tabLeft", 10), .y = [](const Ctx& c) { return frameY(c) + 35 * c.u; }, .bind = to<&ShowTeamPopWindow::_headList>,
         .make = [](ShowTeamPopWindow& w, const Ctx&) -> DisplayRef {
             // A reply without its formation counts as closed.
             const bool subOpen = team::CrewCards::formationOpen(w._data->formation);
@@ -72,7 +72,7 @@ const components::layout::Row<ShowTeamPopWindow> ShowTeamPopWindow::kLayout[] = 
             strip->setDataProvider(w._dataHandle->getRoleHeadListData(runtime::Value(w._data), w._poolid, subOpen));
             return strip;
         } },
-    { .name = "layer", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.08; },
+    { .name = "layer", .kind = Kind::Custom, .x = share(0.08),
         .y = alignTop("heads", 80), .bind = to<&ShowTeamPopWindow::_layer>,
         .make = [](ShowTeamPopWindow&, const Ctx& c) -> DisplayRef {
             auto layer = runtime::make<components::VQToolkitControl>();

@@ -80,7 +80,6 @@ using components::layout::to;
 using fonts::FontSize;
 
 double panelScale(const Ctx& c) { return c["panel"].scaleX(); }
-double panelBottom(const Ctx& c) { return c["panel"].y() + c["panel"].height(); }
 
 }
 
@@ -97,7 +96,7 @@ const components::layout::Row<TiLiAddPopWindow> TiLiAddPopWindow::kLayout[] = {
         } },
     { .name = "img", .atlas = "ui_tili", .region = "img", .scale = panelScale,
         .x = alignLeft("panel", 15),
-        .y = [](const Ctx& c) { return panelBottom(c) - c.it().height() - 20 * c.u; }, .bind = to<&TiLiAddPopWindow::_img> },
+        .y = alignBottom("panel", -20), .bind = to<&TiLiAddPopWindow::_img> },
     { .name = "desc", .atlas = "ui_tili", .region = "desc", .scale = panelScale,
         .x = alignRight("panel", 5),
         .y = alignTop("panel", 10), .bind = to<&TiLiAddPopWindow::_descImg> },
@@ -114,7 +113,7 @@ const components::layout::Row<TiLiAddPopWindow> TiLiAddPopWindow::kLayout[] = {
         .x = alignLeft("meal"), .y = alignTop("meal", 60),
         .bind = to<&TiLiAddPopWindow::_desc> },
     { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold",
-        .x = alignLeft("meal", 70), .y = [](const Ctx& c) { return panelBottom(c) - 130 * c.u; },
+        .x = alignLeft("meal", 70), .y = below("panel", -130),
         .bind = to<&TiLiAddPopWindow::_priceImg> },
     { .name = "price", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .bold = true, .hAlign = "left",
         .vAlign = "top", .width = 250, .height = heightOf("gold", 10),
@@ -123,7 +122,7 @@ const components::layout::Row<TiLiAddPopWindow> TiLiAddPopWindow::kLayout[] = {
     { .name = "arena", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_pk", .downIcon = "text_pk_down",
         .x = [](const Ctx& c) { return c.owner<TiLiAddPopWindow>()._width * 0.5 - c.it().width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return panelBottom(c) + 30 * c.u; }, .tap = &TiLiAddPopWindow::onArena,
+        .y = below("panel", 30), .tap = &TiLiAddPopWindow::onArena,
         .bind = to<&TiLiAddPopWindow::_pkBtn> },
     { .name = "eat", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_huifu", .downIcon = "text_huifu_down",

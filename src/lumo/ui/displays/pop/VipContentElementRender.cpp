@@ -91,7 +91,7 @@ const components::layout::Row<VipContentElementRender> VipContentElementRender::
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1) - 10 * c.u; }, .layer = LAYER_BG,
         .bind = to<&VipContentElementRender::bg> },
     { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .width = fill,
-        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(40 * c.u)); }, .y = r(20), .layer = LAYER_TEXT,
+        .height = int32(40), .y = r(20), .layer = LAYER_TEXT,
         .touchable = true },
 };
 

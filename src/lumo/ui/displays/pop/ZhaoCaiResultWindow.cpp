@@ -60,7 +60,7 @@ const components::layout::Row<ZhaoCaiResultWindow> ZhaoCaiResultWindow::kLayout[
     { .name = "plate", .region = "textSkin", .x = [](const Ctx& c) { return zhaoCaiDecoration(c).x() + zhaoCaiDecoration(c).width() - c.it().width(); },
         .y = [](const Ctx& c) { return zhaoCaiDecoration(c).y() + 40 * c.u; } },
     { .name = "message", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .hAlign = "left", .vAlign = "center",
-        .width = [](const Ctx& c) { return std::trunc(c["plate"].width() - 40 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c["plate"].height()); },
+        .width = wholePx(widthOf("plate", -40)), .height = wholePx(heightOf("plate")),
         .x = alignLeft("plate", 30), .y = alignTop("plate", -20) },
     { .name = "ok", .kind = Kind::Button, .region = "ok_btn_up", .down = "ok_btn_down",
         .x = [](const Ctx& c) { return zhaoCaiHalf(c.owner<ZhaoCaiResultWindow>().width() - c.it().width()); },

@@ -33,7 +33,7 @@ const components::layout::Row<ActivityStripPage> ActivityStripPage::kStrip[] = {
         } },
     // The list lies under the strip, whose lower edge overlaps it.
     { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = [](const Ctx& c) { return boardBottom() - stripListTop(c); }, .y = stripListTop, .below = "strip",
+        .height = [](const Ctx& c) { return boardBottom() - stripListTop(c); }, .y = below("strip", -20), .below = "strip",
         .bind = to<&ActivityStripPage::_scroll>, .make = [](ActivityStripPage& page, const Ctx&) -> DisplayRef {
             auto list = runtime::make<components::VQLayerPageList>("horizontal");
             list->setOnScrollComplete(runtime::bind(&page, [&page](int32_t index) { page.list_scrollHandler(index); }));

@@ -43,8 +43,6 @@ using runtime::Value;
 namespace suipian {
 
 double suipianHalf(double value) { return double(runtime::ecma::toInt32(value) >> 1); }
-double suipianBottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-double suipianCentred(const Ctx& c) { return suipianHalf(c["bg"].width() - c.it().width()); }
 SuiPianCell& suipianCell(const Ctx& c) { return c.owner<SuiPianCell>(); }
 bool suipianHasKind(const Ctx& c) { return !SuiPianCell::kindIcon(suipianCell(c).data).empty(); }
 double suipianCountX(const Ctx& c) { return (c.has("kind") ? c["kind"].x() : 0) + 40 * c.u; }
@@ -66,25 +64,25 @@ using namespace suipian;
 
 const components::layout::Row<SuiPianCell> SuiPianCell::kLayout[] = {
     { .name = "bg", .region = "cell_bgSkin", .x = 0, .y = 0 },
-    { .name = "namePlate", .region = "nameSkin", .x = suipianCentred, .y = 6 },
+    { .name = "namePlate", .region = "nameSkin", .x = wholeCentredIn("bg"), .y = 6 },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return std::trunc(c["namePlate"].width()); },
-        .height = [](const Ctx& c) { return std::trunc(c["namePlate"].height()); }, .x = alignLeft("namePlate"),
+        .width = wholePx(widthOf("namePlate")),
+        .height = wholePx(heightOf("namePlate")), .x = alignLeft("namePlate"),
         .y = alignTop("namePlate") },
     { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return suipianHalf(c["bg"].width() - 110 * c.u); },
-        .y = [](const Ctx& c) { return suipianBottom(c, "namePlate") + 14 * c.u; }, .touch = &SuiPianCell::onTouch,
+        .y = below("namePlate", 14), .touch = &SuiPianCell::onTouch,
         .bind = to<&SuiPianCell::_cell>, .make = [](SuiPianCell& self, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::SkillIcon>(self.data["skillId"].toInt32(), self._poolid, 1);
         } },
-    { .name = "countPlate", .region = "inputSkin", .x = suipianCentred, .y = alignTop("icon", 120) },
+    { .name = "countPlate", .region = "inputSkin", .x = wholeCentredIn("bg"), .y = alignTop("icon", 120) },
     { .name = "kind", .kind = Kind::Custom, .x = alignLeft("countPlate"),
         .y = alignTop("countPlate", -5), .when = suipianHasKind,
         .make = [](SuiPianCell& self, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(self._iconAtlas, kindIcon(self.data));
         } },
     { .name = "count", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
-        .width = [](const Ctx& c) { return std::trunc(c["countPlate"].width()); },
-        .height = [](const Ctx& c) { return std::trunc(c["countPlate"].height()); }, .x = suipianCountX,
+        .width = wholePx(widthOf("countPlate")),
+        .height = wholePx(heightOf("countPlate")), .x = suipianCountX,
         .y = alignTop("countPlate"), .bind = to<&SuiPianCell::_countField> },
 };
 
@@ -103,13 +101,13 @@ const components::layout::Row<SuiPianCell> SuiPianCell::kBadge[] = {
 };
 
 const components::layout::Row<SuiPianCell> SuiPianCell::kRob[] = {
-    { .name = "rob", .kind = Kind::Button, .region = "qiangduo_upSkin", .down = "qiangduo_downSkin", .x = suipianCentred,
-        .y = [](const Ctx& c) { return suipianBottom(c, "bg"); }, .tap = &SuiPianCell::onQiangDuoHandler, .bind = to<&SuiPianCell::_btn> },
+    { .name = "rob", .kind = Kind::Button, .region = "qiangduo_upSkin", .down = "qiangduo_downSkin", .x = wholeCentredIn("bg"),
+        .y = below("bg"), .tap = &SuiPianCell::onQiangDuoHandler, .bind = to<&SuiPianCell::_btn> },
 };
 
 const components::layout::Row<SuiPianCell> SuiPianCell::kMerge[] = {
-    { .name = "merge", .kind = Kind::Button, .region = "hebing_upSkin", .down = "hebing_downSkin", .x = suipianCentred,
-        .y = [](const Ctx& c) { return suipianBottom(c, "bg"); }, .tap = &SuiPianCell::onHeChengHandler, .bind = to<&SuiPianCell::_btn> },
+    { .name = "merge", .kind = Kind::Button, .region = "hebing_upSkin", .down = "hebing_downSkin", .x = wholeCentredIn("bg"),
+        .y = below("bg"), .tap = &SuiPianCell::onHeChengHandler, .bind = to<&SuiPianCell::_btn> },
 };
 
 int32_t SuiPianCell::heldKinds(const Value& entry)
@@ -291,7 +289,7 @@ const components::layout::Row<CanJuanCell2> CanJuanCell2::kLayout[] = {
         .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), pageHeight() / (c.it().height() / c.it().scaleY())); },
         .x = centred,
         .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
-    { .name = "title", .region = "title", .x = [](const Ctx& c) { return suipianHalf(c.W - c.it().width()); },
+    { .name = "title", .region = "title", .x = wholeCentred,
         .y = [](const Ctx& c) { return suipianGap(c.it().height()) + 5 * c.u; } },
     { .name = "leftLine", .region = "left_line", .x = -5, .y = 0 },
     { .name = "rightLine", .region = "right_line", .x = fromRight(10), .y = 0 },

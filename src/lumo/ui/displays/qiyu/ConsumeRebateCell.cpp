@@ -28,7 +28,6 @@ namespace rebate_units {
 
 constexpr TimeLine REBATE_TIME { "活动剩余", "活动将在1分钟之内结束", "活动已结束", "活动已结束，请在", "内领取奖励~" };
 
-double rebateTitleBottom(const Ctx& c) { return c["title"].y() + c["title"].height() + 10 * c.u; }
 
 }
 
@@ -44,16 +43,16 @@ const components::layout::Row<ConsumeRebateCell> ConsumeRebateCell::kLayout[] = 
     { .name = "title", .region = "img_title", .x = centred, .y = 5 },
     // Made here for its place; the strip drawn beneath it comes later.
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x663412, .vAlign = "top",
-        .width = fill, .height = [](const Ctx& c) { return std::trunc(40 * c.u); }, .x = 0, .y = rebateTitleBottom,
+        .width = fill, .height = wholePx(40), .x = 0, .y = below("title", 10),
         .bind = to<&ConsumeRebateCell::_timeTf> },
     { .name = "bottom", .region = "bottomBg", .scale = [](const Ctx& c) { return c.W / c.unscaledWidth(); }, .x = 0,
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 80 * c.it().scaleY(); }, .below = "time",
         .bind = components::toInherited<ConsumeRebateCell, &ConsumeRebateCell::_bottomSkin> },
     { .name = "count", .region = "countBg", .x = 0, .y = above("bottom"), .below = "time" },
     { .name = "strip", .region = "countBg_time", .scaleY = [](const Ctx& c) { return c["time"].height() / c.it().height() * c.it().scaleY(); },
-        .x = centred, .y = rebateTitleBottom, .below = "time" },
+        .x = centred, .y = below("title", 10), .below = "time" },
     { .name = "spent", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x210801, .hAlign = "left", .vAlign = "center",
-        .width = [](const Ctx& c) { return std::trunc(400 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c["count"].height()); },
+        .width = wholePx(400), .height = wholePx(heightOf("count")),
         .x = 40, .y = alignTop("count"), .bind = components::toInherited<ConsumeRebateCell, &ConsumeRebateCell::_consumeAmountTf> },
     { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold",
         .y = centreY("count"), .bind = to<&ConsumeRebateCell::_goldIcon> },

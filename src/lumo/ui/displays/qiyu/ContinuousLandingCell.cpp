@@ -34,7 +34,6 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace landing_units {
 
-double landingCentred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
 double landingTitleBottom(const Ctx& c) { return c["title"].y() + c["title"].height(); }
 
 // The list fills what the anchor above it and the tip plate below leave.
@@ -54,24 +53,24 @@ std::string landingText(const runtime::Value& info, const char* key)
 using namespace landing_units;
 
 const components::layout::Row<ContinuousLandingCell> ContinuousLandingCell::kLayout[] = {
-    { .name = "title", .region = "titleSkin", .x = landingCentred, .y = 5 },
+    { .name = "title", .region = "titleSkin", .x = centred, .y = 5 },
     { .name = "days", .kind = Kind::Text, .text = "您已连续登录2天", .size = fonts::FontSize::LITTLE_SMALL, .color = 0x000000, .vAlign = "top",
         .width = widthOf("title"), .height = 40, .x = alignLeft("title"),
-        .y = [](const Ctx& c) { return landingTitleBottom(c) - 15 * c.u; }, .bind = to<&ContinuousLandingCell::_loginDays> },
+        .y = below("title", -15), .bind = to<&ContinuousLandingCell::_loginDays> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .vAlign = "top",
-        .width = fill, .height = 80, .x = 0, .y = [](const Ctx& c) { return landingTitleBottom(c) + 10 * c.u; },
+        .width = fill, .height = 80, .x = 0, .y = below("title", 10),
         .bind = to<&ContinuousLandingCell::_descTf> },
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .vAlign = "top",
         .width = fill, .height = 40, .x = 0, .y = alignTop("desc", 30),
         .bind = to<&ContinuousLandingCell::_timeTf> },
-    { .name = "tip", .region = "tipSkin", .x = landingCentred, .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 70 * c.u; },
+    { .name = "tip", .region = "tipSkin", .x = centred, .y = fromBottom(70, pageHeight),
         .bind = to<&ContinuousLandingCell::_tipSkin> },
     { .name = "tipText", .kind = Kind::Text, .text = "连续登录不能中断哦~", .size = fonts::FontSize::NORMAL, .color = 0x442E13, .bold = true,
         .width = widthOf("tip"), .height = heightOf("tip"),
         .x = alignLeft("tip"), .y = alignTop("tip") },
     { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return landingListHeight(landingTitleBottom(c) + 10 * c.u, c["tip"].height()); }, .x = 0,
-        .y = [](const Ctx& c) { return landingTitleBottom(c) + 10 * c.u; }, .bind = to<&ContinuousLandingCell::_list>,
+        .y = below("title", 10), .bind = to<&ContinuousLandingCell::_list>,
         .make = [](ContinuousLandingCell&, const Ctx& c) -> DisplayRef {
             auto list = runtime::make<components::VQList>();
             list->setItemRendererType(toolkit::controls::ItemRendererType::of<ContinuousLandingListRender>());

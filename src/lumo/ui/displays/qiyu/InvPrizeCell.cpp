@@ -36,7 +36,7 @@ const components::layout::Row<InvPrizeCell> InvPrizeCell::kLayout[] = {
     { .name = "strip", .region = "countBg_time", .scaleY = [](const Ctx& c) { return std::trunc(40 * c.u) / c.it().height() * c.it().scaleY(); },
         .x = centred, .y = above("bottom") },
     { .name = "code", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x210801, .hAlign = "left",
-        .width = [](const Ctx& c) { return std::trunc(400 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c["count"].height()); },
+        .width = wholePx(400), .height = wholePx(heightOf("count")),
         .x = 40, .y = alignTop("count"), .bind = components::toInherited<InvPrizeCell, &InvPrizeCell::_consumeAmountTf> },
 };
 

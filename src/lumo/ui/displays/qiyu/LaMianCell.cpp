@@ -49,7 +49,6 @@ const LaMianCell& cell(const Ctx& c) { return c.owner<LaMianCell>(); }
 bool eating(const Ctx& c) { return cell(c).canEat(); }
 bool waiting(const Ctx& c) { return !cell(c).canEat(); }
 double bottomY(const Ctx& c) { return c["bg"].y() + c["bg"].height(); }
-double centredX(const Ctx& c) { return (c.W - c.it().width()) / 2; }
 
 }
 
@@ -62,7 +61,7 @@ const components::layout::Row<LaMianCell> LaMianCell::kScene[] = {
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
             return std::max(c.W / w, pageHeight() / h);
         },
-        .x = centredX, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2; } },
+        .x = centred, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2; } },
     { .name = "bg2", .region = "dinner_bg2", .scale = [](const Ctx& c) { return c["bg"].scaleX(); },
         .x = alignLeft("bg"),
         .y = fromBottom(0, "bg") },
@@ -70,26 +69,26 @@ const components::layout::Row<LaMianCell> LaMianCell::kScene[] = {
 
 const components::layout::Row<LaMianCell> LaMianCell::kState[] = {
     // The cook stands between the background and its foreground layer.
-    { .name = "figure", .region = "wenxi", .x = -10, .y = [](const Ctx& c) { return bottomY(c) - c.it().height() - 160 * c.u; },
+    { .name = "figure", .region = "wenxi", .x = -10, .y = alignBottom("bg", -160),
         .below = "bg2", .when = eating },
-    { .name = "figure2", .region = "wenxi2", .x = 35, .y = [](const Ctx& c) { return bottomY(c) - c.it().height() - 160 * c.u; },
+    { .name = "figure2", .region = "wenxi2", .x = 35, .y = alignBottom("bg", -160),
         .below = "bg2", .when = waiting },
     { .name = "bubble", .region = "text_skin", .x = fromRight(30), .y = 10 },
     { .name = "speech", .kind = Kind::Text, .text = EAT_TALK, .size = 24, .color = 0x442E13, .hAlign = "center", .vAlign = "top",
-        .width = [](const Ctx& c) { return std::trunc(c["bubble"].width() - 30 * c.u); },
-        .height = [](const Ctx& c) { return std::trunc(c["bubble"].height()); },
+        .width = wholePx(widthOf("bubble", -30)),
+        .height = wholePx(heightOf("bubble")),
         .x = alignLeft("bubble", 20), .y = alignTop("bubble", 10),
         .bind = to<&LaMianCell::_speech> },
     { .name = "board", .region = "dinner_cellSkin",
         .x = [](const Ctx& c) { return c.W - c.it().width() - (eating(c) ? 30 : 40) * c.u; },
         .y = [](const Ctx& c) { return bottomY(c) - c.it().height() - (eating(c) ? 280 : 260) * c.u; } },
     { .name = "noon", .kind = Kind::Text, .size = 22, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return std::trunc(c["board"].width() - 20 * c.u); },
+        .width = wholePx(widthOf("board", -20)),
         .height = [](const Ctx& c) { return std::trunc(c["board"].height() / 2 - 20 * c.u); },
         .x = alignLeft("board", 8), .y = alignTop("board", 20),
         .bind = to<&LaMianCell::_noon> },
     { .name = "evening", .kind = Kind::Text, .size = 22, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return std::trunc(c["board"].width() - 20 * c.u); },
+        .width = wholePx(widthOf("board", -20)),
         .height = [](const Ctx& c) { return std::trunc(c["board"].height() / 2 - 20 * c.u); },
         .x = alignLeft("board", 8),
         .y = [](const Ctx& c) { return c["board"].y() + 0.4 * c["board"].height() + 20 * c.u; }, .bind = to<&LaMianCell::_evening> },
@@ -102,11 +101,11 @@ const components::layout::Row<LaMianCell> LaMianCell::kState[] = {
     { .name = "eveningRight", .region = "icon", .scaleX = -1,
         .x = rightOf("evening", -5),
         .y = alignTop("evening", 20) },
-    { .name = "eat", .kind = Kind::Button, .region = "dinner_btn_upSkin", .disabled = "dinner_btn_disabledSkin", .x = centredX,
-        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 100 * c.u; }, .when = eating,
+    { .name = "eat", .kind = Kind::Button, .region = "dinner_btn_upSkin", .disabled = "dinner_btn_disabledSkin", .x = centred,
+        .y = fromBottom(100, pageHeight), .when = eating,
         .tap = &LaMianCell::onTouchHandler, .bind = to<&LaMianCell::_btn> },
-    { .name = "timing", .region = "timing", .x = centredX,
-        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 240 * c.u; }, .when = waiting },
+    { .name = "timing", .region = "timing", .x = centred,
+        .y = fromBottom(240, pageHeight), .when = waiting },
 };
 
 LaMianCell::LaMianCell() : ActivityCell(ATLAS) {}

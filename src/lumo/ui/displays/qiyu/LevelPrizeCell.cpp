@@ -33,14 +33,14 @@ double listY(const Ctx& c) { return c["title"].y() + c["title"].height() + prize
 using namespace level_prize_units;
 
 const components::layout::Row<LevelPrizeCell> LevelPrizeCell::kLayout[] = {
-    { .name = "title", .region = "title_bg", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = prizeGap,
+    { .name = "title", .region = "title_bg", .x = wholeCentred, .y = prizeGap,
         .bind = to<&LevelPrizeCell::_titleBg> },
     { .name = "icon", .region = "title_icon", .x = alignLeft("title", 20),
         .y = alignTop("title") },
     { .name = "rule", .kind = Kind::Text, .text = RULE, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x5C3822, .bold = true,
         .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(c["title"].width() - 90 * c.u - c["icon"].width()); },
-        .height = [](const Ctx& c) { return std::trunc(c["title"].height() - 20 * c.u); },
+        .height = wholePx(heightOf("title", -20)),
         .x = [](const Ctx& c) { return c["icon"].x() + 60; }, .y = alignTop("title", 10) },
     // The prize rows fill the page below the title, down to 45 units above its foot.
     { .name = "list", .kind = Kind::Custom, .width = fill,

@@ -42,7 +42,6 @@ double halve(double value) { return double(runtime::ecma::toInt32(value) >> 1); 
 using Render = LevelPrizeElementRender;
 
 int32_t rowId(const Ctx& c) { return c.owner<Render>().data()["id"].toInt32(); }
-double centredOnBg(const Ctx& c) { return halve(c["bg"].height() - c.it().height()); }
 double rightEdge(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
 double textSize(const Ctx&) { return fonts::FontSize::getFontSizeFromPC(7); }
 
@@ -83,15 +82,15 @@ std::string LevelPrizeElementRender::vipMark(int32_t id)
 }
 
 const components::layout::Row<LevelPrizeElementRender> LevelPrizeElementRender::kLayout[] = {
-    { .name = "bg", .region = "list_bg", .x = [](const Ctx& c) { return halve(c.W - c.it().width()); }, .layer = LAYER_BG },
+    { .name = "bg", .region = "list_bg", .x = wholeCentred, .layer = LAYER_BG },
     { .name = "icon", .regionOf = [](const Ctx& c) { return levelIcon(rowId(c)); },
-        .x = [](const Ctx& c) { return c["bg"].x() - 0.15 * c.it().width(); }, .y = centredOnBg, .layer = LAYER_ATLAS },
+        .x = [](const Ctx& c) { return c["bg"].x() - 0.15 * c.it().width(); }, .y = wholeCentredIn("bg"), .layer = LAYER_ATLAS },
     { .name = "vip", .regionOf = [](const Ctx& c) { return vipMark(rowId(c)); },
         .x = [](const Ctx& c) { return anchor(c) + 15 * c.u; }, .y = 35, .layer = LAYER_ATLAS,
         .when = [](const Ctx& c) { return !vipMark(rowId(c)).empty(); } },
-    { .name = "plus", .region = "jia", .x = rightOf("vip"), .y = centredOnBg, .layer = LAYER_ATLAS,
+    { .name = "plus", .region = "jia", .x = rightOf("vip"), .y = wholeCentredIn("bg"), .layer = LAYER_ATLAS,
         .when = [](const Ctx& c) { return c.has("vip"); } },
-    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = goldX, .y = centredOnBg, .layer = LAYER_GAME_ICON },
+    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = goldX, .y = wholeCentredIn("bg"), .layer = LAYER_GAME_ICON },
     { .name = "amount", LUMO_ROW_TEXT(nullptr, 100, 0x442E13, "left"), .x = [](const Ctx& c) { return c.has("gold") ? rightEdge(c, "gold") : goldX(c); },
         .y = [](const Ctx& c) { return halve(c["bg"].height() - textSize(c)); }, .layer = LAYER_TEXT },
     // The ideographic space leaves room for the red level number.

@@ -12,6 +12,7 @@
 #include "lumo/ui/data/XueZhanDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::qiyu {
 
@@ -28,7 +29,7 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 DisplayRef indexFigure(const std::string& value, double width, const Ctx& c)
 {
-    return text(value, double(int32_t(width * c.u)), double(int32_t(40 * c.u)), fonts::FontSize::getFontSizeFromPC(5), 0xFFFFFE);
+    return text(value, double(runtime::ecma::toInt32(width * c.u)), double(runtime::ecma::toInt32(40 * c.u)), fonts::FontSize::getFontSizeFromPC(5), 0xFFFFFE);
 }
 
 }
@@ -47,26 +48,26 @@ const components::layout::Row<XueZhanIndexCell> XueZhanIndexCell::kLayout[] = {
         .y = [](const Ctx&) { return 0.55 * pageHeight(); }, .tap = &XueZhanIndexCell::onPkHandler, .bind = to<&XueZhanIndexCell::_pkBtn> },
     { .name = "count", .kind = Kind::Text, .size = [](const Ctx&) { return double(lumo::common::VQUtil::getFontDPI(9)); }, .color = 0xFFFFFF,
         .bold = true, .hAlign = "center", .vAlign = "top", .width = fill,
-        .height = [](const Ctx& c) { return double(int32_t(80 * c.u)); }, .x = 0,
-        .y = [](const Ctx& c) { return bottom(c, "pk") + 10 * c.r; }, .bind = to<&XueZhanIndexCell::_titleField> },
+        .height = int32(80), .x = 0,
+        .y = below("pk", r(10)), .bind = to<&XueZhanIndexCell::_titleField> },
     { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
     { .name = "danchang", .atlas = ATLAS, .region = "danchang", .x = alignLeft("info", 20),
         .y = alignTop("info", 15) },
-    { .name = "chuangguan", .atlas = ATLAS, .region = "chuangguan", .x = [](const Ctx& c) { return right(c, "danchang") + 5 * c.u; },
+    { .name = "chuangguan", .atlas = ATLAS, .region = "chuangguan", .x = rightOf("danchang", 5),
         .y = alignTop("danchang") },
-    { .name = "gatesFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "chuangguan"); },
+    { .name = "gatesFig", .kind = Kind::Custom, .x = rightOf("chuangguan"),
         .y = alignTop("danchang"),
         .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(std::to_string(v.info().gates), 80, c); } },
     { .name = "yongyou", .atlas = ATLAS, .region = "yongyou", .x = [](const Ctx& c) { return textEnd(c, "gatesFig") + 30 * c.u; },
         .y = alignTop("danchang") },
-    { .name = "starsFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "yongyou"); },
+    { .name = "starsFig", .kind = Kind::Custom, .x = rightOf("yongyou"),
         .y = alignTop("danchang"),
         .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(std::to_string(v.info().stars), 80, c); } },
     { .name = "paihangbang", .atlas = ATLAS, .region = "paihangbang", .x = alignLeft("danchang"),
-        .y = [](const Ctx& c) { return bottom(c, "danchang") + 6 * c.u; } },
-    { .name = "yuce", .atlas = ATLAS, .region = "yuce", .x = [](const Ctx& c) { return right(c, "paihangbang"); },
+        .y = below("danchang", 6) },
+    { .name = "yuce", .atlas = ATLAS, .region = "yuce", .x = rightOf("paihangbang"),
         .y = alignTop("paihangbang") },
-    { .name = "rankFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "yuce"); },
+    { .name = "rankFig", .kind = Kind::Custom, .x = rightOf("yuce"),
         .y = alignTop("paihangbang"),
         .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(rankText(v.info().paihang), 160, c); } },
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank_upskin", .down = "btn_rank_downskin",

@@ -60,8 +60,6 @@ double panelY(const Ctx& c)
     return y < top ? top : y;
 }
 
-double underPanelX(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
-double underPanelY(const Ctx& c) { return bottom(c, "panel"); }
 
 DisplayRef resultLine(const std::string& value, uint32_t color, const Ctx& c)
 {
@@ -99,7 +97,7 @@ runtime::Value XueZhanPrizeCell_IOS::claimItems(const BattleNodePrize& d)
 const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayout[] = {
     { .name = "bg", .region = "bg", .scale = coverScale, .x = coverX, .y = coverY },
     { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = r(5) },
-    { .name = "textBg2", .region = "text_bg2", .x = centredX, .y = [](const Ctx& c) { return bottom(c, "title"); } },
+    { .name = "textBg2", .region = "text_bg2", .x = centredX, .y = below("title") },
     { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = alignTop("textBg2"),
         .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
             return text(titleText(v.prize()), c.W, 90 * c.r, fonts::FontSize::NORMAL(), 0xFFFFFE, false, "center");
@@ -112,10 +110,10 @@ const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayou
             return resultLine("超出今天最佳成绩" + std::to_string(int64_t(v.prize().nodeStars) - v.prize().maxStars) + "船锚，获得", 0xFFFFFE, c);
         } },
     { .name = "claim", .kind = Kind::Button, .atlas = PRIZE_ATLAS, .region = "btn_prize_upskin", .down = "btn_prize_downskin",
-        .icon = "text_lingqujiangli1", .downIcon = "text_lingqujiangli2", .x = underPanelX, .y = underPanelY, .when = prizeShown,
+        .icon = "text_lingqujiangli1", .downIcon = "text_lingqujiangli2", .x = wholeCentred, .y = below("panel"), .when = prizeShown,
         .tap = &XueZhanPrizeCell_IOS::getPrizeHandler, .bind = to<&XueZhanPrizeCell_IOS::_prizeBtn> },
     { .name = "goOn", .kind = Kind::Button, .atlas = PRIZE_ATLAS, .region = "btn_prize_upskin", .down = "btn_prize_downskin",
-        .icon = "text_jixuxuezhan1", .downIcon = "text_jixuxuezhan2", .x = underPanelX, .y = underPanelY, .when = noPrize,
+        .icon = "text_jixuxuezhan1", .downIcon = "text_jixuxuezhan2", .x = wholeCentred, .y = below("panel"), .when = noPrize,
         .tap = &XueZhanPrizeCell_IOS::goOnHandler, .bind = to<&XueZhanPrizeCell_IOS::_prizeBtn> },
     { .name = "noPrizeLine", .kind = Kind::Custom, .x = alignLeft("panel"),
         .y = alignTop("panel", 75), .when = noPrize, .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {

@@ -38,7 +38,6 @@ namespace {
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 XueZhanRankWindow& rankWindow(const Ctx& c) { return c.owner<XueZhanRankWindow>(); }
-double bandBottom(const Ctx& c) { return c["descBg"].y() + c["descBg"].height(); }
 double rankLineSize(const Ctx&) { return fonts::FontSize::numberDesignDPITransPC(4); }
 
 }
@@ -70,7 +69,7 @@ const components::layout::Row<XueZhanRankWindow> XueZhanRankWindow::kLayout[] = 
         .bind = to<&XueZhanRankWindow::_descField> },
     { .name = "current", .kind = Kind::Text, .text = "当前排名:", .size = rankLineSize, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
         .width = 240, .height = 40, .x = alignLeft("descBg", 40),
-        .y = [](const Ctx& c) { return bandBottom(c) + 5 * c.u; }, .bind = to<&XueZhanRankWindow::_currentRank> },
+        .y = below("descBg", 5), .bind = to<&XueZhanRankWindow::_currentRank> },
     { .name = "forecast", .kind = Kind::Text, .text = "预测今日排名:", .size = rankLineSize, .color = 0xFFFFFE, .hAlign = "left",
         .vAlign = "top", .width = 240, .height = 40,
         .x = rightOf("descBg", -240), .y = alignTop("current"),

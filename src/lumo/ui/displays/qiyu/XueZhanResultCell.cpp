@@ -38,7 +38,6 @@ double decoY(const Ctx& c)
     return w.frameDecoration() ? w.frameDecoration()->y() : 0;
 }
 double resultCellWidth(const Ctx& c) { return c.owner<XueZhanResultCell>().width(); }
-double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
 
 }
 
@@ -53,7 +52,7 @@ const components::layout::Row<XueZhanResultCell> XueZhanResultCell::kLayout[] = 
         .width = resultCellWidth, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(30); }, .x = 0,
         .y = alignTop("panel", 50), .bind = to<&XueZhanResultCell::_resultField> },
     { .name = "anchorLabel", .kind = Kind::Text, .text = "累计得锚：", .size = fonts::FontSize::H2, .color = 0x333333, .hAlign = "left",
-        .vAlign = "top", .width = 200, .height = 50, .x = rw(100), .y = [](const Ctx& c) { return bottomOf(c, "result") + 15 * c.u; } },
+        .vAlign = "top", .width = 200, .height = 50, .x = rw(100), .y = below("result", 15) },
     { .name = "anchorIcon", .shared = &GameUI::atlas_icon, .region = "star",
         .x = rightOf("anchorLabel", -30),
         .y = alignTop("anchorLabel", r(2)) },
@@ -68,7 +67,7 @@ const components::layout::Row<XueZhanResultCell> XueZhanResultCell::kLayout[] = 
         .y = alignTop("anchorLabel", 60) },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_popupwindow2", .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(resultCellWidth(c) - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return bottomOf(c, "panel") + 20 * c.u; }, .tap = &XueZhanResultCell::onTouchOkHandler,
+        .y = below("panel", 20), .tap = &XueZhanResultCell::onTouchOkHandler,
         .bind = to<&XueZhanResultCell::_okBtn> },
 };
 

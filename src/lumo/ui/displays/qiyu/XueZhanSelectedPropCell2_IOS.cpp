@@ -48,7 +48,6 @@ DisplayRef optionText(const std::string& value, double width, const char* hAlign
 
 // The options stand in one row with equal gaps around them.
 double optionGap(const Ctx& c) { return (c.W - 3 * c["option0"].width()) / 4; }
-double optionsY(const Ctx& c) { return bottom(c, "textBg1") + 5 * c.u; }
 
 }
 
@@ -122,17 +121,17 @@ const components::layout::Row<XueZhanSelectedPropCell2_IOS> XueZhanSelectedPropC
     { .name = "bg", .region = "bg", .scale = coverScale, .x = coverX, .y = coverY },
     { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = r(10) },
     { .name = "shuxing", .atlas = PROP_ATLAS, .region = "text_shuxingjiacheng", .x = centredX,
-        .y = [](const Ctx& c) { return bottom(c, "title") - 20 * c.u; } },
-    { .name = "textBg1", .region = "text_bg1", .x = centredX, .y = [](const Ctx& c) { return bottom(c, "shuxing") + 5 * c.u; } },
+        .y = below("title", -20) },
+    { .name = "textBg1", .region = "text_bg1", .x = centredX, .y = below("shuxing", 5) },
     { .name = "titleField", .kind = Kind::Text, .text = "临时加强船员属性，选择一项后继续战斗", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
         .bold = true, .hAlign = "center", .vAlign = "top", .width = fill,
         .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(20); }, .x = 0,
         .y = alignTop("textBg1") },
-    { .name = "option0", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - 3 * c.it().width()) / 4; }, .y = optionsY,
+    { .name = "option0", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - 3 * c.it().width()) / 4; }, .y = below("textBg1", 5),
         .make = [](XueZhanSelectedPropCell2_IOS& v, const Ctx&) { return v.option(0); } },
-    { .name = "option1", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "option0") + optionGap(c); }, .y = optionsY,
+    { .name = "option1", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "option0") + optionGap(c); }, .y = below("textBg1", 5),
         .make = [](XueZhanSelectedPropCell2_IOS& v, const Ctx&) { return v.option(1); } },
-    { .name = "option2", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "option1") + optionGap(c); }, .y = optionsY,
+    { .name = "option2", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "option1") + optionGap(c); }, .y = below("textBg1", 5),
         .make = [](XueZhanSelectedPropCell2_IOS& v, const Ctx&) { return v.option(2); } },
     { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
 };

@@ -35,7 +35,6 @@ double textHeightOf(const Ctx& c, const char* name)
 }
 // The four attribute buttons stand side by side, 3 units apart, centred as a block.
 double firstButtonX(const Ctx& c) { return (c.W - 4 * c.it().width() - 9 * c.u) / 2; }
-double buttonsY(const Ctx& c) { return c["prompt"].y() + 50 * c.u; }
 
 }
 
@@ -44,7 +43,7 @@ const components::layout::Row<XueZhanSelectedPropCell_IOS> XueZhanSelectedPropCe
     { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = r(10) },
     { .name = "bg22", .atlas = PROP_ATLAS, .region = "bg22", .x = centredX,
         .y = [](const Ctx& c) { return bottom(c, "bg") - 60 * c.u - c.it().height(); } },
-    { .name = "textBg1", .region = "text_bg1", .x = centredX, .y = [](const Ctx& c) { return bottom(c, "title"); } },
+    { .name = "textBg1", .region = "text_bg1", .x = centredX, .y = below("title") },
     { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = alignTop("textBg1"),
         .make = [](XueZhanSelectedPropCell_IOS& v, const Ctx& c) {
             return text("您昨天单场作战最高得星 " + std::to_string(v.buff().yestodayStars) + ",可提前为一项属性", c.W, dpi(20),
@@ -57,7 +56,7 @@ const components::layout::Row<XueZhanSelectedPropCell_IOS> XueZhanSelectedPropCe
         .y = alignTop("rightHuawen") },
     { .name = "label", .kind = Kind::Text, .text = "加成", .size = fontDpi11, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx&) { return dpi(70); }, .height = [](const Ctx&) { return dpi(30); },
-        .x = [](const Ctx& c) { return right(c, "rightHuawen") + 70 * c.u; }, .y = alignTop("textBg2", r(2)) },
+        .x = rightOf("rightHuawen", 70), .y = alignTop("textBg2", r(2)) },
     { .name = "prop", .kind = Kind::Custom, .x = [](const Ctx& c) { return textEnd(c, "label") + 10 * c.u; },
         .y = alignTop("label", r(6)), .make = [](XueZhanSelectedPropCell_IOS& v, const Ctx&) {
             return text(std::to_string(v.buff().buffValue) + "%", dpi(70), dpi(30), lumo::common::VQUtil::getFontDPI(11), 0xFFFF00, true, "left",
@@ -66,16 +65,16 @@ const components::layout::Row<XueZhanSelectedPropCell_IOS> XueZhanSelectedPropCe
     { .name = "prompt", .kind = Kind::Text, .text = "选择一项后开始战斗", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
         .hAlign = "center", .vAlign = "top", .width = fill, .height = 60, .x = 0,
         .y = [](const Ctx& c) { return c["label"].y() + textHeightOf(c, "label") + 5 * c.r; } },
-    { .name = "hp", .kind = Kind::Button, .atlas = PROP_ATLAS, .region = "prop1_skin", .down = "prop1_downSkin", .x = firstButtonX, .y = buttonsY,
+    { .name = "hp", .kind = Kind::Button, .atlas = PROP_ATLAS, .region = "prop1_skin", .down = "prop1_downSkin", .x = firstButtonX, .y = alignTop("prompt", 50),
         .tap = &XueZhanSelectedPropCell_IOS::touchHpBtnHandler, .bind = to<&XueZhanSelectedPropCell_IOS::_hpBtn> },
     { .name = "atk", .kind = Kind::Button, .atlas = PROP_ATLAS, .region = "prop2_skin", .down = "prop2_downSkin",
-        .x = [](const Ctx& c) { return right(c, "hp") + 3 * c.u; }, .y = buttonsY, .tap = &XueZhanSelectedPropCell_IOS::touchAtkBtnHandler,
+        .x = rightOf("hp", 3), .y = alignTop("prompt", 50), .tap = &XueZhanSelectedPropCell_IOS::touchAtkBtnHandler,
         .bind = to<&XueZhanSelectedPropCell_IOS::_atkBtn> },
     { .name = "def", .kind = Kind::Button, .atlas = PROP_ATLAS, .region = "prop3_skin", .down = "prop3_downSkin",
-        .x = [](const Ctx& c) { return right(c, "atk") + 3 * c.u; }, .y = buttonsY, .tap = &XueZhanSelectedPropCell_IOS::touchDefendBtnHandler,
+        .x = rightOf("atk", 3), .y = alignTop("prompt", 50), .tap = &XueZhanSelectedPropCell_IOS::touchDefendBtnHandler,
         .bind = to<&XueZhanSelectedPropCell_IOS::_defendBtn> },
     { .name = "mp", .kind = Kind::Button, .atlas = PROP_ATLAS, .region = "prop4_skin", .down = "prop4_downSkin",
-        .x = [](const Ctx& c) { return right(c, "def") + 3 * c.u; }, .y = buttonsY, .tap = &XueZhanSelectedPropCell_IOS::touchMpBtnHandler,
+        .x = rightOf("def", 3), .y = alignTop("prompt", 50), .tap = &XueZhanSelectedPropCell_IOS::touchMpBtnHandler,
         .bind = to<&XueZhanSelectedPropCell_IOS::_mpBtn> },
 };
 

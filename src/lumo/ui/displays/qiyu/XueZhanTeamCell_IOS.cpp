@@ -70,7 +70,7 @@ const components::layout::Row<XueZhanTeamCell> XueZhanTeamCell::kLayout[] = {
              lumo::common::VQUtil::numberDPITransPC(20), 0x442E13);
      } },
     { .name = "starLabel", .region = "text_xing_count", .x = alignLeft("figures"), .y = 75 },
-    { .name = "starCount", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "starLabel") + 5 * c.u; }, .y = 70,
+    { .name = "starCount", .kind = Kind::Custom, .x = rightOf("starLabel", 5), .y = 70,
         .make = [](XueZhanTeamCell& cell, const Ctx&) {
             return cellText(std::to_string(cell.npc().star), lumo::common::VQUtil::numberDPITransPC(60),
                 lumo::common::VQUtil::numberDPITransPC(20), 0xFFFFFE);
@@ -125,7 +125,7 @@ std::string XueZhanTeamCell_IOS::titleText(const BattleGateInfo& d)
 // The three opponents share the band between the skip note and the information line, each
 // centred, spaced by the first one's height.
 const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kOpponent[] = {
-    { .name = "opponent", .kind = Kind::Custom, .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+    { .name = "opponent", .kind = Kind::Custom, .x = wholeCentred,
         .y = [](const Ctx& c) {
             auto& cell = c.owner<XueZhanTeamCell_IOS>();
             const double top = (c.has("skip") ? c["skip"].y() + c["skip"].height() : 0) + 5 * c.r;
@@ -149,14 +149,14 @@ XueZhanTeamCell_IOS::Placement XueZhanTeamCell_IOS::place(double avail, double h
 const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[] = {
     { .name = "bg", .region = "bg", .scale = coverScale, .x = coverX, .y = coverY },
     { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = 0 },
-    { .name = "plate", .region = "text_bg2", .x = centredX, .y = [](const Ctx& c) { return bottom(c, "title") + 5 * c.r; } },
+    { .name = "plate", .region = "text_bg2", .x = centredX, .y = below("title", r(5)) },
     { .name = "titleField", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = fill, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(60); },
         .x = rw(70), .y = alignTop("plate", 5), .bind = to<&XueZhanTeamCell_IOS::_titleField> },
     { .name = "skip", .kind = Kind::Text, .text = SKIP_TEXT, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left",
         .width = [](const Ctx&) { return lumo::common::VQUtil::uiscaleNum(300); },
         .height = [](const Ctx&) { return lumo::common::VQUtil::uiscaleNum(40); }, .x = alignLeft("titleField", 40),
-        .y = [](const Ctx& c) { return bottom(c, "titleField") + 10 * c.u; }, .hidden = true },
+        .y = below("titleField", 10), .hidden = true },
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank_upskin", .down = "btn_rank_downskin",
         .x = fromRight(10), .y = alignTop("titleField", 15),
         .tap = &XueZhanTeamCell_IOS::showRankViewHandler, .bind = to<&XueZhanTeamCell_IOS::_rankBtn> },

@@ -81,8 +81,6 @@ DisplayRef figure(int32_t value, const Ctx& c, const char* suffix = "")
     return text(std::to_string(value) + suffix, 80 * c.u, 40 * c.u, fonts::FontSize::getFontSizeFromPC(6), 0xFFFFFE);
 }
 
-// A figure stands right after its label picture, at its top.
-double afterLabel(const Ctx& c, const char* label) { return right(c, label); }
 
 }
 
@@ -93,34 +91,34 @@ const components::layout::Row<XueZhanView> XueZhanView::kStats[] = {
         .y = alignTop("chuangguan"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.gates, c); } },
     { .name = "yongyou", .atlas = "ui_xuezhan_prop2", .region = "yongyou",
-        .x = [](const Ctx& c) { return right(c, "chuangguan") + 20 * c.u; }, .y = alignTop("chuangguan") },
-    { .name = "starsFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "yongyou"); },
+        .x = rightOf("chuangguan", 20), .y = alignTop("chuangguan") },
+    { .name = "starsFig", .kind = Kind::Custom, .x = rightOf("yongyou"),
         .y = alignTop("chuangguan"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.stars, c); } },
     { .name = "sheng", .atlas = "ui_xuezhan_prop2", .region = "sheng",
         .x = [](const Ctx& c) { return textEnd(c, "starsFig") + 30 * c.u; }, .y = alignTop("chuangguan") },
-    { .name = "remainFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "sheng"); },
+    { .name = "remainFig", .kind = Kind::Custom, .x = rightOf("sheng"),
         .y = alignTop("chuangguan"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.remain, c); } },
     { .name = "remainStar", .shared = &GameUI::atlas_icon, .region = "star", .x = [](const Ctx& c) { return textEnd(c, "remainFig") + 5 * c.u; },
         .y = centreY("sheng") },
     { .name = "jiacheng", .atlas = "ui_xuezhan_prop2", .region = "jiacheng", .x = alignLeft("chuangguan"),
-        .y = [](const Ctx& c) { return bottom(c, "chuangguan") + 2 * c.u; } },
-    { .name = "gong", .atlas = "ui_xuezhan_prop2", .region = "gong", .x = [](const Ctx& c) { return right(c, "jiacheng") + 10 * c.u; },
+        .y = below("chuangguan", 2) },
+    { .name = "gong", .atlas = "ui_xuezhan_prop2", .region = "gong", .x = rightOf("jiacheng", 10),
         .y = alignTop("jiacheng") },
-    { .name = "atkFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "gong"); }, .y = alignTop("gong"),
+    { .name = "atkFig", .kind = Kind::Custom, .x = rightOf("gong"), .y = alignTop("gong"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.atk, c, "%"); } },
-    { .name = "fang", .atlas = "ui_xuezhan_prop2", .region = "fang", .x = [](const Ctx& c) { return right(c, "gong") + 60 * c.u; },
+    { .name = "fang", .atlas = "ui_xuezhan_prop2", .region = "fang", .x = rightOf("gong", 60),
         .y = alignTop("jiacheng") },
-    { .name = "defFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "fang"); }, .y = alignTop("fang"),
+    { .name = "defFig", .kind = Kind::Custom, .x = rightOf("fang"), .y = alignTop("fang"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.def, c, "%"); } },
-    { .name = "xue", .atlas = "ui_xuezhan_prop2", .region = "xue", .x = [](const Ctx& c) { return right(c, "fang") + 60 * c.u; },
+    { .name = "xue", .atlas = "ui_xuezhan_prop2", .region = "xue", .x = rightOf("fang", 60),
         .y = alignTop("jiacheng") },
-    { .name = "hpFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "xue"); }, .y = alignTop("xue"),
+    { .name = "hpFig", .kind = Kind::Custom, .x = rightOf("xue"), .y = alignTop("xue"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.hp, c, "%"); } },
-    { .name = "qi", .atlas = "ui_xuezhan_prop2", .region = "qi", .x = [](const Ctx& c) { return right(c, "xue") + 60 * c.u; },
+    { .name = "qi", .atlas = "ui_xuezhan_prop2", .region = "qi", .x = rightOf("xue", 60),
         .y = alignTop("jiacheng") },
-    { .name = "mpFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "qi"); }, .y = alignTop("qi"),
+    { .name = "mpFig", .kind = Kind::Custom, .x = rightOf("qi"), .y = alignTop("qi"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.mp, c, "%"); } },
 };
 

@@ -50,7 +50,6 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace zhaocai_units {
 
-double zcHalf(double value) { return double(runtime::ecma::toInt32(value) >> 1); }
 
 double bottomHeight(const Ctx& c)
 {
@@ -76,35 +75,35 @@ const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kLayout[] = {
         },
         .x = centred, .y = 0, .bind = to<&ZhaoCaiCell::_bg> },
     { .name = "bottom", .region = "bottom_bg", .x = centred,
-        .y = [](const Ctx& c) { return pageHeight() - c.it().height(); } },
-    { .name = "title", .region = "title_center", .x = [](const Ctx& c) { return zcHalf(c.W - c.it().width()); }, .y = 0 },
+        .y = fromBottom(0, pageHeight) },
+    { .name = "title", .region = "title_center", .x = wholeCentred, .y = 0 },
     { .name = "labelImage", .region = "label_left", .x = components::layout::rw(75), .y = alignTop("bottom", 5) },
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(c.W - c["labelImage"].width() - c["labelImage"].x()); },
-        .height = [](const Ctx& c) { return std::trunc(50 * c.u); }, .x = rightOf("labelImage"),
+        .height = wholePx(50), .x = rightOf("labelImage"),
         .y = alignTop("labelImage", -3), .bind = to<&ZhaoCaiCell::_timeFiled> },
     { .name = "label", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
-        .width = [](const Ctx& c) { return std::trunc(c.W); }, .height = [](const Ctx& c) { return std::trunc(50 * c.u); }, .x = 0,
+        .width = wholePx(fill), .height = wholePx(50), .x = 0,
         .y = below("labelImage"), .bind = to<&ZhaoCaiCell::_label> },
 };
 
 // Shown while draws are left.
 const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kPrice[] = {
-    { .name = "plate", .region = "front_red", .x = [](const Ctx& c) { return zcHalf(c.W - c.it().width()); },
+    { .name = "plate", .region = "front_red", .x = wholeCentred,
         .y = alignTop("label", 70) },
     { .name = "need", .kind = Kind::Text, .text = "需", .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return std::trunc(60 * c.u); }, .height = [](const Ctx& c) { return std::trunc(60 * c.u); }, .x = 230,
+        .width = wholePx(60), .height = wholePx(60), .x = 230,
         .y = alignTop("plate", 15) },
     { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = alignLeft("need", 60),
         .y = alignTop("need", 10) },
     { .name = "price", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return std::trunc(200 * c.u); }, .height = [](const Ctx& c) { return std::trunc(60 * c.u); },
+        .width = wholePx(200), .height = wholePx(60),
         .x = rightOf("gold", 20), .y = alignTop("need"),
         .bind = to<&ZhaoCaiCell::_reqireField> },
 };
 
 const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kBottom[] = {
-    { .name = "noticeBg", .region = "notice_bg", .x = [](const Ctx& c) { return zcHalf(c.W - c.it().width()); },
+    { .name = "noticeBg", .region = "notice_bg", .x = wholeCentred,
         .y = above("bottom") },
     { .name = "descPanel", .kind = Kind::Custom, .x = alignLeft("noticeBg"), .y = alignTop("noticeBg"),
         .bind = to<&ZhaoCaiCell::_descPanel>, .make = [](ZhaoCaiCell&, const Ctx& c) -> DisplayRef {
@@ -113,13 +112,13 @@ const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kBottom[] = {
             return pane;
         } },
     { .name = "goldLine", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return std::trunc(280 * c.u); }, .height = [](const Ctx& c) { return std::trunc(60 * c.u); },
+        .width = wholePx(280), .height = wholePx(60),
         .x = [](const Ctx& c) { return c.W - 250 * c.u; }, .y = alignTop("noticeBg", -45),
         .bind = to<&ZhaoCaiCell::_yuanBaoField> },
     { .name = "gold2", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = alignLeft("goldLine", 70),
         .y = alignTop("goldLine", -3) },
     { .name = "draw", .kind = Kind::Button, .region = "btn_get", .down = "btn_get_down", .disabled = "btn_get_disabled",
-        .x = [](const Ctx& c) { return zcHalf(c.W - c.it().width()); }, .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 50 * c.u; },
+        .x = wholeCentred, .y = fromBottom(50, pageHeight),
         .tap = &ZhaoCaiCell::onTrigger, .bind = to<&ZhaoCaiCell::_btn> },
     // The message ticker's text, as tall as it runs; it scrolls inside the clipped pane.
     { .name = "desc", .kind = Kind::Custom, .parent = "descPanel", .bind = to<&ZhaoCaiCell::_desc>,

@@ -44,7 +44,6 @@ namespace zhidian_units {
 constexpr const char* GUIDING = "你的船员天赋不错，就让我来指点他们一段时间吧！";
 constexpr const char* THANKING = "你的船员果然聪明，稍微指点一下竟然可以领会这么多东西，来确认一下成果吧。";
 
-double whole(double value) { return double(runtime::ecma::toInt32(value)); }
 
 runtime::Value masterEntry(int32_t masterId)
 {
@@ -73,19 +72,19 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kLayout[] = {
         },
         .x = centred, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
     { .name = "title", .region = "titleImage", .x = centred, .y = 10, .bind = to<&ZhiDianCell::_textImage> },
-    { .name = "textSkin", .region = "textSkin", .x = [](const Ctx& c) { return c.W * 0.5 + 20 * c.u; },
+    { .name = "textSkin", .region = "textSkin", .x = share(0.5, 1, 20),
         .y = [](const Ctx& c) { return c.has("title") ? c["title"].y() + c["title"].height() + 5 * c.u : 5 * c.u; },
         .bind = to<&ZhiDianCell::_textSkin> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
-        .width = [](const Ctx& c) { return whole(c["textSkin"].width() - 22 * c.u); },
-        .height = [](const Ctx& c) { return whole(c["textSkin"].height() - 22 * c.u); },
+        .width = int32(widthOf("textSkin", -22)),
+        .height = int32(heightOf("textSkin", -22)),
         .x = alignLeft("textSkin", 10), .y = alignTop("textSkin"),
         .bind = to<&ZhiDianCell::_descField> },
 };
 
 // The master's picture, over the text plate; mirrored.
 const components::layout::Row<ZhiDianCell> ZhiDianCell::kBody[] = {
-    { .name = "body", .kind = Kind::Custom, .scaleX = -1, .x = [](const Ctx& c) { return c.W * 0.5 + 20 * c.u; },
+    { .name = "body", .kind = Kind::Custom, .scaleX = -1, .x = share(0.5, 1, 20),
         .y = [](const Ctx& c) { return c["textSkin"].y() + c["textSkin"].height() * 0.2; },
         .when = [](const Ctx& c) { return masterFace(c.owner<ZhiDianCell>()._data->id) != 0; }, .bind = to<&ZhiDianCell::_bodyImage>,
         .make = [](ZhiDianCell& cell, const Ctx&) -> DisplayRef {
@@ -99,13 +98,13 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kCountdown[] = {
         .bind = to<&ZhiDianCell::_zhiDianView> },
     { .name = "wen", .region = "wen", .x = centred, .y = 0, .parent = "view" },
     { .name = "icon", .region = "icon", .x = alignLeft("wen"),
-        .y = [](const Ctx& c) { return halved(c["wen"].height() - c.it().height()); }, .parent = "view" },
+        .y = wholeCentredIn("wen"), .parent = "view" },
     { .name = "time", .kind = Kind::Text, .size = labelSize, .color = 0xFFB504, .bold = true, .hAlign = "left", .vAlign = "center",
-        .width = [](const Ctx& c) { return whole(300 * c.u); }, .height = [](const Ctx& c) { return whole(c["icon"].height()); },
+        .width = int32(300), .height = int32(heightOf("icon")),
         .x = rightOf("icon", 20),
-        .y = [](const Ctx& c) { return halved(c["wen"].height() - c.it().height()); }, .parent = "view", .bind = to<&ZhiDianCell::_timeField> },
+        .y = wholeCentredIn("wen"), .parent = "view", .bind = to<&ZhiDianCell::_timeField> },
     { .name = "rule", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return whole(c.W - 80 * c.u); }, .height = [](const Ctx& c) { return whole(140 * c.u); },
+        .width = int32(fillWidth(80)), .height = int32(140),
         .x = components::layout::rw(40),
         .y = [](const Ctx& c) { return pageHeight() - 140 * c.u - c["view"].y(); }, .parent = "view" },
 };
@@ -115,8 +114,8 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kThanks[] = {
     { .name = "view", .kind = Kind::Sprite, .y = [](const Ctx& c) { return descBottom(c) + 150 * c.u; }, .bind = to<&ZhiDianCell::_baiXiewView> },
     { .name = "row", .region = "itemSkin", .x = components::layout::rw(50), .y = 0, .parent = "view" },
     { .name = "plain", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFC000, .bold = true, .hAlign = "left",
-        .vAlign = "center", .width = [](const Ctx& c) { return whole(c["row"].width()); },
-        .height = [](const Ctx& c) { return whole(c["row"].height()); }, .x = alignLeft("row", 15),
+        .vAlign = "center", .width = int32(widthOf("row")),
+        .height = int32(heightOf("row")), .x = alignLeft("row", 15),
         .y = alignTop("row"), .parent = "view" },
     { .name = "thank", .kind = Kind::Button, .region = "btn_baixie_upSkin", .down = "btn_baixie_downSkin",
         .x = alignRight("row", -10),
@@ -124,8 +123,8 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kThanks[] = {
     { .name = "row2", .region = "itemSkin", .x = alignLeft("row"),
         .y = below("row", 15), .parent = "view" },
     { .name = "doubled", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFC000, .bold = true, .hAlign = "left",
-        .vAlign = "center", .width = [](const Ctx& c) { return whole(c["row2"].width()); },
-        .height = [](const Ctx& c) { return whole(c["row2"].height()); }, .x = alignLeft("row2", 15),
+        .vAlign = "center", .width = int32(widthOf("row2")),
+        .height = int32(heightOf("row2")), .x = alignLeft("row2", 15),
         .y = alignTop("row2"),
         .parent = "view", .when = [](const Ctx& c) { return c.owner<ZhiDianCell>()._data && giftBoxes(c.owner<ZhiDianCell>()._data->id) >= 0; } },
     { .name = "thank2", .kind = Kind::Button, .region = "btn_doubleBaixie_upSkin", .down = "btn_doubleBaixie_downSkin",

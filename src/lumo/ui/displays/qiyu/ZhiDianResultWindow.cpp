@@ -91,8 +91,8 @@ const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kHeader[
     { .name = "textSkin", .region = "textSkin", .x = [](const Ctx& c) { return headX(c, c.it().width()) + c.owner<ZhiDianResultWindow>().HEADER_WIDTH + 20 * c.u; },
         .y = components::layout::r(78) },
     { .name = "words", .kind = Kind::Text, .text = FAREWELL, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left",
-        .vAlign = "center", .width = [](const Ctx& c) { return std::trunc(c["textSkin"].width() - 22 * c.u); },
-        .height = [](const Ctx& c) { return std::trunc(c["textSkin"].height()); },
+        .vAlign = "center", .width = wholePx(widthOf("textSkin", -22)),
+        .height = wholePx(heightOf("textSkin")),
         .x = alignLeft("textSkin", 24), .y = alignTop("textSkin") },
 };
 

@@ -22,6 +22,7 @@
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::displays::rendao {
@@ -107,13 +108,13 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
             return (w._huaWen ? w._huaWen->width() : w.width()) - 60 * c.u;
         },
         .height = 320,
-        .x = [](const Ctx& c) { return double(int32_t(InfoParts::window(c).width() - c.it().width()) >> 1); },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(InfoParts::window(c).width() - c.it().width()) >> 1); },
         .y = [](const Ctx& c) {
             auto& w = InfoParts::window(c);
             return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
         } },
     { .name = "cell", .kind = Kind::Custom, 
-        .x = [](const Ctx& c) { return double(int32_t(c.W - 220 * c.u) >> 1); }, .y = 160, .when = InfoParts::hasItem,
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - 220 * c.u) >> 1); }, .y = 160, .when = InfoParts::hasItem,
         .make = [](RenDaoInfoPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto cell = runtime::make<RenDaoCell>(w._item->itemid, w._poolid, false, true);
             cell->data = w._item;
@@ -142,7 +143,7 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
         } },
     // The caption and the first bonus are centred together; the caption is a fixed width.
     { .name = "bonus", .kind = Kind::Custom, 
-        .x = [](const Ctx& c) { return double(int32_t(c.W - CAPTION_WIDTH * c.u - c.it().width()) >> 1) + CAPTION_WIDTH * c.u; },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - CAPTION_WIDTH * c.u - c.it().width()) >> 1) + CAPTION_WIDTH * c.u; },
         .y = alignTop("cell", 220), .when = InfoParts::hasItem, .bind = to<&RenDaoInfoPopWindow::_actIcon>,
         .make = InfoParts::bonus<0> },
     { .name = "caption", .kind = Kind::Text, .text = CAPTION, .size = FontSize::NORMAL, .color = 0x000000,
@@ -157,7 +158,7 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
     { .name = "right", .kind = Kind::Custom,
         .x = [](const Ctx& c) {
             if (!modeOf(InfoParts::window(c)._from).left)
-                return double(int32_t(c.W - c.it().width()) >> 1);
+                return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1);
             return c.W / 2 + 20 * c.u;
         },
         .y = InfoParts::buttonY, .tap = &RenDaoInfoPopWindow::onRight, .bind = to<&RenDaoInfoPopWindow::_btnClose>,

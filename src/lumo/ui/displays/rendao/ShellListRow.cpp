@@ -126,11 +126,11 @@ const ShellListRow::Row ShellListRow::kLayout[] = {
         } },
     { .name = "levelUp", .kind = Kind::Button, .region = "btn_shengji_click", .down = "btn_shengji_clicked",
         .x = fromRight(10, "bg"),
-        .y = [](const Ctx& c) { return double(int32_t(c["bg"].height() - c.it().height()) >> 1) + 20 * c.u; },
+        .y = wholeCentredIn("bg", 20),
         .when = ShellRowParts::owned, .tap = &ShellListRow::onTriggered, .bind = to<&ShellListRow::_duihuanBtn> },
     { .name = "exchange", .kind = Kind::Button, .region = "btn_duihuan_click", .down = "btn_duihuan_clicked",
         .x = fromRight(10, "bg"),
-        .y = [](const Ctx& c) { return double(int32_t(c["bg"].height() - c.it().height()) >> 1); },
+        .y = wholeCentredIn("bg"),
         .when = ShellRowParts::exchange, .tap = &ShellListRow::onTriggered, .bind = to<&ShellListRow::_duihuanBtn> },
 };
 

@@ -39,6 +39,7 @@
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
+#include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "runtime/utils/Timing.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -139,7 +140,6 @@ struct XiuXiParts {
     {
         return runtime::make<lumo::common::image::RIFaceIcon>(XiuXiPanel::FACES[I], p._poolid);
     }
-    static double practiseBottom(const Ctx& c) { return c["xiuxi"].y() + c["xiuxi"].height(); }
 };
 
 #define LUMO_XIUXI_MASTER(I)                                                                                         \
@@ -199,13 +199,13 @@ const XiuXiPanel::Row XiuXiPanel::kLayout[] = {
             return priceLabel(c.u, "gold", std::to_string(deepPrice()));
         } },
     { .name = "silver", .kind = Kind::Custom, .x = alignLeft("xiuxi", 15),
-        .y = [](const Ctx& c) { return XiuXiParts::practiseBottom(c) - 15 * c.u; }, .bind = to<&XiuXiPanel::_yinbi>,
+        .y = below("xiuxi", -15), .bind = to<&XiuXiPanel::_yinbi>,
         .make = [](XiuXiPanel&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return priceLabel(c.u, "silver", ""); } },
     { .name = "free", .kind = Kind::Text, .text = "免费次数：0/0", .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = 200,
         .height = 45, .x = alignLeft("xiuxi"), .y = alignTop("silver"),
         .bind = to<&XiuXiPanel::_freeCount> },
-    { .name = "effectHolder", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c.W / 2; },
-        .y = [](const Ctx& c) { return c.H / 2; }, .bind = to<&XiuXiPanel::_guanhuanContainer> },
+    { .name = "effectHolder", .kind = Kind::Sprite, .x = share(1, 2),
+        .y = share(1, 2), .bind = to<&XiuXiPanel::_guanhuanContainer> },
 };
 
 #undef LUMO_XIUXI_MASTER
@@ -236,7 +236,7 @@ const XiuXiPanel::Row XiuXiPanel::kList[] = {
 // A new shell, starting small over the practice button before it flies into the grid.
 const XiuXiPanel::Row XiuXiPanel::kArrival[] = {
     { .name = "shell", .kind = Kind::Custom, .scale = components::layout::px(0.3),
-        .x = [](const Ctx& c) { return double(int32_t(c.W - 120 * c.u) / 2); },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - 120 * c.u) / 2); },
         .y = [](const Ctx& c) { return XiuXiParts::panel(c)._xiuXiBtn->y(); }, .bind = to<&XiuXiPanel::_arriving>,
         .make = [](XiuXiPanel& panel, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<lumo::common::image::RISpiritIcon>(panel._arrivingId, panel._poolid);

@@ -30,7 +30,6 @@ using net::data::huodong::lt::LTHuodongData;
 
 namespace {
 
-double eventCentreX(const Ctx& c) { return (c.W - c.it().width()) / 2; }
 double eventSmallFont(const Ctx&) { return FontSize::LITTLE_SMALL(); }
 double eventTitleFont(const Ctx&) { return FontSize::H2(); }
 double listY(const Ctx& c) { return c.has("panel") ? c["panel"].y() + c["panel"].height() : 0; }
@@ -38,13 +37,13 @@ double listY(const Ctx& c) { return c.has("panel") ? c["panel"].y() + c["panel"]
 }
 
 const Row<RewardCell> RewardCell::kEvent[] = {
-    { .name = "title", .region = "reward_title", .x = eventCentreX, .y = -20, .bind = to<&RewardCell::_titleBg> },
+    { .name = "title", .region = "reward_title", .x = centred, .y = -20, .bind = to<&RewardCell::_titleBg> },
     { .name = "titleText", .kind = Kind::Text, .size = eventTitleFont, .color = 0xFFFC00, .hAlign = "center", .vAlign = "center",
         .width = fill, .height = 70,
         .x = centreX("title"),
         .y = centreY("title"),
         .bind = to<&RewardCell::_titleText> },
-    { .name = "panel", .region = "reward_intro_bg", .width = fillWidth(50), .x = eventCentreX,
+    { .name = "panel", .region = "reward_intro_bg", .width = fillWidth(50), .x = centred,
         .y = below("title", -50), .bind = to<&RewardCell::_bg> },
     { .name = "leftLabel", .region = "txt_lefttime", .x = alignLeft("panel", 20),
         .y = alignTop("panel", 50), .bind = to<&RewardCell::_introLeftTime> },

@@ -44,8 +44,8 @@ double chainHeight(const Ctx& c) { return c["bottomBar"].y() - c["topBar"].y(); 
 
 const Row<ShopPage> kShopLayout[] = {
     { .name = "frame", .kind = Kind::Scale9, .region = "main_frame", .grid = { 56, 56, 499, 658 },
-        .width = fillWidth(30), .height = [](const Ctx& c) { return c.B - 120 * c.u; },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .y = r(120),
+        .width = fillWidth(30), .height = fillPage(120),
+        .x = wholeCentred, .y = r(120),
         .bind = to<&ShopPage::_mainFrame> },
     { .name = "topBar", .region = "info_bg", .x = centred,
         .y = alignTop("frame", 30), .bind = to<&ShopPage::_topBg> },
@@ -65,7 +65,7 @@ const Row<ShopPage> kShopLayout[] = {
         .y = below("jifen", 5), .bind = to<&ShopPage::_refreshTime> },
     { .name = "leftChain", .region = "chain", .height = chainHeight, .x = alignLeft("topBar", 5),
         .y = alignTop("topBar", 10), .below = "frame" },
-    { .name = "rightChain", .region = "chain", .height = chainHeight, .x = [](const Ctx& c) { return shopTopRight(c) - 20 * c.u; },
+    { .name = "rightChain", .region = "chain", .height = chainHeight, .x = rightOf("topBar", -20),
         .y = alignTop("topBar", 10), .below = "frame" },
     { .name = "list", .kind = Kind::List, .width = fill,
         .height = [](const Ctx& c) { return c["bottomBar"].y() - c["topBar"].y() - c["topBar"].height() - 10 * c.u; },

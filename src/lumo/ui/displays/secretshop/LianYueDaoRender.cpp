@@ -78,13 +78,13 @@ const Row<GoodRow> kGoodRow[] = {
             return icon;
         } },
     { .name = "name", .kind = Kind::Text, .size = goodText, .color = 0x5C3822, .hAlign = "left",
-        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(350 * c.u)); },
-        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(50 * c.u)); },
+        .width = int32(350),
+        .height = int32(50),
         .x = rightOf("icon", 4), .y = alignTop("icon", 2),
         .below = "icon", .late = true, .bind = to<&GoodRow::_nameTextField> },
     { .name = "score", .kind = Kind::Text, .size = goodText, .color = 0x5C3822, .hAlign = "left",
-        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(300 * c.u)); },
-        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(50 * c.u)); }, .x = alignLeft("name"),
+        .width = int32(300),
+        .height = int32(50), .x = alignLeft("name"),
         .y = below("name"), .below = "icon", .late = true,
         .bind = to<&GoodRow::_scoreTextField> },
 };

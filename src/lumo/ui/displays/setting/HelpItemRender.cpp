@@ -16,7 +16,6 @@ using namespace components::layout::vocabulary;
 
 namespace {
 
-double bgWidth(const Ctx& c) { return c["bg"].width(); }
 double contentY(const Ctx& c) { return c["name"].y() + 40 * c.u; }
 
 }
@@ -25,11 +24,11 @@ double contentY(const Ctx& c) { return c["name"].y() + 40 * c.u; }
 const components::layout::Row<HelpItemRender> HelpItemRender::kLayout[] = {
     { .name = "bg", .region = "item_bg", .layer = LAYER_BG },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x392A08, .hAlign = "left", .vAlign = "top",
-        .width = bgWidth, .height = 50, .x = rw(30), .y = r(20), .layer = LAYER_TEXT, .bind = to<&HelpItemRender::_tfName> },
+        .width = widthOf("bg"), .height = 50, .x = rw(30), .y = r(20), .layer = LAYER_TEXT, .bind = to<&HelpItemRender::_tfName> },
     { .name = "content", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x4F3B26, .hAlign = "left",
-        .vAlign = "top", .width = [](const Ctx& c) { return bgWidth(c) - 50 * c.u; },
+        .vAlign = "top", .width = widthOf("bg", -50),
         .height = [](const Ctx& c) { return c["bg"].height() - contentY(c); }, .x = alignLeft("name"),
-        .y = contentY, .layer = LAYER_TEXT, .bind = to<&HelpItemRender::_tfContent> },
+        .y = alignTop("name", 40), .layer = LAYER_TEXT, .bind = to<&HelpItemRender::_tfContent> },
 };
 
 runtime::ValueArray HelpItemRender::GetHelpItemDatas()

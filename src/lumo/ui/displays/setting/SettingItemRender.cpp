@@ -102,7 +102,6 @@ const SettingItemRender::TypeRow* typeOf(const Ctx& c) { return c.owner<SettingI
 
 bool typed(const Ctx& c) { return typeOf(c) != nullptr; }
 bool switched(const Ctx& c) { return typeOf(c) && typeOf(c)->setting != SettingItemRender::Switch::None; }
-double faceX(const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width() - 50 * c.u; }
 
 }
 
@@ -116,10 +115,10 @@ const components::layout::Row<SettingItemRender> SettingItemRender::kLayout[] = 
         .height = heightOf("bg", -10), .x = rw(60), .layer = LAYER_TEXT, .when = typed,
         .touchable = true, .bind = to<&SettingItemRender::_text> },
     { .name = "open", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "btn_open_upSkin",
-        .downIcon = "btn_open_downSkin", .x = faceX, .y = r(17), .layer = LAYER_BTN, .when = switched,
+        .downIcon = "btn_open_downSkin", .x = alignRight("bg", -50), .y = r(17), .layer = LAYER_BTN, .when = switched,
         .tap = &SettingItemRender::onTriggerBtnOpen, .bind = to<&SettingItemRender::_btnOpen> },
     { .name = "off", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .icon = "btn_close_upSkin",
-        .downIcon = "btn_close_downSkin", .x = faceX, .y = r(17), .layer = LAYER_BTN, .when = switched,
+        .downIcon = "btn_close_downSkin", .x = alignRight("bg", -50), .y = r(17), .layer = LAYER_BTN, .when = switched,
         .tap = &SettingItemRender::onTriggerBtnOff, .bind = to<&SettingItemRender::_btnOff> },
 };
 

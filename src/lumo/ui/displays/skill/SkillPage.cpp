@@ -72,7 +72,6 @@ bool trainingOn()
 struct SkillPageParts {
     static SkillPage& page(const Ctx& c) { return c.owner<SkillPage>(); }
     static bool lyd(const Ctx& c) { return page(c)._lyd; }
-    static double centreOn(const Ctx& c, const char* name) { return c[name].x() + (c[name].width() - c.it().width()) / 2; }
     // The filter row takes the caption's place, above the divider.
     static double filterY(const Ctx& c) { return c["divider"].y() - c["divider"].height() - 40 * c.u; }
     template <size_t I>
@@ -135,7 +134,7 @@ const SkillPage::Row SkillPage::kLayout[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "divider", .region = "tiaowen", .x = [](const Ctx& c) { return SkillPageParts::centreOn(c, "textSkin"); },
+    { .name = "divider", .region = "tiaowen", .x = centreX("textSkin"),
         .y = below("textSkin", 5) },
     { .name = "list", .kind = Kind::List, .width = widthOf("divider"),
         .height = rest("divider", nullptr, 45),
@@ -149,8 +148,8 @@ const SkillPage::Row SkillPage::kEngravings[] = {
     SKILL_FILTER(1, "filterS"),
     SKILL_FILTER(2, "filterA"),
     SKILL_FILTER(3, "filterB"),
-    { .name = "bottomLine", .region = "tiaowen", .x = [](const Ctx& c) { return SkillPageParts::centreOn(c, "textSkin"); },
-        .y = [](const Ctx& c) { return c.B - 135 * c.r; }, .hidden = true, .bind = to<&SkillPage::_bottomLine> },
+    { .name = "bottomLine", .region = "tiaowen", .x = centreX("textSkin"),
+        .y = fillPage(r(135)), .hidden = true, .bind = to<&SkillPage::_bottomLine> },
     { .name = "island", .kind = Kind::Button, .region = "go_lianyue_island_normal", .down = "go_lianyue_island_down",
         .x = [](const Ctx& c) { return c["bottomLine"].x() + c["bottomLine"].width() / 2 - 155 * c.u; },
         .y = below("bottomLine", 5), .hidden = true,

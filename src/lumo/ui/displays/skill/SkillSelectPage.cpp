@@ -45,7 +45,6 @@ namespace {
 // The skill lists' entry of the list filter settings.
 constexpr int32_t SKILL_RANK = 4;
 
-double pagerY(const Ctx& c) { return c.B - 55 * c.u; }
 
 }
 
@@ -64,7 +63,7 @@ const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
         .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &SkillSelectPage::onRank,
         .bind = to<&SkillSelectPage::_rankBtn> },
     { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select1",
-        .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = r(245), .tap = &SkillSelectPage::onSelect,
+        .x = share(1, 2, 30), .y = r(245), .tap = &SkillSelectPage::onSelect,
         .bind = to<&SkillSelectPage::_selectBtn> },
     { .name = "divider", .region = "tiaowen", .x = centred,
         .y = below("rank", 5) },
@@ -73,9 +72,9 @@ const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
         .x = alignLeft("divider"),
         .y = below("divider"), .bind = to<&SkillSelectPage::_list> },
     { .name = "pre", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "pre", .x = rw(160),
-        .y = pagerY, .tap = &SkillSelectPage::onPre, .bind = to<&SkillSelectPage::_preBtn> },
+        .y = fillPage(55), .tap = &SkillSelectPage::onPre, .bind = to<&SkillSelectPage::_preBtn> },
     { .name = "next", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "next", .x = rw(368),
-        .y = pagerY, .tap = &SkillSelectPage::onNext, .bind = to<&SkillSelectPage::_nextBtn> },
+        .y = fillPage(55), .tap = &SkillSelectPage::onNext, .bind = to<&SkillSelectPage::_nextBtn> },
     { .name = "pageBg", .region = "pageBg", .x = rw(270), .y = [](const Ctx& c) { return c["pre"].y() + 3; } },
     { .name = "pageText", .kind = Kind::Text, .text = "", .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "center", .width = 100, .height = 45, .x = rw(270), .y = alignTop("pageBg"),

@@ -31,12 +31,12 @@ struct TargetParts {
 };
 
 const SkillTargetBlock::Row SkillTargetBlock::kLayout[] = {
-    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - 130 * c.u; }, .y = 255,
+    { .name = "cell", .kind = Kind::Custom, .x = share(1, 2, -130), .y = 255,
         .bind = to<&SkillTargetBlock::_cell>,
         .make = [](SkillTargetBlock& b, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::SkillIcon>(b._target["skill_id"].toInt32(), b._poolid, 1.0);
         } },
-    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2; }, .y = alignTop("cell"),
+    { .name = "name", .kind = Kind::Custom, .x = share(1, 2), .y = alignTop("cell"),
         .bind = to<&SkillTargetBlock::_nameTxt>,
         .make = [](SkillTargetBlock& b, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             const Value& name = b._target["name"];

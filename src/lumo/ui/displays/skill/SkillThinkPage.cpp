@@ -157,10 +157,10 @@ const SkillThinkPage::Row SkillThinkPage::kLayout[] = {
 };
 
 const SkillThinkPage::Row SkillThinkPage::kChance[] = {
-    { .name = "percent", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - 320 * c.u; }, .y = ThinkParts::chanceY,
+    { .name = "percent", .kind = Kind::Custom, .x = share(1, 2, -320), .y = ThinkParts::chanceY,
         .bind = to<&SkillThinkPage::_txtPercent>,
         .make = [](SkillThinkPage&, const Ctx& c) { return ThinkParts::chanceText(c, 300, "成功概率：0%", "right"); } },
-    { .name = "needCaption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 + 20 * c.u; }, .y = ThinkParts::chanceY,
+    { .name = "needCaption", .kind = Kind::Custom, .x = share(1, 2, 20), .y = ThinkParts::chanceY,
         .bind = to<&SkillThinkPage::_txtNeedCaption>,
         .make = [](SkillThinkPage&, const Ctx& c) { return ThinkParts::chanceText(c, 200, "需：", "left"); } },
     { .name = "need", .kind = Kind::Custom, .x = alignLeft("needCaption", 60),

@@ -80,7 +80,7 @@ const SkillThinkResultPage::Row SkillThinkResultPage::kLayout[] = {
             return panel;
         } },
     { .name = "goOn", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
-        .down = "btn_upSkin1_down", .disabled = "btn_disabled", .x = [](const Ctx& c) { return c.W / 2 + 40 * c.u; },
+        .down = "btn_upSkin1_down", .disabled = "btn_disabled", .x = share(1, 2, 40),
         .y = fromBottom(65), .tap = &SkillThinkResultPage::onGoOn,
         .bind = to<&SkillThinkResultPage::_thinkBtn> },
     { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
@@ -92,7 +92,7 @@ const SkillThinkResultPage::Row SkillThinkResultPage::kLayout[] = {
             return runtime::make<SkillTargetBlock>(p._t, p._poolid, p.getAtlas("ui_skill_canwu"), SkillTargetBlock::RESULT);
         } },
     { .name = "arrow", .region = "img_point", .x = centred,
-        .y = [](const Ctx& c) { return c.H / 2 + 130 * c.u; } },
+        .y = share(1, 2, 130) },
     { .name = "levelLeft", .kind = Kind::Custom, .x = ResultParts::leftX, .y = ResultParts::levelY, .make = ResultParts::levelLabel },
     { .name = "levelRight", .kind = Kind::Custom, .x = ResultParts::rightX, .y = ResultParts::levelY,
         .bind = to<&SkillThinkResultPage::_levelRight>, .make = ResultParts::levelLabel },
@@ -108,10 +108,10 @@ const SkillThinkResultPage::Row SkillThinkResultPage::kLayout[] = {
 
 const SkillThinkResultPage::Row SkillThinkResultPage::kResult[] = {
     { .name = "success", .region = "result_success", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) / 2); },
-        .y = [](const Ctx& c) { return c.H / 2 - 100 * c.u; }, .when = [](const Ctx& c) { return ResultParts::page(c)._succeeded; },
+        .y = share(1, 2, -100), .when = [](const Ctx& c) { return ResultParts::page(c)._succeeded; },
         .bind = to<&SkillThinkResultPage::_imgResult> },
     { .name = "fail", .region = "result_fail", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) / 2); },
-        .y = [](const Ctx& c) { return c.H / 2 - 100 * c.u; }, .when = [](const Ctx& c) { return !ResultParts::page(c)._succeeded; },
+        .y = share(1, 2, -100), .when = [](const Ctx& c) { return !ResultParts::page(c)._succeeded; },
         .bind = to<&SkillThinkResultPage::_imgResult> },
 };
 

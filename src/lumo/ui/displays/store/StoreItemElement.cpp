@@ -104,7 +104,7 @@ double captionY(const Ctx& c) { return captionTop(c["desc"], rowScale(c), offere
 const components::layout::Row<StoreItemElement> StoreItemElement::kLayout[] = {
     { .name = "bg", .region = "qe_ui_store_itembg",
         .scale = [](const Ctx& c) { return c.owner<StoreItemElement>()._listWidth / c.unscaledWidth(); },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .layer = LAYER_BG },
+        .x = wholeCentred, .layer = LAYER_BG },
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x4D2E18, .hAlign = "left", .vAlign = "top",
         .width = fill, .height = [](const Ctx&) { return 2.0 * FontSize::NORMAL(); }, .x = rw(220),
         .y = [](const Ctx& c) {

@@ -18,20 +18,19 @@ using namespace components::layout;
 
 namespace {
 
-double centredOnListBg(const Ctx& c) { return c["listBg"].y() + (c["listBg"].height() - c.it().height()) / 2; }
 
 const Row<StorePageBg> kFrame[] = {
     { .name = "bg", .kind = Kind::Scale9, .region = "store_bg", .grid = { 56, 56, 499, 658 },
-        .width = fillWidth(30), .height = [](const Ctx& c) { return c.B - 120 * c.u; },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .y = px(0),
+        .width = fillWidth(30), .height = fillPage(120),
+        .x = wholeCentred, .y = px(0),
         .bind = to<&StorePageBg::_bg> },
     { .name = "listBg", .region = "store_list_bg", .width = widthOf("bg", -60),
         .x = centreX("bg"),
         .y = alignTop("bg", 30), .bind = to<&StorePageBg::_listBg> },
     { .name = "leftArrow", .region = "store_header_leftArrow", .x = alignLeft("listBg"),
-        .y = centredOnListBg, .bind = to<&StorePageBg::_leftArrow> },
+        .y = centreY("listBg"), .bind = to<&StorePageBg::_leftArrow> },
     { .name = "rightArrow", .region = "store_header_rightArrow",
-        .x = alignRight("listBg"), .y = centredOnListBg,
+        .x = alignRight("listBg"), .y = centreY("listBg"),
         .bind = to<&StorePageBg::_rightArrow> },
     { .name = "list", .kind = Kind::List,
         .width = [](const Ctx& c) {

@@ -34,7 +34,6 @@ namespace {
 
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
-double whole(double v) { return double(runtime::ecma::toInt32(v)); }
 
 const SuZhanResultInfo* info(const Ctx& c) { return c.owner<SuZhanListRender>().data().as<SuZhanResultInfo>().get(); }
 
@@ -50,11 +49,11 @@ DisplayRef gainLabel(const char* icon, int32_t value, const Ctx& c)
 
 const SuZhanListRender::Row SuZhanListRender::kLayout[] = {
     { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = TEXT_COLOR, .hAlign = "center",
-        .width = fill, .height = [](const Ctx& c) { return whole(50 * c.u); }, .x = 0, .y = 0,
+        .width = fill, .height = int32(50), .x = 0, .y = 0,
         .bind = to<&SuZhanListRender::_titleTf> },
     // The crew label and the two gains are centred together, 20 units apart.
     { .name = "crew", .kind = Kind::Text, .text = "云帆团", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
-        .width = [](const Ctx& c) { return whole(100 * c.u); }, .height = [](const Ctx& c) { return whole(45 * c.u); },
+        .width = int32(100), .height = int32(45),
         .x = [](const Ctx& c) {
             return double(runtime::ecma::toInt32(c.W - c.it().width() - c["exp"].width() - c["silver"].width() - 40 * c.u) / 2);
         },
@@ -66,7 +65,7 @@ const SuZhanListRender::Row SuZhanListRender::kLayout[] = {
         .y = alignTop("exp", -18), .late = true, .bind = to<&SuZhanListRender::_yinBiIconLabel>,
         .make = [](SuZhanListRender&, const Ctx& c) { return gainLabel("silver", info(c) ? info(c)->yinbi : 0, c); } },
     { .name = "heading", .kind = Kind::Text, .text = "船员经验", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
-        .hAlign = "center", .width = [](const Ctx& c) { return whole(150 * c.u); }, .height = [](const Ctx& c) { return whole(45 * c.u); },
+        .hAlign = "center", .width = int32(150), .height = int32(45),
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) / 2); },
         .y = alignTop("crew", 45), .late = true, .bind = to<&SuZhanListRender::_duiYuanExpTf> },
 };
@@ -90,7 +89,7 @@ const SuZhanListRender::Row SuZhanListRender::kMemberLine[] = {
 // The extra item: "意外获得：" ends at the middle and the item follows it.
 const SuZhanListRender::Row SuZhanListRender::kExtra[] = {
     { .name = "extra", .kind = Kind::Text, .text = "意外获得：", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
-        .width = [](const Ctx& c) { return whole(150 * c.u); }, .height = [](const Ctx& c) { return whole(45 * c.u); },
+        .width = int32(150), .height = int32(45),
         .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width(); },
         .y = [](const Ctx& c) {
             const auto& self = c.owner<SuZhanListRender>();
@@ -98,7 +97,7 @@ const SuZhanListRender::Row SuZhanListRender::kExtra[] = {
         },
         .bind = to<&SuZhanListRender::_yiWaiHuoDeTf> },
     { .name = "item", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
-        .width = [](const Ctx& c) { return whole(250 * c.u); }, .height = [](const Ctx& c) { return whole(45 * c.u); },
+        .width = int32(250), .height = int32(45),
         .x = [](const Ctx& c) {
             auto* label = dynamic_cast<engine::text::TextField*>(&c["extra"]);
             return c["extra"].x() + (label ? label->textBounds().width : 0);

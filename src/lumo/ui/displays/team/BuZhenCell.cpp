@@ -45,9 +45,9 @@ struct BuZhenCell::Layout {
         { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .bold = true, .hAlign = "left", .width = 250, .height = 40,
             .x = components::layout::rw(140), .y = [](const Ctx& c) { return middleOf(c, c.it().height()); },
             .bind = to<&BuZhenCell::_nameTxt> },
-        { .name = "quality", .region = "label_quality", .x = [](const Ctx& c) { return c.W * 0.5; },
+        { .name = "quality", .region = "label_quality", .x = share(0.5),
             .y = [](const Ctx& c) { return middleOf(c, c.it().height()); }, .bind = to<&BuZhenCell::_qualityLabel> },
-        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5 + 100 * c.u; },
+        { .name = "level", .kind = Kind::Custom, .x = share(0.5, 1, 100),
             .y = alignTop("quality"), .bind = to<&BuZhenCell::_levelLabel>,
             .make = [](BuZhenCell&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
                 auto font = fonts::FontManager::labelFont();
@@ -68,7 +68,7 @@ struct BuZhenCell::Layout {
     static const runtime::Value& apt(const Ctx& c) { return c.owner<BuZhenCell>()._data["apt"]; }
     static constexpr Row<BuZhenCell> kMember[] = {
         { .name = "grade", .shared = &GameUI::atlas_icon, .regionOf = [](const Ctx& c) { return "icon_apt_" + apt(c).toString(); },
-            .x = [](const Ctx& c) { return c.W * 0.5 + 50 * c.u; },
+            .x = share(0.5, 1, 50),
             .y = [](const Ctx& c) { return c.owner<BuZhenCell>()._bg ? (c.owner<BuZhenCell>()._bg->height() - c.it().height()) * 0.5 : 0; },
             .when = [](const Ctx& c) { return GameUI::atlas_icon && (apt(c).isNumber() || apt(c).isString()); },
             .bind = to<&BuZhenCell::_qualityIcon> },

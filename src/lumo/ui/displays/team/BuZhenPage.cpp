@@ -56,7 +56,7 @@ struct BuZhenPage::Layout {
             .y = [](const Ctx& c) { return c["bg"].height() - 20 * c.u - c.it().height(); }, .tap = &BuZhenPage::onCancel,
             .bind = to<&BuZhenPage::_cancelBtn> },
         { .name = "ok", .kind = Kind::Button, .region = "btn_skin2", .down = "btn_skin2_down", .icon = "text_ok",
-            .x = [](const Ctx& c) { return c.W * 0.5 + 40 * c.u; }, .y = alignTop("cancel"),
+            .x = share(0.5, 1, 40), .y = alignTop("cancel"),
             .tap = &BuZhenPage::onOk, .bind = to<&BuZhenPage::_okBtn> },
     };
     // A row for one more member; the page places the rows by the crew's length.

@@ -41,9 +41,6 @@ namespace {
 
 using Stone = ChuanGongBagRender;
 
-double besideBg(const Ctx& c, double n) { return c["bg"].x() + n * c.u; }
-double belowBg(const Ctx& c, double n) { return c["bg"].y() + n * c.u; }
-double nameX(const Ctx& c) { return c["name"].x(); }
 double fontDPI7(const Ctx&) { return VQUtil::getFontDPI(7); }
 
 DisplayRef stoneIcon(Stone& stone, const Ctx&)
@@ -56,23 +53,23 @@ DisplayRef stoneIcon(Stone& stone, const Ctx&)
 // The name, description and count stand right of the icon; the button in the lower right.
 const components::layout::Row<Stone> Stone::kLayout[] = {
     { .name = "bg", .region = "bg", .layer = LAYER_BG },
-    { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .x = [](const Ctx& c) { return besideBg(c, 20); },
-        .y = [](const Ctx& c) { return belowBg(c, 20); }, .layer = LAYER_BG },
-    { .name = "back", .shared = &GameUI::atlas_icon, .region = "icon_item", .x = [](const Ctx& c) { return besideBg(c, 22); },
-        .y = [](const Ctx& c) { return belowBg(c, 22); }, .layer = LAYER_BG },
-    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return besideBg(c, 22); },
-        .y = [](const Ctx& c) { return belowBg(c, 22); }, .layer = LAYER_ITEM, .make = stoneIcon },
+    { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .x = alignLeft("bg", 20),
+        .y = alignTop("bg", 20), .layer = LAYER_BG },
+    { .name = "back", .shared = &GameUI::atlas_icon, .region = "icon_item", .x = alignLeft("bg", 22),
+        .y = alignTop("bg", 22), .layer = LAYER_BG },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = alignLeft("bg", 22),
+        .y = alignTop("bg", 22), .layer = LAYER_ITEM, .make = stoneIcon },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x4D2E18, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].width())); },
+        .width = int32(widthOf("bg")),
         .height = [](const Ctx&) { return 2.0 * FontSize::H2(); }, .x = alignLeft("icon", 120),
         .y = alignTop("icon"), .layer = LAYER_TEXT, .bind = to<&Stone::_tfName> },
     { .name = "desc", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x824700, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - 260 * Constants::RationScreenMin)); },
         .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - 75 * Constants::RationScreenMin)); },
-        .x = nameX, .y = alignTop("name", 40), .layer = LAYER_TEXT },
+        .x = alignLeft("name"), .y = alignTop("name", 40), .layer = LAYER_TEXT },
     { .name = "count", .kind = Kind::Text, .text = "数量：0", .size = fontDPI7, .color = 0x4D2E18, .hAlign = "left",
         .vAlign = "top", .width = fill, .height = [](const Ctx&) { return double(VQUtil::getFontDPI(16)); },
-        .x = nameX, .y = [](const Ctx& c) { return c["bg"].height() - 55 * c.u; }, .layer = LAYER_TEXT,
+        .x = alignLeft("name"), .y = [](const Ctx& c) { return c["bg"].height() - 55 * c.u; }, .layer = LAYER_TEXT,
         .bind = to<&Stone::_tfNum> },
     { .name = "button", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin",
         .x = fromRight(20, "bg"),

@@ -86,7 +86,7 @@ constexpr const char* BREAK_KEYS[] = { "atk", "def", "hp", "mp" };
 
 runtime::Ref<engine::text::TextField> tableText(const Ctx& c, double width)
 {
-    auto field = components::layout::text(double(int32_t(width * c.u)), double(int32_t(40 * c.u)), "", FontSize::NORMAL(), 0xFFFFFE);
+    auto field = components::layout::text(double(runtime::ecma::toInt32(width * c.u)), double(runtime::ecma::toInt32(40 * c.u)), "", FontSize::NORMAL(), 0xFFFFFE);
     field->setVAlign("top");
     field->setHAlign("left");
     if (auto font = fonts::FontManager::labelFont())
@@ -145,7 +145,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
             return runtime::make<components::RoleHeadCell>(fieldOf(breakMember(), "role_id").toInt32(), p._poolid, false);
         } },
     { .name = "break", .kind = Kind::Button, .region = "btn_skin7", .down = "btn_skin71",
-        .x = [](const Ctx& c) { return c.W / 2 + 40 * c.u; }, .y = fromBottom(10),
+        .x = share(1, 2, 40), .y = fromBottom(10),
         .tap = &DiscipleBreakPage::onBreak, .bind = to<&DiscipleBreakPage::_breakBtn> },
     { .name = "close", .kind = Kind::Button, .region = "btn_skin8", .down = "btn_skin81",
         .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() - 40 * c.u; }, .y = alignTop("break"),
@@ -154,7 +154,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto* roles = breakRoles();
             Value record = roles ? roles->roleRecord(fieldOf(breakMember(), "role_id").toInt32()) : Value();
-            auto field = components::layout::text(double(int32_t(200 * c.u)), double(int32_t(40 * c.u)),
+            auto field = components::layout::text(double(runtime::ecma::toInt32(200 * c.u)), double(runtime::ecma::toInt32(40 * c.u)),
                 record.isObject() ? textOf(record["name"]) : std::string(), FontSize::NORMAL(), 0x442E13);
             field->setBold(true);
             field->setHAlign("left");
@@ -186,17 +186,17 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
     { .name = "needSoulTxt", .kind = Kind::Custom, .x = rightOf("needSoul", 5),
         .y = alignTop("hasSoul"), .bind = to<&DiscipleBreakPage::_needSoulTxt>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
-    { .name = "attrBg", .region = "attr_bg", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+    { .name = "attrBg", .region = "attr_bg", .x = wholeCentred,
         .y = r(390) },
-    { .name = "curLevel", .region = "cur_level", .x = [](const Ctx& c) { return BreakParts::bgX(c) + 60 * c.u; },
+    { .name = "curLevel", .region = "cur_level", .x = alignLeft("attrBg", 60),
         .y = alignTop("attrBg", 15) },
     { .name = "nextLevel", .region = "next_level",
-        .x = [](const Ctx& c) { return BreakParts::bgX(c) + c["attrBg"].width() - 164 * c.u; },
+        .x = rightOf("attrBg", -164),
         .y = alignTop("attrBg", 15) },
-    { .name = "cengciTxt", .kind = Kind::Custom, .x = [](const Ctx& c) { return BreakParts::bgX(c) + 60 * c.u; }, .y = r(455),
+    { .name = "cengciTxt", .kind = Kind::Custom, .x = alignLeft("attrBg", 60), .y = r(455),
         .bind = to<&DiscipleBreakPage::_cengciTxt>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
-    { .name = "cengci", .region = "img_level", .x = [](const Ctx& c) { return BreakParts::bgX(c) + 15 * c.u; }, .y = r(460) },
+    { .name = "cengci", .region = "img_level", .x = alignLeft("attrBg", 15), .y = r(460) },
     { .name = "cengciTxt2", .kind = Kind::Custom, .x = [](const Ctx& c) { return BreakParts::bgMid(c) + 105 * c.u; }, .y = r(455),
         .bind = to<&DiscipleBreakPage::_cengciTxt2>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
@@ -261,7 +261,7 @@ struct RealmParts {
 };
 
 #define REALM_ATTR(I, Y)                                                                                                  \
-    { .name = "realmAttr" #I, .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 + 20 * c.u; }, .y = r(Y),      \
+    { .name = "realmAttr" #I, .kind = Kind::Custom, .x = share(1, 2, 20), .y = r(Y),      \
         .bind = &RealmParts::bindAttr<I>, .make = &RealmParts::attr<I> }
 
 const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
@@ -269,7 +269,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
         .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() / 2; }, .y = RealmParts::onBreakRow,
         .tap = &DiscipleBreakPage::onQuickPractice, .bind = to<&DiscipleBreakPage::_quickpracticeBtn> },
     { .name = "practice", .kind = Kind::Button, .region = "btn_skin10", .down = "btn_skin101",
-        .x = [](const Ctx& c) { return c.W / 2 + 100 * c.u; }, .y = RealmParts::onBreakRow,
+        .x = share(1, 2, 100), .y = RealmParts::onBreakRow,
         .tap = &DiscipleBreakPage::onPractice, .bind = to<&DiscipleBreakPage::_practiceBtn> },
     REALM_ATTR(0, 220),
     REALM_ATTR(1, 255),
@@ -286,7 +286,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
     { .name = "levelBg", .region = "progressbar_bottom", .x = rw(70), .y = r(335) },
     { .name = "levelTxt", .kind = Kind::Custom, .x = rw(85), .y = r(335), .bind = to<&DiscipleBreakPage::_levelTxt>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(double(int32_t(c["levelBg"].width() * 2 / 3)), double(int32_t(c["levelBg"].height())),
+            auto field = components::layout::text(double(runtime::ecma::toInt32(c["levelBg"].width() * 2 / 3)), double(runtime::ecma::toInt32(c["levelBg"].height())),
                 "", FontSize::NORMAL(), 0x000000);
             field->setHAlign("center");
             field->setAutoScale(true);

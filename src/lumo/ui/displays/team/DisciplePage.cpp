@@ -23,6 +23,7 @@
 #include "lumo/ui/displays/team/RongHePanel.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
+#include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
@@ -100,7 +101,7 @@ const DisciplePage::Row DisciplePage::kLayout[] = {
     { .name = "tip", .kind = Kind::Custom, .x = alignLeft("textSkin"),
         .y = alignTop("textSkin"), .bind = to<&DisciplePage::_title>,
         .make = [](DisciplePage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(double(int32_t(c["textSkin"].width())), double(int32_t(c["textSkin"].height())), "",
+            auto field = components::layout::text(double(runtime::ecma::toInt32(c["textSkin"].width())), double(runtime::ecma::toInt32(c["textSkin"].height())), "",
                 FontSize::LITTLE_SMALL(), 0x442E13);
             field->setHAlign("center");
             field->setVAlign("center");

@@ -134,7 +134,7 @@ Value stoneName(int32_t itemId)
 runtime::Ref<engine::text::TextField> transText(const Ctx& c, double w, double h, const std::string& content, int32_t size,
     uint32_t color, const char* hAlign = "left")
 {
-    auto field = components::layout::text(double(int32_t(w * c.u)), double(int32_t(h * c.u)), content, size, color);
+    auto field = components::layout::text(double(runtime::ecma::toInt32(w * c.u)), double(runtime::ecma::toInt32(h * c.u)), content, size, color);
     field->setHAlign(hAlign);
     field->setVAlign("top");
     field->setTouchable(false);
@@ -183,7 +183,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kLayout[] = {
     { .name = "title", .kind = Kind::Custom, .x = alignLeft("textSkin"),
         .y = alignTop("textSkin"),
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(double(int32_t(c["textSkin"].width())), double(int32_t(c["textSkin"].height())),
+            auto field = components::layout::text(double(runtime::ecma::toInt32(c["textSkin"].width())), double(runtime::ecma::toInt32(c["textSkin"].height())),
                 "把船员的经验传给另一船员，使其升级", FontSize::LITTLE_SMALL(), 0x442E13);
             field->setHAlign("center");
             field->setVAlign("center");
@@ -199,7 +199,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kLayout[] = {
         .y = alignTop("transfer"), .tap = &DiscipleTransPage::onClose,
         .bind = to<&DiscipleTransPage::_closeBtn> },
     { .name = "point", .region = "qe_ui_transform_jiantou", .x = centred,
-        .y = [](const Ctx& c) { return c.H * 0.5 - 130 * c.u; } },
+        .y = share(0.5, 1, -130) },
 };
 
 // One side with a member: head, grade, level and name.
@@ -258,8 +258,8 @@ const DiscipleTransPage::Row DiscipleTransPage::kEmptySide[] = {
 
 // The preview under the two sides, with a source chosen.
 const DiscipleTransPage::Row DiscipleTransPage::kPreview[] = {
-    { .name = "previewBg", .region = "preview_bg", .x = [](const Ctx& c) { return double(int32_t(c.W - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return double(int32_t(c.H) >> 1) + 50 * c.u; }, .bind = to<&DiscipleTransPage::_previewBg> },
+    { .name = "previewBg", .region = "preview_bg", .x = wholeCentred,
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H) >> 1) + 50 * c.u; }, .bind = to<&DiscipleTransPage::_previewBg> },
     { .name = "itemName", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["previewBg"].x() + 30 * c.u - 50 * c.u; },
         .y = [](const Ctx& c) { return c["previewBg"].y() + 40 * c.u + 105 * c.u; }, .bind = to<&DiscipleTransPage::_itemName>,
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {

@@ -61,7 +61,6 @@ Value resultMember()
 
 struct FosterResultParts {
     static double dpi40() { return lumo::common::VQUtil::numberDPITrans(40); }
-    static double centreOn(const Ctx& c, const char* name) { return c[name].x() + (c[name].width() - c.it().width()) / 2; }
     static double under(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
     static runtime::Ref<engine::display::DisplayObject> attrList(FosterResultView&, const Ctx&)
     {
@@ -85,7 +84,7 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
         .y = alignTop("accept"), .tap = &FosterResultView::onCancel,
         .bind = to<&FosterResultView::_closeBtn> },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = px(250), .height = px(40), .x = [](const Ctx& c) { return c.W / 2 + 10 * c.u; }, .y = r(255),
+        .width = px(250), .height = px(40), .x = share(1, 2, 10), .y = r(255),
         .bind = to<&FosterResultView::_nameTxt> },
     { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x704711, .width = 90,
         .height = 40, .x = alignLeft("name"), .y = alignTop("name", 45),
@@ -101,23 +100,23 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
         } },
     { .name = "leftPanel", .region = "result_bg", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 35 * c.u; },
         .y = alignTop("level", 80) },
-    { .name = "rightPanel", .region = "result_bg", .x = [](const Ctx& c) { return c.W / 2 + 35 * c.u; },
+    { .name = "rightPanel", .region = "result_bg", .x = share(1, 2, 35),
         .y = alignTop("leftPanel") },
     { .name = "badge", .region = "new_icon", .x = alignLeft("rightPanel", -20),
         .y = alignTop("rightPanel", -20) },
-    { .name = "leftHeader", .region = "titleSkin", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "leftPanel"); },
+    { .name = "leftHeader", .region = "titleSkin", .x = centreX("leftPanel"),
         .y = alignTop("leftPanel", 35) },
-    { .name = "leftHeaderLine", .region = "titleskin0", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "leftPanel"); },
-        .y = [](const Ctx& c) { return FosterResultParts::under(c, "leftHeader"); } },
-    { .name = "rightHeader", .region = "titleSkin", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "rightPanel"); },
+    { .name = "leftHeaderLine", .region = "titleskin0", .x = centreX("leftPanel"),
+        .y = below("leftHeader") },
+    { .name = "rightHeader", .region = "titleSkin", .x = centreX("rightPanel"),
         .y = alignTop("rightPanel", 35) },
-    { .name = "rightHeaderLine", .region = "titleskin0", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "rightPanel"); },
-        .y = [](const Ctx& c) { return FosterResultParts::under(c, "rightHeader"); } },
+    { .name = "rightHeaderLine", .region = "titleskin0", .x = centreX("rightPanel"),
+        .y = below("rightHeader") },
     { .name = "attrLeft", .kind = Kind::Custom, .x = alignLeft("leftPanel", 60),
-        .y = [](const Ctx& c) { return FosterResultParts::under(c, "leftHeaderLine") + 15 * c.u; },
+        .y = below("leftHeaderLine", 15),
         .bind = to<&FosterResultView::_attrLeft>, .make = FosterResultParts::attrList },
     { .name = "attrRight", .kind = Kind::Custom, .x = alignLeft("rightPanel", 50),
-        .y = [](const Ctx& c) { return FosterResultParts::under(c, "rightHeaderLine") + 20 * c.u; },
+        .y = below("rightHeaderLine", 20),
         .bind = to<&FosterResultView::_attrRight>, .make = FosterResultParts::attrList },
     { .name = "pointer", .region = "point", .x = centred,
         .y = centreY("leftPanel") },
@@ -135,7 +134,7 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
 
 // The member's head and grade mark, made again for each member shown.
 const FosterResultView::Row FosterResultView::kMember[] = {
-    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - 110 * c.u; }, .y = r(255),
+    { .name = "cell", .kind = Kind::Custom, .x = share(1, 2, -110), .y = r(255),
         .bind = to<&FosterResultView::_cell>,
         .make = [](FosterResultView& v, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::RoleHeadCell>(fieldOf(resultMember(), "role_id").toInt32(), v._poolid, false);

@@ -32,6 +32,7 @@
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
 #include "lumo/ui/displays/team/RonghePopWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::displays::team {
@@ -173,8 +174,8 @@ const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
     { .name = "name", .kind = Kind::Custom, .x = alignLeft("nameSkin", -100),
         .y = alignTop("nameSkin"), .bind = rongHePageHandle<&RongHeCellRender::_targetName>,
         .make = [](RongHeCellRender&, const Ctx& c) -> DisplayRef {
-            auto field = components::layout::text(double(int32_t(c["nameSkin"].width() + 200 * c.u)),
-                double(int32_t(c["nameSkin"].height())), "", FontSize::LITTLE_SMALL(), 0xFFDB02);
+            auto field = components::layout::text(double(runtime::ecma::toInt32(c["nameSkin"].width() + 200 * c.u)),
+                double(runtime::ecma::toInt32(c["nameSkin"].height())), "", FontSize::LITTLE_SMALL(), 0xFFDB02);
             field->setHAlign("center");
             field->setVAlign("center");
             field->setTouchable(false);

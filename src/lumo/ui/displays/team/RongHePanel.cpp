@@ -68,7 +68,7 @@ const RongHePanel::Row RongHePanel::kLayout[] = {
         .height = [](const Ctx& c) { return c["border"].height() - RongHePanelParts::stripBottom(c); },
         .x = RongHePanelParts::stripX, .y = RongHePanelParts::stripBottom, .below = "border" },
     { .name = "cloud", .region = "cloud", .x = RongHePanelParts::centred,
-        .y = [](const Ctx& c) { return RongHePanelParts::stripBottom(c) - 12 * c.u; }, .below = "border" },
+        .y = below("bottomSkin", -12), .below = "border" },
     { .name = "arrow1", .region = "arrow", .scaleX = -1,
         .x = [](const Ctx& c) { return RongHePanelParts::stripX(c) + 0.8 * c.it().width(); }, .y = RongHePanelParts::onStrip },
     { .name = "arrow2", .region = "arrow",
@@ -78,7 +78,7 @@ const RongHePanel::Row RongHePanel::kLayout[] = {
         .height = 110, .x = alignLeft("arrow1", 10), .y = 16,
         .bind = inheritedRongHe<&RongHePanel::_headList>,
         .make = [](RongHePanel&, const Ctx& c) { return headStrip(5 * c.u); } },
-    { .name = "label", .kind = Kind::Custom, .x = [](const Ctx& c) { return RongHePanelParts::stripX(c) + 22 * c.u; },
+    { .name = "label", .kind = Kind::Custom, .x = alignLeft("bottomSkin", 22),
         .y = [](const Ctx& c) { return RongHePanelParts::flowY(c) + 10 * c.r; }, .make = [](RongHePanel&, const Ctx& c) -> DisplayRef {
             return RongHePanelParts::text(100 * c.u, 0.7 * c["bottomSkin"].height(), "进修操作:", 5, 0xFFFF66);
         } },

@@ -77,7 +77,7 @@ struct TeamPage::Layout {
     static constexpr Row<TeamPage> kRows[] = {
         // The ripple spans the stage on the one platform, and hangs over the left edge elsewhere.
         { .name = "shuibo", .region = "shuibo", .scaleY = [](const Ctx& c) { return c.u; },
-            .width = fillWidth(10), .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+            .width = fillWidth(10), .x = wholeCentred,
             .y = r(30), .when = [](const Ctx&) { return AppConfig::isIOS; } },
         { .name = "shuibo", .region = "shuibo", .x = -26, .y = r(30), .when = [](const Ctx&) { return !AppConfig::isIOS; } },
         { .name = "buzhen", .kind = Kind::Button, .region = "qe_ui_btn_buzhen", .down = "qe_ui_btn_buzhen1",

@@ -171,7 +171,7 @@ struct TeamRoleCellRender::Layout {
     static constexpr Row<TeamRoleCellRender> attrRow()
     {
         return { .kind = Kind::Custom, .x = [](const Ctx& c) { return bg(c).x() + 53 * c.u + 71 * c.u * I; },
-            .y = [](const Ctx& c) { return strip(c).y() + 150 * c.u; }, .detached = true,
+            .y = alignTop("strip", 150), .detached = true,
             .bind = [](TeamRoleCellRender& card, const DisplayRef& made) {
                 card._attrs[I] = std::dynamic_pointer_cast<VQIconLabel>(made);
                 return bool(card._attrs[I]);
@@ -200,8 +200,8 @@ struct TeamRoleCellRender::Layout {
     // A member's body lies beneath the attribute strip; an open position shows its picture
     // a little right of and below the card's corner.
     static constexpr Row<TeamRoleCellRender> kBody[] = {
-        { .name = "body", .kind = Kind::Custom, .x = [](const Ctx& c) { return bg(c).x() + (bg(c).width() - c.it().width()) / 2; },
-            .y = [](const Ctx& c) { return bg(c).y(); }, .below = "strip", .bind = to<&TeamRoleCellRender::_body>,
+        { .name = "body", .kind = Kind::Custom, .x = centreX("bg"),
+            .y = alignTop("bg"), .below = "strip", .bind = to<&TeamRoleCellRender::_body>,
             .make = [](TeamRoleCellRender& card, const Ctx&) -> DisplayRef {
                 auto view = runtime::make<TeamRoleView>(card.member()->role, card._atlas, false, false, false);
                 if (card._isMe)
@@ -212,8 +212,8 @@ struct TeamRoleCellRender::Layout {
     // The member's name plate, 8 units into the strip over the card's middle, joins the card
     // once its picture is in.
     static constexpr Row<TeamRoleCellRender> kName[] = {
-        { .name = "name", .kind = Kind::Custom, .scale = 0.8, .x = [](const Ctx& c) { return bg(c).x() + (bg(c).width() - c.it().width()) / 2; },
-            .y = [](const Ctx& c) { return strip(c).y() + 8 * c.u; }, .detached = true,
+        { .name = "name", .kind = Kind::Custom, .scale = 0.8, .x = centreX("bg"),
+            .y = alignTop("strip", 8), .detached = true,
             .bind = [](TeamRoleCellRender& card, const DisplayRef& made) {
                 card._name = std::dynamic_pointer_cast<::lumo::common::image::RIFaceBodyName>(made);
                 return bool(card._name);
@@ -235,17 +235,17 @@ const Row<TeamRoleCellRender> TeamRoleCellRender::Layout::kCard[] = {
         .y = [](const Ctx& c) { return half(card(c).ownerHeight() - c.it().height()); },
         .bind = to<&TeamRoleCellRender::_bgImage> },
     { .name = "strip", .region = "qe_ui_team_attbg",
-        .x = [](const Ctx& c) { return bg(c).x() + half(bg(c).width() - c.it().width()); },
-        .y = [](const Ctx& c) { return bg(c).y() + bg(c).height() - c.it().height() - 15 * c.u; }, .touchable = true,
+        .x = wholeCentreX("bg"),
+        .y = alignBottom("bg", -15), .touchable = true,
         .bind = to<&TeamRoleCellRender::_attBg> },
     cellRow<0>(), cellRow<1>(), cellRow<2>(), cellRow<3>(), cellRow<4>(), cellRow<5>(),
     { .name = "yuan", .region = "icon_yuan", .x = [](const Ctx& c) { return yuanX(c) + 5 * c.rw; },
-        .y = [](const Ctx& c) { return strip(c).y() + half(strip(c).height() - c.it().height()) + 15 * c.u; },
+        .y = wholeCentreY("strip", 15),
         .bind = to<&TeamRoleCellRender::_yuan> },
-    { .name = "yuanSprite", .kind = Kind::Sprite, .x = yuanX, .y = [](const Ctx& c) { return strip(c).y() + 60 * c.u; },
+    { .name = "yuanSprite", .kind = Kind::Sprite, .x = yuanX, .y = alignTop("strip", 60),
         .bind = to<&TeamRoleCellRender::_yuanSprite> },
     { .name = "priceBg", .region = "qe_ui_team_pricebg", .x = components::layout::rw(12),
-        .y = [](const Ctx& c) { return bg(c).y() + bg(c).height() - c.it().height(); }, .when = noSkill4,
+        .y = alignBottom("bg"), .when = noSkill4,
         .bind = to<&TeamRoleCellRender::_priceBg> },
     { .name = "priceTitle", .region = "total_price", .x = alignLeft("priceBg", rw(10)),
         .y = alignTop("priceBg", r(10)), .when = noSkill4,

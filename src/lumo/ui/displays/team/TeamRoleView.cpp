@@ -36,7 +36,6 @@ int32_t shownLevel(const net::data::player::RoleData& role) { return role.level 
 struct TeamRoleView::Layout {
     static const TeamRoleView& view(const Ctx& c) { return c.owner<TeamRoleView>(); }
     static int32_t levelFont() { return VQUtil::getFontDPI(7); }
-    static double centredOnGear(const Ctx& c) { return c["gear"].x() + (c["gear"].width() - c.it().width()) / 2; }
 
     static runtime::Ref<engine::display::DisplayObject> makeBar(TeamRoleView& v, const Ctx& c)
     {
@@ -85,10 +84,10 @@ struct TeamRoleView::Layout {
         { .name = "gear", .shared = &GameUI::atlas_icon, .region = "cilun", .x = rw(58.5),
             .y = [](const Ctx& c) { return view(c).barY() - 34 * c.u; }, .bind = to<&TeamRoleView::_gear> },
         { .name = "level", .kind = Kind::Text, .size = +levelFont, .color = 0xFFFAC8, .bold = true, .hAlign = "center",
-            .vAlign = "top", .width = 100, .height = 40, .x = centredOnGear,
+            .vAlign = "top", .width = 100, .height = 40, .x = centreX("gear"),
             .y = [](const Ctx& c) { return c["gear"].y() + 70 * c.u - c.it().height(); }, .bind = to<&TeamRoleView::_levelTxt> },
         { .name = "cengci", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFAC8, .bold = true,
-            .hAlign = "center", .vAlign = "top", .width = 100, .height = 40, .x = centredOnGear,
+            .hAlign = "center", .vAlign = "top", .width = 100, .height = 40, .x = centreX("gear"),
             .y = alignTop("gear", 10), .bind = to<&TeamRoleView::_cengciTxt> },
         { .name = "hp", .kind = Kind::Custom, .x = attrX<0>, .y = 502, .when = withAttr, .make = makeAttr<0> },
         { .name = "atk", .kind = Kind::Custom, .x = attrX<1>, .y = 502, .when = withAttr, .make = makeAttr<1> },

@@ -66,7 +66,6 @@ DisplayRef clipOf(NoticeUI&, const Ctx&)
 }
 
 double bgWidth(const Ctx& c) { return c["bg"].width(); }
-double bgHeight(const Ctx& c) { return c["bg"].height(); }
 double lineWidth(const Ctx& c) { return std::min(bgWidth(c), NoticeUI::MAX_LINE_WIDTH); }
 
 }
@@ -78,12 +77,12 @@ const components::layout::Row<NoticeUI> NoticeUI::kBackground[] = {
 
 #define LUMO_LINE(HANDLE) \
     { .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFF, .hAlign = "left", .vAlign = "top", \
-        .width = lineWidth, .height = bgHeight, .parent = "clip", .bind = to<&NoticeUI::HANDLE> }
+        .width = lineWidth, .height = heightOf("bg"), .parent = "clip", .bind = to<&NoticeUI::HANDLE> }
 
 // The two lines run inside a strip that clips them to the board.
 const components::layout::Row<NoticeUI> NoticeUI::kLayout[] = {
-    { .name = "clip", .kind = Kind::Custom, .width = [](const Ctx& c) { return bgWidth(c) - 70 * c.u; },
-        .height = [](const Ctx& c) { return bgHeight(c) - 10 * c.r; }, .x = 35, .y = r(10), .make = clipOf },
+    { .name = "clip", .kind = Kind::Custom, .width = widthOf("bg", -70),
+        .height = heightOf("bg", r(-10)), .x = 35, .y = r(10), .make = clipOf },
     LUMO_LINE(_txt1),
     LUMO_LINE(_txt2),
 };

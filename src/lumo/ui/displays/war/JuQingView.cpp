@@ -45,7 +45,6 @@ namespace {
 // Lines are read up to this many, and stop at the first gap.
 constexpr int32_t kMaxLines = 50;
 
-double talkWhole(double v) { return double(runtime::ecma::toInt32(v)); }
 
 Value talkRole(int32_t roleId)
 {
@@ -63,10 +62,10 @@ const JuQingView::Row JuQingView::kLayout[] = {
     { .name = "roleClip", .kind = Kind::Control, .y = alignTop("bg", 10),
         .bind = to<&JuQingView::_roleClip> },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return talkWhole(300 * c.u); }, .height = [](const Ctx& c) { return talkWhole(c["bg"].height() - 40 * c.u); },
+        .width = int32(300), .height = int32(heightOf("bg", -40)),
         .x = rw(30), .y = alignTop("bg", r(20)), .bind = to<&JuQingView::_nameTxt> },
     { .name = "dialog", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return talkWhole(c.W - 60 * c.u); }, .height = [](const Ctx& c) { return talkWhole(c["bg"].height() - 40 * c.u); },
+        .width = int32(fillWidth(60)), .height = int32(heightOf("bg", -40)),
         .x = rw(30), .y = alignTop("bg", r(50)), .bind = to<&JuQingView::_dialog> },
 };
 

@@ -96,7 +96,7 @@ struct XinFaUpParts {
     static double atY(const Ctx& c) { return ty(c) + DY * c.u; }
     static DisplayRef label(const Ctx& c, const char* text)
     {
-        auto field = valueField(double(int32_t(160 * c.u)), double(int32_t(40 * c.u)), FontSize::LITTLE_SMALL(), 0x442E13, false);
+        auto field = valueField(double(runtime::ecma::toInt32(160 * c.u)), double(runtime::ecma::toInt32(40 * c.u)), FontSize::LITTLE_SMALL(), 0x442E13, false);
         field->setText(text);
         return field;
     }
@@ -109,7 +109,7 @@ struct XinFaUpParts {
     }
     static DisplayRef bubbleText(const Ctx& c, const char* bubble)
     {
-        auto field = components::layout::text(double(int32_t(c[bubble].width())), double(int32_t(c[bubble].height())), "",
+        auto field = components::layout::text(double(runtime::ecma::toInt32(c[bubble].width())), double(runtime::ecma::toInt32(c[bubble].height())), "",
             FontSize::LITTLE_SMALL(), 0xFFFFFE);
         field->setHAlign("center");
         field->setVAlign("center");

@@ -14,6 +14,7 @@
 #include "lumo/ui/components/listRender/XinFaListRender.h"
 #include "lumo/ui/data/XinFaDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/layout/VerticalLayout.h"
@@ -37,7 +38,7 @@ const XinFaWindow::Row XinFaWindow::kLayout[] = {
     { .name = "tip", .kind = Kind::Custom, .x = alignLeft("textSkin"),
         .y = alignTop("textSkin"), .bind = to<&XinFaWindow::_title>,
         .make = [](XinFaWindow&, const Ctx& c) -> DisplayRef {
-            auto field = components::layout::text(double(int32_t(c["textSkin"].width())), double(int32_t(c["textSkin"].height())), TIP,
+            auto field = components::layout::text(double(runtime::ecma::toInt32(c["textSkin"].width())), double(runtime::ecma::toInt32(c["textSkin"].height())), TIP,
                 FontSize::LITTLE_SMALL(), 0x442E13);
             field->setHAlign("center");
             field->setVAlign("center");

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Words.h"
+#include "runtime/Ecma.h"
 #include "support/PageTest.h"
 #include "../WidgetAtlas.h"
 
@@ -68,7 +73,11 @@ protected:
     static constexpr Board::Row kAnchors[] = {
         { .name = "a", .region = "wide", .scale = 0.7, .x = px(17.3), .y = r(41.7) },
         { .name = "b", .region = "small", .scale = 1.3, .x = rw(203.9), .y = 389.1 },
+        // Narrower and lower than the element placed, so centring in it is a negative space.
+        { .name = "t", .region = "small", .scale = 0.3, .x = 5, .y = 7 },
     };
+    // A page height a hub keeps, not the board's.
+    static double stripPage() { return 433.7; }
 
     runtime::Ref<engine::textures::TextureAtlas> atlas;
     runtime::Ref<Board> board;
@@ -125,6 +134,33 @@ TEST_F(LayoutWords, EachWordIsTheArithmeticItStandsFor)
             [](const Ctx& c) { return c["b"].y() - (c["a"].y() + c["a"].height()) - 10 * c.u; } },
         { "rest, to the page's bottom", Measured::Height, rest("a", nullptr, 10),
             [](const Ctx& c) { return c.B - (c["a"].y() + c["a"].height()) - 10 * c.u; } },
+        { "fromBottom of a hub's page", Measured::Y, fromBottom(10, stripPage),
+            [](const Ctx& c) { return stripPage() - c.it().height() - 10 * c.u; } },
+        { "fillPage", Measured::Height, fillPage(30), [](const Ctx& c) { return c.B - 30 * c.u; } },
+        { "fillPage, a place", Measured::Y, fillPage(12, stripPage), [](const Ctx& c) { return stripPage() - 12 * c.u; } },
+        { "share, a third", Measured::X, share(1, 3, 10), [](const Ctx& c) { return c.W / 3 + 10 * c.u; } },
+        { "share, a quarter less", Measured::X, share(0.25, 1, -4), [](const Ctx& c) { return c.W * 0.25 - 4 * c.u; } },
+        { "share, two thirds", Measured::X, share(2, 3), [](const Ctx& c) { return c.W * 2 / 3; } },
+        { "share, down", Measured::Y, share(1, 2), [](const Ctx& c) { return c.H / 2; } },
+        { "endAt, across", Measured::X, endAt(40), [](const Ctx& c) { return 40 * c.u - c.it().width(); } },
+        { "endAt, down", Measured::Y, endAt(r(52)), [](const Ctx& c) { return 52 * c.r - c.it().height(); } },
+        { "wholePx heightOf", Measured::Height, wholePx(heightOf("a")), [](const Ctx& c) { return std::trunc(c["a"].height()); } },
+        { "wholePx widthOf, narrower", Measured::Width, wholePx(widthOf("a", -10)),
+            [](const Ctx& c) { return std::trunc(c["a"].width() - 10 * c.u); } },
+        { "wholePx units", Measured::Height, wholePx(31), [](const Ctx& c) { return std::trunc(31 * c.u); } },
+        { "int32 units", Measured::Width, int32(47), [](const Ctx& c) { return double(runtime::ecma::toInt32(47 * c.u)); } },
+        { "wholeCentred, odd across", Measured::X, wholeCentred,
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); } },
+        { "wholeCentred, down", Measured::Y, wholeCentred,
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H - c.it().height()) >> 1); } },
+        { "wholeCentredIn, a negative space", Measured::X, wholeCentredIn("t"),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c["t"].width() - c.it().width()) >> 1); } },
+        { "wholeCentredIn, down and lower", Measured::Y, wholeCentredIn("a", 6),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c["a"].height() - c.it().height()) >> 1) + 6 * c.u; } },
+        { "wholeCentreX", Measured::X, wholeCentreX("a", 3),
+            [](const Ctx& c) { return c["a"].x() + double(runtime::ecma::toInt32(c["a"].width() - c.it().width()) >> 1) + 3 * c.u; } },
+        { "wholeCentreY, on a lower one", Measured::Y, wholeCentreY("t"),
+            [](const Ctx& c) { return c["t"].y() + double(runtime::ecma::toInt32(c["t"].height() - c.it().height()) >> 1); } },
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.said);
@@ -133,6 +169,7 @@ TEST_F(LayoutWords, EachWordIsTheArithmeticItStandsFor)
         const Board::Row rows[] = {
             kAnchors[0],
             kAnchors[1],
+            kAnchors[2],
             { .name = "word", .region = "small", .scale = 0.9, .width = one.field == Measured::Width ? one.word : Len(),
                 .height = one.field == Measured::Height ? one.word : Len(), .x = one.field == Measured::X ? one.word : Len(),
                 .y = one.field == Measured::Y ? one.word : Len() },
@@ -147,6 +184,28 @@ TEST_F(LayoutWords, EachWordIsTheArithmeticItStandsFor)
         EXPECT_NE(read(*built["word"], one.field), 0) << "the case measures something";
         board->removeChildren();
     }
+}
+
+// The whole-pixel forms round as the pages' own helpers did, where the two ways part: a
+// negative or odd length, half a pixel, NaN and the infinities, past 2^31.
+TEST(LayoutWholePixels, RoundAsTheScriptsIntegersDid)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double cases[] = { 303.3, 304, 7.5, -0.4, -7.6, -19.8, -20, nan, inf, -inf, 2147483648.5, -2147483649.0, 6442450943.0 };
+    const auto same = [](double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+    for (double v : cases) {
+        SCOPED_TRACE(v);
+        EXPECT_TRUE(same(roundLength(Round::Trunc, v), std::trunc(v)));
+        EXPECT_TRUE(same(roundLength(Round::Int32, v), double(runtime::ecma::toInt32(v))));
+        EXPECT_TRUE(same(roundLength(Round::None, v), v));
+        EXPECT_TRUE(same(halfOf(Round::Halves, v), double(runtime::ecma::toInt32(v) >> 1)));
+        EXPECT_TRUE(same(halfOf(Round::None, v), v / 2));
+    }
+    EXPECT_EQ(halfOf(Round::Halves, -19.8), -10) << "an odd negative space rounds down";
+    EXPECT_EQ(halfOf(Round::Halves, nan), 0) << "NaN centres at the edge";
+    EXPECT_EQ(roundLength(Round::Int32, 2147483648.5), -2147483648.0) << "wraps as the script did";
+    EXPECT_TRUE(std::isnan(roundLength(Round::Trunc, nan)));
 }
 
 // The index-th column of a table built once per item.
@@ -206,6 +265,11 @@ TEST_F(LayoutWords, AWordThatCannotBeReadIsReportedByName)
         { "below a: not a horizontal field", { .name = "c", .region = "small", .width = below("a") } },
         { "widthOf a: not a place or size field", { .name = "c", .region = "small", .scale = widthOf("a") } },
         { "fill: not a place or size field", { .name = "c", .region = "small", .scaleX = fill } },
+        { "wholeCentredIn gone: no element gone", { .name = "c", .region = "small", .x = wholeCentredIn("gone") } },
+        { "wholePx(centreX gone): no element gone", { .name = "c", .region = "small", .x = wholePx(centreX("gone")) } },
+        { "int32(below a): not a horizontal field", { .name = "c", .region = "small", .x = int32(below("a")) } },
+        { "fillPage: not a horizontal field", { .name = "c", .region = "small", .x = fillPage(3) } },
+        { "share: not a place or size field", { .name = "c", .region = "small", .scale = share(1, 2) } },
     };
     auto& seen = collectReports();
     for (const auto& one : cases) {

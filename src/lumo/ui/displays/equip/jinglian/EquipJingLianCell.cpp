@@ -76,8 +76,8 @@ const components::layout::Row<Cell> Cell::kLayout[] = {
         .make = leftBadgeOf },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("left", -10),
         .y = alignTop("left"), .when = [](const Ctx& c) { return c.has("left"); }, .make = levelOf },
-    { .name = "right", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return 115 * c.u - c.it().width(); },
-        .y = [](const Ctx& c) { return 105 * c.u - c.it().height(); },
+    { .name = "right", .kind = Kind::Custom, .scale = 1, .x = endAt(115),
+        .y = endAt(105),
         .when = [](const Ctx& c) { return badged(c) && c.owner<Cell>().stage() >= 1; }, .bind = to<&Cell::_dRightIcon>,
         .make = rightBadgeOf },
 };

@@ -30,7 +30,7 @@ using OrderPage = FamilyBuZhenPage;
 }
 
 const components::layout::Row<OrderPage> OrderPage::kLayout[] = {
-    { .name = "bg", .region = "win_bg", .width = fill, .height = [](const Ctx& c) { return c.B - 60 * c.u; },
+    { .name = "bg", .region = "win_bg", .width = fill, .height = fillPage(60),
         .x = 0, .y = 60, .bind = to<&OrderPage::_bg> },
     { .name = "ok", .kind = Kind::Button, .region = "btn_ok_click", .down = "btn_ok_clicked", .x = centredWhole,
         .y = alignBottom("bg", -10), .tap = &OrderPage::onOk,

@@ -69,7 +69,7 @@ void removeGroup(components::layout::Handle<engine::display::Sprite>& holder)
 }
 
 const components::layout::Row<Page> Page::kLayout[] = {
-    { .name = "bg", .region = "bg", .width = fill, .height = [](const Ctx& c) { return c.B - 130 * c.u; },
+    { .name = "bg", .region = "bg", .width = fill, .height = fillPage(130),
         .x = 0, .y = 60, .bind = to<&Page::_chuangGuanBG> },
     { .name = "title", .region = "chuangguan", .x = centredWhole, .y = alignTop("bg", 55),
         .bind = to<&Page::_chuangGuan> },
@@ -132,7 +132,7 @@ const components::layout::Row<Page> Page::kOver[] = {
 namespace {
 const components::layout::Row<Page> kOverBg[] = {
     { .name = "overBg", .region = "jieshu_bg", .width = fill,
-        .height = [](const Ctx& c) { return c.B - 130 * c.u; }, .x = 0, .y = 60, .below = "bg" },
+        .height = fillPage(130), .x = 0, .y = 60, .below = "bg" },
 };
 }
 

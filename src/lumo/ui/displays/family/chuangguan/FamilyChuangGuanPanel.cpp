@@ -120,7 +120,7 @@ const components::layout::Row<Page> Page::kPanel[] = {
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_ADDBUFF_VIEW; }, .hidden = true, .tap = &Page::onCacel,
         .bind = to<&Page::_cacelBtn> },
     { .name = "sure", .kind = Kind::Button, .region = "btn_queding_click1", .down = "btn_queding_click2", .icon = "btn_queding_click",
-        .downIcon = "btn_queding_clicked", .x = [](const Ctx& c) { return c.W * 0.5 + 50 * c.u; },
+        .downIcon = "btn_queding_clicked", .x = share(0.5, 1, 50),
         .y = alignTop("cacel"), .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_ADDBUFF_VIEW; }, .hidden = true, .tap = &Page::onSure,
         .bind = to<&Page::_sureBtn> },

@@ -35,7 +35,7 @@ constexpr double ROW_HEIGHT = 150;
 const components::layout::Row<MemberRow> MemberRow::kLayout[] = {
     { .name = "tiaowen", .region = "tiaowen", .width = fillWidth(60), .x = 0, .y = 0, .hidden = true,
         .touchable = true, .bind = to<&MemberRow::_bg> },
-    { .name = "diwen", .region = "diwen", .x = [](const Ctx& c) { return halved(c["tiaowen"].width() - c.it().width()); },
+    { .name = "diwen", .region = "diwen", .x = wholeCentredIn("tiaowen"),
         .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c["tiaowen"].height() - c.it().height()) / 2; } },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .hAlign = "left", .width = 300, .height = 80,
         .x = alignLeft("diwen", 10), .y = alignTop("diwen", 10),

@@ -140,7 +140,7 @@ std::string FamilyZhanLiPinCell::countText() const { return _itemCount ? _itemCo
 // ---- the page ----
 
 const components::layout::Row<SpoilsPage> SpoilsPage::kLayout[] = {
-    { .name = "bg", .region = "pagebg", .width = fill, .height = [](const Ctx& c) { return c.B - 130 * c.u; },
+    { .name = "bg", .region = "pagebg", .width = fill, .height = fillPage(130),
         .x = 0, .y = 60, .bind = to<&SpoilsPage::_pagebg> },
     { .name = "tile", .region = "title_info_bg", .x = 0, .y = 40, .bind = to<&SpoilsPage::_familyTileImg> },
     { .name = "cellbg", .region = "celllistbg", .height = [](const Ctx& c) { return c.it().height() + 60 * c.u; }, .x = centredWhole,

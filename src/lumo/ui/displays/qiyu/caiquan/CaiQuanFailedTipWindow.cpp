@@ -38,7 +38,7 @@ using namespace failed_tip;
 const components::layout::Row<CaiQuanFailedTipWindow> CaiQuanFailedTipWindow::kLayout[] = {
     { .name = "text", .kind = Kind::Text, .size = textSize, .color = 0xFFFFFE, .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(0.8 * c.owner<CaiQuanFailedTipWindow>().width()); },
-        .height = [](const Ctx& c) { return std::trunc(300 * c.r); }, .x = centred,
+        .height = wholePx(r(300)), .x = centred,
         .y = components::layout::r(80), .bind = to<&CaiQuanFailedTipWindow::_text> },
     { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_close", .downIcon = "text_close_down", .x = components::layout::rw(60), .y = components::layout::r(230),

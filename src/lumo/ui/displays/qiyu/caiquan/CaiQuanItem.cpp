@@ -51,7 +51,6 @@ data::CaiQuanDataManager* stakes()
     return center ? center->caiQuanData.get() : nullptr;
 }
 
-double stakeMiddle(const Ctx& c, const char* of) { return c[of].y() + (c[of].height() - c.it().height()) / 2; }
 
 // The item kinds that have a details window, and how it is made.
 struct InfoKind {
@@ -94,14 +93,14 @@ const components::layout::Row<CaiQuanItem> CaiQuanItem::kLayout[] = {
     { .name = "plate", .region = "item_bg", .scaleX = [](const Ctx& c) { return c.rw; }, .scaleY = [](const Ctx& c) { return c.r; },
         .x = centred, .y = 0 },
     { .name = "stake", .region = "icon_bg", .x = components::layout::rw(62),
-        .y = [](const Ctx& c) { return stakeMiddle(c, "plate") - 15 * c.u; }, .bind = to<&CaiQuanItem::_icon1> },
+        .y = centreY("plate", -15), .bind = to<&CaiQuanItem::_icon1> },
     { .name = "arrow", .region = "arrow", .x = rightOf("stake", 20),
-        .y = [](const Ctx& c) { return stakeMiddle(c, "stake"); } },
+        .y = centreY("stake") },
     { .name = "prize", .region = "icon_bg", .x = rightOf("arrow", 20),
         .y = alignTop("stake"), .bind = to<&CaiQuanItem::_icon2> },
     { .name = "bet", .kind = Kind::Button, .region = "btn_1_up", .down = "btn_1_down",
         .x = [](const Ctx& c) { return c["plate"].x() + c["plate"].width() - 40 * c.u - c.it().width(); },
-        .y = [](const Ctx& c) { return stakeMiddle(c, "plate"); }, .tap = &CaiQuanItem::onAction, .bind = to<&CaiQuanItem::btn_> },
+        .y = centreY("plate"), .tap = &CaiQuanItem::onAction, .bind = to<&CaiQuanItem::btn_> },
     { .name = "vip4", .region = "vip4", .x = rightOf("prize", 10),
         .y = alignBottom("prize"),
         .when = [](const Ctx& c) { return c.owner<CaiQuanItem>().isVipRow(); } },

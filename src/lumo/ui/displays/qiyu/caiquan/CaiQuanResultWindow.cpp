@@ -30,8 +30,6 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 namespace {
 
 bool winning(const Ctx& c) { return c.owner<CaiQuanResultWindow>().isWin(); }
-double headlineX(const Ctx& c) { return c["frame"].x() + 30 * c.u; }
-double headlineY(const Ctx& c) { return c["frame"].y() + (c["frame"].height() - c.it().height()) / 2; }
 
 }
 
@@ -42,8 +40,8 @@ const components::layout::Row<CaiQuanResultWindow> CaiQuanResultWindow::kLayout[
         .width = rw(262), .height = r(225), .x = alignLeft("bubble", 25),
         .y = alignTop("bubble", r(30)) },
     { .name = "frame", .region = "item_bg", .x = centred, .y = r(352) },
-    { .name = "headline", .region = "txt_get2", .x = headlineX, .y = headlineY, .when = winning },
-    { .name = "headline", .region = "txt_lose", .x = headlineX, .y = headlineY,
+    { .name = "headline", .region = "txt_get2", .x = alignLeft("frame", 30), .y = centreY("frame"), .when = winning },
+    { .name = "headline", .region = "txt_lose", .x = alignLeft("frame", 30), .y = centreY("frame"),
         .when = [](const Ctx& c) { return !winning(c); } },
     { .name = "icon", .kind = Kind::Custom, .x = rightOf("headline", 20),
         .y = alignTop("frame", 20), .bind = to<&CaiQuanResultWindow::icon_>,

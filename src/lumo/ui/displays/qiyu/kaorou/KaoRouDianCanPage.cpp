@@ -79,7 +79,6 @@ constexpr const char* GAIN_PREFIX = "潜力+";
 constexpr const char* COUPONS_PREFIX = "今日获得优惠券：";
 
 double headX(const Ctx& c) { return ActivityCell::halved(c.W - 110 * c.u); }
-double headY(const Ctx& c) { return c["bg1"].y() + 190 * c.u; }
 // The hub's page area reaches under the bottom menu: the lowest lines stand above the menu.
 double bottomRow(const Ctx& c)
 {
@@ -143,7 +142,7 @@ const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kLayout[] = 
         .y = [](const Ctx& c) { return ActivityCell::halved(ActivityCell::pageHeight() - c.it().height()) - 30 * c.u; },
         .bind = to<&KaoRouDianCanPage::_bgimg1> },
     FOOD_ROWS(4), FOOD_ROWS(5), FOOD_ROWS(6), FOOD_ROWS(7), FOOD_ROWS(8),
-    { .name = "head", .kind = Kind::Custom, .x = headX, .y = headY, .touch = &KaoRouDianCanPage::onHeadListener,
+    { .name = "head", .kind = Kind::Custom, .x = headX, .y = alignTop("bg1", 190), .touch = &KaoRouDianCanPage::onHeadListener,
         .bind = to<&KaoRouDianCanPage::_targetHeader>, .make = DianCanParts::head },
     { .name = "steak", .kind = Kind::Button, .region = "btn_niupai_click", .down = "btn_niupai_clicked", .disabled = "btn_niupai_dis",
         .x = 30, .y = alignTop("head", -70), .tap = &KaoRouDianCanPage::onniupailistener,
@@ -173,7 +172,7 @@ const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kLayout[] = 
         .vAlign = "center", .width = 250, .height = 40, .x = fromRight(15),
         .y = bottomRow, .bind = to<&KaoRouDianCanPage::_todayCount> },
     { .name = "pond", .kind = Kind::Button, .region = "btn_kaichi_click", .down = "btn_kaichi_clicked", .x = feast::centred,
-        .y = [](const Ctx& c) { return ActivityCell::pageHeight() - c.it().height() - 120 * c.u; },
+        .y = fromBottom(120, ActivityCell::pageHeight),
         .tap = &KaoRouDianCanPage::onkaiChilistener, .bind = to<&KaoRouDianCanPage::_kaichiBtn> },
 };
 

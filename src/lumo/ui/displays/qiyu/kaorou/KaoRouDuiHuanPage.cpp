@@ -34,12 +34,6 @@ using components::layout::to;
 using runtime::Value;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
-namespace {
-
-double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-
-}
-
 struct DuiHuanParts {
     static KaoRouDuiHuanPage& page(const Ctx& c) { return c.owner<KaoRouDuiHuanPage>(); }
     static DisplayRef itemIcon(KaoRouDuiHuanPage& p, const Ctx&)
@@ -59,7 +53,7 @@ struct DuiHuanParts {
     { .name = "quan", .region = "quan", .x = alignLeft("costSlot", 2),                          \
         .y = alignTop("costSlot") },                                                                   \
     { .name = "arrow", .region = "jiantou", .x = rightOf("costFrame", 20), \
-        .y = [](const Ctx& c) { return ActivityCell::halved(c["bg1"].height() - c.it().height()); } },                           \
+        .y = wholeCentredIn("bg1") },                           \
     { .name = "prizeFrame", .shared = &GameUI::atlas_icon, .region = "head_5",                                                  \
         .x = rightOf("arrow", 20),                                        \
         .y = alignTop("bg1", 19) },                                                             \
@@ -70,13 +64,13 @@ struct DuiHuanParts {
         .y = alignTop("prizeSlot"), .make = DuiHuanParts::itemIcon },                                 \
     { .name = "cost", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top", .width = 150,  \
         .height = 40, .x = alignLeft("costFrame"),                                                      \
-        .y = [](const Ctx& c) { return bottomOf(c, "costFrame") - 5 * c.u; } },                                                  \
+        .y = below("costFrame", -5) },                                                  \
     { .name = "count", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top", .width = 230, \
         .height = 40, .x = alignLeft("prizeFrame", -20),                                          \
-        .y = [](const Ctx& c) { return bottomOf(c, "prizeFrame") - 5 * c.u; } },                                                 \
+        .y = below("prizeFrame", -5) },                                                 \
     { .name = "exchange", .kind = Kind::Button, .region = "btn_duihuan_click", .down = "btn_duihuan_clicked",                    \
         .x = fromRight(30, "bg1"),                                          \
-        .y = [](const Ctx& c) { return ActivityCell::halved(c["bg1"].height() - c.it().height()); }, .tap = TAP }
+        .y = wholeCentredIn("bg1"), .tap = TAP }
 
 const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kSmall[] = { OFFER_ROWS(&KaoRouDuiHuanPage::onSmall) };
 const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kLarge[] = { OFFER_ROWS(&KaoRouDuiHuanPage::onLarge) };
@@ -87,22 +81,22 @@ const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kLayout[] = 
     { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = feast::coverX, .y = feast::coverY },
     { .name = "title", .region = "yushang", .x = feast::centred, .y = 70 },
     { .name = "owned", .region = "txt_1", .x = [](const Ctx& c) { return feast::centred(c) - 20 * c.u; },
-        .y = [](const Ctx& c) { return bottomOf(c, "title") + 10 * c.u; } },
+        .y = below("title", 10) },
     { .name = "ownedCount", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
         .width = 200, .height = heightOf("owned"),
         .x = rightOf("owned"), .y = alignTop("owned"),
         .bind = to<&KaoRouDuiHuanPage::_ownQuanCount> },
     { .name = "hint", .kind = Kind::Text, .text = "每次选饵都能获得一个优惠券", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "center",
-        .vAlign = "center", .width = 400, .height = 40, .x = feast::centred, .y = [](const Ctx& c) { return bottomOf(c, "owned"); } },
-    { .name = "small", .kind = Kind::Custom, .x = feast::centred, .y = [](const Ctx& c) { return bottomOf(c, "hint"); },
+        .vAlign = "center", .width = 400, .height = 40, .x = feast::centred, .y = below("owned") },
+    { .name = "small", .kind = Kind::Custom, .x = feast::centred, .y = below("hint"),
         .make = [](KaoRouDuiHuanPage& p, const Ctx&) { return p.createCell(0); } },
-    { .name = "large", .kind = Kind::Custom, .x = feast::centred, .y = [](const Ctx& c) { return bottomOf(c, "small") + 10 * c.u; },
+    { .name = "large", .kind = Kind::Custom, .x = feast::centred, .y = below("small", 10),
         .make = [](KaoRouDuiHuanPage& p, const Ctx&) { return p.createCell(1); } },
     { .name = "txt2", .region = "txt_2", .x = feast::centred,
-        .y = [](const Ctx& c) { return ActivityCell::pageHeight() - c.it().height() - 180 * c.u; } },
+        .y = fromBottom(180, ActivityCell::pageHeight) },
     { .name = "today", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return 2 * c["txt2"].width(); }, .height = 80, .x = feast::centred,
-        .y = [](const Ctx& c) { return bottomOf(c, "txt2") + 10 * c.u; }, .bind = to<&KaoRouDuiHuanPage::_todaQuanCountTf> },
+        .y = below("txt2", 10), .bind = to<&KaoRouDuiHuanPage::_todaQuanCountTf> },
 };
 
 bool KaoRouDuiHuanPage::affordable(int32_t index, int32_t coupons)

@@ -22,7 +22,7 @@ const components::layout::Row<KaoRouFirstPage> KaoRouFirstPage::kLayout[] = {
     { .name = "text", .region = "text", .x = feast::centred,
         .y = below("title", 10) },
     { .name = "select", .kind = Kind::Button, .region = "btn_select_duiyuan_click", .down = "btn_select_duiyuan_clicked", .x = 50,
-        .y = [](const Ctx& c) { return ActivityCell::pageHeight() - c.it().height() - 100 * c.u; },
+        .y = fromBottom(100, ActivityCell::pageHeight),
         .tap = &KaoRouFirstPage::btnclickHandler },
 };
 

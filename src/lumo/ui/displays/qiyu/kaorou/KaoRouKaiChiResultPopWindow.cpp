@@ -35,7 +35,7 @@ const components::layout::Row<KaoRouKaiChiResultPopWindow> KaoRouKaiChiResultPop
         .width = 110, .height = 45, .x = alignLeft("head"),
         .y = alignTop("head", 110), .bind = to<&KaoRouKaiChiResultPopWindow::_tf> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-        .icon = "text_ok", .x = [](const Ctx& c) { return ActivityCell::halved(c.W - c.it().width()); },
+        .icon = "text_ok", .x = wholeCentred,
         .y = [](const Ctx& c) { return KaiChiParts::win(c).height() - 190 * c.u; }, .tap = &KaoRouKaiChiResultPopWindow::onTrigger },
 };
 

@@ -71,7 +71,6 @@ DisplayRef iconLabel(uint32_t color, const Ctx& c)
     return runtime::make<components::VQIconLabel>(200 * c.u, fonts::FontSize::NORMAL(), color, "Verdana");
 }
 
-double panelBottom(const Ctx& c) { return c["panel"].y() + c["panel"].height(); }
 
 // The dig button never reaches below the texts; the tagline then keeps above it.
 double taglineTop(const Ctx& c) { return c["jipin"].y() + c["jipin"].height() + 50 * c.u; }
@@ -103,15 +102,15 @@ const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
             return std::max(c.W / w, pageHeight() / h);
         },
-        .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = [](const Ctx& c) { return halved(pageHeight() - c.it().height()); } },
-    { .name = "panel", .region = "huodong_item_bg", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = 0,
+        .x = wholeCentred, .y = [](const Ctx& c) { return halved(pageHeight() - c.it().height()); } },
+    { .name = "panel", .region = "huodong_item_bg", .x = wholeCentred, .y = 0,
         .bind = to<&LangHunFuDiCell::_itemCellBg> },
-    { .name = "title", .region = "title_txt_img", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
+    { .name = "title", .region = "title_txt_img", .x = wholeCentred,
         .y = alignTop("panel", 18) },
-    { .name = "chain", .region = "tielian", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
-        .y = [](const Ctx& c) { return panelBottom(c) + 13 * c.u; } },
+    { .name = "chain", .region = "tielian", .x = wholeCentred,
+        .y = below("panel", 13) },
     { .name = "jipin", .kind = Kind::Button, .region = "btn_jipin_click", .down = "btn_jipin_clicked",
-        .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = [](const Ctx& c) { return panelBottom(c) - 25 * c.u; },
+        .x = wholeCentred, .y = below("panel", -25),
         .tap = &LangHunFuDiCell::onJipin, .bind = to<&LangHunFuDiCell::_jpBtn> },
     { .name = "zhenpin", .kind = Kind::Button, .region = "btn_zhenpin_click", .down = "btn_zhenpin_clicked",
         .x = [](const Ctx& c) { return c["jipin"].x() - 20 * c.u - c.it().width(); }, .y = alignTop("jipin"),
@@ -121,7 +120,7 @@ const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
         .tap = &LangHunFuDiCell::onJuepin, .bind = to<&LangHunFuDiCell::_juePin> },
     { .name = "tagline", .kind = Kind::Text, .text = "真实的历史中究竟隐藏着什么呢？", .size = fonts::FontSize::NORMAL, .color = 0x000000,
         .width = widthOf("panel"), .height = 45,
-        .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
+        .x = wholeCentred,
         .y = [](const Ctx& c) {
             auto& qubao = c["qubao"];
             return qubaoRaised(c, qubao.height()) ? qubao.y() - (c.it().height() - 25 * c.u) : taglineTop(c);
@@ -133,7 +132,7 @@ const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
         .tap = &LangHunFuDiCell::onQubao, .bind = to<&LangHunFuDiCell::_qubaoBtn> },
     { .name = "today", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left", .vAlign = "top",
         .width = 200, .height = 45, .x = alignLeft("panel", 50),
-        .y = [](const Ctx& c) { return pageHeight() - 152 * c.u; }, .bind = to<&LangHunFuDiCell::_todayTxtValue> },
+        .y = fillPage(152, pageHeight), .bind = to<&LangHunFuDiCell::_todayTxtValue> },
     { .name = "days", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left", .vAlign = "top",
         .width = 250, .height = 45, .x = rightOf("today"),
         .y = alignTop("today"), .bind = to<&LangHunFuDiCell::_hdOverTxtValue> },

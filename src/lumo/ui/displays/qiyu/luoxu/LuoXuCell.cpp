@@ -50,9 +50,6 @@ constexpr const char* NOTICE_TITLE = "提示";
 constexpr const char* CANCEL_ASK = "确认取消自动托管呢？";
 constexpr const char* BOX_SKIN = "auto_2";
 
-double bossRight(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
-double bossBottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-double bossCentred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
 double bossPageHeight() { return ActivityCell::pageHeight(); }
 bool bossAutoBattle(const Ctx&) { return game::GlobalVars::setting && game::GlobalVars::setting->openAutoBoss; }
 
@@ -78,15 +75,15 @@ const components::layout::Row<LuoXuCell> LuoXuCell::kLayout[] = {
     // The background covers the page whatever its proportions.
     { .name = "bg", .region = "canzhan_bg",
         .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), bossPageHeight() / (c.it().height() / c.it().scaleY())); },
-        .x = bossCentred, .y = [](const Ctx& c) { return (bossPageHeight() - c.it().height()) / 2; } },
+        .x = centred, .y = [](const Ctx& c) { return (bossPageHeight() - c.it().height()) / 2; } },
     { .name = "bg2", .region = "canzhan_bg2", .scale = [](const Ctx& c) { return c["bg"].scaleX(); },
         .x = alignLeft("bg"), .y = alignTop("bg") },
-    { .name = "bigTitle", .region = "big_title", .x = bossCentred, .y = 20 },
+    { .name = "bigTitle", .region = "big_title", .x = centred, .y = 20 },
     { .name = "title", .region = "title", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2 - 40 * c.u; },
-        .y = [](const Ctx& c) { return bossBottom(c, "bigTitle") + 10 * c.u; } },
-    { .name = "ji", .region = "ji", .x = [](const Ctx& c) { return bossRight(c, "title") + 10 * c.u; },
+        .y = below("bigTitle", 10) },
+    { .name = "ji", .region = "ji", .x = rightOf("title", 10),
         .y = alignTop("title", 5) },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return bossRight(c, "ji") + 10 * c.u; },
+    { .name = "level", .kind = Kind::Custom, .x = rightOf("ji", 10),
         .y = alignTop("ji", -13), .bind = to<&LuoXuCell::_lvTf>,
         .make = [](LuoXuCell&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::fightBloodFont();
@@ -100,33 +97,33 @@ const components::layout::Row<LuoXuCell> LuoXuCell::kLayout[] = {
         .y = [](const Ctx&) { return bossPageHeight() * 0.45; }, .hidden = true },
     { .name = "timeText", .kind = Kind::Text, .text = "00:00:00", .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "center", .width = 200, .height = [](const Ctx& c) { return std::max(c["time"].height(), 40 * c.u); },
-        .x = [](const Ctx& c) { return bossRight(c, "time"); }, .y = alignTop("time"), .hidden = true,
+        .x = rightOf("time"), .y = alignTop("time"), .hidden = true,
         .bind = to<&LuoXuCell::_timeTf> },
     { .name = "fightTime", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
         .width = fill, .height = 40, .x = 0, .y = alignTop("time"), .hidden = true,
         .bind = to<&LuoXuCell::_fightTime> },
-    { .name = "desc", .region = "desc", .x = bossCentred, .y = [](const Ctx& c) { return bossBottom(c, "time") + 20 * c.u; } },
+    { .name = "desc", .region = "desc", .x = centred, .y = below("time", 20) },
     { .name = "join", .kind = Kind::Button, .region = "btn_canzhan", .down = "btn_canzhan_clicked", .disabled = "btn_canzhan_disable",
-        .x = bossCentred, .y = [](const Ctx& c) { return bossBottom(c, "desc") + 20 * c.u; }, .hidden = true, .tap = &LuoXuCell::onJoin,
+        .x = centred, .y = below("desc", 20), .hidden = true, .tap = &LuoXuCell::onJoin,
         .bind = to<&LuoXuCell::_canZhanBtn> },
     { .name = "summary", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = 450, .height = 91, .x = [](const Ctx& c) { return (c.W - 450 * c.u) / 2; },
         .y = [](const Ctx& c) { return bossPageHeight() - 91 * c.u - 130 * c.u; }, .bind = to<&LuoXuCell::_zhanKuangInfo> },
     { .name = "lastBattle", .kind = Kind::Button, .region = "btn_sczk", .down = "btn_sczk_clicked", .disabled = "btn_sczk_disable",
-        .x = bossCentred, .y = [](const Ctx& c) { return bossBottom(c, "summary") + 10 * c.u; }, .tap = &LuoXuCell::onLastBattle,
+        .x = centred, .y = below("summary", 10), .tap = &LuoXuCell::onLastBattle,
         .bind = to<&LuoXuCell::_zhanKuangBtn> },
 };
 
 // Only where the server allows the auto-battle.
 const components::layout::Row<LuoXuCell> LuoXuCell::kAuto[] = {
-    { .name = "check", .kind = Kind::Custom, .x = 60, .y = [](const Ctx& c) { return bossBottom(c, "title") + 10 * c.u; }, .when = bossAutoBattle,
+    { .name = "check", .kind = Kind::Custom, .x = 60, .y = below("title", 10), .when = bossAutoBattle,
         .touch = &LuoXuCell::touchEventHandle, .bind = to<&LuoXuCell::_check>,
         .make = [](LuoXuCell& cell, const Ctx&) { return bossBox(cell); } },
     { .name = "checkGold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["check"].x() + bossBoxWidth(c) + 260 * c.u; },
         .y = alignTop("check"), .when = bossAutoBattle, .touch = &LuoXuCell::touchEventHandle,
         .bind = to<&LuoXuCell::_checkYuanbao>, .make = [](LuoXuCell& cell, const Ctx&) { return bossBox(cell); } },
     { .name = "goldCost", .kind = Kind::Custom, .x = alignLeft("checkGold"),
-        .y = [](const Ctx& c) { return bossBottom(c, "checkGold") + 20 * c.u; }, .when = bossAutoBattle,
+        .y = below("checkGold", 20), .when = bossAutoBattle,
         .make = [](LuoXuCell&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<components::VQIconLabel>(120 * c.u);
             label->setIcon("gold", runtime::Value("ICON"));

@@ -48,9 +48,6 @@ namespace fight_page {
 
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
-double fightCentred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
-double fightBottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-double fightRight(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
 
 DisplayRef fightIconLabel(const Ctx& c, const char* icon, const char* text)
 {
@@ -67,44 +64,44 @@ using namespace fight_page;
 const components::layout::Row<LuoXuFightPage> LuoXuFightPage::kLayout[] = {
     { .name = "bg", .region = "sence_bg",
         .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), c.H / (c.it().height() / c.it().scaleY())); },
-        .x = fightCentred, .y = centred },
+        .x = centred, .y = centred },
     { .name = "hp", .kind = Kind::ProgressBar, .region = "bar_hp_bg", .down = "bar_hp_fillskin", .width = fillWidth(10),
         .height = 30, .x = 5, .y = 5, .bind = to<&LuoXuFightPage::_hpBar> },
     { .name = "hpMask", .region = "bar_hp_mask", .scaleX = [](const Ctx& c) { return c.W / c.unscaledWidth(); },
         .scaleY = [](const Ctx& c) { return c["hp"].height() * 1.1 / (c.it().height() / c.it().scaleY()); }, .x = 0, .y = 5 },
-    { .name = "hpYun", .region = "bar_hp_yun", .x = fightCentred, .y = 0 },
+    { .name = "hpYun", .region = "bar_hp_yun", .x = centred, .y = 0 },
     { .name = "quit", .kind = Kind::Button, .region = "btn_quit", .down = "btn_quit_clicked", .disabled = "btn_quit_disable",
-        .x = fromRight(10), .y = [](const Ctx& c) { return fightBottom(c, "hp") + 90 * c.u; },
+        .x = fromRight(10), .y = below("hp", 90),
         .tap = &LuoXuFightPage::onQuit, .bind = to<&LuoXuFightPage::_quitBtn> },
     { .name = "self", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFF0000, .hAlign = "center", .vAlign = "center",
-        .width = fill, .height = 50, .x = 0, .y = [](const Ctx& c) { return c.H / 2 - 150 * c.u; },
+        .width = fill, .height = 50, .x = 0, .y = share(1, 2, -150),
         .bind = to<&LuoXuFightPage::_selfInfo> },
     { .name = "cd", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0xFF0000, .hAlign = "center", .vAlign = "center",
-        .width = fill, .height = 60, .x = 0, .y = [](const Ctx& c) { return fightBottom(c, "self"); },
+        .width = fill, .height = 60, .x = 0, .y = below("self"),
         .bind = to<&LuoXuFightPage::_cdLable> },
     { .name = "attack", .kind = Kind::Button, .region = "btn_duizhen", .down = "btn_duizhen_clicked", .disabled = "btn_duizhen_disable",
-        .x = fightCentred, .y = [](const Ctx& c) { return fightBottom(c, "cd") + 20 * c.u; }, .tap = &LuoXuFightPage::onAttack,
+        .x = centred, .y = below("cd", 20), .tap = &LuoXuFightPage::onAttack,
         .bind = to<&LuoXuFightPage::_duizhanBtn> },
     { .name = "buy", .kind = Kind::Button, .region = "btn_yhcs", .down = "btn_yhcs_clicked", .disabled = "btn_yhcs_disable",
         .x = leftOf("attack", 20), .y = alignTop("attack"),
         .tap = &LuoXuFightPage::onBuy, .bind = to<&LuoXuFightPage::_yhcsBtn> },
     { .name = "buyPrice", .kind = Kind::Custom, .x = alignLeft("buy"),
-        .y = [](const Ctx& c) { return fightBottom(c, "buy"); }, .bind = to<&LuoXuFightPage::_goldLabel2>,
+        .y = below("buy"), .bind = to<&LuoXuFightPage::_goldLabel2>,
         .make = [](LuoXuFightPage&, const Ctx& c) { return fightIconLabel(c, "gold", "10"); } },
     { .name = "revive", .kind = Kind::Button, .region = "btn_ljfh", .down = "btn_ljfh_clicked", .disabled = "btn_ljfh_disable",
-        .x = [](const Ctx& c) { return fightRight(c, "attack") + 20 * c.u; }, .y = alignTop("attack"),
+        .x = rightOf("attack", 20), .y = alignTop("attack"),
         .tap = &LuoXuFightPage::onRevive, .bind = to<&LuoXuFightPage::_fuHuoBtn> },
     { .name = "revivePrice", .kind = Kind::Custom, .x = alignLeft("revive"),
-        .y = [](const Ctx& c) { return fightBottom(c, "revive"); }, .make = [](LuoXuFightPage&, const Ctx& c) { return fightIconLabel(c, "gold", "8"); } },
-    { .name = "reviveAttack", .kind = Kind::Custom, .x = [](const Ctx& c) { return fightRight(c, "revivePrice"); },
+        .y = below("revive"), .make = [](LuoXuFightPage&, const Ctx& c) { return fightIconLabel(c, "gold", "8"); } },
+    { .name = "reviveAttack", .kind = Kind::Custom, .x = rightOf("revivePrice"),
         .y = alignTop("revivePrice"),
         .make = [](LuoXuFightPage&, const Ctx& c) { return fightIconLabel(c, "attack", "+20%"); } },
-    { .name = "tickerBg", .region = "info_bg", .x = fightCentred, .y = [](const Ctx& c) { return fightBottom(c, "buyPrice") + 10 * c.u; } },
+    { .name = "tickerBg", .region = "info_bg", .x = centred, .y = below("buyPrice", 10) },
     // Four lines show; the fifth waits above the top edge.
     { .name = "ticker", .kind = Kind::Control, .x = alignLeft("tickerBg"),
         .y = alignTop("tickerBg"), .bind = to<&LuoXuFightPage::_rollTextContainer> },
-    { .name = "rankTitle", .region = "btn_rank", .x = fightCentred, .y = [](const Ctx& c) { return fightBottom(c, "tickerBg") + 10 * c.u; } },
-    { .name = "rank", .kind = Kind::Sprite, .x = 0, .y = [](const Ctx& c) { return fightBottom(c, "rankTitle") + 5 * c.u; },
+    { .name = "rankTitle", .region = "btn_rank", .x = centred, .y = below("tickerBg", 10) },
+    { .name = "rank", .kind = Kind::Sprite, .x = 0, .y = below("rankTitle", 5),
         .bind = to<&LuoXuFightPage::_rankHolder> },
 };
 

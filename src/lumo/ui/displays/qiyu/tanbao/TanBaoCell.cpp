@@ -37,12 +37,12 @@ const components::layout::Row<TanBaoCell> TanBaoCell::kLayout[] = {
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
             return std::max(c.W / w, c.H / h);
         },
-        .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = [](const Ctx& c) { return halved(c.H - c.it().height()); } },
-    { .name = "title", .region = "tanbao_title", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = 50 },
+        .x = wholeCentred, .y = wholeCentred },
+    { .name = "title", .region = "tanbao_title", .x = wholeCentred, .y = 50 },
     { .name = "start", .kind = Kind::Button, .region = "btn_tanbao_click", .down = "btn_tanbao_clicked",
-        .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
-        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 160 * c.u; }, .tap = &TanBaoCell::onTouchHandler },
-    { .name = "die", .region = "shaizi", .x = 20, .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 100 * c.u; } },
+        .x = wholeCentred,
+        .y = fromBottom(160, pageHeight), .tap = &TanBaoCell::onTouchHandler },
+    { .name = "die", .region = "shaizi", .x = 20, .y = fromBottom(100, pageHeight) },
     { .name = "free", .kind = Kind::Text, .text = "个", .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
         .width = 150, .height = heightOf("die"),
         .x = rightOf("die"), .y = alignTop("die"),

@@ -10,6 +10,7 @@
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -17,6 +18,7 @@
 namespace lumo::ui::displays::qiyu::tanbao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -61,8 +63,8 @@ const Row<TanBaoGainRender> TanBaoGainRender::kLayout[] = {
     { .name = "front", .shared = &GameUI::atlas_icon, .region = "icon_item", .x = 3, .y = 3, .when = [](const Ctx& c) { return !money(c); } },
     // Centred on the frame, offsets halved as integers.
     { .name = "mystery", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].width() - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) >> 1); }, .when = mystery,
+        .x = wholeCentredIn("bg"),
+        .y = wholeCentredIn("bg"), .when = mystery,
         .make = [](TanBaoGainRender& r, const Ctx& c) -> Ref<DisplayObject> {
             auto atlas = r.data()["atlas"].as<engine::textures::TextureAtlas>();
             std::string prefix = typeOf(c) == TanBaoManager::TYPE_SKILL ? "renshu_" : "cailiao_";

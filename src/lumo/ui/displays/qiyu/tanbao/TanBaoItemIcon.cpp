@@ -24,6 +24,7 @@
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoItemInfo.h"
 #include "lumo/ui/displays/suzhan/SuZhanListRender.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -33,6 +34,7 @@
 namespace lumo::ui::displays::qiyu::tanbao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -128,7 +130,7 @@ const Row<TanBaoItemIcon> TanBaoItemIcon::Layout::kFaces[] = {
     { .name = "front", .kind = Kind::Sprite, .parent = "cell", .bind = to<&TanBaoItemIcon::_zhengMian> },
     { .name = "back", .region = "fanmian", .x = -2, .y = 2, .parent = "cell", .touchable = true, .bind = to<&TanBaoItemIcon::_beiMian> },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return std::trunc(c["back"].width()); }, .height = [](const Ctx& c) { return std::trunc(c["back"].height()); },
+        .width = wholePx(widthOf("back")), .height = wholePx(heightOf("back")),
         .bind = to<&TanBaoItemIcon::_text> },
     { .name = "frame", .kind = Kind::Custom, .parent = "front", .bind = to<&TanBaoItemIcon::_itemBg>,
         .make = [](TanBaoItemIcon& t, const Ctx& c) -> Ref<DisplayObject> {

@@ -112,9 +112,9 @@ const Row<TanBaoPage> TanBaoPage::Layout::kPage[] = {
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
             return std::max(c.W / w, c.H / h);
         },
-        .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = [](const Ctx& c) { return halved(c.H - c.it().height()); } },
+        .x = wholeCentred, .y = wholeCentred },
     // Centred on the main board once the ring and its contents are in it.
-    { .name = "board", .kind = Kind::Sprite, .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
+    { .name = "board", .kind = Kind::Sprite, .x = wholeCentred,
         .y = [](const Ctx& c) { return halved(c.B - c.it().height()); }, .bind = to<&TanBaoPage::_cellContainer> },
 };
 
@@ -158,8 +158,8 @@ const Row<TanBaoPage> TanBaoPage::Layout::kBoard[] = {
 const Row<TanBaoPage> TanBaoPage::Layout::kRing[] = {
     { .name = "piece", .region = "hanshuo_icon", .x = [](const Ctx& c) { return halved(ring(c, true) - c.it().width()); },
         .y = [](const Ctx& c) { return halved(ring(c, false) - c.it().height()); }, .bind = to<&TanBaoPage::_hanshuoIcon> },
-    { .name = "halo", .region = "guanghuan", .width = 100, .height = 100, .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
-        .y = [](const Ctx& c) { return halved(c.H - c.it().height()); }, .bind = to<&TanBaoPage::_guanhuanImg> },
+    { .name = "halo", .region = "guanghuan", .width = 100, .height = 100, .x = wholeCentred,
+        .y = wholeCentred, .bind = to<&TanBaoPage::_guanhuanImg> },
     { .name = "pieceFx", .kind = Kind::Sprite, .x = alignLeft("piece"), .y = alignTop("piece"),
         .bind = to<&TanBaoPage::_hanshuoxiaoContainer> },
     { .name = "haloFx", .kind = Kind::Sprite, .x = alignLeft("halo"), .y = alignTop("halo"),
@@ -169,9 +169,9 @@ const Row<TanBaoPage> TanBaoPage::Layout::kRing[] = {
 // On the page; Y is the back button's place inside the board, read as a page coordinate.
 const Row<TanBaoPage> TanBaoPage::Layout::kControls[] = {
     { .name = "roll", .kind = Kind::Button, .region = "btn_xun_click", .down = "btn_xun_clicked",
-        .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = [](const Ctx& c) { return quitY(c) - c.it().height() - 50 * c.u; },
+        .x = wholeCentred, .y = [](const Ctx& c) { return quitY(c) - c.it().height() - 50 * c.u; },
         .tap = &TanBaoPage::onRollOnce, .bind = to<&TanBaoPage::_xunBaoBtn> },
-    { .name = "strip", .region = "info_bg", .scale = 0.5, .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
+    { .name = "strip", .region = "info_bg", .scale = 0.5, .x = wholeCentred,
         .y = [](const Ctx& c) { return quitY(c) - c.it().height() + 34 * c.u; } },
     { .name = "costDie", .region = "shaizi", .x = alignLeft("roll", -40),
         .y = [](const Ctx& c) { return quitY(c) - c.it().height() + 30 * c.u; } },
@@ -186,7 +186,7 @@ const Row<TanBaoPage> TanBaoPage::Layout::kControls[] = {
             return label;
         } },
     // Centred, its middle on the roll button's top.
-    { .name = "bigDie", .kind = Kind::Button, .region = "shaizi_1", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
+    { .name = "bigDie", .kind = Kind::Button, .region = "shaizi_1", .x = wholeCentred,
         .y = [](const Ctx& c) { return c["roll"].y() - c.it().height() / 2; }, .tap = &TanBaoPage::onRollOnce,
         .bind = to<&TanBaoPage::_shaiziBtn> },
     { .name = "dieFx", .kind = Kind::Sprite, .x = alignLeft("bigDie"), .y = alignTop("bigDie"),

@@ -40,7 +40,6 @@ double cover(const Ctx& c)
     double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
     return w > 0 && h > 0 ? std::max(c.W / w, ActivityCell::pageHeight() / h) : 1;
 }
-double centre(const Ctx& c) { return ActivityCell::halved(c.W - c.it().width()); }
 // The bottom of the part of the background that is seen: the page area shows it down to the
 // stage's bottom, where the bottom menu covers the last of it.
 double visibleBottom(const Ctx& c)
@@ -70,8 +69,8 @@ const char* const XiuLianCell::HELP_TEXT =
 const components::layout::Row<XiuLianCell> XiuLianCell::kLayout[] = {
     { .name = "bg", .region = "xiulianbg", .scale = cover, .x = centred,
         .y = [](const Ctx& c) { return (ActivityCell::pageHeight() - c.it().height()) * 0.5; }, .bind = to<&XiuLianCell::_xiulianBg> },
-    { .name = "title", .region = "xianshuxiulian", .x = centre, .y = 50 },
-    { .name = "desc", .region = "desc", .x = centre, .y = below("title", 10),
+    { .name = "title", .region = "xianshuxiulian", .x = wholeCentred, .y = 50 },
+    { .name = "desc", .region = "desc", .x = wholeCentred, .y = below("title", 10),
         .bind = to<&XiuLianCell::_xiulianDesc> },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
         .x = fromRight(30),
@@ -128,14 +127,14 @@ void XiuLianCell::initUI()
 // The pane of the state: training under the description, the start pane over the foot of the
 // background.
 const components::layout::Row<XiuLianCell> XiuLianCell::kPane[] = {
-    { .name = "training", .kind = Kind::Custom, .x = centre,
+    { .name = "training", .kind = Kind::Custom, .x = wholeCentred,
         .y = [](const Ctx& c) {
             const auto& desc = c.owner<XiuLianCell>()._xiulianDesc;
             return desc ? desc->y() + desc->height() + 16 * c.u : 0;
         },
         .when = [](const Ctx& c) { return c.owner<XiuLianCell>()._type == XIULIAN_ZHONG || c.owner<XiuLianCell>()._type == XIULIAN_COMPLETE; }, .bind = to<&XiuLianCell::_currentPage>,
         .make = [](XiuLianCell& cell, const Ctx&) -> DisplayRef { return XiuLianPane::create(cell.getAtlas(ATLAS), cell._type, cell._data); } },
-    { .name = "start", .kind = Kind::Custom, .x = centre,
+    { .name = "start", .kind = Kind::Custom, .x = wholeCentred,
         .y = [](const Ctx& c) {
             const auto& bg = c.owner<XiuLianCell>()._xiulianBg;
             return bg ? bg->y() + bg->height() - 400 * c.u : 0;

@@ -55,8 +55,8 @@ const components::layout::Row<XiuLianPane> XiuLianPane::kNamed[] = {
             return parts::trainingIcon(id, p._poolid, p._naming, c.u, p._iconName);
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return std::trunc(c["plate"].width()); },
-        .height = [](const Ctx& c) { return std::trunc(c["plate"].height()); }, .x = alignLeft("plate"),
+        .width = wholePx(widthOf("plate")),
+        .height = wholePx(heightOf("plate")), .x = alignLeft("plate"),
         .y = alignTop("plate") },
 };
 
@@ -98,8 +98,8 @@ const components::layout::Row<XiuLianPane> XiuLianPane::kRunning[] = {
     { .name = "mask", .region = "jindumask", .x = alignLeft("bar"),
         .y = alignTop("bar", 2), .bind = to<&XiuLianPane::_jinduMaskImg> },
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return std::trunc(c["mask"].width() - 60 * c.u); },
-        .height = [](const Ctx& c) { return std::trunc(c["mask"].height()); },
+        .width = wholePx(widthOf("mask", -60)),
+        .height = wholePx(heightOf("mask")),
         .x = alignLeft("mask", 30), .y = alignTop("mask"),
         .bind = to<&XiuLianPane::_timeTf> },
 };

@@ -81,7 +81,7 @@ const components::layout::Row<XiuLianResultPopWindow> XiuLianResultPopWindow::kN
             return parts::trainingIcon(id, w._poolid, w._namingRole, c.u, w._iconName);
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return 3 * c["icon"].width(); }, .height = [](const Ctx& c) { return std::trunc(60 * c.u); },
+        .width = [](const Ctx& c) { return 3 * c["icon"].width(); }, .height = wholePx(60),
         .y = alignTop("icon", 105) },
 };
 

@@ -28,8 +28,8 @@ using components::layout::to;
 const components::layout::Row<XiuLianStartPane> XiuLianStartPane::kLayout[] = {
     { .name = "numbg", .region = "numbg" },
     { .name = "count", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "center",
-        .vAlign = "center", .width = [](const Ctx& c) { return std::trunc(c["numbg"].width() - 40 * c.u); },
-        .height = [](const Ctx& c) { return std::trunc(c["numbg"].height()); },
+        .vAlign = "center", .width = wholePx(widthOf("numbg", -40)),
+        .height = wholePx(heightOf("numbg")),
         .x = alignLeft("numbg", 20), .y = alignTop("numbg", -2),
         .bind = to<&XiuLianStartPane::_youTf> },
     { .name = "start", .kind = Kind::Button, .region = "btn_xiulian_click", .down = "btn_xiulian_clicked",

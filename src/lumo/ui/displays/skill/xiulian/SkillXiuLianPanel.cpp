@@ -80,7 +80,7 @@ const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
         .height = [](const Ctx& c) { return c["border"].y() + c["border"].height() - XiuLianPanelParts::stripBottom(c); },
         .x = XiuLianPanelParts::stripX, .y = XiuLianPanelParts::stripBottom, .below = "border" },
     { .name = "cloud", .region = "cloud", .x = XiuLianPanelParts::centred,
-        .y = [](const Ctx& c) { return XiuLianPanelParts::stripBottom(c) - 12 * c.u; }, .below = "border" },
+        .y = below("bottomSkin", -12), .below = "border" },
     { .name = "arrow1", .region = "arrow", .scaleX = -1,
         .x = [](const Ctx& c) { return XiuLianPanelParts::stripX(c) + 0.8 * c.it().width(); }, .y = XiuLianPanelParts::onStrip },
     { .name = "arrow2", .region = "arrow",
@@ -90,7 +90,7 @@ const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
         .height = 110, .x = alignLeft("arrow1", 10), .y = 16,
         .bind = inheritedXiuLian<&SkillXiuLianPanel::_headList>,
         .make = [](SkillXiuLianPanel&, const Ctx& c) { return headStrip(5 * c.u); } },
-    { .name = "heading", .kind = Kind::Custom, .x = [](const Ctx& c) { return XiuLianPanelParts::stripX(c) + 22 * c.u; },
+    { .name = "heading", .kind = Kind::Custom, .x = alignLeft("bottomSkin", 22),
         .y = [](const Ctx& c) { return XiuLianPanelParts::flowY(c) + 12 * c.r; },
         .make = [](SkillXiuLianPanel&, const Ctx& c) {
             return XiuLianPanelParts::text(c, 115 * c.u, 0.7 * c["bottomSkin"].height(), "修炼流程：", 5, 0xffff66);
