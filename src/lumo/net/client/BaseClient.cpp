@@ -46,10 +46,10 @@ bool socketTransport() { return platforms::PlatformConstants::platformFlag == pl
 
 }
 
-BaseClient::BaseClient(std::string host, int32_t port) : host_(std::move(host)), port_(port)
+BaseClient::BaseClient(std::string host, int32_t port)
+    : eventer_(lumo::game::Eventer::getInstance()), host_(std::move(host)), port_(port)
 {
-    lumo::game::Eventer::getInstance()->addEventListener(lumo::game::PHPEvent::DATA_BACK,
-        runtime::listener(this, &BaseClient::onSetData));
+    eventer_->addEventListener(lumo::game::PHPEvent::DATA_BACK, runtime::listener(this, &BaseClient::onSetData));
 }
 
 BaseClient::~BaseClient()
@@ -59,8 +59,7 @@ BaseClient::~BaseClient()
         removeSocketEventHandlers();
         socket_->close();
     }
-    lumo::game::Eventer::getInstance()->removeEventListener(lumo::game::PHPEvent::DATA_BACK,
-        runtime::listener(this, &BaseClient::onSetData));
+    eventer_->removeEventListener(lumo::game::PHPEvent::DATA_BACK, runtime::listener(this, &BaseClient::onSetData));
 }
 
 void BaseClient::setMacAddress(std::optional<std::string> mac)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lumo/game/Eventer.h"
 #include "lumo/net/client/AbstractProcessor.h"
 #include "lumo/net/client/IBaseClientListener.h"
 #include "runtime/Object.h"
@@ -87,6 +88,9 @@ protected:
     void initParser();
 
 private:
+    // The dispatcher the client listens on, held: a client let go by a static destructor at
+    // exit, or after the test reset replaced the dispatcher, leaves the one it joined.
+    runtime::Ref<lumo::game::Eventer> eventer_;
     std::weak_ptr<IBaseClientListener> listener_;
     runtime::Ref<runtime::net::Socket> socket_;
     std::string host_;

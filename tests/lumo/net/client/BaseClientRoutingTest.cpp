@@ -6,6 +6,7 @@
 #include "lumo/net/client/BaseClient.h"
 #include "lumo/net/client/ModuleCodes.h"
 #include "platforms/PlatformConstants.h"
+#include "runtime/Singletons.h"
 #include "support/GameServerFixture.h"
 #include "support/ManualLoop.h"
 #include "TestProcessors.h"
@@ -150,6 +151,21 @@ TEST_F(BaseClientRouting, AListenerThatIsNotAGameClientListenerIsNoChannelListen
     auto late = runtime::make<net_test::RecordingProcessor>(ModuleCodes::MOD_SKILL, &log);
     client->registerProcessors({ late });
     EXPECT_EQ(late->channelListener(), listener.get());
+}
+
+// At exit the game's client may outlive the global dispatcher's static, and a test reset
+// replaces the dispatcher: either way the client leaves the dispatcher it joined, which it
+// keeps alive until then.
+TEST(BaseClientDispatcher, AClientLeavesTheDispatcherItJoinedEvenAfterItWasReplaced)
+{
+    auto client = runtime::make<BaseClient>("127.0.0.1", 8000);
+    std::weak_ptr<lumo::game::Eventer> joined = lumo::game::Eventer::getInstance();
+    ASSERT_TRUE(joined.lock()->hasEventListener(lumo::game::PHPEvent::DATA_BACK));
+    runtime::resetSingletons();
+    ASSERT_FALSE(joined.expired()) << "the client holds the dispatcher it listens on";
+    auto kept = joined.lock();
+    client.reset();
+    EXPECT_FALSE(kept->hasEventListener(lumo::game::PHPEvent::DATA_BACK));
 }
 
 }
