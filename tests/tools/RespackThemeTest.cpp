@@ -40,6 +40,7 @@ const Theme& packTheme()
                 t.patterns.insert(t.patterns.end(), more.patterns.begin(), more.patterns.end());
                 t.overrides.insert(more.overrides.begin(), more.overrides.end());
                 t.captions.insert(more.captions.begin(), more.captions.end());
+                t.insets.insert(more.insets.begin(), more.insets.end());
             }
         }
         t.labels = false;
@@ -240,9 +241,40 @@ TEST(RespackTheme, PartsAddKindRowsAndCaptions)
         std::string::npos);
 }
 
+// One picture carrying dark and light texts gets each its ground: the inset is painted in the
+// region's own pixels, inside the region only, and a malformed inset row stops the build.
+TEST(RespackTheme, InsetsPaintTheirGroundOverPartOfARegion)
+{
+    Value art = runtime::JSON::parse(R"({"overrides": {"back": "panel"}, "insets": {"ui_zz/back": [["paper", 10, 40, 60, 20], ["plate", 0, 70, 400, 30]]}})");
+    Theme theme = Theme::fromManifest(art);
+    std::vector<RegionSpec> regions { region("back", 96, 96) };
+    respack::AtlasImage image = respack::AtlasWriter::build("ui_zz", regions, face(), theme);
+    respack::AtlasImage plain = respack::AtlasWriter::build("ui_yy", regions, face(), theme);
+    std::string tag = "name=\"back\" x=\"";
+    auto originOf = [&](const respack::AtlasImage& sheet) {
+        size_t at = sheet.xml.find(tag);
+        return std::pair(std::stoi(sheet.xml.substr(at + tag.size())), std::stoi(sheet.xml.substr(sheet.xml.find("y=\"", at) + 3)));
+    };
+    auto [x, y] = originOf(image);
+    EXPECT_EQ(image.pixels.pixel(x + 40, y + 50), theme.palette.paper);
+    EXPECT_EQ(image.pixels.pixel(x + 20, y + 85), theme.palette.plate);
+    EXPECT_EQ(image.pixels.pixel(x + 40, y + 20), theme.palette.panel) << "outside the insets the region keeps its kind";
+    auto [px, py] = originOf(plain);
+    EXPECT_EQ(plain.pixels.pixel(px + 40, py + 50), theme.palette.panel) << "an inset is keyed by its atlas";
+    EXPECT_GE(Theme::contrast(0xFF000000, theme.palette.plate), 3.0);
+    EXPECT_GE(Theme::contrast(0xFFFFFFFE, theme.palette.plate), 4.5);
+
+    for (const char* bad : { R"({"insets": {"a": [["gold", 0, 0, 4, 4]]}})", R"({"insets": {"a": [["paper", 0, 0, 0, 4]]}})",
+             R"({"insets": {"a": [["paper", -1, 0, 4, 4]]}})", R"({"insets": {"a": [["paper", 0, 0, 4]]}})",
+             R"({"insets": {"a": [["paper", 0.5, 0, 4, 4]]}})", R"({"insets": {"a": []}})", R"({"insets": []})" })
+        EXPECT_THROW(Theme::fromManifest(runtime::JSON::parse(bad)), std::invalid_argument) << bad;
+}
+
 // The game writes white, yellow and black texts. Over every panel, button, tab and bar of the
 // default pack (sampled away from captions and edges), white and yellow keep a contrast of
-// 4.5:1; over every paper panel (the windows' light ground) black does.
+// 4.5:1; over every paper panel (the windows' light ground) black does. A ground painted over
+// part of a region holds its own: paper as paper, a dark one as a panel, a header plate white
+// at 4.5:1 and black at the 3:1 of the header's large texts.
 TEST(RespackTheme, TheGamesTextColoursKeepTheirContrastOverThePacksPixels)
 {
     const respack::PackFiles& files = themedPack();
@@ -274,23 +306,48 @@ TEST(RespackTheme, TheGamesTextColoursKeepTheirContrastOverThePacksPixels)
         const auto& boxes = boxesOf[sheetPath];
         for (const auto& sub : xml->child("SubTexture")) {
             RegionSpec r = region(sub->attribute("name"), std::stoi(sub->attribute("width")), std::stoi(sub->attribute("height")));
-            Kind kind = theme.kindOf(r, std::filesystem::path(path).stem().string());
+            const std::string atlasName = std::filesystem::path(path).stem().string();
+            Kind kind = theme.kindOf(r, atlasName);
             bool light = kind == Kind::Paper;
+            const std::vector<respack::Inset>* insets = nullptr;
+            if (auto it = theme.insets.find(atlasName + "/" + r.name); it != theme.insets.end())
+                insets = &it->second;
+            else if (auto it = theme.insets.find(r.name); it != theme.insets.end())
+                insets = &it->second;
             if (!light && kind != Kind::Panel && kind != Kind::Button && kind != Kind::Tab && kind != Kind::Bar)
                 continue;
             int x0 = std::stoi(sub->attribute("x")), y0 = std::stoi(sub->attribute("y"));
             if (r.width < 16 || r.height < 12)
                 continue;
-            for (int gy = 1; gy < 4; ++gy) {
-                for (int gx = 1; gx < 4; ++gx) {
-                    int px = x0 + r.width * gx / 4, py = y0 + r.height * gy / 4;
+            std::vector<std::pair<int, int>> points;
+            for (int gy = 1; gy < 4; ++gy)
+                for (int gx = 1; gx < 4; ++gx)
+                    points.push_back({ x0 + r.width * gx / 4, y0 + r.height * gy / 4 });
+            for (const respack::Inset& inset : insets ? *insets : std::vector<respack::Inset> {})
+                points.push_back({ x0 + inset.x + inset.width / 4, y0 + inset.y + inset.height / 2 });
+            {
+                for (auto [px, py] : points) {
                     bool inCaption = false;
                     for (const auto& b : boxes)
                         inCaption = inCaption || (px >= b[0] - 1 && px < b[0] + b[2] + 1 && py >= b[1] - 1 && py < b[1] + b[3] + 1);
                     uint32_t ground = pixelAt(rgba, w, px, py);
                     if (inCaption || (ground >> 24) != 0xFF)
                         continue;
-                    if (light) {
+                    std::string under = light ? "paper" : "panel";
+                    for (const respack::Inset& inset : insets ? *insets : std::vector<respack::Inset> {}) {
+                        // An inset's edge is its frame, not its ground.
+                        int ix = px - x0, iy = py - y0;
+                        if (ix >= inset.x + 3 && ix < inset.x + inset.width - 3 && iy >= inset.y + 3 && iy < inset.y + inset.height - 3)
+                            under = inset.ground;
+                        else if (ix >= inset.x && ix < inset.x + inset.width && iy >= inset.y && iy < inset.y + inset.height)
+                            under = "edge";
+                    }
+                    if (under == "edge")
+                        continue;
+                    if (under == "plate") {
+                        EXPECT_GE(Theme::contrast(0xFFFFFFFE, ground), 4.5) << sheetPath << " " << r.name << std::hex << " ground " << ground;
+                        EXPECT_GE(Theme::contrast(0xFF000000, ground), 3.0) << sheetPath << " " << r.name << std::hex << " ground " << ground;
+                    } else if (under == "paper") {
                         EXPECT_GE(Theme::contrast(0xFF000000, ground), 4.5) << sheetPath << " " << r.name << std::hex << " ground " << ground;
                     } else {
                         EXPECT_GE(Theme::contrast(0xFFFFFFFF, ground), 4.5) << sheetPath << " " << r.name << std::hex << " ground " << ground;

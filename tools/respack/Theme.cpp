@@ -425,6 +425,34 @@ Theme Theme::fromManifest(const runtime::Value& art)
         }
     });
     table("captions", [&](const std::string& name, const std::string& text) { theme.captions[name] = text; });
+    const runtime::Value& insets = art["insets"];
+    if (!insets.isUndefined() && !insets.isObject())
+        throw std::invalid_argument("art insets must be an object of lists");
+    if (insets.isObject()) {
+        for (const auto& [name, list] : insets.asObject().entries()) {
+            const std::string what = "art inset \"" + name + "\"";
+            if (!list.isArray() || list.length() == 0)
+                throw std::invalid_argument(what + " must be a list of [ground, x, y, width, height]");
+            for (size_t i = 0; i < list.length(); ++i) {
+                const runtime::Value& row = list[i];
+                if (!row.isArray() || row.length() != 5 || !row[size_t(0)].isString())
+                    throw std::invalid_argument(what + " row " + std::to_string(i) + " must be [ground, x, y, width, height]");
+                Inset inset { row[size_t(0)].asString() };
+                if (inset.ground != "paper" && inset.ground != "panel" && inset.ground != "plate" && inset.ground != "track")
+                    throw std::invalid_argument(what + " has no ground \"" + inset.ground + "\"");
+                int* at[] = { &inset.x, &inset.y, &inset.width, &inset.height };
+                for (size_t k = 0; k < 4; ++k) {
+                    const runtime::Value& v = row[k + 1];
+                    if (!v.isNumber() || v.toNumber() != std::floor(v.toNumber()) || v.toNumber() < 0 || v.toNumber() > 4096)
+                        throw std::invalid_argument(what + " row " + std::to_string(i) + " needs whole pixels from 0 to 4096");
+                    *at[k] = static_cast<int>(v.toNumber());
+                }
+                if (inset.width == 0 || inset.height == 0)
+                    throw std::invalid_argument(what + " row " + std::to_string(i) + " is empty");
+                theme.insets[name].push_back(inset);
+            }
+        }
+    }
     const runtime::Value& palette = art["palette"];
     if (!palette.isUndefined()) {
         if (!palette.isObject())
@@ -440,7 +468,7 @@ Theme Theme::fromManifest(const runtime::Value& art)
             { "panelLight", &pal.panelLight }, { "paper", &pal.paper }, { "paperEdge", &pal.paperEdge },
             { "buttonDark", &pal.buttonDark },
             { "disabled", &pal.disabled }, { "ink", &pal.ink }, { "inkShadow", &pal.inkShadow }, { "track", &pal.track },
-            { "fill", &pal.fill }, { "badge", &pal.badge }, { "silhouette", &pal.silhouette } };
+            { "fill", &pal.fill }, { "badge", &pal.badge }, { "silhouette", &pal.silhouette }, { "plate", &pal.plate } };
         for (const auto& [key, value] : palette.asObject().entries()) {
             auto it = std::find_if(std::begin(named), std::end(named), [&k = key](const auto& n) { return k == n.first; });
             if (it != std::end(named)) {
@@ -563,6 +591,25 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
     case Kind::Badge: paint.badge(text); break;
     case Kind::Digit: paint.digit(); break;
     case Kind::Effect: paint.effect(); break;
+    }
+    const std::vector<Inset>* grounds = nullptr;
+    if (auto it = insets.find(atlasName + "/" + r.name); !atlasName.empty() && it != insets.end())
+        grounds = &it->second;
+    else if (auto it = insets.find(r.name); it != insets.end())
+        grounds = &it->second;
+    for (const Inset& inset : grounds ? *grounds : std::vector<Inset> {}) {
+        int w = std::min(inset.width, r.width - inset.x), h = std::min(inset.height, r.height - inset.y);
+        if (w <= 0 || h <= 0)
+            continue;
+        Painter part { canvas, *this, palette, glyphs, r, x + inset.x, y + inset.y, w, h, accent, captionBoxes };
+        if (inset.ground == "paper")
+            part.panel(palette.paper, palette.paperEdge, mix(palette.paper, palette.paperEdge, 48));
+        else if (inset.ground == "plate")
+            part.panel(palette.plate, mix(palette.plate, 0xFF000000, 96), mix(palette.plate, 0xFFFFFFFF, 40));
+        else if (inset.ground == "track")
+            part.panel(palette.track, palette.panelEdge, palette.track);
+        else
+            part.panel(palette.panel, mix(palette.panelEdge, accent, 96), palette.panelLight);
     }
     canvas.clearClip();
 }

@@ -38,10 +38,20 @@ struct Palette {
     uint32_t track = 0xFF0F151D, fill = 0xFF2E7A3D;
     uint32_t badge = 0xFFB3261E;
     uint32_t silhouette = 0xFF8592A6;
+    // A header strip's mid tone: black at 24 pixels and white small texts both read on it.
+    uint32_t plate = 0xFF7A6A4E;
     // One per feature (atlas), for edges, buttons' faces and icons.
     std::vector<uint32_t> accents { 0xFF2F4F78, 0xFF6A3A78, 0xFF2E6B5E, 0xFF7A4A22, 0xFF7A2E3A, 0xFF3F5A2A };
     // Portrait rims by grade, lowest first.
     std::vector<uint32_t> grades { 0xFF9AA0A6, 0xFF4CAF50, 0xFF3D8BFF, 0xFFA259FF, 0xFFFF9800 };
+};
+
+// A ground painted over part of a region, in the region's pixels, so that dark and light texts
+// laid on one picture each sit on the ground their colour was chosen for.
+// `ground` is "paper", "panel", "plate" or "track".
+struct Inset {
+    std::string ground;
+    int x = 0, y = 0, width = 0, height = 0;
 };
 
 class Theme {
@@ -50,6 +60,8 @@ public:
     std::vector<std::pair<std::string, Kind>> patterns;
     std::map<std::string, Kind> overrides;
     std::map<std::string, std::string> captions;
+    // "atlas/region" or "region" to the grounds painted over its kind's picture.
+    std::map<std::string, std::vector<Inset>> insets;
     Palette palette;
 
     // Reads the manifest's "art" object (absent: the built-in palette, no patterns). Throws
