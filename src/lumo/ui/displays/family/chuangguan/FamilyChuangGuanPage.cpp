@@ -130,6 +130,15 @@ const components::layout::Row<Page> Page::kOver[] = {
 
 // The over view's background, put behind everything in place of the first.
 namespace {
+// A log's text is lines each ended by a line break, newest first; false when one line is left.
+bool dropOldestLine(std::string& log)
+{
+    const size_t end = log.empty() ? std::string::npos : log.rfind('\n', log.size() - 2);
+    if (log.size() < 2 || end == std::string::npos)
+        return false;
+    log.resize(end + 1);
+    return true;
+}
 const components::layout::Row<Page> kOverBg[] = {
     { .name = "overBg", .region = "jieshu_bg", .width = fill,
         .height = fillPage(130), .x = 0, .y = 60, .below = "bg" },
@@ -337,6 +346,18 @@ void FamilyChuangGuanPage::setEventInfo(const net::data::RecordList<net::data::b
         auto [text, age] = FamilyDataManager::splitEvent(family->getFamilyEventStr(*event));
         _zhankuangTf->setText(text + "\n" + _zhankuangTf->text());
         _zhankuangTiemTf->setText(age + "\n" + _zhankuangTiemTf->text());
+    }
+    // The log is never cleared and cannot scroll: lines below its frame would only run past
+    // it, so the oldest go from both columns alike until the rest fit (the newest stays).
+    const double frameHeight = _zhankuangTf->getBounds(_zhankuangTf.get()).height;
+    while (_zhankuangTf->textBounds().bottom() > frameHeight) {
+        std::string events = _zhankuangTf->text();
+        if (!dropOldestLine(events))
+            break;
+        _zhankuangTf->setText(events);
+        std::string ages = _zhankuangTiemTf->text();
+        dropOldestLine(ages);
+        _zhankuangTiemTf->setText(ages);
     }
 }
 

@@ -88,6 +88,7 @@ public:
     bool overShown() const { return _overShown; }
     std::string eventText() const;
     std::string eventAges() const;
+    const components::layout::Handle<engine::text::TextField>& eventField() const { return _zhankuangTf; }
     const runtime::Ref<net::data::banghui::BangWarLingStatus>& pending() const { return _curBuffInfo; }
     const components::layout::Handle<components::VQButton>& baoMingButton() const { return _baoMingBtn; }
     const components::layout::Handle<engine::text::TextField>& baoMingText() const { return _baoMingTf; }

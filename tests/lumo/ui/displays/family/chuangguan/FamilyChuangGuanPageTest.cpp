@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/display/Image.h"
@@ -255,6 +257,50 @@ TEST_F(FamilyChuangGuanPage, TheCountdownKeepsTheClocksPaceAndEndsInBattle)
     EXPECT_TRUE(left == "00:01:05" || left == "00:01:04") << left;
     testing_support::advanceUntil([&] { return shown->countdownText()->text() == "已开战"; }, 1000, 300000);
     EXPECT_EQ(shown->countdownText()->text(), "已开战");
+}
+
+// The log cannot scroll: once its frame is full each new event pushes the oldest out of
+// both columns, and the lines kept are the newest, in order, inside the frame.
+TEST_F(FamilyChuangGuanPage, TheEventLogKeepsTheNewestLinesItsFrameHolds)
+{
+    auto shown = openAt(0);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->eventField());
+    auto lines = [](const std::string& log) { return static_cast<int>(std::count(log.begin(), log.end(), '\n')); };
+    auto logEvent = [&](int n) {
+        auto status = runtime::make<lumo::net::data::banghui::BangWarJoinStatus>();
+        auto event = runtime::make<lumo::net::data::banghui::BangEvent>();
+        event->memberName = "船员" + std::to_string(n);
+        event->type = 3;
+        status->events.push_back(event);
+        hub()->sendDataToUI(ClientDataType::FAMILY_CHUANGGUAN_OPEN, status);
+        frames(1);
+    };
+    const int opened = lines(shown->eventText());
+    int capacity = 0;
+    int n = 0;
+    for (int grown = opened; n < 60; ++n) {
+        logEvent(n);
+        const int now = lines(shown->eventText());
+        if (now == grown) {
+            capacity = now;
+            break;
+        }
+        EXPECT_EQ(now, grown + 1) << "below the frame's capacity nothing is dropped";
+        grown = now;
+    }
+    ASSERT_GT(capacity, 2) << "the log never filled its frame";
+    const auto frame = shown->eventField()->getBounds(shown->eventField().get());
+    EXPECT_LE(shown->eventField()->textBounds().bottom(), frame.height);
+
+    // At the boundary one more event keeps the count: the newest on top, the oldest gone.
+    logEvent(++n);
+    const std::string log = shown->eventText();
+    EXPECT_EQ(lines(log), capacity);
+    EXPECT_EQ(lines(shown->eventAges()), capacity);
+    EXPECT_EQ(log.substr(0, log.find('\n')), "船员" + std::to_string(n) + " 报名了闯关");
+    const std::string oldest = log.substr(log.rfind('\n', log.size() - 2) + 1);
+    EXPECT_EQ(oldest, "船员" + std::to_string(n - capacity + 1) + " 报名了闯关\n");
 }
 
 TEST_F(FamilyChuangGuanPage, BadRecordsKeepTheViewAndAReportWithoutRoundsOpensNothing)
