@@ -26,11 +26,8 @@ using runtime::media::StageWebView;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::to;
 
 const std::string NOTHING;
 

@@ -114,7 +114,6 @@ size_t BaoXiangInfoWindow::itemCount() const
     return result ? result->items.size() : 0;
 }
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
 
 // OK under the skin's foot for several items, else at the frame's foot; the list under the line

@@ -16,10 +16,7 @@
 
 namespace lumo::ui::displays::bag {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 ResultWindow::ResultWindow(bool showCloseBtn, double lineHeight) : VQPopupWindow(showCloseBtn, 1), _lineHeight(lineHeight)
 {

@@ -28,11 +28,8 @@
 
 namespace lumo::ui::displays::baoshi {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using runtime::Value;

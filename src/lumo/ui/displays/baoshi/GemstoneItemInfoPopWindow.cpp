@@ -32,10 +32,7 @@
 namespace lumo::ui::displays::baoshi {
 
 using components::VQIconLabel;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using data::EquipDataManager;
 using fonts::FontSize;
 using game::dataCenter::ClientDataType;
@@ -44,7 +41,6 @@ using runtime::Value;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 constexpr const char* PANEL_ATLAS = "ui_infopanel";
 constexpr uint32_t LIGHT = 0xFFFFFE;

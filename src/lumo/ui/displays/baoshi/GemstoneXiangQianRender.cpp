@@ -24,11 +24,8 @@
 
 namespace lumo::ui::displays::baoshi {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::to;
 using runtime::Value;
 
 namespace {

@@ -100,10 +100,7 @@ runtime::Ref<BtnBottomMenuItem> BottomView::makeEntry(const Entry& entry, const 
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 }
 

@@ -22,11 +22,7 @@ namespace lumo::ui::displays::chat {
 
 using common::layerScrollController::LayerElementBase;
 using common::layerScrollController::LayerScrollContainer;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::rw;
-using components::layout::to;
 using lumo::common::Constants;
 
 namespace {

@@ -21,10 +21,7 @@
 
 namespace lumo::ui::displays::chat {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 
 namespace {

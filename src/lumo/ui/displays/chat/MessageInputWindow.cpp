@@ -17,11 +17,7 @@
 
 namespace lumo::ui::displays::chat {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
 
 namespace {
 

@@ -21,11 +21,8 @@
 
 namespace lumo::ui::displays::chenghao {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 

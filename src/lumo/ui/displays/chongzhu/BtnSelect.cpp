@@ -11,11 +11,8 @@
 
 namespace lumo::ui::displays::chongzhu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::VQUtil;
 

@@ -13,10 +13,7 @@
 
 namespace lumo::ui::displays::chongzhu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 namespace {
 

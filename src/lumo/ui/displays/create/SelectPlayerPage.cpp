@@ -61,10 +61,7 @@ void SelectPlayerPage::initialize()
 
 namespace {
 
-using lumo::ui::components::layout::Ctx;
 using namespace lumo::ui::components::layout::vocabulary;
-using lumo::ui::components::layout::Kind;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 // A picture of the page's atlas at the UI scale, measured before the piece placed by it is
 // made (the title is placed by the captains' pieces under it).

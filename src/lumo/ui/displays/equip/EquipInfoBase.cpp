@@ -29,11 +29,8 @@
 
 namespace lumo::ui::displays::equip {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::to;
 using data::EquipDataManager;
 using lumo::common::Constants;
 using runtime::Value;

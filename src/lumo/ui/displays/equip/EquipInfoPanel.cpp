@@ -22,16 +22,13 @@
 namespace lumo::ui::displays::equip {
 
 using components::VQIconLabel;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using data::EquipDataManager;
 using fonts::FontSize;
 using runtime::Value;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 constexpr uint32_t CAPTION = 0x160700;
 constexpr uint32_t BROWN = 0x442E13;

@@ -50,18 +50,13 @@
 namespace lumo::ui::displays::equip {
 
 using components::listRender::EquipRows;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using runtime::Value;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 constexpr double ROW_HEIGHT = 165;
 constexpr double LIST_BOTTOM_GAP = 45;

@@ -32,12 +32,8 @@
 
 namespace lumo::ui::displays::equip {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::r;
-using components::layout::to;
 using components::listRender::EquipRows;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;

@@ -29,12 +29,8 @@ namespace lumo::ui::displays::equip {
 
 using common::layerScrollController::LayerScrollContainer;
 using components::VQLayerElementRender;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::r;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using runtime::Value;

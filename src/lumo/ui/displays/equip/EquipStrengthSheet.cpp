@@ -30,12 +30,8 @@
 
 namespace lumo::ui::displays::equip {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::r;
-using components::layout::rw;
 using lumo::common::Constants;
 using runtime::Value;
 

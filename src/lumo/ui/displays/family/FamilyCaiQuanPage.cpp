@@ -36,10 +36,7 @@ using game::dataCenter::ClientDataType;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 
 constexpr const char* THROWS[] = { "石头", "剪刀", "布" };

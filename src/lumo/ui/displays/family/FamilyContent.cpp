@@ -29,10 +29,7 @@ namespace lumo::ui::displays::family {
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 
 using game::handlers::GameHandle;

@@ -20,10 +20,7 @@ namespace lumo::ui::displays::family {
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 
 double infoWhole(double v) { return double(runtime::ecma::toInt32(v)); }

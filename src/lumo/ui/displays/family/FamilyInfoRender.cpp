@@ -17,10 +17,7 @@ using ::lumo::common::Constants;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 
 double infoColumn(const Ctx& c) { return c["bg"].width() * 0.25; }

@@ -29,10 +29,7 @@ using game::dataCenter::ClientDataType;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 
 }

@@ -26,10 +26,7 @@ using game::dataCenter::ClientDataType;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 
 double headY(const Ctx& c) { return c["title"].y() + 180 * c.u; }

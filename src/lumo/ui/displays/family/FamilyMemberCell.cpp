@@ -26,11 +26,7 @@ namespace lumo::ui::displays::family {
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::rw;
-using components::layout::to;
 using fonts::FontSize;
 
 constexpr int32_t ANY = -99;

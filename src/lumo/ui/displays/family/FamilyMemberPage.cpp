@@ -20,10 +20,7 @@ using game::dataCenter::ClientDataType;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 
 // Header columns: base = (SW − 200u) / 5, wide = base + 40u, narrow = base − 20u.

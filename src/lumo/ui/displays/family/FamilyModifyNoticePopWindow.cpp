@@ -28,10 +28,7 @@ namespace lumo::ui::displays::family {
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 engine::display::DisplayObject& frameOf(const Ctx& c)
 {

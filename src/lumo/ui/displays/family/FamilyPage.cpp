@@ -20,11 +20,8 @@ using game::dataCenter::ClientDataType;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::to;
 
 double bandBottom(const Ctx& c) { return c["title"].y() + c["title"].height(); }
 

@@ -24,10 +24,7 @@ using game::dataCenter::ClientDataType;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 
 double rankWhole(double v) { return double(runtime::ecma::toInt32(v)); }

@@ -41,12 +41,8 @@
 namespace lumo::ui::displays::fight {
 
 using lumo::common::Constants;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using net::data::fight::FightReport;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

@@ -40,15 +40,9 @@
 
 namespace lumo::ui::displays::fight {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using net::data::fight::FightReport;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

@@ -24,9 +24,7 @@
 
 namespace lumo::ui::displays::fight {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using net::data::makeRecord;
 using namespace net::data::fight;
 

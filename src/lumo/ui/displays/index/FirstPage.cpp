@@ -80,8 +80,6 @@ bool switchOn(bool net::data::SwitchSetting::*flag)
     return setting && (*setting).*flag;
 }
 
-using components::layout::Kind;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 }
 
@@ -133,10 +131,7 @@ void FirstPage::releasePool()
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::r;
-using components::layout::to;
 
 double stageWidth(const Ctx& c) { return c.W; }
 double listBand(const Ctx& c) { return 66 * c.r + 113 * c.u; }

@@ -36,14 +36,10 @@
 
 namespace lumo::ui::displays::kuafu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 // One attribute: its request code, label icon, normal button's name (the advanced one adds
 // "gaoji") and the status record's field.

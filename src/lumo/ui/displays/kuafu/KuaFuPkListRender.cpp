@@ -21,13 +21,10 @@
 
 namespace lumo::ui::displays::kuafu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using fonts::FontSize;
 using game::dataCenter::ClientDataType;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace kuafu_row {
 

@@ -18,14 +18,9 @@
 
 namespace lumo::ui::displays::kuafu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::rw;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace kuafu_view {
 

@@ -41,13 +41,9 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::kuafu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using lumo::common::Constants;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 struct PickerParts {
     static TeamRoleAddExpPopWindow& win(const Ctx& c) { return c.owner<TeamRoleAddExpPopWindow>(); }

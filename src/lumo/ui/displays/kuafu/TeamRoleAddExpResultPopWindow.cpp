@@ -25,14 +25,10 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::kuafu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

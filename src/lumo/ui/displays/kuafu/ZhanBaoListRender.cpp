@@ -26,15 +26,12 @@
 
 namespace lumo::ui::displays::kuafu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::listRender::ArenaRowBase;
 using fonts::FontSize;
 using lumo::common::Constants;
 using net::data::player::PlayerSimpleInfo;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace report_row {
 

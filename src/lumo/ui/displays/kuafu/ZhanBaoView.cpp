@@ -15,16 +15,11 @@
 
 namespace lumo::ui::displays::kuafu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::r;
-using components::layout::to;
 using fonts::FontSize;
 using game::dataCenter::ClientDataType;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace report_view {
 

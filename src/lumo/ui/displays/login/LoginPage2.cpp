@@ -98,11 +98,7 @@ void LoginPage2::initialize()
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 }
 

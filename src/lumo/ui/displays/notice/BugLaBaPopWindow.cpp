@@ -47,11 +47,8 @@ runtime::Value BugLaBaPopWindow::offer() const
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::to;
 
 }
 

@@ -15,10 +15,7 @@
 
 namespace lumo::ui::displays::pk {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using runtime::Value;
 
 namespace {

@@ -18,15 +18,10 @@
 
 namespace lumo::ui::displays::pk {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::rw;
-using components::layout::to;
 using fonts::FontSize;
 using game::dataCenter::ClientDataType;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

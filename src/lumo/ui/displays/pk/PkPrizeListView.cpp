@@ -21,11 +21,7 @@
 namespace lumo::ui::displays::pk {
 
 using common::layerScrollController::LayerScrollContainer;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
 using components::layout::vocabulary::DisplayRef;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;

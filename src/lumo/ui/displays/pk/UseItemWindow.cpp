@@ -25,10 +25,7 @@
 
 namespace lumo::ui::displays::pk {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using runtime::Value;
 

@@ -18,16 +18,12 @@
 
 namespace lumo::ui::displays::pop {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using qiyu::CanJuanBookCell;
 using runtime::Value;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 constexpr uint32_t SUCCESS_BROWN = 0x442E13;
 

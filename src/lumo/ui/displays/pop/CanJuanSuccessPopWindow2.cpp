@@ -39,10 +39,7 @@
 namespace lumo::ui::displays::pop {
 
 using components::VQLootChipCell;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using lumo::common::Constants;
 using lumo::common::dat::DatTool;
 using lumo::common::enum_::ItemType;
@@ -51,7 +48,6 @@ using runtime::Value;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 constexpr int32_t EFFECT_GOLD = 15;
 constexpr int32_t EFFECT_CURRENCY = 28;

@@ -14,10 +14,7 @@
 
 namespace lumo::ui::displays::pop {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 struct CangMingParts {
     static engine::display::Image* huaWen(const Ctx& c) { return c.owner<CangMingWindow>()._huaWen.get(); }

@@ -20,10 +20,7 @@ using runtime::Value;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using BuyResult = CashShopBuyResult;
 
 Value buyField(const Value& object, const char* key)

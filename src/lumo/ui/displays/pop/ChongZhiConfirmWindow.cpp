@@ -40,11 +40,7 @@ void ChongZhiConfirmWindow::initialize()
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::rw;
-using components::layout::to;
 
 double headerBottom(const Ctx& c) { return c["header"].y() + c["header"].height(); }
 

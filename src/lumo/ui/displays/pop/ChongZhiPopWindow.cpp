@@ -49,11 +49,7 @@ void ChongZhiPopWindow::initialize()
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
 using components::layout::vocabulary::DisplayRef;
 
 double centredIn(const Ctx& c, double width) { return (width - c.it().width()) * 0.5; }

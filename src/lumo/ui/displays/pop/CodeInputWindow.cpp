@@ -52,10 +52,7 @@ runtime::Ref<toolkit::controls::TextInput> CodeInputWindow::getTextInput(const r
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 }
 

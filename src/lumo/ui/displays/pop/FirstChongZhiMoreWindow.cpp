@@ -34,10 +34,7 @@ void FirstChongZhiMoreWindow::initialize()
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 
 }

@@ -94,10 +94,7 @@ runtime::Ref<engine::display::DisplayObject> InfoPopWindow::iconLabel(const std:
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 
 // The lines start X = 105·u design units in; X − 15 for the name, X + 40 for the countdowns.

@@ -47,12 +47,8 @@ void LevelUpWindow::initialize()
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::r;
-using components::layout::to;
 
 runtime::Ref<engine::display::DisplayObject> rewardLabel(const char* icon)
 {

@@ -81,10 +81,7 @@ NoticePopWindow::Layout NoticePopWindow2::layout() const { return { 190, 40, tru
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 }
 

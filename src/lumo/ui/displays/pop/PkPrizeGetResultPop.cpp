@@ -21,14 +21,10 @@
 
 namespace lumo::ui::displays::pop {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::to;
 using fonts::FontSize;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace prize_result {
 

@@ -35,10 +35,7 @@ QuestTimePopWindow::QuestTimePopWindow(runtime::Value data) : SmallPopupWindow(t
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 bool canReset(const Ctx&) { return vipLevel() >= QuestTimePopWindow::RESET_VIP; }
 bool cannotReset(const Ctx&) { return vipLevel() < QuestTimePopWindow::RESET_VIP; }

@@ -18,16 +18,12 @@
 
 namespace lumo::ui::displays::pop {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using lumo::common::enum_::ItemType;
 using runtime::Value;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 constexpr const char* kGuidanceAnnounce = "你的船员天赋不错，就让我来指点他们一段时间吧！";
 

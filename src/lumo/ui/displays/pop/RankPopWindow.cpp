@@ -97,11 +97,7 @@ void RankPopWindow::attachLabel(Box& box, const std::string& text)
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 // Three columns (type, quality, order) a third of the ornament's width apart from 30 units
 // into it, 120 units down: a panel, the skull 15 and 20 units into it with the ornament at its

@@ -9,10 +9,7 @@
 
 namespace lumo::ui::displays::pop {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 const std::array<const char*, 5> RongHeHelpWindow::RULES {
     "1、进修时，如果有多个船员，只能选择一名船员作为继承者。新船员将继承该船员的全部经验，培养属性和进阶次数。",

@@ -73,10 +73,7 @@ void TiLiAddPopWindow::initialize()
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 
 double panelScale(const Ctx& c) { return c["panel"].scaleX(); }

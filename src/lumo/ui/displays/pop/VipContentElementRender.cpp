@@ -17,7 +17,6 @@
 namespace lumo::ui::displays::pop {
 
 using lumo::common::Constants;
-using components::layout::r;
 using namespace components::layout::vocabulary;
 
 namespace {

@@ -42,11 +42,7 @@ void VipContentPop::initialize()
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
 using components::layout::vocabulary::DisplayRef;
 
 double centredInWindow(const Ctx& c) { return (c.owner<VipContentPop>().width() - c.it().width()) * 0.5; }

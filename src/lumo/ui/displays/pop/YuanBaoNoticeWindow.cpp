@@ -18,10 +18,7 @@ using lumo::common::Constants;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 }
 

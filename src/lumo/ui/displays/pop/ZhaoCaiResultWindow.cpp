@@ -18,11 +18,8 @@
 
 namespace lumo::ui::displays::pop {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using lumo::common::Constants;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace zhaocai_result_units {
 

@@ -21,10 +21,7 @@
 
 namespace lumo::ui::displays::qiandao {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using lumo::common::Constants;
 
 namespace {

@@ -24,10 +24,7 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using net::data::huodong::CanBaiQueryResult;

@@ -16,10 +16,7 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using runtime::Value;
 
 namespace {

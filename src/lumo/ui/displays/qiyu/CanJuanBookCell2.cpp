@@ -10,9 +10,7 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using fonts::FontSize;
 using runtime::Value;
 

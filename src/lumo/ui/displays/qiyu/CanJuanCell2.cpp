@@ -32,10 +32,7 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using components::layout::vocabulary::DisplayRef;
 using lumo::common::Constants;
 using runtime::Value;

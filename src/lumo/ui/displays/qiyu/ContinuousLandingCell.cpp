@@ -23,14 +23,10 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using lumo::common::Constants;
 using net::data::huodong::ContinuousLoginPrizeResult;
 using net::data::huodong::ContinuousLoginQueryResult;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace landing_units {
 

@@ -19,9 +19,7 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using net::data::huodong::InvPrizeQueryRes;

@@ -29,14 +29,10 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using net::data::huodong::MonthCardHuodongQueryRes;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace month_card_units {
 

@@ -44,15 +44,11 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 using net::data::huodong::XuyuanData;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace xuyuan_units {
 

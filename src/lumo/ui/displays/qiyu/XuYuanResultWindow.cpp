@@ -17,11 +17,8 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using lumo::common::Constants;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace xuyuan_result_units {
 

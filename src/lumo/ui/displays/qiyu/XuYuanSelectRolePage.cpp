@@ -28,14 +28,9 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

@@ -24,18 +24,13 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
 using lumo::common::Constants;
 using net::data::battle::BattleNodePrize;
 using namespace xuezhan;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 bool prizeShown(const Ctx& c) { return c.owner<XueZhanPrizeCell_IOS>().hasPrize(); }
 bool noPrize(const Ctx& c) { return !prizeShown(c); }

@@ -16,17 +16,11 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using net::data::battle::BattleRecord;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 double itemNumber(const Ctx& c, const char* key) { return data::support::tableNumber(c.owner<XueZhanRankItemRenderer>().data(), key); }
 double rowRight(const Ctx& c) { return itemNumber(c, "x") + itemNumber(c, "width"); }

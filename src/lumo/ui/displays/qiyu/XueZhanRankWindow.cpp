@@ -25,17 +25,11 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using net::data::battle::BattlePaiHang;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 XueZhanRankWindow& rankWindow(const Ctx& c) { return c.owner<XueZhanRankWindow>(); }
 double rankLineSize(const Ctx&) { return fonts::FontSize::numberDesignDPITransPC(4); }

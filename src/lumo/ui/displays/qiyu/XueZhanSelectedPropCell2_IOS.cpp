@@ -16,17 +16,11 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using namespace xuezhan;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 const char* iconOf(const std::string& type)
 {

@@ -13,18 +13,12 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using data::XueZhanDataManager;
 using namespace xuezhan;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 double dpi(double n) { return lumo::common::VQUtil::numberDPITransPC(n); }
 double fontDpi11(const Ctx&) { return double(lumo::common::VQUtil::getFontDPI(11)); }

@@ -25,12 +25,7 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using components::layout::vocabulary::DisplayRef;
 using net::data::battle::BattleGateInfo;
 using net::data::battle::BattleNpcInfo;
@@ -38,7 +33,6 @@ using namespace xuezhan;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 constexpr const char* kSkins[] = { "teamSkin1", "teamSkin2", "teamSkin3" };
 

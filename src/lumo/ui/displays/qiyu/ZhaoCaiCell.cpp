@@ -38,15 +38,11 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using net::data::huodong::ZhaoCaiRes;
 using net::data::huodong::ZhaoCaiResult;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace zhaocai_units {
 

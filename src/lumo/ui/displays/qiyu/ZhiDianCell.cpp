@@ -30,11 +30,7 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using net::data::huodong::Zhidian;

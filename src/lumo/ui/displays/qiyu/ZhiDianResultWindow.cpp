@@ -25,13 +25,10 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 using net::data::huodong::RoleExp;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace zhidian_result_units {
 

@@ -21,10 +21,7 @@
 
 namespace lumo::ui::displays::rendao {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using runtime::Value;

@@ -20,10 +20,7 @@
 
 namespace lumo::ui::displays::rendao {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 

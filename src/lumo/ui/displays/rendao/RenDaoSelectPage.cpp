@@ -39,11 +39,7 @@
 
 namespace lumo::ui::displays::rendao {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
 using fonts::FontSize;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;

@@ -46,10 +46,7 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::rendao {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using runtime::Value;
 namespace support = lumo::ui::data::support;

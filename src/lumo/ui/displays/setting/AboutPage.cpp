@@ -16,10 +16,7 @@ AboutPage::AboutPage(runtime::Ref<engine::textures::TextureAtlas> atlas) : _atla
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 }
 

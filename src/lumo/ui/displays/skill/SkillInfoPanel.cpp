@@ -47,12 +47,7 @@
 
 namespace lumo::ui::displays::skill {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using net::data::player::SkillData;

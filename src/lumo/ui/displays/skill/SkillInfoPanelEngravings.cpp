@@ -33,10 +33,7 @@
 
 namespace lumo::ui::displays::skill {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::rw;
 using fonts::FontSize;
 using net::data::player::SkillData;
 using runtime::Value;

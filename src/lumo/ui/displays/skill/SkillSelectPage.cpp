@@ -29,13 +29,8 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::skill {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;

@@ -33,11 +33,7 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::skill {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using lumo::common::VQUtil;

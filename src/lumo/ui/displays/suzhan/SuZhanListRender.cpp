@@ -21,18 +21,14 @@
 namespace lumo::ui::displays::suzhan {
 
 using components::VQIconLabel;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::to;
 using lumo::common::Constants;
 using lumo::common::enum_::ItemType;
 using runtime::Value;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 
 const SuZhanResultInfo* info(const Ctx& c) { return c.owner<SuZhanListRender>().data().as<SuZhanResultInfo>().get(); }

@@ -14,10 +14,7 @@
 
 namespace lumo::ui::displays::suzhan {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 const components::layout::Row<SuZhanPopWindow> SuZhanPopWindow::kLayout[] = {
     { .name = "list", .kind = Kind::Custom, .width = fill,

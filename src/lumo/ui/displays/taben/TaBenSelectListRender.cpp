@@ -14,10 +14,7 @@
 
 namespace lumo::ui::displays::taben {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;

@@ -24,11 +24,8 @@
 
 namespace lumo::ui::displays::taben {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::to;
 using lumo::common::Constants;
 
 namespace {

@@ -29,11 +29,8 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::team {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::to;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 using net::data::player::TeamRes;

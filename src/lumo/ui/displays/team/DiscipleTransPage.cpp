@@ -38,12 +38,8 @@
 
 namespace lumo::ui::displays::team {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::r;
-using components::layout::to;
 using data::support::fieldOf;
 using data::support::textOf;
 using fonts::FontSize;

@@ -36,11 +36,8 @@ namespace lumo::ui::displays::team {
 using components::SkillIcon;
 using components::VQButton;
 using components::VQIconLabel;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using toolkit::controls::ScrollContainer;

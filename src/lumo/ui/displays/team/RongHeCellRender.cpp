@@ -37,16 +37,12 @@
 
 namespace lumo::ui::displays::team {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using data::support::textOf;
 using fonts::FontSize;
 using lumo::common::Constants;
 using lumo::common::enum_::ItemType;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

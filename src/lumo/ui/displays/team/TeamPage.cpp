@@ -47,13 +47,8 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::team {
 
 using components::VQLayerPageList;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 using net::data::player::TeamMember;

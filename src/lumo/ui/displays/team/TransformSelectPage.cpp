@@ -27,12 +27,8 @@
 
 namespace lumo::ui::displays::team {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::r;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 

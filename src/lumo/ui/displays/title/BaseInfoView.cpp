@@ -31,12 +31,7 @@ BaseInfoView::BaseInfoView(Ref<engine::textures::TextureAtlas> atlas)
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 // The experience line: 10 units under the name's text, the bar right of its icon (of the name's
 // left where the icon is missing) and 5 units higher.

@@ -28,12 +28,7 @@
 
 namespace lumo::ui::displays::war {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using lumo::common::image::RIFaceBody;

@@ -42,11 +42,7 @@
 namespace lumo::ui::displays::war {
 
 using components::VQButton;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::rw;
-using components::layout::to;
 using lumo::common::Constants;
 using runtime::Value;
 

@@ -20,13 +20,8 @@ using common::layerScrollController::LayerScrollContainer;
 using game::dataCenter::AnyDataKey;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

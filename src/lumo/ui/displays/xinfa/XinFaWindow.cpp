@@ -23,15 +23,10 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::xinfa {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 const XinFaWindow::Row XinFaWindow::kLayout[] = {
     { .name = "textSkin", .region = "textSkin", .x = centred, .y = r(255) },

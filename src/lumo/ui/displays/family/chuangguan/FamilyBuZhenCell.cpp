@@ -16,11 +16,8 @@ namespace lumo::ui::displays::family::chuangguan {
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::px;
-using components::layout::to;
 using fonts::FontSize;
 using OrderRow = FamilyBuZhenCell;
 

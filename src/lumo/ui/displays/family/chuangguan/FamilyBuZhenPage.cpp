@@ -21,10 +21,7 @@ using game::dataCenter::ClientDataType;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using OrderPage = FamilyBuZhenPage;
 
 }

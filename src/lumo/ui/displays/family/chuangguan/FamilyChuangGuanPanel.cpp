@@ -26,10 +26,7 @@ using net::data::banghui::BangWarLingStatus;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using Page = FamilyChuangGuanPage;
 

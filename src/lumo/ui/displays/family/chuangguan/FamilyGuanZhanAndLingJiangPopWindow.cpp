@@ -17,10 +17,7 @@ namespace lumo::ui::displays::family::chuangguan {
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using ClaimWindow = FamilyGuanZhanAndLingJiangPopWindow;
 

@@ -21,10 +21,7 @@ namespace lumo::ui::displays::family::chuangguan {
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using Picker = FamilySelectMemberPopWindow;
 
 const Picker& picker(const Ctx& c) { return c.owner<Picker>(); }

@@ -28,10 +28,7 @@ using net::data::banghui::BangWarInfo;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using RankCell = FamilyZhanKuangCell;
 using OwnBlock = FamilyZhanKuangCell2;

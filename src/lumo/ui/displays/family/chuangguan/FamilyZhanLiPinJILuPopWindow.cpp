@@ -15,10 +15,7 @@ namespace lumo::ui::displays::family::chuangguan {
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using RecordWindow = FamilyZhanLiPinJILuPopWindow;
 
 }

@@ -34,10 +34,7 @@ using game::dataCenter::ClientDataType;
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using SpoilsCell = FamilyZhanLiPinCell;
 using SpoilsPage = FamilyZhanLiPinPage;

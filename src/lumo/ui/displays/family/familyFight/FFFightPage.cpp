@@ -34,11 +34,7 @@
 namespace lumo::ui::displays::family::familyFight {
 
 using lumo::common::Constants;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

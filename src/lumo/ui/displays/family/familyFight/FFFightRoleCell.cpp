@@ -12,14 +12,8 @@
 
 namespace lumo::ui::displays::family::familyFight {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using fight::FightRoleCell;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

@@ -34,10 +34,7 @@
 
 namespace lumo::ui::displays::qiyu::caiquan {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using net::data::huodong::CaiQuanDoResult;
 using net::data::huodong::CaiQuanQueryReuslt;

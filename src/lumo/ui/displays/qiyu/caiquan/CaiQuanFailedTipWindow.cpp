@@ -16,10 +16,7 @@
 
 namespace lumo::ui::displays::qiyu::caiquan {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using lumo::common::Constants;
 
 namespace failed_tip {

@@ -33,10 +33,7 @@
 
 namespace lumo::ui::displays::qiyu::caiquan {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using components::layout::vocabulary::DisplayRef;
 using data::CaiQuanDataManager;
 using lumo::common::Constants;

@@ -21,11 +21,8 @@
 
 namespace lumo::ui::displays::qiyu::caiquan {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::to;
 using lumo::common::Constants;
 
 struct CaiQuanPopWindow::Layout {

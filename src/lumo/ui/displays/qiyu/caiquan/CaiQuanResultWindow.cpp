@@ -18,14 +18,8 @@
 
 namespace lumo::ui::displays::qiyu::caiquan {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
 using lumo::common::Constants;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

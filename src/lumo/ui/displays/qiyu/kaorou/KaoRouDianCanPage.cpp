@@ -39,15 +39,11 @@
 
 namespace lumo::ui::displays::qiyu::kaorou {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using net::data::huodong::TeaQueryResult;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

@@ -27,12 +27,8 @@
 
 namespace lumo::ui::displays::qiyu::kaorou {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 struct DuiHuanParts {
     static KaoRouDuiHuanPage& page(const Ctx& c) { return c.owner<KaoRouDuiHuanPage>(); }

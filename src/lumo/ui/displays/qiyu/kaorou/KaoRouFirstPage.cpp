@@ -12,9 +12,7 @@
 
 namespace lumo::ui::displays::qiyu::kaorou {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 
 const components::layout::Row<KaoRouFirstPage> KaoRouFirstPage::kLayout[] = {
     { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = feast::coverX, .y = feast::coverY },

@@ -12,11 +12,7 @@
 
 namespace lumo::ui::displays::qiyu::kaorou {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 struct KaiChiParts {
     static KaoRouKaiChiResultPopWindow& win(const Ctx& c) { return c.owner<KaoRouKaiChiResultPopWindow>(); }

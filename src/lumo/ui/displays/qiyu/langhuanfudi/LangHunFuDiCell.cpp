@@ -41,11 +41,8 @@
 
 namespace lumo::ui::displays::qiyu::langhuanfudi {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
 using components::layout::Handle;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::enum_::ItemType;
 using net::data::huodong::FudiGainInfo;

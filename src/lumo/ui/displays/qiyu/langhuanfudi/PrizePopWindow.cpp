@@ -26,14 +26,10 @@
 
 namespace lumo::ui::displays::qiyu::langhuanfudi {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using lumo::common::dat::DatTool;
 using lumo::common::enum_::ItemType;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

@@ -12,15 +12,12 @@
 
 namespace lumo::ui::displays::qiyu::luoxu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 constexpr uint32_t PANEL_TEXT = 0xFFFF66;
 

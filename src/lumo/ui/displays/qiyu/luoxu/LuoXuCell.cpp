@@ -37,10 +37,7 @@
 
 namespace lumo::ui::displays::qiyu::luoxu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using net::data::worldboss::WorldBossOpenInfo;
 

@@ -34,10 +34,7 @@
 
 namespace lumo::ui::displays::qiyu::luoxu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using net::data::worldboss::WorldBossAttackInfo;
@@ -46,7 +43,6 @@ using runtime::Value;
 
 namespace fight_page {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 
 DisplayRef fightIconLabel(const Ctx& c, const char* icon, const char* text)

@@ -18,10 +18,7 @@ namespace lumo::ui::displays::qiyu::luoxu {
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 LuoXuPaiHangWindow& paiHangWindow(const Ctx& c) { return c.owner<LuoXuPaiHangWindow>(); }
 

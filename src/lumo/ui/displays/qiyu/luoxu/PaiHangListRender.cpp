@@ -25,14 +25,10 @@
 namespace lumo::ui::displays::qiyu::luoxu {
 
 using ::lumo::common::Constants;
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 constexpr uint32_t ROW_TEXT = 0x442E13;
 constexpr double EMPTY_ROW_HEIGHT = 150;

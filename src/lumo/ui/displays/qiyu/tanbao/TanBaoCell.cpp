@@ -24,10 +24,7 @@
 
 namespace lumo::ui::displays::qiyu::tanbao {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
 
 const components::layout::Row<TanBaoCell> TanBaoCell::kLayout[] = {

@@ -17,11 +17,8 @@
 
 namespace lumo::ui::displays::qiyu::tanbao {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::to;
 using engine::display::DisplayObject;
 using lumo::common::Constants;
 using runtime::Ref;

@@ -48,11 +48,8 @@
 
 namespace lumo::ui::displays::qiyu::tanbao {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::to;
 using engine::display::DisplayObject;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;

@@ -24,10 +24,7 @@
 
 namespace lumo::ui::displays::qiyu::xiulian {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using components::layout::vocabulary::DisplayRef;
 using game::dataCenter::ClientDataType;
 using net::data::player::RoleBiguanRes;

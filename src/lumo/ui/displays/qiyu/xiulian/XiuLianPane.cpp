@@ -27,12 +27,8 @@
 
 namespace lumo::ui::displays::qiyu::xiulian {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using net::data::player::RoleBiguanRes;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 struct PaneParts {
     static XiuLianPane& pane(const Ctx& c) { return c.owner<XiuLianPane>(); }

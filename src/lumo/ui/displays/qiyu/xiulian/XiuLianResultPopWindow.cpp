@@ -25,13 +25,9 @@
 
 namespace lumo::ui::displays::qiyu::xiulian {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using data::support::fieldOf;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

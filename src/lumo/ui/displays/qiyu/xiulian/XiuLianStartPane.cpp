@@ -20,10 +20,7 @@
 
 namespace lumo::ui::displays::qiyu::xiulian {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 const components::layout::Row<XiuLianStartPane> XiuLianStartPane::kLayout[] = {
     { .name = "numbg", .region = "numbg" },

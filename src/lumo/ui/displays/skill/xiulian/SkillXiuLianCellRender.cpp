@@ -38,15 +38,11 @@
 
 namespace lumo::ui::displays::skill::xiulian {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using lumo::common::enum_::ItemType;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

@@ -30,15 +30,11 @@
 
 namespace lumo::ui::displays::skill::xiulian {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using lumo::common::enum_::ItemType;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 const std::array<const char*, 6> SkillXiuLianPanel::HELP_ITEMS {
     "修炼技能时，如果消耗多个技能，只能够选择其中一个技能继承它的技能经验。",
