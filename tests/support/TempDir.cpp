@@ -6,11 +6,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace testing_support {
 
 TempDir::TempDir()
 {
-    std::string base = std::filesystem::temp_directory_path().string() + "/lumo-test-XXXXXX";
+    // The process id in the name tells a folder of a running test from one a killed run left
+    // behind: scripts/clean-test-dirs removes only the latter, where a removal by the bare
+    // prefix took the resource tree from under a scenario still playing on a shared machine.
+    std::string base = std::filesystem::temp_directory_path().string() + "/lumo-test-" + std::to_string(::getpid()) + "-XXXXXX";
     if (!::mkdtemp(base.data()))
         throw std::runtime_error("TempDir: mkdtemp failed");
     mPath = base;

@@ -6,8 +6,8 @@
 
 namespace testing_support {
 
-// A fresh directory under the system's temporary folder, removed with everything in it
-// when the object goes.
+// A fresh directory under the system's temporary folder ("lumo-test-<pid>-XXXXXX"), removed
+// with everything in it when the object goes.
 class TempDir {
 public:
     TempDir();

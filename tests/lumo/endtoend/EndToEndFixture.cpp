@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/display/Sprite.h"
@@ -376,7 +377,7 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
     while (std::chrono::steady_clock::now() < deadline) {
         switch (player.advance(*engine, loop().now())) {
         case ScenarioPlayer::State::Failed:
-            return player.error();
+            return player.error() + resourcesGone();
         case ScenarioPlayer::State::Done:
             if (onStartEnd)
                 onStartEnd(player.startIndex());
@@ -394,6 +395,16 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
     }
     return "start " + std::to_string(player.startIndex() + 1) + ", step " + std::to_string(player.stepIndex() + 1)
         + ": out of real time";
+}
+
+// A failure on a client whose installed resources went from its storage (removed from outside
+// while the test played) says so: its pages then miss their pictures, and the step that
+// failed only shows the consequence.
+std::string EndToEndTest::resourcesGone() const
+{
+    if (!GameHandle::getInstance() || std::filesystem::is_directory(storage + "/vqResources/resources"))
+        return {};
+    return " (the resources installed in " + storage + " are gone)";
 }
 
 std::string EndToEndTest::read(const std::string& relative) const { return testing_support::TempDir::read(storage + "/" + relative); }

@@ -114,6 +114,7 @@ private:
     std::string savedCardGateway;
     std::string savedAccountServer;
     std::string play(Scenario scenario, const GoldenOf& golden);
+    std::string resourcesGone() const;
     void settings();
     void shutDown();
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/endtoend/EndToEndFixture.h"
@@ -169,4 +171,18 @@ TEST_F(EndToEndRoad, AServerErrorOnTheCommandScriptShowsTheNetworkNotice)
         return std::find(texts.begin(), texts.end(), "网络连接失败！") != texts.end();
     }));
     EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "00");
+}
+
+// A scenario whose installed resources are removed under it while it plays (a clean-up of
+// the shared temporary folder) fails naming that, not only the wait its pages then miss.
+TEST_F(EndToEndRoad, AFailureAfterTheResourcesWentSaysTheyAreGone)
+{
+    onShot = [&](const std::string& shot) {
+        if (shot == "gone")
+            std::filesystem::remove_all(storage + "/vqResources");
+    };
+    std::string error = playText(R"({"channel":0,"starts":[[{"include":"veteran_home.json"},{"shot":"gone"},
+        {"waitFor":"popup:lumo.ui.displays.bag::LiBaoInfoWindow","timeout":500}]]})");
+    EXPECT_NE(error.find("LiBaoInfoWindow"), std::string::npos) << error;
+    EXPECT_NE(error.find("the resources installed in " + storage + " are gone"), std::string::npos) << error;
 }
