@@ -204,22 +204,8 @@ void ScrollContainer::setBackgroundDisabledSkin(const Ref<DisplayObject>& value)
 
 void ScrollContainer::setScrollerProperties(const Value& value)
 {
-    auto proxy = value.as<PropertyProxy>();
-    if (proxy && proxy == _scrollerProperties)
-        return;
-    if (!proxy) {
-        proxy = runtime::make<PropertyProxy>();
-        if (value.isObject()) {
-            for (const auto& entry : value.asObject().entries())
-                proxy->setProperty(entry.first, entry.second);
-        }
-    }
-    const runtime::Listener callback = runtime::listener(this, &ScrollContainer::childProperties_onChange);
-    if (_scrollerProperties)
-        _scrollerProperties->removeOnChangeCallback(callback);
-    _scrollerProperties = proxy;
-    _scrollerProperties->addOnChangeCallback(callback);
-    invalidate(INVALIDATION_FLAG_STYLES);
+    if (PropertyProxy::replace(_scrollerProperties, value, runtime::listener(this, &ScrollContainer::childProperties_onChange)))
+        invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 double ScrollContainer::scrollerDelayMoveDuration() const
