@@ -20,6 +20,7 @@
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/displays/team/RongHePanel.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
@@ -62,12 +63,6 @@ const TabKind& kindOf(DisciplePage::Tab tab)
             return kind;
     }
     return TAB_KINDS[0];
-}
-
-data::RoleDataManger* roles()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center && center->roleData ? center->roleData.get() : nullptr;
 }
 
 }
@@ -158,7 +153,7 @@ void DisciplePage::initUI()
             items.push(item);
         }
         // A remembered tab the shorter bar of today lacks shows the first one.
-        int32_t remembered = roles() ? roles()->disciplePageSelectIndex : 0;
+        int32_t remembered = crewRoles() ? crewRoles()->disciplePageSelectIndex : 0;
         if (remembered < 0 || remembered >= int32_t(_tabs.size()))
             remembered = 0;
         _tabPanel->setSelectIndex(remembered);
@@ -178,7 +173,7 @@ void DisciplePage::initUI()
     Value stored = storedValue(ClientDataType::ROLE_BAG_DATA);
     if (!stored.isNullish())
         onBag(stored);
-    else if (auto* manager = roles())
+    else if (auto* manager = crewRoles())
         manager->requestOpenBag();
     if (storedValue(ClientDataType::SKILL_BAG_DATA).isNullish() && center && center->skillData)
         center->skillData->requestOpenBag();
@@ -203,7 +198,7 @@ void DisciplePage::onBag(const Value& data)
 
 void DisciplePage::showTab()
 {
-    auto* manager = roles();
+    auto* manager = crewRoles();
     if (!manager || !_list || _data.isNullish())
         return;
     Tab tab = selectedTab();
@@ -244,7 +239,7 @@ void DisciplePage::tabBar_changeHandler(engine::events::Event*)
     if (_data.isNullish())
         return;
     showTab();
-    if (auto* manager = roles(); manager && _tabPanel)
+    if (auto* manager = crewRoles(); manager && _tabPanel)
         manager->disciplePageSelectIndex = _tabPanel->selectIndex();
 }
 
@@ -268,7 +263,7 @@ void DisciplePage::selectTargetRongHeRole(int32_t index)
 
 void DisciplePage::updateData()
 {
-    if (auto* manager = roles())
+    if (auto* manager = crewRoles())
         manager->requestOpenBag();
 }
 
@@ -286,7 +281,7 @@ void DisciplePage::createFromCache()
     Value stored = storedValue(ClientDataType::ROLE_BAG_DATA);
     if (!stored.isNullish())
         onBag(stored);
-    else if (auto* manager = roles())
+    else if (auto* manager = crewRoles())
         manager->requestOpenBag();
 }
 
