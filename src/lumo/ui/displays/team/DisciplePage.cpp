@@ -9,6 +9,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -26,9 +27,7 @@
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 using lumo::game::dataCenter::ClientDataType;
 
@@ -162,12 +161,7 @@ void DisciplePage::initUI()
     }
     if (_list) {
         _list->atlas = _atlas;
-        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-        layout->setGap(10 * Constants::uiScale());
-        _list->setLayout(layout);
-        _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-        _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+        components::choice::verticalColumn(*_list, 10 * Constants::uiScale());
     }
 
     Value stored = storedValue(ClientDataType::ROLE_BAG_DATA);
