@@ -83,6 +83,43 @@ TEST(PropertyProxyTest, CallbackRegisteredTwiceRunsTwiceUntilRemovedOnce)
     EXPECT_EQ(r.names.size(), 3u);
 }
 
+// A control's setter of a child's properties: the callback follows the proxy held, and setting
+// the held proxy again changes nothing.
+TEST(PropertyProxyTest, ReplaceKeepsAProxyCopiesAnObjectAndMovesTheCallback)
+{
+    ProxyRecorder r;
+    runtime::Ref<PropertyProxy> held;
+
+    auto source = Value::newObject();
+    source.set("gap", 4);
+    ASSERT_TRUE(PropertyProxy::replace(held, source, r.callback));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(enumerate(*held), (std::vector<std::string> { "gap=4" }));
+    EXPECT_TRUE(r.names.empty());
+    auto first = held;
+
+    auto given = runtime::make<PropertyProxy>();
+    ASSERT_TRUE(PropertyProxy::replace(held, Value(given), r.callback));
+    EXPECT_EQ(held, given);
+    first->setProperty("gap", 5);
+    EXPECT_TRUE(r.names.empty());
+    given->setProperty("gap", 6);
+    EXPECT_EQ(r.names, (std::vector<std::string> { "gap" }));
+
+    EXPECT_FALSE(PropertyProxy::replace(held, Value(given), r.callback));
+    given->setProperty("gap", 7);
+    EXPECT_EQ(r.names.size(), 2u);
+
+    for (const Value& other : { Value::null(), Value(), Value(3), Value("gap") }) {
+        ASSERT_TRUE(PropertyProxy::replace(held, other, r.callback));
+        ASSERT_TRUE(held);
+        EXPECT_NE(held, given);
+        EXPECT_TRUE(enumerate(*held).empty());
+    }
+    given->setProperty("gap", 8);
+    EXPECT_EQ(r.names.size(), 2u);
+}
+
 TEST(TokenListTest, ValueSplitsAtEverySingleBlank)
 {
     struct Case {

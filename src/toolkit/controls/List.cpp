@@ -164,13 +164,6 @@ Ref<PropertyProxy> List::makeProxy(const Value& value)
     return runtime::make<PropertyProxy>();
 }
 
-Ref<PropertyProxy> List::scrollerProperties()
-{
-    if (!_scrollerProperties)
-        _scrollerProperties = runtime::make<PropertyProxy>(runtime::listener(this, &List::childProperties_onChange));
-    return _scrollerProperties;
-}
-
 void List::setScrollerProperties(const Value& value)
 {
     if (_scrollerProperties && value.as<PropertyProxy>() == _scrollerProperties)
@@ -258,12 +251,6 @@ void List::scrollToPageIndex(int32_t horizontalPageIndex, int32_t verticalPageIn
     invalidate(INVALIDATION_FLAG_SCROLL);
 }
 
-void List::stopScrolling()
-{
-    if (scroller)
-        scroller->stopScrolling();
-}
-
 // Validation
 
 void List::draw()
@@ -304,46 +291,8 @@ void List::draw()
         scroller->setMinHeight(mathMax(0, _minHeight - _padding.top - _padding.bottom));
         scroller->setMaxHeight(mathMax(0, _maxHeight - _padding.top - _padding.bottom));
     }
-    sizeInvalid = autoSizeIfNeeded() || sizeInvalid;
-    if ((sizeInvalid || stylesInvalid || stateInvalid) && currentBackgroundSkin) {
-        currentBackgroundSkin->setWidth(actualWidth);
-        currentBackgroundSkin->setHeight(actualHeight);
-    }
-    scroller->validate();
-    _maxHorizontalScrollPosition = scroller->maxHorizontalScrollPosition();
-    _maxVerticalScrollPosition = scroller->maxVerticalScrollPosition();
-    _horizontalScrollPosition = scroller->horizontalScrollPosition();
-    _verticalScrollPosition = scroller->verticalScrollPosition();
-    _horizontalPageIndex = scroller->horizontalPageIndex();
-    _verticalPageIndex = scroller->verticalPageIndex();
+    fitToScroller(_padding, sizeInvalid, stylesInvalid || stateInvalid);
     scroll();
-}
-
-bool List::autoSizeIfNeeded()
-{
-    const bool needsWidth = std::isnan(explicitWidth);
-    const bool needsHeight = std::isnan(explicitHeight);
-    if (!needsWidth && !needsHeight)
-        return false;
-    scroller->validate();
-    const double width = needsWidth ? scroller->width() + _padding.left + _padding.right : explicitWidth;
-    const double height = needsHeight ? scroller->height() + _padding.top + _padding.bottom : explicitHeight;
-    return setSizeInternal(width, height, false);
-}
-
-void List::refreshScrollerStyles()
-{
-    if (!_scrollerProperties)
-        return;
-    for (const auto& entry : _scrollerProperties->entries()) {
-        if (scroller->hasProperty(entry.first))
-            scroller->setProperty(entry.first, entry.second);
-    }
-}
-
-void List::refreshBackgroundSkin()
-{
-    currentBackgroundSkin = _backgrounds.show(_isEnabled ? DEFAULT_BACKGROUND : DISABLED_BACKGROUND);
 }
 
 void List::scroll()
@@ -381,32 +330,10 @@ void List::scroll()
 
 // Handlers
 
-void List::childProperties_onChange()
-{
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
 void List::dataProvider_resetHandler()
 {
     setHorizontalScrollPosition(0);
     setVerticalScrollPosition(0);
-}
-
-void List::scroller_scrollHandler()
-{
-    _maxHorizontalScrollPosition = scroller->maxHorizontalScrollPosition();
-    _maxVerticalScrollPosition = scroller->maxVerticalScrollPosition();
-    _horizontalPageIndex = scroller->horizontalPageIndex();
-    _verticalPageIndex = scroller->verticalPageIndex();
-    _horizontalScrollPosition = scroller->horizontalScrollPosition();
-    _verticalScrollPosition = scroller->verticalScrollPosition();
-    invalidate(INVALIDATION_FLAG_SCROLL);
-    dispatchEventWith(Event::SCROLL, false);
-}
-
-void List::scroller_scrollCompleteHandler()
-{
-    dispatchEventWith(core::ToolkitEventType::SCROLL_COMPLETE, false);
 }
 
 void List::dataViewPort_changeHandler()

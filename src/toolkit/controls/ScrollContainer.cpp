@@ -202,31 +202,10 @@ void ScrollContainer::setBackgroundDisabledSkin(const Ref<DisplayObject>& value)
         invalidate(INVALIDATION_FLAG_STYLES);
 }
 
-Ref<PropertyProxy> ScrollContainer::scrollerProperties()
-{
-    if (!_scrollerProperties)
-        _scrollerProperties = runtime::make<PropertyProxy>(runtime::listener(this, &ScrollContainer::childProperties_onChange));
-    return _scrollerProperties;
-}
-
 void ScrollContainer::setScrollerProperties(const Value& value)
 {
-    auto proxy = value.as<PropertyProxy>();
-    if (proxy && proxy == _scrollerProperties)
-        return;
-    if (!proxy) {
-        proxy = runtime::make<PropertyProxy>();
-        if (value.isObject()) {
-            for (const auto& entry : value.asObject().entries())
-                proxy->setProperty(entry.first, entry.second);
-        }
-    }
-    const runtime::Listener callback = runtime::listener(this, &ScrollContainer::childProperties_onChange);
-    if (_scrollerProperties)
-        _scrollerProperties->removeOnChangeCallback(callback);
-    _scrollerProperties = proxy;
-    _scrollerProperties->addOnChangeCallback(callback);
-    invalidate(INVALIDATION_FLAG_STYLES);
+    if (PropertyProxy::replace(_scrollerProperties, value, runtime::listener(this, &ScrollContainer::childProperties_onChange)))
+        invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 double ScrollContainer::scrollerDelayMoveDuration() const
@@ -238,12 +217,6 @@ void ScrollContainer::setScrollerDelayMoveDuration(double value)
 {
     if (scroller)
         scroller->setScrollerDelayMoveDuration(value);
-}
-
-void ScrollContainer::stopScrolling()
-{
-    if (scroller)
-        scroller->stopScrolling();
 }
 
 void ScrollContainer::scrollToPageIndex(int32_t horizontalPageIndex, int32_t verticalPageIndex, double animationDuration)
@@ -293,31 +266,8 @@ void ScrollContainer::draw()
         scroller->setMinHeight(runtime::ecma::mathMax(0, _minHeight));
         scroller->setMaxHeight(runtime::ecma::mathMax(0, _maxHeight));
     }
-    sizeInvalid = autoSizeIfNeeded() || sizeInvalid;
-    if ((sizeInvalid || stylesInvalid || stateInvalid) && currentBackgroundSkin) {
-        currentBackgroundSkin->setWidth(actualWidth);
-        currentBackgroundSkin->setHeight(actualHeight);
-    }
-    scroller->validate();
-    _maxHorizontalScrollPosition = scroller->maxHorizontalScrollPosition();
-    _maxVerticalScrollPosition = scroller->maxVerticalScrollPosition();
-    _horizontalScrollPosition = scroller->horizontalScrollPosition();
-    _verticalScrollPosition = scroller->verticalScrollPosition();
-    _horizontalPageIndex = scroller->horizontalPageIndex();
-    _verticalPageIndex = scroller->verticalPageIndex();
+    fitToScroller({}, sizeInvalid, stylesInvalid || stateInvalid);
     scroll();
-}
-
-bool ScrollContainer::autoSizeIfNeeded()
-{
-    const bool needsWidth = std::isnan(explicitWidth);
-    const bool needsHeight = std::isnan(explicitHeight);
-    if (!needsWidth && !needsHeight)
-        return false;
-    scroller->validate();
-    const double width = needsWidth ? scroller->width() : explicitWidth;
-    const double height = needsHeight ? scroller->height() : explicitHeight;
-    return setSizeInternal(width, height, false);
 }
 
 void ScrollContainer::scroll()
@@ -332,21 +282,6 @@ void ScrollContainer::scroll()
     scroller->throwToPage(horizontal, vertical, duration);
 }
 
-void ScrollContainer::refreshBackgroundSkin()
-{
-    currentBackgroundSkin = _backgrounds.show(_isEnabled ? DEFAULT_BACKGROUND : DISABLED_BACKGROUND);
-}
-
-void ScrollContainer::refreshScrollerStyles()
-{
-    if (!_scrollerProperties || !scroller)
-        return;
-    for (const auto& entry : _scrollerProperties->entries()) {
-        if (scroller->hasProperty(entry.first))
-            scroller->setProperty(entry.first, entry.second);
-    }
-}
-
 void ScrollContainer::refreshMXMLContent()
 {
     if (!_mxmlContent || _mxmlContentIsReady)
@@ -354,28 +289,6 @@ void ScrollContainer::refreshMXMLContent()
     for (const auto& child : *_mxmlContent)
         addChild(child);
     _mxmlContentIsReady = true;
-}
-
-void ScrollContainer::childProperties_onChange()
-{
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void ScrollContainer::scroller_scrollHandler()
-{
-    _horizontalScrollPosition = scroller->horizontalScrollPosition();
-    _verticalScrollPosition = scroller->verticalScrollPosition();
-    _maxHorizontalScrollPosition = scroller->maxHorizontalScrollPosition();
-    _maxVerticalScrollPosition = scroller->maxVerticalScrollPosition();
-    _horizontalPageIndex = scroller->horizontalPageIndex();
-    _verticalPageIndex = scroller->verticalPageIndex();
-    invalidate(INVALIDATION_FLAG_SCROLL);
-    dispatchEventWith(Event::SCROLL, false);
-}
-
-void ScrollContainer::scroller_scrollCompleteHandler()
-{
-    dispatchEventWith(core::ToolkitEventType::SCROLL_COMPLETE, false);
 }
 
 const runtime::PropertyTable& ScrollContainer::staticPropertyTable()

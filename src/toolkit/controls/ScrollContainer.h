@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/core/ToolkitControl.h"
-#include "toolkit/skins/BackgroundSkins.h"
+#include "toolkit/controls/ScrollingControl.h"
 #include "toolkit/layout/ILayout.h"
 
 namespace toolkit::core {
@@ -14,12 +13,11 @@ class PropertyProxy;
 namespace toolkit::controls {
 
 class LayoutViewPort;
-class Scroller;
 
 // A control whose content scrolls: every child added to it goes into its layout view port,
 // shown through its scroller. Its own display list holds only the skins and the scroller,
 // reached through the raw operations.
-class ScrollContainer : public core::ToolkitControl {
+class ScrollContainer : public ScrollingControl {
 public:
     static constexpr const char* DEFAULT_CHILD_NAME_SCROLLER = "toolkit-scroll-container-scroller";
     static constexpr const char* INVALIDATION_FLAG_MXML_CONTENT = "mxmlContent";
@@ -33,28 +31,18 @@ public:
 
     const std::shared_ptr<layout::ILayout>& layout() const { return _layout; }
     void setLayout(std::shared_ptr<layout::ILayout> value);
-    double horizontalScrollPosition() const { return _horizontalScrollPosition; }
     void setHorizontalScrollPosition(double value);
-    double maxHorizontalScrollPosition() const { return _maxHorizontalScrollPosition; }
-    int32_t horizontalPageIndex() const { return _horizontalPageIndex; }
-    double verticalScrollPosition() const { return _verticalScrollPosition; }
     void setVerticalScrollPosition(double value);
-    double maxVerticalScrollPosition() const { return _maxVerticalScrollPosition; }
-    int32_t verticalPageIndex() const { return _verticalPageIndex; }
     // Display objects added to the content at the next validation.
     const std::vector<runtime::Ref<engine::display::DisplayObject>>* mxmlContent() const { return _mxmlContent.get(); }
     void setMxmlContent(std::shared_ptr<std::vector<runtime::Ref<engine::display::DisplayObject>>> value);
-    const runtime::Ref<engine::display::DisplayObject>& backgroundSkin() const { return _backgrounds[DEFAULT_BACKGROUND]; }
     void setBackgroundSkin(const runtime::Ref<engine::display::DisplayObject>& value);
-    const runtime::Ref<engine::display::DisplayObject>& backgroundDisabledSkin() const { return _backgrounds[DISABLED_BACKGROUND]; }
     void setBackgroundDisabledSkin(const runtime::Ref<engine::display::DisplayObject>& value);
-    runtime::Ref<core::PropertyProxy> scrollerProperties();
     void setScrollerProperties(const runtime::Value& value);
     // The scroller's horizontal dead zone; 0 and not kept before the scroller exists.
     double scrollerDelayMoveDuration() const;
     void setScrollerDelayMoveDuration(double value);
 
-    void stopScrolling();
     void scrollToPageIndex(int32_t horizontalPageIndex, int32_t verticalPageIndex, double animationDuration = 0);
 
     // Content: forwarded to the view port.
@@ -83,7 +71,6 @@ public:
     void rawSwapChildren(engine::display::DisplayObject* child1, engine::display::DisplayObject* child2);
     void rawSwapChildrenAt(int32_t index1, int32_t index2);
 
-    Scroller* scrollerControl() const { return scroller.get(); }
     LayoutViewPort* layoutViewPort() const { return viewPort.get(); }
 
     static const runtime::PropertyTable& staticPropertyTable();
@@ -93,35 +80,18 @@ protected:
     void initialize() override;
     void draw() override;
 
-    bool autoSizeIfNeeded();
-    void refreshBackgroundSkin();
-    void refreshScrollerStyles();
     void refreshMXMLContent();
     void scroll();
-    void childProperties_onChange();
-    void scroller_scrollCompleteHandler();
-    virtual void scroller_scrollHandler();
 
-    runtime::Ref<Scroller> scroller;
     runtime::Ref<LayoutViewPort> viewPort;
-    runtime::Ref<engine::display::DisplayObject> currentBackgroundSkin;
 
 private:
     int32_t _scrollToHorizontalPageIndex = -1;
     int32_t _scrollToVerticalPageIndex = -1;
     double _scrollToIndexDuration = std::numeric_limits<double>::quiet_NaN();
     std::shared_ptr<layout::ILayout> _layout;
-    double _horizontalScrollPosition = 0;
-    double _maxHorizontalScrollPosition = 0;
-    int32_t _horizontalPageIndex = 0;
-    double _verticalScrollPosition = 0;
-    double _maxVerticalScrollPosition = 0;
-    int32_t _verticalPageIndex = 0;
     bool _mxmlContentIsReady = false;
     std::shared_ptr<std::vector<runtime::Ref<engine::display::DisplayObject>>> _mxmlContent;
-    enum { DEFAULT_BACKGROUND, DISABLED_BACKGROUND };
-    skins::BackgroundSkins<2> _backgrounds;
-    runtime::Ref<core::PropertyProxy> _scrollerProperties;
 };
 
 }

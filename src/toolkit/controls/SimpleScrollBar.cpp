@@ -100,22 +100,8 @@ runtime::Ref<PropertyProxy> SimpleScrollBar::thumbProperties()
 
 void SimpleScrollBar::setThumbProperties(const Value& value)
 {
-    auto proxy = value.as<PropertyProxy>();
-    if (proxy && proxy == _thumbProperties)
-        return;
-    if (!proxy) {
-        proxy = runtime::make<PropertyProxy>();
-        if (value.isObject()) {
-            for (const auto& entry : value.asObject().entries())
-                proxy->setProperty(entry.first, entry.second);
-        }
-    }
-    const runtime::Listener callback = runtime::listener(this, &SimpleScrollBar::thumbProperties_onChange);
-    if (_thumbProperties)
-        _thumbProperties->removeOnChangeCallback(callback);
-    _thumbProperties = proxy;
-    _thumbProperties->addOnChangeCallback(callback);
-    invalidate(INVALIDATION_FLAG_STYLES);
+    if (PropertyProxy::replace(_thumbProperties, value, runtime::listener(this, &SimpleScrollBar::thumbProperties_onChange)))
+        invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void SimpleScrollBar::thumbProperties_onChange()

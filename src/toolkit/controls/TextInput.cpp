@@ -97,17 +97,8 @@ const runtime::Ref<core::PropertyProxy>& TextInput::textEditorProperties()
 
 void TextInput::setTextEditorProperties(const Value& value)
 {
-    auto proxy = value.as<core::PropertyProxy>();
-    if (proxy && proxy == _textEditorProperties)
-        return;
-    if (!proxy)
-        proxy = value.isNullish() ? runtime::make<core::PropertyProxy>() : core::PropertyProxy::fromObject(value);
-    const runtime::Listener onChange = runtime::listener(this, &TextInput::childProperties_onChange);
-    if (_textEditorProperties)
-        _textEditorProperties->removeOnChangeCallback(onChange);
-    _textEditorProperties = std::move(proxy);
-    _textEditorProperties->addOnChangeCallback(onChange);
-    invalidate(INVALIDATION_FLAG_STYLES);
+    if (core::PropertyProxy::replace(_textEditorProperties, value, runtime::listener(this, &TextInput::childProperties_onChange)))
+        invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void TextInput::childProperties_onChange(core::PropertyProxy*, const Value&)

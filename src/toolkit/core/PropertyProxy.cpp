@@ -23,6 +23,20 @@ runtime::Ref<PropertyProxy> PropertyProxy::fromObject(const Value& source, Liste
     return proxy;
 }
 
+bool PropertyProxy::replace(runtime::Ref<PropertyProxy>& held, const Value& value, const Listener& onChange)
+{
+    auto proxy = value.as<PropertyProxy>();
+    if (proxy && proxy == held)
+        return false;
+    if (!proxy)
+        proxy = fromObject(value);
+    if (held)
+        held->removeOnChangeCallback(onChange);
+    held = std::move(proxy);
+    held->addOnChangeCallback(onChange);
+    return true;
+}
+
 Value PropertyProxy::getProperty(std::string_view name)
 {
     return _storage.get(name);

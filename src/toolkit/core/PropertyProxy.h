@@ -21,6 +21,10 @@ public:
 
     // Writes every member of an object value, in its order, each write reported.
     static runtime::Ref<PropertyProxy> fromObject(const runtime::Value& source, runtime::Listener onChangeCallback = {});
+    // A control's setter of a child's properties: a proxy is kept as it is, an object becomes
+    // a proxy of its members, anything else an empty one; `onChange` moves from the proxy held
+    // to the new one. False, and nothing changed, when the value is the proxy held.
+    static bool replace(runtime::Ref<PropertyProxy>& held, const runtime::Value& value, const runtime::Listener& onChange);
 
     // Undefined for a name never written.
     runtime::Value getProperty(std::string_view name) override;

@@ -11,6 +11,11 @@ namespace lumo::ui::components::choice {
 void column(VQList& list, double gap, const char* hAlign)
 {
     list.setScrollerDelayMoveDuration(5);
+    verticalColumn(list, gap, hAlign);
+}
+
+void verticalColumn(VQList& list, double gap, const char* hAlign)
+{
     auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
     layout->setHorizontalAlign(hAlign);
     layout->setGap(gap);

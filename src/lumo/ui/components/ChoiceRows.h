@@ -17,6 +17,8 @@ namespace lumo::ui::components::choice {
 // The choice pages' list: one column `gap` pixels apart, its rows as wide as the list unless
 // `hAlign` says otherwise, scrolling vertically only and only after a touch is held 5 frames.
 void column(VQList& list, double gap, const char* hAlign = "justify");
+// The same column without the held touch, as the crew and skill lists scroll.
+void verticalColumn(VQList& list, double gap, const char* hAlign = "justify");
 
 // Centred on the stage, halved to a whole pixel.
 inline double flourishX(const layout::Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }

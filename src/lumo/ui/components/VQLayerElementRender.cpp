@@ -346,17 +346,25 @@ Ref<Image> atlasImage(const Ref<TextureAtlas>& atlas, const std::string& name)
     return result;
 }
 
+// An atlas picture put by its middle (`byMiddle`) or by its corner, and scaled; a zero or a
+// scale of one leaves the picture's own.
+Ref<Image> placedImage(const Ref<TextureAtlas>& atlas, const std::string& name, bool byMiddle, double x, double y, double scale)
+{
+    auto result = atlasImage(atlas, name);
+    if (x != 0)
+        byMiddle ? result->setMx(x) : result->setX(x);
+    if (y != 0)
+        byMiddle ? result->setMy(y) : result->setY(y);
+    if (scale != 1)
+        result->setScale(scale);
+    return result;
+}
+
 }
 
 Ref<Image> VQLayerElementRender::addImageMXY(const std::string& name, double mx, double my, double scale)
 {
-    auto result = atlasImage(atlas, name);
-    if (mx != 0)
-        result->setMx(mx);
-    if (my != 0)
-        result->setMy(my);
-    if (scale != 1)
-        result->setScale(scale);
+    auto result = placedImage(atlas, name, true, mx, my, scale);
     addChildToLayer(result, LAYER_ATLAS);
     return result;
 }
@@ -364,13 +372,7 @@ Ref<Image> VQLayerElementRender::addImageMXY(const std::string& name, double mx,
 Ref<Image> VQLayerElementRender::addImageMXYFromAtlas(const Ref<TextureAtlas>& from, const std::string& name, double mx,
     double my, double scale)
 {
-    auto result = atlasImage(from, name);
-    if (mx != 0)
-        result->setMx(mx);
-    if (my != 0)
-        result->setMy(my);
-    if (scale != 1)
-        result->setScale(scale);
+    auto result = placedImage(from, name, true, mx, my, scale);
     addChildToLayer(result, from == GameUI::atlas_icon ? LAYER_GAME_ICON : LAYER_ATLAS);
     return result;
 }
@@ -378,13 +380,7 @@ Ref<Image> VQLayerElementRender::addImageMXYFromAtlas(const Ref<TextureAtlas>& f
 Ref<Image> VQLayerElementRender::addImageXYFromAtlas(const Ref<TextureAtlas>& from, const std::string& name, double x,
     double y, double scale)
 {
-    auto result = atlasImage(from, name);
-    if (x != 0)
-        result->setX(x);
-    if (y != 0)
-        result->setY(y);
-    if (scale != 1)
-        result->setScale(scale);
+    auto result = placedImage(from, name, false, x, y, scale);
     addChildToLayer(result, from == GameUI::atlas_icon ? LAYER_GAME_ICON : LAYER_ATLAS);
     return result;
 }

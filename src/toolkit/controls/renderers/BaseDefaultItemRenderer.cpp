@@ -104,17 +104,9 @@ Ref<PropertyProxy> BaseDefaultItemRenderer::accessoryLabelProperties()
 
 void BaseDefaultItemRenderer::setAccessoryLabelProperties(const Value& value)
 {
-    auto proxy = value.as<PropertyProxy>();
-    if (proxy && proxy == _accessoryLabelProperties)
-        return;
-    if (!proxy)
-        proxy = value.isObject() ? PropertyProxy::fromObject(value) : runtime::make<PropertyProxy>();
-    const runtime::Listener callback = runtime::listener(this, &BaseDefaultItemRenderer::accessoryLabelProperties_onChange);
-    if (_accessoryLabelProperties)
-        _accessoryLabelProperties->removeOnChangeCallback(callback);
-    _accessoryLabelProperties = proxy;
-    _accessoryLabelProperties->addOnChangeCallback(callback);
-    invalidate(INVALIDATION_FLAG_STYLES);
+    if (PropertyProxy::replace(_accessoryLabelProperties, value,
+            runtime::listener(this, &BaseDefaultItemRenderer::accessoryLabelProperties_onChange)))
+        invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void BaseDefaultItemRenderer::accessoryLabelProperties_onChange()

@@ -4,6 +4,7 @@
 #include "engine/events/TouchEvent.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -89,6 +90,16 @@ void CrewRowBase::stopListScrolling()
 {
     if (auto* list = owner())
         list->stopScrolling();
+}
+
+void CrewRowBase::showMemberInfo()
+{
+    if (!_data.isObject())
+        return;
+    stopListScrolling();
+    if (PageHooks::showRoleInfo)
+        PageHooks::showRoleInfo(_data["content"]);
+    stopListScrolling();
 }
 
 std::string CrewRowBase::field(const char* key) const

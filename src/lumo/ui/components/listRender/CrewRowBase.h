@@ -45,6 +45,8 @@ protected:
     void endItem(layout::Built own = {});
     // Its list stops scrolling (around a pop-up the row opens).
     void stopListScrolling();
+    // A tap on a row of a member: the member's information opens, its list held still.
+    void showMemberInfo();
     // The item's text under `key`, empty when missing.
     std::string field(const char* key) const;
 

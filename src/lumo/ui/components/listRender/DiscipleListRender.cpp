@@ -9,7 +9,6 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQCommonUI.h"
-#include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -104,12 +103,7 @@ void DiscipleListRender::setData(const Value& data)
 
 void DiscipleListRender::onTouch(engine::events::TouchEvent&)
 {
-    if (!_data.isObject())
-        return;
-    stopListScrolling();
-    if (PageHooks::showRoleInfo)
-        PageHooks::showRoleInfo(_data["content"]);
-    stopListScrolling();
+    showMemberInfo();
 }
 
 bool DiscipleListRender::selectItem()

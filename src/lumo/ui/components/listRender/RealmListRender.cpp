@@ -80,12 +80,7 @@ void RealmListRender::setData(const Value& data)
 
 void RealmListRender::onTouch(engine::events::TouchEvent&)
 {
-    if (!_data.isObject())
-        return;
-    stopListScrolling();
-    if (PageHooks::showRoleInfo)
-        PageHooks::showRoleInfo(_data["content"]);
-    stopListScrolling();
+    showMemberInfo();
 }
 
 bool RealmListRender::selectMember()

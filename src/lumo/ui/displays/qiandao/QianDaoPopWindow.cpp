@@ -6,6 +6,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -15,9 +16,7 @@
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "toolkit/controls/ListDataViewPort.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::qiandao {
 
@@ -96,12 +95,7 @@ void QianDaoPopWindow::configUI()
         return;
     INNER_WIDTH = _list->width();
     INNER_X = _list->x();
-    auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-    layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-    layout->setGap(lumo::common::VQUtil::numberDPITransPC(10));
-    _list->setLayout(layout);
-    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
-    _list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
+    components::choice::verticalColumn(*_list, lumo::common::VQUtil::numberDPITransPC(10));
     if (auto data = center(); data && data->qiandaoPopData)
         _list->setDataProvider(data->qiandaoPopData->getQianDaoData(_thisAtlas, _poolid));
     _list->setItemRendererType(toolkit::controls::ItemRendererType::of<QianDaoListRender>());

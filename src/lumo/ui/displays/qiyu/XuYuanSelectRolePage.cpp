@@ -20,6 +20,7 @@
 #include "lumo/ui/data/rows/CrewRow.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/team/CrewRoles.h"
 #include "runtime/Listener.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
@@ -35,12 +36,6 @@ using lumo::common::Constants;
 namespace {
 
 constexpr const char* HUB_PAGE = "04";
-
-data::RoleDataManger* crew()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->roleData.get() : nullptr;
-}
 
 }
 
@@ -91,7 +86,7 @@ void XuYuanSelectRolePage::initUI()
     }
     if (auto held = storedValue(ClientDataType::ROLE_BAG_DATA); !held.isNullish())
         onBag(held);
-    else if (auto* roles = crew())
+    else if (auto* roles = team::crewRoles())
         roles->requestOpenBag();
 }
 
@@ -100,7 +95,7 @@ void XuYuanSelectRolePage::onBag(const runtime::Value& bag)
     if (bag.isNullish())
         return;
     _data = bag;
-    auto* roles = crew();
+    auto* roles = team::crewRoles();
     auto atlas = getAtlas(ATLAS);
     if (!roles || !_list || !atlas || !stage())
         return;

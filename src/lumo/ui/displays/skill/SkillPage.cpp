@@ -15,6 +15,7 @@
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
@@ -32,9 +33,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/VerticalLayout.h"
 #include "lumo/ui/GameUI.h"
 
 using lumo::game::dataCenter::ClientDataType;
@@ -203,12 +202,7 @@ void SkillPage::initUI()
     }
     if (_list) {
         _list->atlas = _atlas;
-        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-        layout->setGap(10 * Constants::uiScale());
-        _list->setLayout(layout);
-        _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-        _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+        components::choice::verticalColumn(*_list, 10 * Constants::uiScale());
         _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SkillListRender>());
     }
     if (_lyd) {

@@ -34,6 +34,7 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
+#include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
@@ -55,18 +56,6 @@ using lumo::common::Constants;
 using runtime::Value;
 
 namespace {
-
-data::RoleDataManger* breakRoles()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center && center->roleData ? center->roleData.get() : nullptr;
-}
-
-Value breakMember()
-{
-    auto* roles = breakRoles();
-    return roles ? roles->selectRole : Value::null();
-}
 
 Value breakTable(int32_t row, const std::string& key)
 {
@@ -142,7 +131,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
     { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - c.it().width() * c.u; }, .y = r(240),
         .bind = to<&DiscipleBreakPage::_cell>,
         .make = [](DiscipleBreakPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return runtime::make<components::RoleHeadCell>(fieldOf(breakMember(), "role_id").toInt32(), p._poolid, false);
+            return runtime::make<components::RoleHeadCell>(fieldOf(selectedCrewMember(), "role_id").toInt32(), p._poolid, false);
         } },
     { .name = "break", .kind = Kind::Button, .region = "btn_skin7", .down = "btn_skin71",
         .x = share(1, 2, 40), .y = fromBottom(10),
@@ -152,8 +141,8 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
         .tap = &DiscipleBreakPage::onClose, .bind = to<&DiscipleBreakPage::_closeBtn> },
     { .name = "name", .kind = Kind::Custom, .x = BreakParts::nameX, .y = BreakParts::nameY, .bind = to<&DiscipleBreakPage::_nameTxt>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto* roles = breakRoles();
-            Value record = roles ? roles->roleRecord(fieldOf(breakMember(), "role_id").toInt32()) : Value();
+            auto* roles = crewRoles();
+            Value record = roles ? roles->roleRecord(fieldOf(selectedCrewMember(), "role_id").toInt32()) : Value();
             auto field = components::layout::text(double(runtime::ecma::toInt32(200 * c.u)), double(runtime::ecma::toInt32(40 * c.u)),
                 record.isObject() ? textOf(record["name"]) : std::string(), FontSize::NORMAL(), 0x442E13);
             field->setBold(true);
@@ -172,7 +161,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
             auto font = fonts::FontManager::labelFont();
             auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0, font ? font->name() : std::string());
             label->setIcon("label_level", Value(std::static_pointer_cast<runtime::Object>(p.getAtlas("ui_disciple_break"))));
-            label->setText(textOf(fieldOf(breakMember(), "level")));
+            label->setText(textOf(fieldOf(selectedCrewMember(), "level")));
             label->setTouchable(false);
             return label;
         } },
@@ -343,15 +332,15 @@ void DiscipleBreakPage::initialize()
 
 int32_t DiscipleBreakPage::memberApt() const
 {
-    auto* roles = breakRoles();
-    Value record = roles ? roles->roleRecord(fieldOf(breakMember(), "role_id").toInt32()) : Value();
+    auto* roles = crewRoles();
+    Value record = roles ? roles->roleRecord(fieldOf(selectedCrewMember(), "role_id").toInt32()) : Value();
     return record.isObject() ? record["apt"].toInt32() : 0;
 }
 
 void DiscipleBreakPage::initUI()
 {
     UIWindow::initUI();
-    Value member = breakMember();
+    Value member = selectedCrewMember();
     if (member.isNullish())
         lumo::common::Debug::qeTrace("break-through page: no crew member selected");
     components::layout::Options options;
@@ -393,7 +382,7 @@ void DiscipleBreakPage::initUI()
             tab.set("icon_name", icon);
             tabs.push(tab);
         }
-        auto* roles = breakRoles();
+        auto* roles = crewRoles();
         _tabPanel->setSelectIndex(roles && roles->realmpage() == REALM ? REALM : SOUL);
         _tabPanel->setOnChangeFun(runtime::bind(this, [this](engine::events::Event* event) { tabBar_changeHandler(event); }));
         _tabPanel->setDataProvider(runtime::make<toolkit::data::ListCollection>(tabs));
@@ -419,7 +408,7 @@ void DiscipleBreakPage::initUI()
 
 void DiscipleBreakPage::fillSouls(bool refresh)
 {
-    auto* roles = breakRoles();
+    auto* roles = crewRoles();
     if (!roles || !_listSoul)
         return;
     Value atlas = _xinfaAtlas ? Value(std::static_pointer_cast<runtime::Object>(_xinfaAtlas)) : Value::null();
@@ -458,7 +447,7 @@ void DiscipleBreakPage::setExp(uint32_t cur, uint32_t level)
 void DiscipleBreakPage::sendRealm(int32_t isAll)
 {
     hub()->ui()->switchMainView(8);
-    Value roleId = fieldOf(breakMember(), "role_id");
+    Value roleId = fieldOf(selectedCrewMember(), "role_id");
     if (roleId.isNullish()) {
         lumo::common::Debug::qeTrace("break-through page: no crew member to practise");
         return;
@@ -477,10 +466,10 @@ void DiscipleBreakPage::onHelp()
 
 void DiscipleBreakPage::showSoulCounts(int32_t cengci)
 {
-    auto* roles = breakRoles();
+    auto* roles = crewRoles();
     if (!roles)
         return;
-    Value memberId = fieldOf(breakMember(), "role_id");
+    Value memberId = fieldOf(selectedCrewMember(), "role_id");
     auto souls = roles->getSoulListData(storedValue(ClientDataType::ROLE_BAG_DATA), Value::null(), _poolid);
     runtime::Ref<data::rows::CrewRow> last;
     if (souls && souls->data().isArray()) {
@@ -556,7 +545,7 @@ void DiscipleBreakPage::showRecord(const Value& data)
     if (_cengciTxt2)
         _cengciTxt2->setText(std::to_string(cengci + 1));
     int32_t gain = breakGain(cengci, memberApt());
-    Value member = breakMember();
+    Value member = selectedCrewMember();
     int32_t potential = fieldOf(member, "potential").toInt32();
     // The shared member record keeps the raised potential and the layer for the next build. A
     // record of a layer already counted (a realm practice answers with the same record) raises
@@ -585,8 +574,8 @@ void DiscipleBreakPage::showRecord(const Value& data)
 
 void DiscipleBreakPage::onBreak()
 {
-    auto* roles = breakRoles();
-    Value roleId = fieldOf(breakMember(), "role_id");
+    auto* roles = crewRoles();
+    Value roleId = fieldOf(selectedCrewMember(), "role_id");
     if (!roles || roleId.isNullish()) {
         lumo::common::Debug::qeTrace("break-through page: no crew member to break through");
         return;

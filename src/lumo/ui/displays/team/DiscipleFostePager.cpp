@@ -25,6 +25,7 @@
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -50,18 +51,6 @@ const std::array<DiscipleFostePager::Option, 4> DiscipleFostePager::OPTIONS { {
 } };
 
 namespace {
-
-data::RoleDataManger* fosterRoles()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center && center->roleData ? center->roleData.get() : nullptr;
-}
-
-Value selectedMember()
-{
-    auto* roles = fosterRoles();
-    return roles ? roles->selectRole : Value::null();
-}
 
 runtime::Ref<components::VQIconLabel> iconLabel(double width, int32_t size, uint32_t color)
 {
@@ -131,9 +120,9 @@ struct FosterParts {
     static double cellY(const Ctx& c) { return c["title"].y() + c["title"].height() + 35 * c.u; }
     static runtime::Ref<engine::display::DisplayObject> head(DiscipleFostePager& p, const Ctx&)
     {
-        return runtime::make<components::RoleHeadCell>(fieldOf(selectedMember(), "role_id").toInt32(), p._poolid, false);
+        return runtime::make<components::RoleHeadCell>(fieldOf(selectedCrewMember(), "role_id").toInt32(), p._poolid, false);
     }
-    static int32_t quality() { return fieldOf(selectedMember(), "quality").toInt32(); }
+    static int32_t quality() { return fieldOf(selectedCrewMember(), "quality").toInt32(); }
     template <size_t I>
     static runtime::Ref<engine::display::DisplayObject> price(DiscipleFostePager&, const Ctx&)
     {
@@ -277,7 +266,7 @@ void DiscipleFostePager::initUI()
 
 void DiscipleFostePager::drawMember()
 {
-    Value member = selectedMember();
+    Value member = selectedCrewMember();
     if (member.isNullish())
         lumo::common::Debug::qeTrace("training page: no crew member selected");
     if (_nameTxt)
@@ -320,8 +309,8 @@ void DiscipleFostePager::onFoster()
     if (index < 0 || index >= int32_t(OPTIONS.size()))
         return;
     const Option& option = OPTIONS[size_t(index)];
-    auto* roles = fosterRoles();
-    Value roleId = fieldOf(selectedMember(), "role_id");
+    auto* roles = crewRoles();
+    Value roleId = fieldOf(selectedCrewMember(), "role_id");
     if (!roles || roleId.isNullish()) {
         lumo::common::Debug::qeTrace("training page: no crew member to train");
         return;
@@ -345,7 +334,7 @@ void DiscipleFostePager::onRoleData(const Value& data)
 {
     if (data.isNullish() || !inStage || !atlasLoadComplete())
         return;
-    if (!fieldOf(data, "role_id").looseEquals(fieldOf(selectedMember(), "role_id")))
+    if (!fieldOf(data, "role_id").looseEquals(fieldOf(selectedCrewMember(), "role_id")))
         return;
     showAttrs(fieldOf(data, "total_attr"));
     if (_attrTxt)

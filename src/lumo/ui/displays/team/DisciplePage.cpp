@@ -9,6 +9,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -20,14 +21,13 @@
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/displays/team/RongHePanel.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 using lumo::game::dataCenter::ClientDataType;
 
@@ -62,12 +62,6 @@ const TabKind& kindOf(DisciplePage::Tab tab)
             return kind;
     }
     return TAB_KINDS[0];
-}
-
-data::RoleDataManger* roles()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center && center->roleData ? center->roleData.get() : nullptr;
 }
 
 }
@@ -158,7 +152,7 @@ void DisciplePage::initUI()
             items.push(item);
         }
         // A remembered tab the shorter bar of today lacks shows the first one.
-        int32_t remembered = roles() ? roles()->disciplePageSelectIndex : 0;
+        int32_t remembered = crewRoles() ? crewRoles()->disciplePageSelectIndex : 0;
         if (remembered < 0 || remembered >= int32_t(_tabs.size()))
             remembered = 0;
         _tabPanel->setSelectIndex(remembered);
@@ -167,18 +161,13 @@ void DisciplePage::initUI()
     }
     if (_list) {
         _list->atlas = _atlas;
-        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-        layout->setGap(10 * Constants::uiScale());
-        _list->setLayout(layout);
-        _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-        _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+        components::choice::verticalColumn(*_list, 10 * Constants::uiScale());
     }
 
     Value stored = storedValue(ClientDataType::ROLE_BAG_DATA);
     if (!stored.isNullish())
         onBag(stored);
-    else if (auto* manager = roles())
+    else if (auto* manager = crewRoles())
         manager->requestOpenBag();
     if (storedValue(ClientDataType::SKILL_BAG_DATA).isNullish() && center && center->skillData)
         center->skillData->requestOpenBag();
@@ -203,7 +192,7 @@ void DisciplePage::onBag(const Value& data)
 
 void DisciplePage::showTab()
 {
-    auto* manager = roles();
+    auto* manager = crewRoles();
     if (!manager || !_list || _data.isNullish())
         return;
     Tab tab = selectedTab();
@@ -244,7 +233,7 @@ void DisciplePage::tabBar_changeHandler(engine::events::Event*)
     if (_data.isNullish())
         return;
     showTab();
-    if (auto* manager = roles(); manager && _tabPanel)
+    if (auto* manager = crewRoles(); manager && _tabPanel)
         manager->disciplePageSelectIndex = _tabPanel->selectIndex();
 }
 
@@ -268,7 +257,7 @@ void DisciplePage::selectTargetRongHeRole(int32_t index)
 
 void DisciplePage::updateData()
 {
-    if (auto* manager = roles())
+    if (auto* manager = crewRoles())
         manager->requestOpenBag();
 }
 
@@ -286,7 +275,7 @@ void DisciplePage::createFromCache()
     Value stored = storedValue(ClientDataType::ROLE_BAG_DATA);
     if (!stored.isNullish())
         onBag(stored);
-    else if (auto* manager = roles())
+    else if (auto* manager = crewRoles())
         manager->requestOpenBag();
 }
 

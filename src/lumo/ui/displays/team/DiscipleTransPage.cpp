@@ -31,6 +31,7 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/team/ChuanGongPopWindow.h"
+#include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -48,27 +49,15 @@ using runtime::Value;
 
 namespace {
 
-data::RoleDataManger* transRoles()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center && center->roleData ? center->roleData.get() : nullptr;
-}
-
 data::BagDataManager* transBag()
 {
     auto& center = components::VQToolkitControl::center();
     return center && center->bagData ? center->bagData.get() : nullptr;
 }
 
-Value transTarget()
-{
-    auto* roles = transRoles();
-    return roles ? roles->selectRole : Value::null();
-}
-
 Value transSource()
 {
-    auto* roles = transRoles();
+    auto* roles = crewRoles();
     return roles ? roles->roleTransFrom : Value::null();
 }
 
@@ -104,7 +93,7 @@ double accumulated(int32_t index)
 // A member's experience multiplier; 0 (logged) when its record is missing.
 double multiplier(const Value& member)
 {
-    auto* roles = transRoles();
+    auto* roles = crewRoles();
     int32_t roleId = fieldOf(member, "role_id").toInt32();
     Value record = roles ? roles->roleRecord(roleId) : Value();
     Value k = record.isObject() ? record["exp"] : Value();
@@ -279,11 +268,11 @@ const DiscipleTransPage::Row DiscipleTransPage::kPreview[] = {
     { .name = "taker", .kind = Kind::Custom, .x = alignLeft("giver"),
         .y = alignTop("previewBg", 120),
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            return transText(c, 200, 40, textOf(fieldOf(transTarget(), "name")) + "等级:", FontSize::NORMAL(), 0x000000);
+            return transText(c, 200, 40, textOf(fieldOf(selectedCrewMember(), "name")) + "等级:", FontSize::NORMAL(), 0x000000);
         } },
     { .name = "levelNow", .kind = Kind::Custom, .x = [](const Ctx& c) { return TransParts::textRight(c, "taker"); },
         .y = alignTop("taker", 5),
-        .make = [](DiscipleTransPage&, const Ctx& c) { return TransParts::levelText(c, textOf(fieldOf(transTarget(), "level"))); } },
+        .make = [](DiscipleTransPage&, const Ctx& c) { return TransParts::levelText(c, textOf(fieldOf(selectedCrewMember(), "level"))); } },
     { .name = "arrow", .region = "red_arrow", .scale = [](const Ctx& c) { return 0.5 * c.u; },
         .x = alignLeft("levelNow", 30), .y = alignTop("levelNow", 5) },
     { .name = "levelTo", .kind = Kind::Custom, .x = alignLeft("arrow", 30),
@@ -358,7 +347,7 @@ void DiscipleTransPage::initUI()
     auto built = components::layout::build(*this, kLayout, options);
     if (auto* frame = built["frame"].get())
         setChildIndex(frame, 0);
-    Value target = transTarget();
+    Value target = selectedCrewMember();
     Value source = transSource();
     if (target.isNullish())
         logTransfer("no target selected");
@@ -408,7 +397,7 @@ void DiscipleTransPage::setSelectJuanZhou(int32_t itemId)
     if (_expLabel)
         _expLabel->setText(std::to_string(_maxExp));
     if (_levelTo)
-        _levelTo->setText(std::to_string(previewLevel(transTarget(), _maxExp, stoneRatio(itemId))));
+        _levelTo->setText(std::to_string(previewLevel(selectedCrewMember(), _maxExp, stoneRatio(itemId))));
 }
 
 void DiscipleTransPage::onTransfer()
@@ -418,9 +407,9 @@ void DiscipleTransPage::onTransfer()
         hub()->addSystemNotice("没有选择传承船员~");
         return;
     }
-    auto* roles = transRoles();
+    auto* roles = crewRoles();
     auto* bag = transBag();
-    Value target = transTarget();
+    Value target = selectedCrewMember();
     if (!roles || !bag || target.isNullish()) {
         logTransfer("no target to receive the experience");
         return;
@@ -437,7 +426,7 @@ void DiscipleTransPage::onTransfer()
 
 void DiscipleTransPage::onClose()
 {
-    auto* roles = transRoles();
+    auto* roles = crewRoles();
     std::string from = roles ? roles->roleOperiateFromPage : std::string();
     hub()->ui()->swapPage(from.empty() ? "0101" : from);
 }
@@ -450,7 +439,7 @@ void DiscipleTransPage::onSourceTouch(engine::events::TouchEvent& event)
 
 void DiscipleTransPage::onStoneTouch(engine::events::TouchEvent& event)
 {
-    auto* roles = transRoles();
+    auto* roles = crewRoles();
     if (!components::TouchGate::tapped(event) || !roles)
         return;
     auto pop = runtime::make<ChuanGongPopWindow>();

@@ -24,6 +24,7 @@
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -39,28 +40,12 @@ using data::support::textOf;
 using fonts::FontSize;
 using runtime::Value;
 
-namespace {
-
-data::RoleDataManger* resultRoles()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center && center->roleData ? center->roleData.get() : nullptr;
-}
-
-Value resultMember()
-{
-    auto* roles = resultRoles();
-    return roles ? roles->selectRole : Value::null();
-}
-
-}
-
 struct FosterResultParts {
     static double dpi40() { return lumo::common::VQUtil::numberDPITrans(40); }
     static double under(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
     static runtime::Ref<engine::display::DisplayObject> attrList(FosterResultView&, const Ctx&)
     {
-        return runtime::make<components::AttrIconLabelList>(FosterResultView::attrObject(fieldOf(resultMember(), "total_attr")));
+        return runtime::make<components::AttrIconLabelList>(FosterResultView::attrObject(fieldOf(selectedCrewMember(), "total_attr")));
     }
 };
 
@@ -133,7 +118,7 @@ const FosterResultView::Row FosterResultView::kMember[] = {
     { .name = "cell", .kind = Kind::Custom, .x = share(1, 2, -110), .y = r(255),
         .bind = to<&FosterResultView::_cell>,
         .make = [](FosterResultView& v, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return runtime::make<components::RoleHeadCell>(fieldOf(resultMember(), "role_id").toInt32(), v._poolid, false);
+            return runtime::make<components::RoleHeadCell>(fieldOf(selectedCrewMember(), "role_id").toInt32(), v._poolid, false);
         } },
     { .name = "grade", .kind = Kind::Custom,
         .x = [](const Ctx& c) {
@@ -145,12 +130,12 @@ const FosterResultView::Row FosterResultView::kMember[] = {
             return label ? label->y() + 4 * c.u : 0.0;
         },
         .when = [](const Ctx&) {
-            int32_t quality = fieldOf(resultMember(), "quality").toInt32();
+            int32_t quality = fieldOf(selectedCrewMember(), "quality").toInt32();
             return quality >= 1 && quality <= 4;
         },
         .bind = to<&FosterResultView::_qualityIcon>,
         .make = [](FosterResultView&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(fieldOf(resultMember(), "quality").toInt32()));
+            return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(fieldOf(selectedCrewMember(), "quality").toInt32()));
         } },
 };
 
@@ -189,7 +174,7 @@ void FosterResultView::initUI()
 
 void FosterResultView::drawMember()
 {
-    Value member = resultMember();
+    Value member = selectedCrewMember();
     if (member.isNullish())
         lumo::common::Debug::qeTrace("training result: no crew member selected");
     for (auto* old : std::initializer_list<engine::display::DisplayObject*> { _cell.get(), _qualityIcon.get() }) {
@@ -211,7 +196,7 @@ void FosterResultView::onRoll(const Value& data)
     if (!atlasLoadComplete() || !inStage)
         return;
     if (_qianliTxt)
-        _qianliTxt->setText("潜力：\r" + textOf(fieldOf(resultMember(), "qianli")));
+        _qianliTxt->setText("潜力：\r" + textOf(fieldOf(selectedCrewMember(), "qianli")));
     if (_danCountTxt)
         _danCountTxt->setText("拥有秘制朱玉球：" + textOf(fieldOf(data, "item_count")));
     if (_attrRight)
@@ -220,8 +205,8 @@ void FosterResultView::onRoll(const Value& data)
 
 void FosterResultView::onAccept()
 {
-    auto* roles = resultRoles();
-    Value member = resultMember();
+    auto* roles = crewRoles();
+    Value member = selectedCrewMember();
     Value roleId = fieldOf(member, "role_id");
     if (!roles || roleId.isNullish() || _data.isNullish()) {
         lumo::common::Debug::qeTrace("training result: no roll or no member to confirm");
@@ -242,7 +227,7 @@ void FosterResultView::onCancel()
 
 void FosterResultView::createFromCache()
 {
-    Value base = attrObject(fieldOf(resultMember(), "total_attr"));
+    Value base = attrObject(fieldOf(selectedCrewMember(), "total_attr"));
     for (auto* list : { _attrLeft.get(), _attrRight.get() }) {
         if (list)
             list->refreshBasData(base);

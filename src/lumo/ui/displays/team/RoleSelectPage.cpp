@@ -28,6 +28,7 @@
 #include "lumo/ui/displays/bottom/BottomView.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/pop/RankPopWindow.h"
+#include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "lumo/net/data/player/RoleBagData.h"
@@ -48,12 +49,6 @@ namespace {
 constexpr const char* kSelectCrewPage = "02";
 
 int32_t promptFont() { return lumo::common::VQUtil::getFontDPI(9); }
-
-data::RoleDataManger* selectRoles()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->roleData.get() : nullptr;
-}
 
 data::TeamDataManager* selectTeam()
 {
@@ -125,7 +120,7 @@ void RoleSelectPage::initUI()
         _promptText->setWidth(Constants::StageWidth());
     if (auto held = storedValue(ClientDataType::ROLE_BAG_DATA); !held.isNullish()) {
         onBag(held);
-    } else if (auto* roles = selectRoles()) {
+    } else if (auto* roles = crewRoles()) {
         roles->requestOpenBag();
     }
     showGuideView();
@@ -142,7 +137,7 @@ void RoleSelectPage::onBag(const runtime::Value& bag)
 
 void RoleSelectPage::showRows(bool flip, bool withSubTeam)
 {
-    auto* roles = selectRoles();
+    auto* roles = crewRoles();
     if (!roles || !_list || _data.isNullish())
         return;
     auto rows = roles->getRoleNotInTeamData(_data, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid, true, flip,
@@ -171,7 +166,7 @@ void RoleSelectPage::onOk()
         if (team && team->isSubTeam) {
             const int32_t slot = team->subTeamPos;
             data::support::send([=](net::client::VQClient& client) { client.modTeam()->requestChangeFormation(slot, roleId); });
-        } else if (auto* roles = selectRoles()) {
+        } else if (auto* roles = crewRoles()) {
             roles->requestChangeRole(roles->selectRolePos, roleId);
         }
     }
@@ -206,7 +201,7 @@ void RoleSelectPage::showGuideView()
 void RoleSelectPage::onFinishGuide()
 {
     if (const int32_t roleId = selectedRole()) {
-        if (auto* roles = selectRoles())
+        if (auto* roles = crewRoles())
             roles->requestChangeRole(1, roleId);
     }
     toCrewPage();

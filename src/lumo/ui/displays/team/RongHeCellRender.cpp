@@ -29,6 +29,7 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
+#include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
 #include "lumo/ui/displays/team/RonghePopWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -45,12 +46,6 @@ using lumo::common::enum_::ItemType;
 using runtime::Value;
 
 namespace {
-
-data::RoleDataManger* fusionRoles()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center && center->roleData ? center->roleData.get() : nullptr;
-}
 
 // How a material kind is drawn: its scale (times u when `scaled`), whether it shows the count
 // and whether a tap opens its details.
@@ -141,7 +136,7 @@ struct RongHeCellParts {
     // Dimmed until the player owns one.
     static bool notOwned(const Ctx& c)
     {
-        auto* roles = fusionRoles();
+        auto* roles = crewRoles();
         return !roles || !roles->getRoleInBag(Value(std::to_string(cell(c)._targetId)), cell(c)._data["roleBagData"]);
     }
     static constexpr RongHeCellRender::Row kTarget[] = {
@@ -201,7 +196,7 @@ void RongHeCellRender::drawTarget(int32_t targetId)
     _targetMask = nullptr;
     _targetId = targetId;
     components::layout::build(*this, RongHeCellParts::kTarget);
-    auto* roles = fusionRoles();
+    auto* roles = crewRoles();
     Value record = roles ? roles->roleRecord(targetId) : Value();
     if (!record.isObject())
         lumo::common::Debug::qeTrace("fusion page: target " + std::to_string(targetId) + " has no Role record");

@@ -20,6 +20,7 @@
 #include "lumo/ui/components/listRender/SelectRoleListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/pop/RankPopWindow.h"
+#include "lumo/ui/displays/team/CrewRoles.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "runtime/Singletons.h"
@@ -35,12 +36,6 @@ using lumo::common::Constants;
 namespace {
 
 int32_t transformPromptFont() { return lumo::common::VQUtil::getFontDPI(9); }
-
-data::RoleDataManger* sourceRoles()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->roleData.get() : nullptr;
-}
 
 const bool kTransformSelectResetRegistered = (runtime::registerSingletonReset([] { TransformSelectPage::atlas = nullptr; }), true);
 
@@ -77,7 +72,7 @@ TransformSelectPage::TransformSelectPage() : UIWindow(SPECIAL)
 {
     _poolid = bag().pool(runtime::listener(this, &TransformSelectPage::faceLoadComplete));
     forward(ClientDataType::ROLE_BAG_DATA, &TransformSelectPage::onBag);
-    if (auto* roles = sourceRoles())
+    if (auto* roles = crewRoles())
         roles->requestOpenBag();
 }
 
@@ -109,7 +104,7 @@ void TransformSelectPage::onBag(const runtime::Value& bag)
 
 void TransformSelectPage::showRows()
 {
-    auto* roles = sourceRoles();
+    auto* roles = crewRoles();
     if (!roles || !_list || _data.isNullish())
         return;
     auto rows = roles->getRoleNotInTeamData(_data, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid, true,
@@ -122,7 +117,7 @@ void TransformSelectPage::showRows()
 
 void TransformSelectPage::onOk()
 {
-    if (auto* roles = sourceRoles())
+    if (auto* roles = crewRoles())
         roles->roleTransFrom = _list && _list->selectedIndex() >= 0 && _list->dataProvider()
             ? _list->dataProvider()->getItemAt(_list->selectedIndex())
             : runtime::Value::null();
