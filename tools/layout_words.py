@@ -400,6 +400,12 @@ def delete_unused(text, before, path, own_header):
                 continue
             text = text.replace(m.group(0), '', 1)
             removed = True
+    # An owner getter no row reads any more goes too.
+    for m in re.finditer(r'^[ \t]*(?:static )?(?:const )?[\w:]+& (\w+)\(const (?:\w+::)*Ctx& c\) \{ return c\.owner<[\w:]+>\(\); \}\n',
+                         text, re.M):
+        name = m.group(1)
+        if uses_of(name, text) == 1 and uses_of(name, before) >= 2 and not re.search(r'\b' + name + r'\b', own_header):
+            text = text.replace(m.group(0), '', 1)
     text = re.sub(r'namespace \{\n\s*\n\}  // namespace\n\n?', '', text)
     text = re.sub(r'namespace \{\n\s*\n\}\n\n?', '', text)
     return text

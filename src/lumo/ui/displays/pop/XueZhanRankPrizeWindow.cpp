@@ -18,13 +18,6 @@ namespace lumo::ui::displays::pop {
 
 using namespace components::layout::vocabulary;
 
-namespace {
-
-
-XueZhanRankPrizeWindow& prizeWindow(const Ctx& c) { return c.owner<XueZhanRankPrizeWindow>(); }
-
-}
-
 std::string XueZhanRankPrizeWindow::rankText(int32_t rank)
 {
     return "恭喜船长，您在上一次的监狱大作战中排行第" + std::to_string(rank) + "名，获得如下奖励";
