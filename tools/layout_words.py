@@ -11,7 +11,12 @@ SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src')
 WORDS = ['rightOf', 'leftOf', 'below', 'above', 'alignLeft', 'alignTop', 'alignRight', 'alignBottom',
          'centreX', 'centreY', 'centred', 'centredIn', 'fromRight', 'fromBottom', 'fill', 'fillWidth',
          'fillHeight', 'widthOf', 'heightOf', 'rest', 'column', 'share', 'endAt', 'fillPage', 'wholePx', 'int32',
-         'wholeCentred', 'wholeCentredIn', 'wholeCentreX', 'wholeCentreY']
+         'wholeCentred', 'wholeCentredIn', 'wholeCentreX', 'wholeCentreY', 'leftOfShare', 'centredOnPage',
+         'wholeCentredOnPage', 'owner']
+# The owner as the element a word measures: its helpers and casts are read as this name, which
+# only the words of a parent's size may take, in rows the owner holds itself.
+OWNER = '__owner__'
+OWNER_WORDS = {'centredIn', 'fromRightIn', 'fromBottomIn', 'widthOf', 'heightOf', 'wholeCentredIn'}
 
 A = r'c\["(?P<a>[A-Za-z0-9_]+)"\]'
 A2 = r'c\["(?P=a)"\]'
@@ -51,6 +56,13 @@ BASES = [
     ('height y', r'c\.B', 'fillPage', True),
     ('height y', r'(?P<base>(?:\w+::)?pageHeight)\(\)', 'fillPage', True),
     ('y', rf'(?P<base>(?:\w+::)?pageHeight)\(\) - {IT_H}', 'fromBottomOf', True),
+    ('x', rf'c\.W / (?P<div>\d+(?:\.\d+)?) - {IT_W}', 'leftOfShare', True),
+    ('x', rf'c\.W \* (?P<k>\d+(?:\.\d+)?)(?: / (?P<d>\d+(?:\.\d+)?))? - {IT_W}', 'leftOfShare', True),
+    ('y', rf'c\.H / (?P<div>\d+(?:\.\d+)?) - {IT_H}', 'leftOfShare', True),
+    ('y', rf'c\.H \* (?P<k>\d+(?:\.\d+)?)(?: / (?P<d>\d+(?:\.\d+)?))? - {IT_H}', 'leftOfShare', True),
+    ('y', rf'\(c\.B - {IT_H}\) {HALF}', 'centredOnPage', False),
+    ('y', rf'\((?P<base>(?:\w+::)?pageHeight)\(\) - {IT_H}\) {HALF}', 'centredOnPage', False),
+    ('y', rf'double\({TOINT}\(c\.B - {IT_H}\) >> 1\)', 'wholeCentredOnPage', False),
     ('x', rf'c\.W / (?P<div>\d+(?:\.\d+)?)', 'share', False),
     ('x', rf'c\.W \* (?P<k>\d+(?:\.\d+)?)(?: / (?P<d>\d+(?:\.\d+)?))?', 'share', False),
     ('y', rf'c\.H / (?P<div>\d+(?:\.\d+)?)', 'share', False),
@@ -98,6 +110,19 @@ def plain_word(field, expr):
             continue
         g = gap_text(m, away, gap)
         a = m.groupdict().get('a')
+        if (a == OWNER or m.groupdict().get('b') == OWNER) and word not in OWNER_WORDS:
+            continue
+        if a == OWNER:
+            found = plain_word_of(field, word, m, g, a)
+            return found and (found[0], found[1].replace(f'"{OWNER}"', 'owner'))
+        if OWNER in expr:
+            continue
+        return plain_word_of(field, word, m, g, a)
+    return None
+
+
+def plain_word_of(field, word, m, g, a):
+    if True:
         if word in ('fillWidth', 'fillHeight'):
             if g is None:
                 return 'fill', 'fill'
@@ -125,7 +150,12 @@ def plain_word(field, expr):
             return word, f'fillPage({g})' if g else 'fillPage()'
         if word == 'fromBottomOf':
             return 'fromBottom', f'fromBottom({g or 0}, {m.group("base")})'
-        if word == 'share':
+        if word in ('centredOnPage', 'wholeCentredOnPage'):
+            base = m.groupdict().get('base')
+            if base:
+                return word, f'{word}({g or 0}, {base})'
+            return word, f'{word}({g})' if g else f'{word}()'
+        if word in ('share', 'leftOfShare'):
             k = m.groupdict().get('k')
             d = m.groupdict().get('d')
             if m.groupdict().get('div'):
@@ -133,7 +163,7 @@ def plain_word(field, expr):
             args = [k, d or '1'] + ([g] if g else [])
             if not g and not d:
                 args = [k]
-            return word, f'share({", ".join(args)})'
+            return word, f'{word}({", ".join(args)})'
         if word == 'endAt':
             unit = m.group('unit')
             k = m.group('k')
@@ -187,7 +217,13 @@ def declared_names(text):
     text = re.sub(r'//[^\n]*', '', text)
     text = re.sub(r'/\*.*?\*/', '', text, flags=re.S)
     text = re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', text)
+    # The owner's name is taken only by a declaration where tables stand (a namespace's or a
+    # class's own), not by a parameter or a local.
+    if re.search(r'^ {0,4}(?:static |inline |const |constexpr )*[\w:<>]+[&*]?\s+[&*]?owner\s*[=;({\[]', text, re.M):
+        names.add('owner')
     for w in WORDS:
+        if w == 'owner':
+            continue
         # Declared (a type before it), or used as an object: a name of the file's own.
         if re.search(r'(?:[\w>&*]\s+|[&*])' + w + r'\s*(?:[(=;,)\[{]|$)', text, re.M) and re.search(
                 r'(?<![\w.:])(?:double|auto|int|bool|float|const|constexpr|static|inline|DisplayRef|[\w:]+&|[\w:>]+\*?)\s*[&*]?\s*'
@@ -315,6 +351,38 @@ def expand(expr, helpers):
     return expr if changed else None
 
 
+OWNER_HELPER = re.compile(r'(?<![\w.:])(\w+)\(const (?:\w+::)*Ctx& c\)\s*\{\s*return c\.owner<[\w:]+>\(\);\s*\}')
+
+
+def owner_helpers(texts):
+    return {name for text in texts for name in OWNER_HELPER.findall(text)}
+
+
+def as_owner(expr, names):
+    """The row's arithmetic with the owner read as an element of its own name."""
+    expr = re.sub(r'\bc\.owner<[\w:]+>\(\)', f'c["{OWNER}"]', expr)
+    for name in names:
+        expr = re.sub(r'(?<![\w.>])(?:\w+::)*' + name + r'\(c\)', f'c["{OWNER}"]', expr)
+    return expr
+
+
+def held_by_owner(text, at):
+    """Whether the row around `at` goes into the owner itself (names no parent)."""
+    start = text.rfind('{ .', 0, at)
+    end = text.find('{ .', at)
+    return '.parent =' not in text[max(start, 0):end if end >= 0 else len(text)]
+
+
+def brought_in(text, closure):
+    """Whether a header the file reads brings the vocabulary into a namespace the file uses."""
+    for p in closure:
+        if p.endswith('.h'):
+            for ns in re.findall(r'namespace (?:\w+::)*(\w+) \{\s*using namespace [\w:]*layout::vocabulary;', open(p).read()):
+                if re.search(r'using namespace (?:\w+::)*' + ns + ';', text):
+                    return True
+    return False
+
+
 def uses_of(name, text):
     return len(re.findall(r'(?<![\w.])' + name + r'\b', text))
 
@@ -332,6 +400,12 @@ def delete_unused(text, before, path, own_header):
                 continue
             text = text.replace(m.group(0), '', 1)
             removed = True
+    # An owner getter no row reads any more goes too.
+    for m in re.finditer(r'^[ \t]*(?:static )?(?:const )?[\w:]+& (\w+)\(const (?:\w+::)*Ctx& c\) \{ return c\.owner<[\w:]+>\(\); \}\n',
+                         text, re.M):
+        name = m.group(1)
+        if uses_of(name, text) == 1 and uses_of(name, before) >= 2 and not re.search(r'\b' + name + r'\b', own_header):
+            text = text.replace(m.group(0), '', 1)
     text = re.sub(r'namespace \{\n\s*\n\}  // namespace\n\n?', '', text)
     text = re.sub(r'namespace \{\n\s*\n\}\n\n?', '', text)
     return text
@@ -414,6 +488,8 @@ def convert_text(path, text, free):
                         helpers.setdefault(k, v)
     taken = declared_names(text + ''.join(open(p).read() for p in include_closure(path, text) if p.endswith('.h')))
     taken -= free
+    closure = include_closure(path, text)
+    owners = owner_helpers([text] + [open(p).read() for p in closure])
     count = 0
     # A double cast with int32_t(...) is undefined for NaN and past 2^31: the script's ToInt32
     # is what the pages meant, the same integer wherever the cast was defined.
@@ -437,14 +513,27 @@ def convert_text(path, text, free):
 
     text = to_int32(text)
 
-    def repl(m):
-        nonlocal count
-        expr = m.group('expr').strip()
-        found = word_for(m.group('field'), expr)
+    def find_word(field, expr, at):
+        found = word_for(field, expr)
+        written = None
         if not found:
             written = expand(expr, helpers)
             if written:
-                found = word_for(m.group('field'), written)
+                found = word_for(field, written)
+        if not found and held_by_owner(new_source[0], at):
+            found = word_for(field, as_owner(expr, owners))
+            if not found and written:
+                found = word_for(field, as_owner(written, owners))
+            if found and 'owner' in taken:
+                return None
+        return found
+
+    new_source = [text]
+
+    def repl(m):
+        nonlocal count
+        expr = m.group('expr').strip()
+        found = find_word(m.group('field'), expr, m.start())
         if not found:
             return m.group(0)
         word, new = found
@@ -454,18 +543,14 @@ def convert_text(path, text, free):
         return f'.{m.group("field")} = {new}'
 
     new_text = LAMBDA.sub(repl, text)
+    new_source[0] = new_text
 
     def direct(m):
         nonlocal count
         h = helpers.get(m.group('name'))
         if not h or h[0] != ['c'] or h[2]:
             return m.group(0)
-        expr = h[1]
-        found = word_for(m.group('field'), expr)
-        if not found:
-            written = expand(expr, helpers)
-            if written:
-                found = word_for(m.group('field'), written)
+        found = find_word(m.group('field'), h[1], m.start())
         if not found or found[0] in taken or found[1].split('(')[0] in taken:
             return m.group(0)
         count += 1
@@ -479,7 +564,7 @@ def convert_text(path, text, free):
     if count == 0:
         return new_text, casts
     new_text = delete_unused(new_text, text, path, own_header)
-    if not re.search(r'using namespace [\w:]*layout(::vocabulary)?;', new_text):
+    if not re.search(r'using namespace [\w:]*layout(::vocabulary)?;', new_text) and not brought_in(new_text, closure):
         m = re.search(r'^([ \t]*)using ((?:[\w]+::)*)layout::Ctx;\n', new_text, re.M)
         if not m:
             print(f'{path}: no place for the vocabulary; left as it was', file=sys.stderr)

@@ -132,7 +132,7 @@ double badgeWidth(const Ctx& c)
 const layout::Row<VQCell> VQCell::kCount[] = {
     { .name = "numBg", .kind = Kind::Scale9, .shared = &GameUI::atlas_icon, .region = "bg_point", .grid = { 10, 10, 15, 10 },
         .scale = layout::px(1), .width = badgeWidth, .height = 30,
-        .x = [](const Ctx& c) { return c.owner<VQCell>().width() - c.it().width(); }, .y = layout::px(0) },
+        .x = fromRight(0, owner), .y = layout::px(0) },
     { .name = "numTxt", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
         .width = [](const Ctx& c) { return badgeWidth(c) + 60 * c.u; }, .height = 30,
         .x = alignLeft("numBg", -30), .y = alignTop("numBg") },

@@ -196,6 +196,8 @@ WordSpec specOf(Word word)
     case Word::Share: return { "share", A::None };
     case Word::EndAt: return { "endAt", A::None };
     case Word::FillPage: return { "fillPage", A::Y };
+    case Word::LeftOfShare: return { "leftOfShare", A::None };
+    case Word::CentredOnPage: return { "centredOnPage", A::Y };
     }
     return { "?", A::None };
 }
@@ -225,7 +227,15 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
     }
     DisplayObject* of = nullptr;
     DisplayObject* to = nullptr;
-    if (word.of && !(of = find(word.of))) {
+    if (word.of == owner) {
+        const bool sized = word.word == Word::CentredIn || word.word == Word::FromRight || word.word == Word::FromBottom
+            || word.word == Word::WidthOf || word.word == Word::HeightOf;
+        of = dynamic_cast<DisplayObject*>(&mOwner);
+        if (!sized || !of) {
+            report(fields, said + (sized ? ": the owner is not drawn" : ": only the owner's size is read"));
+            return false;
+        }
+    } else if (word.of && !(of = find(word.of))) {
         report(fields, said + ": no element " + word.of);
         return false;
     }
@@ -322,6 +332,12 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         break;
     case Word::FillPage:
         value = less(word.base ? word.base() : mCtx.B);
+        break;
+    case Word::LeftOfShare:
+        value = less((x ? mCtx.W : mCtx.H) * word.step / word.den - (x ? it.width() : it.height()));
+        break;
+    case Word::CentredOnPage:
+        value = plus(halfOf(word.round, (word.base ? word.base() : mCtx.B) - it.height()));
         break;
     }
     return true;

@@ -52,6 +52,7 @@ enum class Word : uint8_t {
     Fill, FillWidth, FillHeight,                    // the stage's size
     WidthOf, HeightOf, Rest, Column,                // sizes and columns
     Share, EndAt, FillPage,                         // a share of the stage, an end, the page
+    LeftOfShare, CentredOnPage,                     // ending at a share, centred on the page
 };
 
 // How a length is made whole once computed: not at all, cut toward zero (NaN stays NaN), or

@@ -12,7 +12,12 @@
 // the word and the element ("rightOf searchBg: no element searchBg").
 namespace lumo::ui::components::layout {
 
-// A word's gap: n units, or a length in screen ratios or pixels.
+// The owner itself as the element a word measures, for a row the owner holds: `centredIn(owner)`,
+// `fromRight(10, owner)`, `widthOf(owner, -20)` read the owner's own width or height. Only the
+// words that measure a parent's size take it; its place is in its own parent's space.
+inline constexpr char owner[] = "the owner";
+
+// A word's gap, or a length in screen ratios or pixels.
 struct Gap {
     constexpr Gap(double n) : len(n) {}
     constexpr Gap(int n) : len(n) {}
@@ -84,6 +89,24 @@ constexpr Len share(double part, double of = 1, Gap gap = 0)
     return len;
 }
 
+// Ending at a share of the stage, less the gap: W * part / of - it.width - gap (H and
+// it.height down): `leftOfShare(1, 3, 10)` ends 10 units short of a third across.
+constexpr Len leftOfShare(double part, double of = 1, Gap gap = 0)
+{
+    Len len = Len::stepped(Word::LeftOfShare, nullptr, gap.len, part);
+    len.den = of;
+    return len;
+}
+
+// Centred on the page's height above the bottom menu, (B - it.height) / 2 plus the gap, or on
+// a hub's page height base().
+constexpr Len centredOnPage(Gap gap = 0, double (*base)() = nullptr)
+{
+    Len len = Len::relation(Word::CentredOnPage, nullptr, nullptr, gap.len);
+    len.base = base;
+    return len;
+}
+
 // Ending at n units from the owner's left or top edge: n - it.width (or it.height).
 constexpr Len endAt(Gap at) { return Len::relation(Word::EndAt, nullptr, nullptr, at.len); }
 
@@ -98,6 +121,7 @@ inline constexpr Len wholeCentred = wholeHalves(centred);
 constexpr Len wholeCentredIn(const char* parent, Gap gap = 0) { return wholeHalves(centredIn(parent, gap)); }
 constexpr Len wholeCentreX(const char* of, Gap gap = 0) { return wholeHalves(centreX(of, gap)); }
 constexpr Len wholeCentreY(const char* of, Gap gap = 0) { return wholeHalves(centreY(of, gap)); }
+constexpr Len wholeCentredOnPage(Gap gap = 0, double (*base)() = nullptr) { return wholeHalves(centredOnPage(gap, base)); }
 
 // Whole pixels of any length or word: `wholePx` cuts toward zero as std::trunc does (NaN stays
 // NaN); `int32` is the script's `| 0` (NaN 0, wrapping past 2^31).

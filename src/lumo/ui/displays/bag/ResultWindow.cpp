@@ -45,7 +45,7 @@ const components::layout::Row<ResultWindow> ResultWindow::kLayout[] = {
     { .name = "skin", .atlas = "ui_popupwindow2", .region = "contentSkin",
         .scale = [](const Ctx& c) { return (win(c).frameWidth() - 60 * c.u) / c.unscaledWidth(); },
         .scaleY = [](const Ctx& c) { return c.it().scaleY() * win(c)._skinStretch; },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<ResultWindow>().width() - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) { return win(c).frameY() + 40 * c.u; }, .bind = to<&ResultWindow::_skin> },
     { .name = "line", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .bold = true, .hAlign = "left",
         .vAlign = "top", .width = wholePx(widthOf("skin", -60)),

@@ -333,7 +333,7 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
         .bind = inherited<&GemstoneItemInfoPopWindow::_transformBtn> },
     { .name = "inlay", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "btn_xiangqian_up_txt", .downIcon = "btn_xiangqian_down_txt",
-        .x = [](const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().width() - c.it().width() - 55 * c.u; },
+        .x = fromRight(55, owner),
         .y = alignTop("change"), .tap = &GemstoneItemInfoPopWindow::onInlay,
         .bind = to<&GemstoneItemInfoPopWindow::_xiangqianBtn> },
     // Where the strengthen button of the other modes would end, so the content scrolls past the buttons.

@@ -81,7 +81,7 @@ struct ChengHaoUpGrade::Layout {
             .down = "btn_upSkin2_down", .icon = "text_ok", .x = share(0.5, 1, 20), .y = buttonY,
             .tap = &ChengHaoUpGrade::onClose, .bind = to<&ChengHaoUpGrade::_clsBtn> },
         { .name = "view", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-            .down = "btn_upSkin2_down", .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() - 20 * c.u; }, .y = buttonY,
+            .down = "btn_upSkin2_down", .x = leftOfShare(0.5, 1, 20), .y = buttonY,
             .tap = &ChengHaoUpGrade::onView, .bind = to<&ChengHaoUpGrade::_chaKanBtn> },
     };
 };

@@ -113,7 +113,7 @@ const components::layout::Row<TeamCreateWindow> TeamCreateWindow::kLayout[] = {
     // The random-name button right of the field, its middle on the field's where the field is
     // taller.
     { .name = "rand", .kind = Kind::Button, .region = "btn_upSkin", .down = "btn_downSkin",
-        .x = [](const Ctx& c) { return c["input"].x() + c["input"].width(); },
+        .x = rightOf("input"),
         .y = [](const Ctx& c) {
             const double skinHeight = c["input"].height();
             const double button = c.it().height();

@@ -20,7 +20,7 @@ using fonts::FontSize;
 
 const components::layout::Row<FamilyCaiQuanPopWindow> FamilyCaiQuanPopWindow::kLayout[] = {
     { .name = "caption", .region = "txt_select", .x = centredWhole, .y = 220 },
-    { .name = "panel", .region = "bg2", .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPopWindow>().width() - 60 * c.u; },
+    { .name = "panel", .region = "bg2", .width = widthOf(owner, -60),
         .x = centredWhole, .y = 372 },
     { .name = "scissors", .kind = Kind::Button, .region = "btn_scissors_up", .down = "btn_scissors_down", .x = centredWhole,
         .y = alignTop("panel", 15), .tap = &FamilyCaiQuanPopWindow::onScissors, .bind = to<&FamilyCaiQuanPopWindow::btnScissors_> },
@@ -31,10 +31,10 @@ const components::layout::Row<FamilyCaiQuanPopWindow> FamilyCaiQuanPopWindow::kL
         .x = rightOf("scissors", 10), .y = alignTop("panel", 15),
         .tap = &FamilyCaiQuanPopWindow::onPaper, .bind = to<&FamilyCaiQuanPopWindow::btnPaper_> },
     { .name = "time", .kind = Kind::Text, .text = "出拳倒计时：30秒", .size = FontSize::H1, .color = 0xFF0000, .vAlign = "center",
-        .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPopWindow>().width(); }, .height = 60, .x = centredWhole, .y = 160,
+        .width = widthOf(owner), .height = 60, .x = centredWhole, .y = 160,
         .bind = to<&FamilyCaiQuanPopWindow::_timeTf> },
     { .name = "hint", .kind = Kind::Text, .text = "出拳后可自由离开，等待另一名船长对你发起挑战", .size = FontSize::NORMAL,
-        .color = 0xFFFFFE, .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPopWindow>().width(); }, .height = 45,
+        .color = 0xFFFFFE, .width = widthOf(owner), .height = 45,
         .x = centredWhole, .y = below("time", 70) },
 };
 

@@ -63,7 +63,7 @@ const components::layout::Row<FamilyInfoPopWindow> FamilyInfoPopWindow::kLayout[
         .bind = to<&FamilyInfoPopWindow::_noticeTf> },
     { .name = "duixing", .kind = Kind::Button, .region = "btn_zuzhang_duixing_click", .down = "btn_zuzhang_duixing_clicked",
         .icon = "zuahng_txt_up", .downIcon = "zuahng_txt_down",
-        .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() - 20 * c.u; },
+        .x = leftOfShare(0.5, 1, 20),
         .y = below("info", 5), .tap = &FamilyInfoPopWindow::onDuixing,
         .bind = to<&FamilyInfoPopWindow::_duixingBtn> },
     { .name = "quit", .kind = Kind::Button, .region = "btn_close_up_skin", .down = "btn_close_down_skin", .icon = "txt_close_up",

@@ -241,7 +241,7 @@ const FightRoleCell::Row FightRoleCell::kFailMark[] = {
             const int32_t halfW = runtime::ecma::toInt32(c.W) >> 1;
             return c.index == 1 ? halfW - c.it().width() - 45 * c.u : halfW + 45 * c.u;
         },
-        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FightRoleCell>().height() - c.it().height()) >> 1); } },
+        .y = wholeCentredIn(owner) },
 };
 
 void FightRoleCell::dispose()

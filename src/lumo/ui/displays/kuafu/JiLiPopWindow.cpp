@@ -98,7 +98,7 @@ const JiLiPopWindow::Row JiLiPopWindow::kLayout[] = {
         .height = heightOf("bg2"), .x = alignLeft("bg2"),
         .y = alignTop("bg2") },
     { .name = "time", .kind = Kind::Text, .text = "剩余时间：0分钟", .size = FontSize::NORMAL, .color = 0xFF0000, .hAlign = "center",
-        .vAlign = "top", .width = [](const Ctx& c) { return windowOf(c).width(); }, .height = 50, .x = 0,
+        .vAlign = "top", .width = widthOf(owner), .height = 50, .x = 0,
         .y = [](const Ctx& c) {
             auto& w = windowOf(c);
             double bottom = w._huaWen ? w._huaWen->y() + w._huaWen->height() : w.height();

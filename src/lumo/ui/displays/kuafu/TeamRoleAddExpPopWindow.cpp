@@ -55,7 +55,7 @@ struct PickerParts {
 
 const TeamRoleAddExpPopWindow::Row TeamRoleAddExpPopWindow::kLayout[] = {
     { .name = "bg", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(PickerParts::win(c).width() - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) { return PickerParts::decorationY(c) + (PickerParts::training(c) ? 50 : 40) * c.u; },
         .make = [](TeamRoleAddExpPopWindow& w, const Ctx& c) -> DisplayRef {
             auto image = components::layout::image(w.getAtlas("ui_popupwindow2"), "contentSkin");
@@ -64,9 +64,9 @@ const TeamRoleAddExpPopWindow::Row TeamRoleAddExpPopWindow::kLayout[] = {
             return image;
         } },
     { .name = "hint", .kind = Kind::Text, .text = TRAINING_HINT, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE,
-        .hAlign = "center", .width = [](const Ctx& c) { return PickerParts::win(c).width(); }, .height = 35,
+        .hAlign = "center", .width = widthOf(owner), .height = 35,
         .x = [](const Ctx& c) { return (c.W - PickerParts::win(c).width()) / 2; }, .y = 88, .when = PickerParts::training },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return PickerParts::win(c).width(); },
+    { .name = "list", .kind = Kind::List, .width = widthOf(owner),
         .height = [](const Ctx& c) { return c["bg"].height() - (PickerParts::training(c) ? 24 : 15) * c.u; }, .x = 20,
         .y = [](const Ctx& c) { return PickerParts::training(c) ? 128 * c.u : c["bg"].y() + 7 * c.u; },
         .bind = to<&TeamRoleAddExpPopWindow::_list> },

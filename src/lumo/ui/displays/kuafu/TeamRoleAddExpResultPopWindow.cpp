@@ -104,7 +104,7 @@ const TeamRoleAddExpResultPopWindow::Row TeamRoleAddExpResultPopWindow::kLayout[
         } },
     { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_close", .scale = components::layout::px(1),
-        .x = [](const Ctx& c) { return (ExpResultParts::win(c).width() - c.it().width()) * 0.5; },
+        .x = centredIn(owner),
         .y = [](const Ctx& c) { return ExpResultParts::win(c).height() - 140 * c.u; }, .tap = &TeamRoleAddExpResultPopWindow::onQuit,
         .bind = to<&TeamRoleAddExpResultPopWindow::_quitBtn> },
 };

@@ -6,6 +6,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Object.h"
 
@@ -89,21 +90,10 @@ public:
 
 }
 
-// Measures the forms' tables share.
+// The words the forms' tables are written in.
 namespace lumo::ui::displays::login::forms {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+using namespace components::layout::vocabulary;
 using fonts::FontSize;
 
-// Centred on the stage.
-inline double centredX(const Ctx& c) { return (c.W - c.it().width()) / 2; }
-// Right of an earlier element.
-inline double rightOf(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
-// Under an earlier element, `gap` units below its bottom.
-inline double under(const Ctx& c, const char* above, double gap) { return c[above].y() + c[above].height() + gap * c.u; }
-
 }
-

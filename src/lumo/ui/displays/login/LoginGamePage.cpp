@@ -5,6 +5,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "lumo/ui/displays/login/FormFactory.h"
 #include "toolkit/controls/TextInput.h"
@@ -25,8 +26,6 @@ namespace {
 
 using namespace forms;
 
-double gamePanelX(const Ctx& c) { return c["panel"].x(); }
-double gameLabelX(const Ctx& c) { return c["panel"].x() + 30 * c.u; }
 DisplayRef gameField(LoginGamePage&, const Ctx&) { return FormFactory::textInput(kGameField); }
 // The lower two buttons hold their words at the left.
 DisplayRef leftAligned(const runtime::Ref<components::VQButton>& button)
@@ -39,41 +38,41 @@ DisplayRef leftAligned(const runtime::Ref<components::VQButton>& button)
 }
 
 const components::layout::Row<LoginGamePage> LoginGamePage::kLayout[] = {
-    { .name = "titleImg", .region = "titleImg", .x = centredX, .y = [](const Ctx& c) { return under(c, "titleSkin", 20); } },
+    { .name = "titleImg", .region = "titleImg", .x = centred, .y = below("titleSkin", 20) },
     // The panel stands in the middle of what the six button heights under it leave.
-    { .name = "panel", .region = "contentSkin1", .scale = 2, .x = centredX, .y = [](const Ctx& c) {
+    { .name = "panel", .region = "contentSkin1", .scale = 2, .x = centred, .y = [](const Ctx& c) {
             auto measure = components::layout::image(c.owner<LoginGamePage>().atlas(), "btn1_upSkin");
             measure->setScale(kGameButton.skinScale * c.u);
             const double top = c["titleImg"].y() + c["titleImg"].height();
             return top + (c.H - top - 6 * measure->height() - 80 * c.u) / 2 - 20 * c.u;
         } },
     { .name = "label0", .kind = Kind::Text, .text = "账号", .size = FontSize::H2, .color = 0xB86409, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 100, .height = 70, .x = gameLabelX,
-        .y = [](const Ctx& c) { return c["panel"].y() + 20 * c.u; } },
-    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label0"); },
-        .y = [](const Ctx& c) { return c["label0"].y(); }, .bind = to<&LoginGamePage::_nameInput>, .make = gameField },
+        .hAlign = "left", .vAlign = "top", .width = 100, .height = 70, .x = alignLeft("panel", 30),
+        .y = alignTop("panel", 20) },
+    { .name = "name", .kind = Kind::Custom, .x = rightOf("label0"),
+        .y = alignTop("label0"), .bind = to<&LoginGamePage::_nameInput>, .make = gameField },
     { .name = "label1", .kind = Kind::Text, .text = "密码", .size = FontSize::H2, .color = 0xB86409, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 100, .height = 70, .x = gameLabelX,
-        .y = [](const Ctx& c) { return c["panel"].y() + 115 * c.u; } },
-    { .name = "password", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label1"); },
-        .y = [](const Ctx& c) { return c["label1"].y(); }, .bind = to<&LoginGamePage::_passwardInput>, .make = gameField },
-    { .name = "login", .kind = Kind::Custom, .x = gamePanelX, .y = [](const Ctx& c) { return under(c, "panel", 40); },
+        .hAlign = "left", .vAlign = "top", .width = 100, .height = 70, .x = alignLeft("panel", 30),
+        .y = alignTop("panel", 115) },
+    { .name = "password", .kind = Kind::Custom, .x = rightOf("label1"),
+        .y = alignTop("label1"), .bind = to<&LoginGamePage::_passwardInput>, .make = gameField },
+    { .name = "login", .kind = Kind::Custom, .x = alignLeft("panel"), .y = below("panel", 40),
         .tap = &LoginGamePage::onLoginHandler, .bind = to<&LoginGamePage::_loginField>,
         .make = [](LoginGamePage& page, const Ctx&) -> DisplayRef {
             return FormFactory::button(kGameButton, page.atlas(), "btn1_upSkin", "btn1_downSkin", "denglu_up", "denglu_down");
         } },
-    { .name = "cancel", .kind = Kind::Custom, .x = gamePanelX, .y = [](const Ctx& c) { return under(c, "login", 0); },
+    { .name = "cancel", .kind = Kind::Custom, .x = alignLeft("panel"), .y = below("login"),
         .tap = &LoginGamePage::onCancel, .bind = to<&LoginGamePage::_cancelField>,
         .make = [](LoginGamePage& page, const Ctx&) -> DisplayRef {
             return FormFactory::button(kGameButton, page.atlas(), "btn2_upSKin", "btn2_downSKin", "cancel_up", "cancel_down");
         } },
-    { .name = "create", .kind = Kind::Custom, .x = gamePanelX, .y = [](const Ctx& c) { return under(c, "cancel", 40); },
+    { .name = "create", .kind = Kind::Custom, .x = alignLeft("panel"), .y = below("cancel", 40),
         .tap = &LoginGamePage::onCreate, .bind = to<&LoginGamePage::_createField>,
         .make = [](LoginGamePage& page, const Ctx&) -> DisplayRef {
             return leftAligned(FormFactory::button(kGameButton, page.atlas(), "btn1_upSkin", "btn1_downSkin", "chuangjian_up",
                 "chuangjian_down"));
         } },
-    { .name = "modify", .kind = Kind::Custom, .x = gamePanelX, .y = [](const Ctx& c) { return under(c, "create", 0); },
+    { .name = "modify", .kind = Kind::Custom, .x = alignLeft("panel"), .y = below("create"),
         .tap = &LoginGamePage::onModify, .bind = to<&LoginGamePage::_modifyField>,
         .make = [](LoginGamePage& page, const Ctx&) -> DisplayRef {
             return leftAligned(

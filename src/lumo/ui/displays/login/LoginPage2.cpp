@@ -239,13 +239,12 @@ namespace {
 
 // The two buttons of a mode stand 50 units either side of the middle, 20 ratio units over the
 // bottom; the fields stand over them, the prompts 30 and 15 ratio units into their fields.
-double leftOfMiddle(const Ctx& c) { return c.W / 2 - c.it().width() - 50 * c.u; }
 double promptY(const Ctx& c, const char* field) { return c[field].y() + 15 * c.r; }
 
 }
 
 const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
-    { .name = "login", .kind = Kind::Button, .region = "denglu_upSkin", .down = "denglu_downSkin", .x = leftOfMiddle,
+    { .name = "login", .kind = Kind::Button, .region = "denglu_upSkin", .down = "denglu_downSkin", .x = leftOfShare(1, 2, 50),
         .y = [](const Ctx& c) { return c.H - c.it().height() - 20 * c.r; }, .tap = &LoginPage2::onLoginHandler,
         .bind = to<&LoginPage2::_loginBtn> },
     { .name = "register", .kind = Kind::Button, .region = "zhuce_upSkin", .down = "zhuce_downSkin", .x = share(1, 2, 50),
@@ -268,10 +267,10 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
     // The forgotten-password button rides above the account field's right end.
     { .name = "forget", .kind = Kind::Button, .region = "forget",
         .x = alignRight("name"),
-        .y = [](const Ctx& c) { return c["name"].y() - c.it().height(); }, .below = "name",
+        .y = above("name"), .below = "name",
         .tap = &LoginPage2::onForgetAccountHandler, .bind = to<&LoginPage2::_forgetBtn> },
     { .name = "password", .kind = Kind::Custom, .x = alignLeft("name"),
-        .y = [](const Ctx& c) { return c["login"].y() - c.it().height() + 5 * c.u; }, .bind = to<&LoginPage2::_passwordInput>,
+        .y = above("login", -5), .bind = to<&LoginPage2::_passwordInput>,
         .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto input = page.getTextInput(page._formAtlas);
             FormFactory::setEditor(*input, "displayAsPassword", runtime::Value(true));

@@ -6,6 +6,7 @@
 #include "lumo/game/GameClient.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "lumo/ui/displays/login/FormFactory.h"
 #include "toolkit/controls/TextInput.h"
@@ -28,14 +29,6 @@ namespace {
 
 using namespace forms;
 
-// Centred on the title bar.
-double inTitleY(const Ctx& c) { return c["titleSkin"].y() + (c["titleSkin"].height() - c.it().height()) / 2; }
-// The form's lines, counted from the header's bottom.
-double modifyLine(const Ctx& c, double row) { return c["header"].y() + c["header"].height() + row * c.u; }
-double modifyLabelX(const Ctx& c) { return c["panel"].x() + 40 * c.u; }
-// An underline 10 units left of its value and 12 units over the value's bottom.
-double underlineX(const Ctx& c, const char* value) { return c[value].x() - 10 * c.u; }
-double underlineY(const Ctx& c, const char* value) { return c[value].y() + c[value].height() - 12 * c.u; }
 DisplayRef passwordField(ModifyPasswardPage&, const Ctx&) { return FormFactory::textInput(kModifyField); }
 
 }
@@ -43,50 +36,50 @@ DisplayRef passwordField(ModifyPasswardPage&, const Ctx&) { return FormFactory::
 const components::layout::Row<ModifyPasswardPage> ModifyPasswardPage::kLayout[] = {
     { .name = "bg", .kind = Kind::Custom,
         .make = [](ModifyPasswardPage& page, const Ctx&) -> DisplayRef { return FormFactory::coverImage(page.atlas(), "bg"); } },
-    { .name = "titleSkin", .region = "titleSkin", .x = centredX, .y = 23 },
+    { .name = "titleSkin", .region = "titleSkin", .x = centred, .y = 23 },
     { .name = "title", .region = "text_xiugai",
-        .x = [](const Ctx& c) { return c["titleSkin"].x() + (c["titleSkin"].width() - c.it().width()) / 2; }, .y = inTitleY },
+        .x = centreX("titleSkin"), .y = centreY("titleSkin") },
     { .name = "return", .kind = Kind::Button, .region = "btn_upSkin", .down = "btn_downSkin",
-        .x = [](const Ctx& c) { return c["titleSkin"].x() + 0.1 * c["titleSkin"].width(); }, .y = inTitleY,
+        .x = [](const Ctx& c) { return c["titleSkin"].x() + 0.1 * c["titleSkin"].width(); }, .y = centreY("titleSkin"),
         .tap = &ModifyPasswardPage::onReturn, .bind = to<&ModifyPasswardPage::_btn> },
-    { .name = "panel", .region = "bg2", .x = centredX,
-        .y = [](const Ctx& c) { return c["titleSkin"].y() + c["titleSkin"].height() + 32 * c.u; } },
-    { .name = "header", .region = "text_create", .x = [](const Ctx& c) { return (c["panel"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["panel"].y() + 20 * c.u; } },
+    { .name = "panel", .region = "bg2", .x = centred,
+        .y = below("titleSkin", 32) },
+    { .name = "header", .region = "text_create", .x = centredIn("panel"),
+        .y = alignTop("panel", 20) },
     // Four lines at 40, 125, 210 and 295 units: a label of 200 units, its value right of it,
     // the value's underline.
     { .name = "label0", .kind = Kind::Text, .text = "账号", .size = FontSize::H2, .color = 0x442E13, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 40); } },
-    { .name = "value0", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label0"); },
-        .y = [](const Ctx& c) { return c["label0"].y(); }, .bind = to<&ModifyPasswardPage::_mailInput>,
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = alignLeft("panel", 40), .y = below("header", 40) },
+    { .name = "value0", .kind = Kind::Custom, .x = rightOf("label0"),
+        .y = alignTop("label0"), .bind = to<&ModifyPasswardPage::_mailInput>,
         .make = [](ModifyPasswardPage&, const Ctx& c) -> DisplayRef {
             auto account = FormFactory::textField(kModifyLabel, 340 * c.u, FormFactory::storedAccount());
             account->setColor(kBlack);
             return account;
         } },
-    { .name = "line0", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value0"); },
-        .y = [](const Ctx& c) { return underlineY(c, "value0"); } },
+    { .name = "line0", .region = "underline", .x = alignLeft("value0", -10),
+        .y = below("value0", -12) },
     { .name = "label1", .kind = Kind::Text, .text = "旧密码", .size = FontSize::H2, .color = 0x442E13, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 125); } },
-    { .name = "value1", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label1"); },
-        .y = [](const Ctx& c) { return c["label1"].y(); }, .bind = to<&ModifyPasswardPage::_oldPWInput>, .make = passwordField },
-    { .name = "line1", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value1"); },
-        .y = [](const Ctx& c) { return underlineY(c, "value1"); } },
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = alignLeft("panel", 40), .y = below("header", 125) },
+    { .name = "value1", .kind = Kind::Custom, .x = rightOf("label1"),
+        .y = alignTop("label1"), .bind = to<&ModifyPasswardPage::_oldPWInput>, .make = passwordField },
+    { .name = "line1", .region = "underline", .x = alignLeft("value1", -10),
+        .y = below("value1", -12) },
     { .name = "label2", .kind = Kind::Text, .text = "新密码", .size = FontSize::H2, .color = 0x442E13, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 210); } },
-    { .name = "value2", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label2"); },
-        .y = [](const Ctx& c) { return c["label2"].y(); }, .bind = to<&ModifyPasswardPage::_newPWInput>, .make = passwordField },
-    { .name = "line2", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value2"); },
-        .y = [](const Ctx& c) { return underlineY(c, "value2"); } },
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = alignLeft("panel", 40), .y = below("header", 210) },
+    { .name = "value2", .kind = Kind::Custom, .x = rightOf("label2"),
+        .y = alignTop("label2"), .bind = to<&ModifyPasswardPage::_newPWInput>, .make = passwordField },
+    { .name = "line2", .region = "underline", .x = alignLeft("value2", -10),
+        .y = below("value2", -12) },
     { .name = "label3", .kind = Kind::Text, .text = "确认新密码", .size = FontSize::H2, .color = 0x442E13, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 295); } },
-    { .name = "value3", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label3"); },
-        .y = [](const Ctx& c) { return c["label3"].y(); }, .bind = to<&ModifyPasswardPage::_checkPWInput>, .make = passwordField },
-    { .name = "line3", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value3"); },
-        .y = [](const Ctx& c) { return underlineY(c, "value3"); } },
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = alignLeft("panel", 40), .y = below("header", 295) },
+    { .name = "value3", .kind = Kind::Custom, .x = rightOf("label3"),
+        .y = alignTop("label3"), .bind = to<&ModifyPasswardPage::_checkPWInput>, .make = passwordField },
+    { .name = "line3", .region = "underline", .x = alignLeft("value3", -10),
+        .y = below("value3", -12) },
     { .name = "submit", .kind = Kind::Button, .region = "btn3_upSkin", .down = "btn3_downSkin", .icon = "tijiao_up",
-        .downIcon = "tijiao_down", .x = centredX,
-        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() - c.it().height() - 16 * c.u; },
+        .downIcon = "tijiao_down", .x = centred,
+        .y = alignBottom("panel", -16),
         .tap = &ModifyPasswardPage::submitHandler, .bind = to<&ModifyPasswardPage::_submit> },
 };
 

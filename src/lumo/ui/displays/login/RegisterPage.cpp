@@ -7,6 +7,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "lumo/ui/displays/login/FormFactory.h"
 #include "runtime/Bind.h"
@@ -33,40 +34,38 @@ namespace {
 
 using namespace forms;
 
-double registerLabelX(const Ctx& c) { return c["panel"].x() + 30 * c.u; }
-double registerLine(const Ctx& c, double row) { return c["panel"].y() + row * c.u; }
 DisplayRef registerField(RegisterPage&, const Ctx&) { return FormFactory::textInput(kRegisterField); }
 
 }
 
 const components::layout::Row<RegisterPage> RegisterPage::kLayout[] = {
-    { .name = "header", .region = "text_create", .y = [](const Ctx& c) { return c["titleSkin"].y() + c["titleSkin"].height(); } },
+    { .name = "header", .region = "text_create", .y = below("titleSkin") },
     { .name = "top", .kind = Kind::Button, .region = "btn_upSkin", .down = "btn_downSkin", .x = components::layout::rw(100),
         .y = components::layout::r(20), .tap = &RegisterPage::onTop, .bind = to<&RegisterPage::_btn> },
     // The panel is measured by the header over it.
-    { .name = "panel", .region = "contentSkin2", .scale = 2, .x = centredX,
-        .y = [](const Ctx& c) { return c["header"].y() + c["header"].height() + 10 * c.u; }, .below = "header" },
+    { .name = "panel", .region = "contentSkin2", .scale = 2, .x = centred,
+        .y = below("header", 10), .below = "header" },
     { .name = "submit", .kind = Kind::Button, .region = "btn3_upSkin", .down = "btn3_downSkin", .icon = "zhuche_up",
-        .downIcon = "zhuche_down", .x = centredX, .y = [](const Ctx& c) { return c.H - c.it().height() - 70 * c.u; },
+        .downIcon = "zhuche_down", .x = centred, .y = [](const Ctx& c) { return c.H - c.it().height() - 70 * c.u; },
         .tap = &RegisterPage::submitHandler, .bind = to<&RegisterPage::_submit> },
     // Four lines at 20, 115, 205 and 293 units into the panel: a label of 180 units, its field
     // right of it.
     { .name = "label0", .kind = Kind::Text, .text = "账号", .size = FontSize::H2, .color = 0xB86409, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = registerLabelX, .y = [](const Ctx& c) { return registerLine(c, 20); } },
-    { .name = "mail", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label0"); },
-        .y = [](const Ctx& c) { return c["label0"].y(); }, .bind = to<&RegisterPage::_mailInput>, .make = registerField },
+        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = alignLeft("panel", 30), .y = alignTop("panel", 20) },
+    { .name = "mail", .kind = Kind::Custom, .x = rightOf("label0"),
+        .y = alignTop("label0"), .bind = to<&RegisterPage::_mailInput>, .make = registerField },
     { .name = "label1", .kind = Kind::Text, .text = "密码", .size = FontSize::H2, .color = 0xB86409, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = registerLabelX, .y = [](const Ctx& c) { return registerLine(c, 115); } },
-    { .name = "password", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label1"); },
-        .y = [](const Ctx& c) { return c["label1"].y(); }, .bind = to<&RegisterPage::_oldPWInput>, .make = registerField },
+        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = alignLeft("panel", 30), .y = alignTop("panel", 115) },
+    { .name = "password", .kind = Kind::Custom, .x = rightOf("label1"),
+        .y = alignTop("label1"), .bind = to<&RegisterPage::_oldPWInput>, .make = registerField },
     { .name = "label2", .kind = Kind::Text, .text = "确认密码", .size = FontSize::H2, .color = 0xB86409, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = registerLabelX, .y = [](const Ctx& c) { return registerLine(c, 205); } },
-    { .name = "again", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label2"); },
-        .y = [](const Ctx& c) { return c["label2"].y(); }, .bind = to<&RegisterPage::_newPWInput>, .make = registerField },
+        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = alignLeft("panel", 30), .y = alignTop("panel", 205) },
+    { .name = "again", .kind = Kind::Custom, .x = rightOf("label2"),
+        .y = alignTop("label2"), .bind = to<&RegisterPage::_newPWInput>, .make = registerField },
     { .name = "label3", .kind = Kind::Text, .text = "手机号", .size = FontSize::H2, .color = 0xB86409, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = registerLabelX, .y = [](const Ctx& c) { return registerLine(c, 293); } },
-    { .name = "phone", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label3"); },
-        .y = [](const Ctx& c) { return c["label3"].y(); }, .bind = to<&RegisterPage::_phoneInput>, .make = registerField },
+        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = alignLeft("panel", 30), .y = alignTop("panel", 293) },
+    { .name = "phone", .kind = Kind::Custom, .x = rightOf("label3"),
+        .y = alignTop("label3"), .bind = to<&RegisterPage::_phoneInput>, .make = registerField },
 };
 
 void RegisterPage::initUI()

@@ -3,6 +3,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/notice/GongGaoList.h"
 #include "runtime/Ecma.h"
 
@@ -25,6 +26,7 @@ void GongGaoPopWindow::initialize()
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -32,7 +34,7 @@ using components::layout::to;
 
 // The list 30 units in and 100 down, to 40 ratio units over the main board's bottom.
 const components::layout::Row<GongGaoPopWindow> GongGaoPopWindow::kLayout[] = {
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.owner<GongGaoPopWindow>().width() - 70 * c.u; },
+    { .name = "list", .kind = Kind::Custom, .width = widthOf(owner, -70),
         .height = [](const Ctx& c) { return c.B - 100 * c.u - 40 * c.r; }, .x = 30, .y = 100, .bind = to<&GongGaoPopWindow::_content>,
         .make = [](GongGaoPopWindow& window, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<GongGaoList>(window._thisAtlas);

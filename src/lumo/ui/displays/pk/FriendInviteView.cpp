@@ -31,7 +31,7 @@ double gap(const Ctx& c) { return 39 * c.u; }
 const FriendInviteView::Row FriendInviteView::kLayout[] = {
     { .name = "msg", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_messege", .downIcon = "text_messege_down",
-        .x = [](const Ctx& c) { return (inviteView(c).width() - c.it().width()) / 2; },
+        .x = centredIn(owner),
         .y = [](const Ctx& c) { return inviteView(c).columnTop(c.it().height(), 59); }, .when = ranked,
         .tap = &FriendInviteView::touchMSGBtnHandler, .bind = to<&FriendInviteView::_msgBtn> },
     { .name = "invite", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
@@ -40,13 +40,13 @@ const FriendInviteView::Row FriendInviteView::kLayout[] = {
         .when = ranked, .tap = &FriendInviteView::touchInviteBtnHandler, .bind = to<&FriendInviteView::_inviteBtn> },
     { .name = "duixing", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_duixing", .downIcon = "text_duixing_down",
-        .x = [](const Ctx& c) { return (inviteView(c).width() - c.it().width()) / 2; },
+        .x = centredIn(owner),
         .y = [](const Ctx& c) { return inviteView(c).columnTop(c.it().height(), 100); },
         .when = [](const Ctx& c) { return !ranked(c); }, .tap = &FriendInviteView::touchInviteBtnHandler,
         .bind = to<&FriendInviteView::_inviteBtn> },
     { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
-        .x = [](const Ctx& c) { return (inviteView(c).width() - c.it().width()) / 2; },
+        .x = centredIn(owner),
         .y = [](const Ctx& c) {
             const char* above = ranked(c) ? "invite" : "duixing";
             return c[above].y() + c[above].height() + gap(c);

@@ -53,7 +53,7 @@ const HuiFuYiZhiWindow::Row HuiFuYiZhiWindow::kLayout[] = {
             auto& w = mealWindow(c);
             return ((w._huaWen ? w._huaWen->width() : w.width()) - 60 * c.u) / c.unscaledWidth();
         },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(mealWindow(c).width() - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) { return (mealWindow(c)._huaWen ? mealWindow(c)._huaWen->y() : 0) + 40 * c.u; } },
     { .name = "border", .atlas = "ui_popupwindow2", .region = "border",
         .scale = [](const Ctx& c) { return c["panel"].scaleX(); }, .x = alignLeft("panel", 30),

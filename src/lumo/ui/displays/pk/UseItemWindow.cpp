@@ -46,7 +46,7 @@ const UseItemWindow::Row UseItemWindow::kLayout[] = {
             auto& w = ticketWindow(c);
             return ((w._huaWen ? w._huaWen->width() : w.width()) - 60 * c.u) / c.unscaledWidth();
         },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(ticketWindow(c).width() - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) { return (ticketWindow(c)._huaWen ? ticketWindow(c)._huaWen->y() : 0) + 40 * c.u; } },
     { .name = "label", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
         .width = widthOf("panel", -60), .height = 100,

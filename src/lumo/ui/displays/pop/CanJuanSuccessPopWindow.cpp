@@ -36,10 +36,10 @@ const CanJuanSuccessPopWindow::Row CanJuanSuccessPopWindow::kLayout[] = {
     { .name = "panel", .region = "contentSkin",
         // Tall enough for the description, the cell and the fragment's two lines above the button.
         .width = [](const Ctx& c) { return successWin(c).decorationWidth() - 60 * c.u; }, .height = 540,
-        .x = [](const Ctx& c) { return std::trunc((successWin(c).width() - c.it().width()) / 2); },
+        .x = wholePx(centredIn(owner)),
         .y = [](const Ctx& c) { return successWin(c).decorationY() + 40 * c.u; } },
     { .name = "exit", .kind = Kind::Button, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_close",
-        .x = [](const Ctx& c) { return std::trunc((successWin(c).width() - c.it().width()) / 2); },
+        .x = wholePx(centredIn(owner)),
         .y = alignBottom("panel", -10),
         .tap = &CanJuanSuccessPopWindow::touchEventHandle, .bind = to<&CanJuanSuccessPopWindow::_btnExit> },
     { .name = "desc", .kind = Kind::Text, .size = successDescSize, .color = SUCCESS_BROWN, .bold = true, .hAlign = "left", .vAlign = "top",

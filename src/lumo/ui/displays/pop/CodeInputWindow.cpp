@@ -65,7 +65,7 @@ const components::layout::Row<CodeInputWindow> CodeInputWindow::kLayout[] = {
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
         .x = [](const Ctx& c) { return c.owner<CodeInputWindow>().frameWidth() * 0.5 + 40 * c.u; },
-        .y = [](const Ctx& c) { return c.owner<CodeInputWindow>().height() - c.it().height() - 60 * c.u; },
+        .y = fromBottom(60, owner),
         .tap = &CodeInputWindow::onOk, .bind = to<&CodeInputWindow::_buyBtn> },
     { .name = "exit", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",

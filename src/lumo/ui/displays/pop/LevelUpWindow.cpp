@@ -62,12 +62,12 @@ runtime::Ref<engine::display::DisplayObject> rewardLabel(const char* icon)
 // The reward labels stand 135 stage pixels apart around the stage's middle on every screen.
 const components::layout::Row<LevelUpWindow> LevelUpWindow::kLayout[] = {
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x964432, .vAlign = "top",
-        .width = [](const Ctx& c) { return c.owner<LevelUpWindow>().width() - 30 * c.u; }, .height = px(500), .x = 15, .y = r(173),
+        .width = widthOf(owner, -30), .height = px(500), .x = 15, .y = r(173),
         .bind = to<&LevelUpWindow::_text> },
     { .name = "close", .kind = Kind::Button, .atlas = "ui_levelup2", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_close", .downIcon = "text_close_down",
         .x = [](const Ctx& c) { return (runtime::ecma::toInt32(c.W - c.it().width()) >> 1) - 30 * c.u; },
-        .y = [](const Ctx& c) { return c.owner<LevelUpWindow>().height() - c.it().height() - 25 * c.u; },
+        .y = fromBottom(25, owner),
         .tap = &LevelUpWindow::onClose, .bind = to<&LevelUpWindow::_btn> },
     { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return double((runtime::ecma::toInt32(c.W) >> 1) - 125); },
         .y = alignTop("close", -70), .bind = to<&LevelUpWindow::_yuanbao>,

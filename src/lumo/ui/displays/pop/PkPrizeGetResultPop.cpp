@@ -54,7 +54,7 @@ const PkPrizeGetResultPop::Row PkPrizeGetResultPop::kLayout[] = {
             auto& w = popOf(c);
             return ((w._huaWen ? w._huaWen->width() : w.width()) - 60 * c.u) / c.unscaledWidth();
         },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(popOf(c).width() - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) { return (popOf(c)._huaWen ? popOf(c)._huaWen->y() : 0) + 40 * c.u; } },
     { .name = "titleDesc", .kind = Kind::Text, .size = titleFont, .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = widthOf("panel", -60), .height = 120,

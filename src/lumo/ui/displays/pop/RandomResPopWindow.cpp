@@ -37,7 +37,7 @@ double findWhole(double v) { return double(runtime::ecma::toInt32(v)); }
 const RandomResPopWindow::Row RandomResPopWindow::kLayout[] = {
     { .name = "panel", .region = "contentSkin",
         .scale = [](const Ctx& c) { return (win(c).decorationWidth() - 60 * c.u) / c.unscaledWidth(); },
-        .x = [](const Ctx& c) { return findWhole((win(c).width() - c.it().width()) / 2); },
+        .x = int32(centredIn(owner)),
         .y = [](const Ctx& c) { return win(c).decorationY() + 40 * c.u; } },
     { .name = "icon", .region = "icon", .scale = [](const Ctx& c) { return c["panel"].scaleX(); },
         .x = alignLeft("panel"), .y = alignTop("panel") },
@@ -62,7 +62,7 @@ const RandomResPopWindow::Row RandomResPopWindow::kLayout[] = {
         .x = alignLeft("head"),
         .y = below("panel", -100), .bind = to<&RandomResPopWindow::_bottomDesc> },
     { .name = "know", .kind = Kind::Button, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_know",
-        .x = [](const Ctx& c) { return findWhole((win(c).width() - c.it().width()) / 2); },
+        .x = int32(centredIn(owner)),
         .y = [](const Ctx& c) { return win(c).decorationY() + win(c).decorationHeight() - c.it().height() - 20 * c.u; },
         .tap = &RandomResPopWindow::onTrigger, .bind = to<&RandomResPopWindow::_leftBtn> },
 };

@@ -45,16 +45,15 @@ namespace {
 using namespace components::layout::vocabulary;
 using components::layout::vocabulary::DisplayRef;
 
-double centredInWindow(const Ctx& c) { return (c.owner<VipContentPop>().width() - c.it().width()) * 0.5; }
 
 }
 
 const components::layout::Row<VipContentPop> VipContentPop::kLayout[] = {
-    { .name = "title", .atlas = "ui_vip", .region = "title_text", .x = centredInWindow, .y = 20, .bind = to<&VipContentPop::_title> },
-    { .name = "infoBg", .atlas = "ui_vip", .region = "header_bg", .x = centredInWindow, .y = 95,
+    { .name = "title", .atlas = "ui_vip", .region = "title_text", .x = centredIn(owner), .y = 20, .bind = to<&VipContentPop::_title> },
+    { .name = "infoBg", .atlas = "ui_vip", .region = "header_bg", .x = centredIn(owner), .y = 95,
         .bind = to<&VipContentPop::_infoBg> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .bold = true,
-        .width = [](const Ctx& c) { return c.owner<VipContentPop>().width(); }, .height = 40,
+        .width = widthOf(owner), .height = 40,
         .y = centreY("infoBg"),
         .bind = to<&VipContentPop::_desc> },
     // The grades' pages, down to 70 units above the window's foot; sized before its pages come in.

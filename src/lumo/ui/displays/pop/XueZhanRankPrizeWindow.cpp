@@ -18,13 +18,6 @@ namespace lumo::ui::displays::pop {
 
 using namespace components::layout::vocabulary;
 
-namespace {
-
-
-XueZhanRankPrizeWindow& prizeWindow(const Ctx& c) { return c.owner<XueZhanRankPrizeWindow>(); }
-
-}
-
 std::string XueZhanRankPrizeWindow::rankText(int32_t rank)
 {
     return "恭喜船长，您在上一次的监狱大作战中排行第" + std::to_string(rank) + "名，获得如下奖励";
@@ -32,7 +25,7 @@ std::string XueZhanRankPrizeWindow::rankText(int32_t rank)
 
 const components::layout::Row<XueZhanRankPrizeWindow> XueZhanRankPrizeWindow::kLayout[] = {
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return prizeWindow(c).width() - 60 * c.rw; }, .height = 150, .x = rw(30), .y = r(120) },
+        .width = widthOf(owner, rw(-60)), .height = 150, .x = rw(30), .y = r(120) },
     { .name = "gold", .kind = Kind::Custom, .x = rw(60), .y = alignTop("text", 170),
         .make = [](XueZhanRankPrizeWindow&, const Ctx&) -> DisplayRef { return ui::common::VQCommonUI::getYuanBaoCell(); } },
     { .name = "goldLabel", .kind = Kind::Text, .text = "元宝", .size = fonts::FontSize::H2, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
@@ -48,8 +41,8 @@ const components::layout::Row<XueZhanRankPrizeWindow> XueZhanRankPrizeWindow::kL
         .height = 50, .x = alignLeft("silverLabel", 80), .y = alignTop("silver"),
         .bind = to<&XueZhanRankPrizeWindow::_silverField> },
     { .name = "claim", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow2, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-        .icon = "text_lingqu", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(prizeWindow(c).width() - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return prizeWindow(c).height() - c.it().height() - 120 * c.u; }, .tap = &XueZhanRankPrizeWindow::lingQuHandler,
+        .icon = "text_lingqu", .x = wholeCentredIn(owner),
+        .y = fromBottom(120, owner), .tap = &XueZhanRankPrizeWindow::lingQuHandler,
         .bind = to<&XueZhanRankPrizeWindow::_claimBtn> },
 };
 

@@ -32,7 +32,6 @@ using lumo::common::Constants;
 
 namespace {
 
-double halfOf(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
 
 std::vector<std::string> partnersOf(const runtime::Value& entry)
 {
@@ -94,7 +93,7 @@ struct YuanPopWindow::Layout {
     static constexpr Row<YuanPopWindow> kRows[] = {
         { .name = "panel", .atlas = "ui_yuan", .region = "yuanSkin",
             .scale = [](const Ctx& c) { return (huaWenWidth(c) - 70 * c.u) / c.unscaledWidth(); },
-            .x = [](const Ctx& c) { return halfOf(win(c).width() - c.it().width()); },
+            .x = wholeCentredIn(owner),
             .y = [](const Ctx& c) { return (win(c)._huaWen ? win(c)._huaWen->y() : 0) + 35 * c.u; },
             .bind = to<&YuanPopWindow::_yuanSkin> },
         { .name = "head", .kind = Kind::Custom, .x = alignLeft("panel", 60),
@@ -107,7 +106,7 @@ struct YuanPopWindow::Layout {
         { .name = "list", .kind = Kind::Custom, .parent = "box", .bind = to<&YuanPopWindow::yuanText>, .make = makeList },
         { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
             .down = "btn_upSkin2_down", .icon = "text_close",
-            .x = [](const Ctx& c) { return halfOf(win(c).width() - c.it().width()); },
+            .x = wholeCentredIn(owner),
             .y = [](const Ctx& c) { return huaWenBottom(c) - 40 * c.u - c.it().height(); }, .tap = &YuanPopWindow::onTrigger,
             .bind = to<&YuanPopWindow::_btn> },
     };

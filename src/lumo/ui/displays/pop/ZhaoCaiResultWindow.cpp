@@ -60,7 +60,7 @@ const components::layout::Row<ZhaoCaiResultWindow> ZhaoCaiResultWindow::kLayout[
         .width = wholePx(widthOf("plate", -40)), .height = wholePx(heightOf("plate")),
         .x = alignLeft("plate", 30), .y = alignTop("plate", -20) },
     { .name = "ok", .kind = Kind::Button, .region = "ok_btn_up", .down = "ok_btn_down",
-        .x = [](const Ctx& c) { return zhaoCaiHalf(c.owner<ZhaoCaiResultWindow>().width() - c.it().width()); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) { return zhaoCaiDecoration(c).y() + zhaoCaiDecoration(c).height() - c.it().height() - 30 * c.u; },
         .tap = &ZhaoCaiResultWindow::okHandler },
     // The gain text ends where the centred gold icon begins, one row above the button; the icon

@@ -285,7 +285,7 @@ const components::layout::Row<CanJuanCell2> CanJuanCell2::kLayout[] = {
     { .name = "bg", .region = "bg",
         .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), pageHeight() / (c.it().height() / c.it().scaleY())); },
         .x = centred,
-        .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
+        .y = centredOnPage(0, pageHeight) },
     { .name = "title", .region = "title", .x = wholeCentred,
         .y = [](const Ctx& c) { return suipianGap(c.it().height()) + 5 * c.u; } },
     { .name = "leftLine", .region = "left_line", .x = -5, .y = 0 },

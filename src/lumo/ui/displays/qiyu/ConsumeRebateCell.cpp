@@ -36,7 +36,7 @@ const components::layout::Row<ConsumeRebateCell> ConsumeRebateCell::kLayout[] = 
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
             return std::max(c.W / w, pageHeight() / h);
         },
-        .x = centred, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2; } },
+        .x = centred, .y = centredOnPage(0, pageHeight) },
     { .name = "title", .region = "img_title", .x = centred, .y = 5 },
     // Made here for its place; the strip drawn beneath it comes later.
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x663412, .vAlign = "top",

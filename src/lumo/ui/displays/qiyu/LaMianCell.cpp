@@ -58,7 +58,7 @@ const components::layout::Row<LaMianCell> LaMianCell::kScene[] = {
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
             return std::max(c.W / w, pageHeight() / h);
         },
-        .x = centred, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2; } },
+        .x = centred, .y = centredOnPage(0, pageHeight) },
     { .name = "bg2", .region = "dinner_bg2", .scale = [](const Ctx& c) { return c["bg"].scaleX(); },
         .x = alignLeft("bg"),
         .y = fromBottom(0, "bg") },

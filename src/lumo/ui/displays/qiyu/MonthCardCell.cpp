@@ -99,7 +99,7 @@ DisplayRef makeBar(MonthCardCell& cell, const Ctx&)
 using namespace month_card_units;
 
 const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
-    { .name = "title1", .region = "title1", .x = [](const Ctx& c) { return c.W / 2 - c.it().width(); }, .y = 5 },
+    { .name = "title1", .region = "title1", .x = leftOfShare(1, 2), .y = 5 },
     { .name = "title2", .region = "title2", .x = share(1, 2), .y = 5 },
     { .name = "time", .kind = Kind::Text, .text = "月卡有效时间将在1分钟之内结束", .size = fonts::FontSize::NORMAL, .color = 0xFF0000,
         .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = wholePx(40),
@@ -120,8 +120,8 @@ const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
     { .name = "mark4", .kind = Kind::Text, .text = "400", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = wholePx(100), .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
         .x = [](const Ctx& c) { return markX(c, 4); }, .y = alignTop("bar") },
-    { .name = "panel30", .region = "bottomBg", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 5 * c.u; },
-        .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2 + 25 * c.u; }, .hidden = true },
+    { .name = "panel30", .region = "bottomBg", .x = leftOfShare(1, 2, 5),
+        .y = centredOnPage(25, pageHeight), .hidden = true },
     { .name = "panel50", .region = "bottomBg", .x = share(1, 2, 5),
         .y = alignTop("panel30"), .hidden = true },
     // Beneath the time line, which is made earlier for the bar's place.
@@ -164,7 +164,7 @@ const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
         .height = wholePx(heightOf("panel50")),
         .x = rightOf("gold50"), .y = alignTop("gold50"), .hidden = true },
     { .name = "get", .kind = Kind::Button, .region = "get1", .disabled = "get2", .x = centred,
-        .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2 + 25 * c.u; }, .hidden = true,
+        .y = centredOnPage(25, pageHeight), .hidden = true,
         .touch = &MonthCardCell::touchEventHandle, .bind = to<&MonthCardCell::_getBtn> },
 };
 

@@ -5,12 +5,14 @@
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using lumo::common::Constants;
@@ -24,8 +26,8 @@ double RealmHelpPopWindow::huaWenY(const Ctx& c)
 const components::layout::Row<RealmHelpPopWindow> RealmHelpPopWindow::kLayout[] = {
     // 40 design units of margin on both sides of the frame.
     { .name = "help", .kind = Kind::Text, .text = HELP, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "left",
-        .vAlign = "top", .width = [](const Ctx& c) { return c.owner<RealmHelpPopWindow>().width() - 80 * c.u; },
-        .height = [](const Ctx& c) { return c.owner<RealmHelpPopWindow>().height() - 20 * c.u; }, .x = 40,
+        .vAlign = "top", .width = widthOf(owner, -80),
+        .height = heightOf(owner, -20), .x = 40,
         .y = [](const Ctx& c) { return huaWenY(c) + 50 * c.u; }, .bind = to<&RealmHelpPopWindow::_contentText> },
 };
 

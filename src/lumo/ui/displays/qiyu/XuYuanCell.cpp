@@ -88,7 +88,7 @@ const components::layout::Row<XuYuanCell> XuYuanCell::kLayout[] = {
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
             return std::max(c.W / w, pageHeight() / h);
         },
-        .x = centred, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
+        .x = centred, .y = centredOnPage(0, pageHeight) },
     { .name = "tree", .region = "xuyuanshu", .x = centred, .y = components::layout::r(20) },
     { .name = "plate", .region = "textSkin", .x = fromRight(5),
         .y = fromBottom(320, pageHeight), .bind = to<&XuYuanCell::_descSkin> },

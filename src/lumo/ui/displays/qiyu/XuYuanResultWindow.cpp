@@ -55,7 +55,7 @@ const components::layout::Row<XuYuanResultWindow> XuYuanResultWindow::kLayout[] 
         .y = [](const Ctx& c) { return windowHeight(c) - c.it().height() - 80 * c.u; }, .tap = &XuYuanResultWindow::touchOkBtnHandler },
     // Above everything else.
     { .name = "line", .kind = Kind::Text, .size = lineSize, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
-        .width = windowWidth, .height = 40, .x = 0, .y = components::layout::r(120) },
+        .width = widthOf(owner), .height = 40, .x = 0, .y = components::layout::r(120) },
 };
 
 XuYuanResultWindow::XuYuanResultWindow(runtime::Value res) : VQPopupWindow(true), _res(std::move(res))

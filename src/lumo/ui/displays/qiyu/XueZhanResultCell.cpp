@@ -45,7 +45,7 @@ const components::layout::Row<XueZhanResultCell> XueZhanResultCell::kLayout[] = 
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(resultCellWidth(c) - c.it().width()) >> 1); },
         .y = [](const Ctx& c) { return decoY(c) + 40 * c.u; } },
     { .name = "result", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x333333, .hAlign = "center", .vAlign = "top",
-        .width = resultCellWidth, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(30); }, .x = 0,
+        .width = widthOf(owner), .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(30); }, .x = 0,
         .y = alignTop("panel", 50), .bind = to<&XueZhanResultCell::_resultField> },
     { .name = "anchorLabel", .kind = Kind::Text, .text = "累计得锚：", .size = fonts::FontSize::H2, .color = 0x333333, .hAlign = "left",
         .vAlign = "top", .width = 200, .height = 50, .x = rw(100), .y = below("result", 15) },

@@ -66,7 +66,7 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kLayout[] = {
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
             return std::max(c.W / w, pageHeight() / h);
         },
-        .x = centred, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
+        .x = centred, .y = centredOnPage(0, pageHeight) },
     { .name = "title", .region = "titleImage", .x = centred, .y = 10, .bind = to<&ZhiDianCell::_textImage> },
     { .name = "textSkin", .region = "textSkin", .x = share(0.5, 1, 20),
         .y = [](const Ctx& c) { return c.has("title") ? c["title"].y() + c["title"].height() + 5 * c.u : 5 * c.u; },

@@ -105,7 +105,7 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
             return (w._huaWen ? w._huaWen->width() : w.width()) - 60 * c.u;
         },
         .height = 320,
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(InfoParts::window(c).width() - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) {
             auto& w = InfoParts::window(c);
             return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
@@ -149,7 +149,7 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
     { .name = "bonus2", .kind = Kind::Custom, .x = alignLeft("bonus"),
         .y = alignTop("bonus", 40), .when = InfoParts::twoAttributes,
         .bind = to<&RenDaoInfoPopWindow::_actIcon2>, .make = InfoParts::bonus<1> },
-    { .name = "left", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 20 * c.u; },
+    { .name = "left", .kind = Kind::Custom, .x = leftOfShare(1, 2, 20),
         .y = InfoParts::buttonY, .tap = &RenDaoInfoPopWindow::onLeft, .bind = to<&RenDaoInfoPopWindow::_btnShengJi>,
         .make = [](RenDaoInfoPopWindow& w, const Ctx&) { return InfoParts::button(w, modeOf(w._from).left); } },
     { .name = "right", .kind = Kind::Custom,

@@ -55,7 +55,7 @@ const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
         .x = fromRight(50), .y = r(155), .tap = &SkillSelectPage::onOk,
         .bind = to<&SkillSelectPage::_okBtn> },
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank1",
-        .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &SkillSelectPage::onRank,
+        .x = leftOfShare(1, 2, 30), .y = r(245), .tap = &SkillSelectPage::onRank,
         .bind = to<&SkillSelectPage::_rankBtn> },
     { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select1",
         .x = share(1, 2, 30), .y = r(245), .tap = &SkillSelectPage::onSelect,

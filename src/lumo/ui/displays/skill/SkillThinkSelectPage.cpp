@@ -187,7 +187,7 @@ const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
         .x = fromRight(50), .y = r(155), .tap = &SkillThinkSelectPage::onOk,
         .bind = to<&SkillThinkSelectPage::_okBtn> },
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank1",
-        .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; },
+        .x = leftOfShare(1, 2, 30),
         .y = below("bar", 10), .tap = &SkillThinkSelectPage::onRank,
         .bind = to<&SkillThinkSelectPage::_rankBtn> },
     { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select1",

@@ -114,8 +114,8 @@ struct BuyItemPopWindow::Layout {
             } },
         { .name = "buy", .kind = Kind::Button, .atlas = kBagAtlas, .region = "btn1_upSkin", .down = "btn1_downSkin",
             .icon = "btn_buy_icon", .downIcon = "btn_buy_down_icon",
-            .x = [](const Ctx& c) { return win(c).width() - c.it().width() - 40 * c.u; },
-            .y = [](const Ctx& c) { return win(c).height() - c.it().height() - 80 * c.u; }, .when = priced,
+            .x = fromRight(40, owner),
+            .y = fromBottom(80, owner), .when = priced,
             .tap = &BuyItemPopWindow::onTrigger, .bind = to<&BuyItemPopWindow::_buyBtn> },
     };
 };

@@ -43,7 +43,6 @@ int32_t ownedOf(int32_t itemId)
 
 struct NoticePopWindow2::Layout {
     static NoticePopWindow2& win(const Ctx& c) { return c.owner<NoticePopWindow2>(); }
-    static double buttonY(const Ctx& c) { return win(c).height() - c.it().height() - 75 * c.u; }
     // Made again for every count: the badge fits its text, on the icon's lower right.
     static double badgeWidth(const Ctx& c) { return 5 * c.u + VQUtil::getTextWidth(win(c)._shownCount, FontSize::LITTLE_SMALL(), false); }
     static constexpr Row<NoticePopWindow2> kCount[] = {
@@ -76,10 +75,10 @@ struct NoticePopWindow2::Layout {
                 return FramedItemIcon::create(w._itemid, w._poolid);
             } },
         { .name = "exit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
-            .icon = "text_close", .x = [](const Ctx& c) { return win(c).width() - c.it().width() - 40 * c.u; }, .y = buttonY,
+            .icon = "text_close", .x = fromRight(40, owner), .y = fromBottom(75, owner),
             .tap = &NoticePopWindow2::onClose, .bind = to<&NoticePopWindow2::_btnExit> },
         { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-            .icon = "text_ok", .x = 40, .y = buttonY, .tap = &NoticePopWindow2::clickOk, .bind = to<&NoticePopWindow2::_btnOk> },
+            .icon = "text_ok", .x = 40, .y = fromBottom(75, owner), .tap = &NoticePopWindow2::clickOk, .bind = to<&NoticePopWindow2::_btnOk> },
     };
 };
 

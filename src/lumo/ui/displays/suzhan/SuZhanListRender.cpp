@@ -86,7 +86,7 @@ const SuZhanListRender::Row SuZhanListRender::kMemberLine[] = {
 const SuZhanListRender::Row SuZhanListRender::kExtra[] = {
     { .name = "extra", .kind = Kind::Text, .text = "意外获得：", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
         .width = int32(150), .height = int32(45),
-        .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width(); },
+        .x = leftOfShare(0.5),
         .y = [](const Ctx& c) {
             const auto& self = c.owner<SuZhanListRender>();
             return self._duiYuanExpTf->y() + std::ceil(self._duiYuanVec.size() / 2.0) * 45 * c.u;

@@ -49,7 +49,7 @@ struct BuZhenPage::Layout {
                 return VQUtil::getImage("qe_ui_main_bg", runtime::Value("MAIN"), false);
             } },
         { .name = "cancel", .kind = Kind::Button, .region = "btn_skin1", .down = "btn_skin1_down", .icon = "text_cancel",
-            .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() - 40 * c.u; },
+            .x = leftOfShare(0.5, 1, 40),
             .y = [](const Ctx& c) { return c["bg"].height() - 20 * c.u - c.it().height(); }, .tap = &BuZhenPage::onCancel,
             .bind = to<&BuZhenPage::_cancelBtn> },
         { .name = "ok", .kind = Kind::Button, .region = "btn_skin2", .down = "btn_skin2_down", .icon = "text_ok",

@@ -79,7 +79,7 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
             label->setTouchable(false);
             return label;
         } },
-    { .name = "leftPanel", .region = "result_bg", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 35 * c.u; },
+    { .name = "leftPanel", .region = "result_bg", .x = leftOfShare(1, 2, 35),
         .y = alignTop("level", 80) },
     { .name = "rightPanel", .region = "result_bg", .x = share(1, 2, 35),
         .y = alignTop("leftPanel") },

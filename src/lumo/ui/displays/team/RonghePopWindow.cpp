@@ -78,7 +78,7 @@ struct RonghePopParts {
 };
 
 const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
-    { .name = "bg", .atlas = "ui2_ronghe_pop", .region = "bg", .x = [](const Ctx& c) { return (RonghePopParts::w(c) - c.it().width()) / 2; },
+    { .name = "bg", .atlas = "ui2_ronghe_pop", .region = "bg", .x = centredIn(owner),
         .y = 120 },
     { .name = "heading", .kind = Kind::Custom, .x = [](const Ctx& c) { return (RonghePopParts::w(c) - 300 * c.u) / 2; }, .y = 110,
         .make = [](RonghePopWindow& p, const Ctx& c) -> DisplayRef {

@@ -45,6 +45,8 @@ protected:
         Constants::setMainBoardHeight(501);
         atlas = widget_test::colourAtlas({ { "wide", 121, 37 }, { "small", 33, 19 } });
         board = runtime::make<Board>();
+        // The owner's own size, as a window sets it, for the words that read the owner.
+        board->setSize(301.7, 455.3);
         engine->stage()->addChild(board);
     }
     void TearDown() override
@@ -161,28 +163,58 @@ TEST_F(LayoutWords, EachWordIsTheArithmeticItStandsFor)
             [](const Ctx& c) { return c["a"].x() + double(runtime::ecma::toInt32(c["a"].width() - c.it().width()) >> 1) + 3 * c.u; } },
         { "wholeCentreY, on a lower one", Measured::Y, wholeCentreY("t"),
             [](const Ctx& c) { return c["t"].y() + double(runtime::ecma::toInt32(c["t"].height() - c.it().height()) >> 1); } },
+        { "centredIn the owner, across", Measured::X, centredIn(owner),
+            [](const Ctx& c) { return (c.owner<Board>().width() - c.it().width()) / 2; } },
+        { "centredIn the owner, down and lower", Measured::Y, centredIn(owner, 4),
+            [](const Ctx& c) { return (c.owner<Board>().height() - c.it().height()) / 2 + 4 * c.u; } },
+        { "wholeCentredIn the owner", Measured::X, wholeCentredIn(owner),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<Board>().width() - c.it().width()) >> 1); } },
+        { "fromRight of the owner", Measured::X, fromRight(9, owner),
+            [](const Ctx& c) { return c.owner<Board>().width() - c.it().width() - 9 * c.u; } },
+        { "fromBottom of the owner", Measured::Y, fromBottom(r(3), owner),
+            [](const Ctx& c) { return c.owner<Board>().height() - c.it().height() - 3 * c.r; } },
+        { "widthOf the owner, narrower", Measured::Width, widthOf(owner, -20),
+            [](const Ctx& c) { return c.owner<Board>().width() - 20 * c.u; } },
+        { "heightOf the owner", Measured::Height, heightOf(owner), [](const Ctx& c) { return c.owner<Board>().height(); } },
+        { "leftOfShare, a third", Measured::X, leftOfShare(1, 3, 10),
+            [](const Ctx& c) { return c.W / 3 - c.it().width() - 10 * c.u; } },
+        { "leftOfShare, a half, no gap", Measured::X, leftOfShare(0.5), [](const Ctx& c) { return c.W * 0.5 - c.it().width(); } },
+        { "leftOfShare, two thirds overlapping", Measured::X, leftOfShare(2, 3, -6),
+            [](const Ctx& c) { return c.W * 2 / 3 - c.it().width() + 6 * c.u; } },
+        { "leftOfShare, down", Measured::Y, leftOfShare(0.3, 1, rw(5)),
+            [](const Ctx& c) { return c.H * 0.3 - c.it().height() - 5 * c.rw; } },
+        { "centredOnPage", Measured::Y, centredOnPage(), [](const Ctx& c) { return (c.B - c.it().height()) / 2; } },
+        { "centredOnPage, lower", Measured::Y, centredOnPage(7), [](const Ctx& c) { return (c.B - c.it().height()) / 2 + 7 * c.u; } },
+        { "centredOnPage of a hub's page", Measured::Y, centredOnPage(0, stripPage),
+            [](const Ctx& c) { return (stripPage() - c.it().height()) * 0.5; } },
+        { "wholeCentredOnPage", Measured::Y, wholeCentredOnPage(),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c.B - c.it().height()) >> 1); } },
+    };
+    // The word and the sum each built alone on the same anchors: a word reading the owner's
+    // size reads it before the other one was added.
+    const auto measured = [&](const Len& len, Measured field) {
+        const Board::Row rows[] = {
+            kAnchors[0],
+            kAnchors[1],
+            kAnchors[2],
+            { .name = "placed", .region = "small", .scale = 0.9, .width = field == Measured::Width ? len : Len(),
+                .height = field == Measured::Height ? len : Len(), .x = field == Measured::X ? len : Len(),
+                .y = field == Measured::Y ? len : Len() },
+        };
+        auto built = build(*board, rows, { .atlas = atlas });
+        const double value = built["placed"] ? read(*built["placed"], field) : std::numeric_limits<double>::quiet_NaN();
+        board->removeChildren();
+        return value;
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.said);
         auto& seen = collectReports();
         seen.clear();
-        const Board::Row rows[] = {
-            kAnchors[0],
-            kAnchors[1],
-            kAnchors[2],
-            { .name = "word", .region = "small", .scale = 0.9, .width = one.field == Measured::Width ? one.word : Len(),
-                .height = one.field == Measured::Height ? one.word : Len(), .x = one.field == Measured::X ? one.word : Len(),
-                .y = one.field == Measured::Y ? one.word : Len() },
-            { .name = "sum", .region = "small", .scale = 0.9, .width = one.field == Measured::Width ? one.arithmetic : Len(),
-                .height = one.field == Measured::Height ? one.arithmetic : Len(),
-                .x = one.field == Measured::X ? one.arithmetic : Len(), .y = one.field == Measured::Y ? one.arithmetic : Len() },
-        };
-        auto built = build(*board, rows, { .atlas = atlas });
-        ASSERT_TRUE(built["word"] && built["sum"]);
+        const double word = measured(one.word, one.field);
+        const double sum = measured(one.arithmetic, one.field);
         EXPECT_TRUE(seen.empty()) << seen.front();
-        EXPECT_EQ(read(*built["word"], one.field), read(*built["sum"], one.field));
-        EXPECT_NE(read(*built["word"], one.field), 0) << "the case measures something";
-        board->removeChildren();
+        EXPECT_EQ(std::bit_cast<uint64_t>(word), std::bit_cast<uint64_t>(sum)) << word << " against " << sum;
+        EXPECT_NE(word, 0) << "the case measures something";
     }
 }
 
@@ -270,6 +302,9 @@ TEST_F(LayoutWords, AWordThatCannotBeReadIsReportedByName)
         { "int32(below a): not a horizontal field", { .name = "c", .region = "small", .x = int32(below("a")) } },
         { "fillPage: not a horizontal field", { .name = "c", .region = "small", .x = fillPage(3) } },
         { "share: not a place or size field", { .name = "c", .region = "small", .scale = share(1, 2) } },
+        { "rightOf the owner: only the owner's size is read", { .name = "c", .region = "small", .x = rightOf(owner, 5) } },
+        { "centredOnPage: not a horizontal field", { .name = "c", .region = "small", .x = centredOnPage() } },
+        { "leftOfShare: not a place or size field", { .name = "c", .region = "small", .scaleY = leftOfShare(1, 3) } },
     };
     auto& seen = collectReports();
     for (const auto& one : cases) {

@@ -112,7 +112,7 @@ const components::layout::Row<Page> Page::kPanel[] = {
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_BUZHEN_VIEW; }, .tap = &Page::onBuZhen, .bind = to<&Page::_buzhenBtn> },
     // The buff phase's cancel and confirm, hidden until the first accepted press.
     { .name = "cacel", .kind = Kind::Button, .region = "btn_fangqi_click1", .down = "btn_fangqi_click2", .icon = "btn_fangqi_click",
-        .downIcon = "btn_fangqi_clicked", .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() - 50 * c.u; },
+        .downIcon = "btn_fangqi_clicked", .x = leftOfShare(0.5, 1, 50),
         .y = [](const Ctx& c) { return panelInfoTop(c) - c.it().height() - 10 * c.u; }, .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_ADDBUFF_VIEW; }, .hidden = true, .tap = &Page::onCacel,
         .bind = to<&Page::_cacelBtn> },

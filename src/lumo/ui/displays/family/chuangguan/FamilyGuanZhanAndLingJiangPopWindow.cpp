@@ -53,7 +53,7 @@ const components::layout::Row<ClaimWindow> ClaimWindow::kLayout[] = {
         } },
     { .name = "watch", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
-        .x = [](const Ctx& c) { return (c.owner<ClaimWindow>().width() - c.it().width()) * 0.5; },
+        .x = centredIn(owner),
         .y = [](const Ctx& c) { return c.owner<ClaimWindow>().height() - 170 * c.u; }, .tap = &ClaimWindow::onTrigger, .bind = to<&ClaimWindow::_guanzhanBtn> },
 };
 

@@ -234,7 +234,7 @@ std::string FamilyZhanKuangCell2::stagesText() const { return _cgTf ? _cgTf->tex
 // ---- the pop-up ----
 
 const components::layout::Row<RankWindow> RankWindow::kLayout[] = {
-    { .name = "frame", .region = "zk_bg", .width = [](const Ctx& c) { return c.owner<RankWindow>().width() - 40 * c.u; }, .x = 20, .y = 100,
+    { .name = "frame", .region = "zk_bg", .width = widthOf(owner, -40), .x = 20, .y = 100,
         .bind = to<&RankWindow::_cellBg> },
     { .name = "stages", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .width = 300, .height = 35, .x = 20,
         .y = 150, .bind = to<&RankWindow::_infoTf> },
@@ -246,7 +246,7 @@ const components::layout::Row<RankWindow> RankWindow::kLayout[] = {
         .y = [](const Ctx& c) { return bottomOf(c, "stages"); }, .bind = to<&RankWindow::_cellList>,
         .make = [](RankWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return verticalList(::lumo::common::VQUtil::uiscaleNum(2)); } },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-        .icon = "text_ok", .x = [](const Ctx& c) { return (c.owner<RankWindow>().width() - c.it().width()) * 0.5; },
+        .icon = "text_ok", .x = centredIn(owner),
         .y = [](const Ctx& c) { return c.owner<RankWindow>().height() - 160 * c.u; }, .tap = &RankWindow::onTrigger, .bind = to<&RankWindow::_btnOk> },
 };
 

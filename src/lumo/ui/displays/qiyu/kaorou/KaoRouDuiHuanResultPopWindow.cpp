@@ -63,7 +63,7 @@ const components::layout::Row<KaoRouDuiHuanResultPopWindow> KaoRouDuiHuanResultP
         },
         .y = [](const Ctx& c) { return DuiHuanResultParts::deco(c).y() + 10 * c.u; } },
     { .name = "titleDesc", .kind = Kind::Text, .size = &titleFont, .color = INK, .bold = true, .vAlign = "top",
-        .width = [](const Ctx& c) { return DuiHuanResultParts::width(c) - 90 * c.u; }, .height = 80, .x = rw(45), .y = r(80),
+        .width = widthOf(owner, -90), .height = 80, .x = rw(45), .y = r(80),
         .bind = to<&KaoRouDuiHuanResultPopWindow::_titleDesc> },
     { .name = "item", .kind = Kind::Custom, .x = rw(45), .y = r(190), .bind = to<&KaoRouDuiHuanResultPopWindow::_item>,
         .make = [](KaoRouDuiHuanResultPopWindow& w, const Ctx&) -> DisplayRef {

@@ -102,7 +102,7 @@ const components::layout::Row<PrizePopWindow> PrizePopWindow::kLayout[] = {
         .height = wholePx(heightOf("bubble")),
         .x = alignLeft("bubble", 30), .y = alignTop("bubble", -20) },
     { .name = "ok", .kind = Kind::Button, .region = "btn_upSkin", .down = "btn_downSkin",
-        .x = [](const Ctx& c) { return prizeHalf(c.owner<PrizePopWindow>().width() - c.it().width()); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) { return prizeDecoration(c).y() + prizeDecoration(c).height() - c.it().height() - 30 * c.u; },
         .tap = &PrizePopWindow::okHandler },
     { .name = "dedao", .region = "dedao", .x = [](const Ctx& c) { return prizeColumn(c) - c.it().width(); },

@@ -90,7 +90,7 @@ const components::layout::Row<LuoXuCell> LuoXuCell::kLayout[] = {
             field->setVAlign("top");
             return field;
         } },
-    { .name = "time", .region = "time", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 10 * c.u; },
+    { .name = "time", .region = "time", .x = leftOfShare(1, 2, 10),
         .y = [](const Ctx&) { return bossPageHeight() * 0.45; }, .hidden = true },
     { .name = "timeText", .kind = Kind::Text, .text = "00:00:00", .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "center", .width = 200, .height = [](const Ctx& c) { return std::max(c["time"].height(), 40 * c.u); },

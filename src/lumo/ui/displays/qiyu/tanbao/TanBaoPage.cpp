@@ -112,7 +112,7 @@ const Row<TanBaoPage> TanBaoPage::Layout::kPage[] = {
         .x = wholeCentred, .y = wholeCentred },
     // Centred on the main board once the ring and its contents are in it.
     { .name = "board", .kind = Kind::Sprite, .x = wholeCentred,
-        .y = [](const Ctx& c) { return halved(c.B - c.it().height()); }, .bind = to<&TanBaoPage::_cellContainer> },
+        .y = wholeCentredOnPage(), .bind = to<&TanBaoPage::_cellContainer> },
 };
 
 // One square of the ring, placed by the sides measured so far.

@@ -65,7 +65,7 @@ const char* const XiuLianCell::HELP_TEXT =
 
 const components::layout::Row<XiuLianCell> XiuLianCell::kLayout[] = {
     { .name = "bg", .region = "xiulianbg", .scale = cover, .x = centred,
-        .y = [](const Ctx& c) { return (ActivityCell::pageHeight() - c.it().height()) * 0.5; }, .bind = to<&XiuLianCell::_xiulianBg> },
+        .y = centredOnPage(0, ActivityCell::pageHeight), .bind = to<&XiuLianCell::_xiulianBg> },
     { .name = "title", .region = "xianshuxiulian", .x = wholeCentred, .y = 50 },
     { .name = "desc", .region = "desc", .x = wholeCentred, .y = below("title", 10),
         .bind = to<&XiuLianCell::_xiulianDesc> },
