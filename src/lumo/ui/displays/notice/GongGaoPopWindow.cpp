@@ -25,10 +25,7 @@ void GongGaoPopWindow::initialize()
 
 namespace {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 
 }
 

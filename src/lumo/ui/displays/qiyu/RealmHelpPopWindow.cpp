@@ -11,10 +11,7 @@
 
 namespace lumo::ui::displays::qiyu {
 
-using components::layout::Ctx;
 using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using lumo::common::Constants;
 
 double RealmHelpPopWindow::huaWenY(const Ctx& c)
