@@ -12,7 +12,7 @@ WORDS = ['rightOf', 'leftOf', 'below', 'above', 'alignLeft', 'alignTop', 'alignR
          'centreX', 'centreY', 'centred', 'centredIn', 'fromRight', 'fromBottom', 'fill', 'fillWidth',
          'fillHeight', 'widthOf', 'heightOf', 'rest', 'column', 'share', 'endAt', 'fillPage', 'wholePx', 'int32',
          'wholeCentred', 'wholeCentredIn', 'wholeCentreX', 'wholeCentreY', 'leftOfShare', 'centredOnPage',
-         'wholeCentredOnPage', 'owner']
+         'wholeCentredOnPage', 'owner', 'leftFromRight', 'topFromBottom']
 # The owner as the element a word measures: its helpers and casts are read as this name, which
 # only the words of a parent's size may take, in rows the owner holds itself.
 OWNER = '__owner__'
@@ -246,7 +246,7 @@ def included_text(path, text):
 
 HELPER = re.compile(r'^(?P<comment>(?:[ \t]*//[^\n]*\n)*)[ \t]*(?:static |inline )?(?P<ret>double|(?:engine::display::)?DisplayObject&) '
                     r'(?:\w+::)?(?P<name>\w+)\((?P<params>[^()]*)\)\s*\{\s*return (?P<body>[^;{}]*);\s*\}[ \t]*\n', re.M)
-PARAM = re.compile(r'^(?:const (?:layout::)?Ctx& c|const char\* \w+|double \w+|int \w+)$')
+PARAM = re.compile(r'^(?:const (?:\w+::)*Ctx& c|const char\* \w+|double \w+|int \w+)$')
 
 
 def helpers_in(text):

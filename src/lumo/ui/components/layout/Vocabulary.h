@@ -52,6 +52,9 @@ using layout::wholeCentreX;
 using layout::wholeCentreY;
 using layout::wholeCentredOnPage;
 using layout::widthOf;
+using layout::leftFromRight;
+using layout::px;
+using layout::topFromBottom;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 }

@@ -142,4 +142,16 @@ double halfOf(Round round, double space);
 // The index-th column of a table built once per item: A.x + first + index * step, in units.
 constexpr Len column(const char* of, Gap first, double step) { return Len::stepped(Word::Column, of, first.len, step); }
 
+// Its left or top edge n units in from the far edge of the stage, or of the parent A (the owner
+// included), its own size not counted: W - gap or H - gap; A.width - gap or A.height - gap. A
+// fault is reported under the word it rests on (fillWidth, fillHeight, widthOf, heightOf).
+constexpr Len awayFromEnd(Word stage, Word parent, Gap gap, const char* of)
+{
+    Len back = gap.len;
+    back.n = -back.n;
+    return of ? Len::relation(parent, of, nullptr, back) : Len::relation(stage, nullptr, nullptr, gap.len);
+}
+constexpr Len leftFromRight(Gap gap, const char* parent = nullptr) { return awayFromEnd(Word::FillWidth, Word::WidthOf, gap, parent); }
+constexpr Len topFromBottom(Gap gap, const char* parent = nullptr) { return awayFromEnd(Word::FillHeight, Word::HeightOf, gap, parent); }
+
 }

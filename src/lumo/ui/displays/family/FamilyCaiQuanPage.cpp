@@ -70,13 +70,13 @@ const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kLayout[] = 
         .bold = true, .width = widthOf("talkBg", -40),
         .height = heightOf("talkBg"), .x = alignLeft("talkBg", 20),
         .y = alignTop("talkBg") },
-    { .name = "timeBg", .region = "timebg", .x = centredWhole, .y = share(0.5, 1, -50) },
+    { .name = "timeBg", .region = "timebg", .x = wholeCentred, .y = share(0.5, 1, -50) },
     { .name = "time", .kind = Kind::Text, .text = "00:00:00", .size = FontSize::H1, .color = 0xFFFFFE, .bold = true,
         .width = widthOf("timeBg"), .height = heightOf("timeBg"),
         .x = alignLeft("timeBg"), .y = alignTop("timeBg"),
         .bind = to<&FamilyCaiQuanPage::_timeTf> },
     { .name = "caiquan", .kind = Kind::Button, .region = "btn_caiquan_click", .down = "btn_caiquan_clicked",
-        .disabled = "btn_caiquan_disable", .x = centredWhole, .y = below("timeBg", 5),
+        .disabled = "btn_caiquan_disable", .x = wholeCentred, .y = below("timeBg", 5),
         .tap = &FamilyCaiQuanPage::onCaiquan, .bind = to<&FamilyCaiQuanPage::_caiquanBtn> },
     { .name = "shouBg", .region = "namebg_shou", .x = leftOf("caiquan", -15),
         .y = alignTop("caiquan", 45), .bind = to<&FamilyCaiQuanPage::_shoubgImg> },
@@ -87,7 +87,7 @@ const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kLayout[] = 
     { .name = "gong", .region = "gong", .x = alignLeft("gongBg", 15),
         .y = alignTop("gongBg", 5) },
     { .name = "infoFrame", .region = "infobg1", .width = [](const Ctx& c) { return c.unscaledWidth() * c.u - 60 * c.u; },
-        .x = centredWhole, .y = alignBottom("bg", -20) },
+        .x = wholeCentred, .y = alignBottom("bg", -20) },
     { .name = "info", .region = "infobg", .x = alignLeft("infoFrame", 5),
         .y = alignTop("infoFrame", 5), .bind = to<&FamilyCaiQuanPage::_infobg> },
     { .name = "zhanji", .kind = Kind::Button, .region = "btn_zhanji_click", .down = "btn_zhanji_clicked",
@@ -101,28 +101,20 @@ const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kLayout[] = 
 // Built after the panels were emptied and the allowance read.
 const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kTexts[] = {
     { .name = "count", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE,
-        .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._caiquanBtn->width(); }, .height = 45,
-        .x = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._caiquanBtn->x(); },
-        .y = [](const Ctx& c) { auto& b = *c.owner<FamilyCaiQuanPage>()._caiquanBtn; return b.y() + b.height(); },
+        .width = widthOf("caiquan"), .height = 45, .x = alignLeft("caiquan"), .y = below("caiquan"),
         .bind = to<&FamilyCaiQuanPage::_caiquanTf> },
     { .name = "shouName", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE,
-        .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._shoubgImg->width(); },
-        .height = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._shoubgImg->height(); },
-        .x = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._shoubgImg->x(); },
-        .y = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._shoubgImg->y(); }, .bind = to<&FamilyCaiQuanPage::_shouNameTf> },
+        .width = widthOf("shouBg"), .height = heightOf("shouBg"), .x = alignLeft("shouBg"), .y = alignTop("shouBg"),
+        .bind = to<&FamilyCaiQuanPage::_shouNameTf> },
     // Pivot at its right edge, placed at the plate's x: the box ends at the plate's left edge.
     { .name = "gongName", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE,
-        .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._gongbgimg->width(); },
-        .height = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._gongbgimg->height(); },
-        .x = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._gongbgimg->x() - c.it().width(); },
-        .y = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._gongbgimg->y(); }, .bind = to<&FamilyCaiQuanPage::_gongNameTf> },
+        .width = widthOf("gongBg"), .height = heightOf("gongBg"), .x = leftOf("gongBg"), .y = alignTop("gongBg"),
+        .bind = to<&FamilyCaiQuanPage::_gongNameTf> },
     { .name = "first", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
-        .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._infobg->width(); }, .height = 60,
-        .x = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._infobg->x() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._infobg->y() + 5 * c.u; }, .bind = to<&FamilyCaiQuanPage::_firstInfoTf> },
+        .width = widthOf("info"), .height = 60, .x = alignLeft("info", 10), .y = alignTop("info", 5),
+        .bind = to<&FamilyCaiQuanPage::_firstInfoTf> },
     { .name = "second", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
-        .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._infobg->width(); }, .height = 60,
-        .x = alignLeft("first"), .y = below("first", 5),
+        .width = widthOf("info"), .height = 60, .x = alignLeft("first"), .y = below("first", 5),
         .bind = to<&FamilyCaiQuanPage::_secondInfoTf> },
 };
 
@@ -145,14 +137,14 @@ void FamilyCaiQuanPage::initialize()
 void FamilyCaiQuanPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_caiquan_page") });
+    const auto built = components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_caiquan_page") });
     setgongInfo(0, 0);
     setshouInfo(0, 0);
     const runtime::Value config = duelConfig();
     if (config.isObject())
         _caiquan_count = config["info"]["caiquanCount"].toInt32();
     if (_caiquanBtn && _shoubgImg && _gongbgimg && _infobg)
-        components::layout::build(*this, kTexts);
+        components::layout::build(*this, kTexts, { .earlier = &built });
     if (_caiquanTf)
         _caiquanTf->setText("0/" + std::to_string(_caiquan_count));
     _countdown.show = [this](int32_t seconds) {

@@ -19,10 +19,10 @@ using fonts::FontSize;
 }
 
 const components::layout::Row<FamilyCaiQuanPopWindow> FamilyCaiQuanPopWindow::kLayout[] = {
-    { .name = "caption", .region = "txt_select", .x = centredWhole, .y = 220 },
+    { .name = "caption", .region = "txt_select", .x = wholeCentred, .y = 220 },
     { .name = "panel", .region = "bg2", .width = widthOf(owner, -60),
-        .x = centredWhole, .y = 372 },
-    { .name = "scissors", .kind = Kind::Button, .region = "btn_scissors_up", .down = "btn_scissors_down", .x = centredWhole,
+        .x = wholeCentred, .y = 372 },
+    { .name = "scissors", .kind = Kind::Button, .region = "btn_scissors_up", .down = "btn_scissors_down", .x = wholeCentred,
         .y = alignTop("panel", 15), .tap = &FamilyCaiQuanPopWindow::onScissors, .bind = to<&FamilyCaiQuanPopWindow::btnScissors_> },
     { .name = "rock", .kind = Kind::Button, .region = "btn_rock_up", .down = "btn_rock_down",
         .x = leftOf("scissors", 10), .y = alignTop("panel", 15), .below = "scissors",
@@ -31,11 +31,11 @@ const components::layout::Row<FamilyCaiQuanPopWindow> FamilyCaiQuanPopWindow::kL
         .x = rightOf("scissors", 10), .y = alignTop("panel", 15),
         .tap = &FamilyCaiQuanPopWindow::onPaper, .bind = to<&FamilyCaiQuanPopWindow::btnPaper_> },
     { .name = "time", .kind = Kind::Text, .text = "出拳倒计时：30秒", .size = FontSize::H1, .color = 0xFF0000, .vAlign = "center",
-        .width = widthOf(owner), .height = 60, .x = centredWhole, .y = 160,
+        .width = widthOf(owner), .height = 60, .x = wholeCentred, .y = 160,
         .bind = to<&FamilyCaiQuanPopWindow::_timeTf> },
     { .name = "hint", .kind = Kind::Text, .text = "出拳后可自由离开，等待另一名船长对你发起挑战", .size = FontSize::NORMAL,
         .color = 0xFFFFFE, .width = widthOf(owner), .height = 45,
-        .x = centredWhole, .y = below("time", 70) },
+        .x = wholeCentred, .y = below("time", 70) },
 };
 
 FamilyCaiQuanPopWindow::FamilyCaiQuanPopWindow(bool attacker, bool pingshou)

@@ -34,7 +34,7 @@ using fonts::FontSize;
 
 using game::handlers::GameHandle;
 
-double below(const Ctx& c) { return double(runtime::ecma::toInt32(c.H - c["jianshe"].height()) >> 1); }
+double jiansheTop(const Ctx& c) { return double(runtime::ecma::toInt32(c.H - c["jianshe"].height()) >> 1); }
 bool btdz(const Ctx&) { return game::GlobalVars::setting && game::GlobalVars::setting->openBTDZ; }
 
 
@@ -45,7 +45,7 @@ bool btdz(const Ctx&) { return game::GlobalVars::setting && game::GlobalVars::se
 // `below` them: the info band under everything, the events frame under the chat button, the
 // event columns under their title.
 const components::layout::Row<FamilyContent> FamilyContent::kLayout[] = {
-    { .name = "nameBg", .region = "family_name_bg", .x = centredWhole, .y = 100, .bind = to<&FamilyContent::_familyNameBg> },
+    { .name = "nameBg", .region = "family_name_bg", .x = wholeCentred, .y = 100, .bind = to<&FamilyContent::_familyNameBg> },
     { .name = "levelBg", .region = "family_level_bg",
         .x = leftOf("nameBg", -10),
         .y = centreY("nameBg"),
@@ -58,15 +58,15 @@ const components::layout::Row<FamilyContent> FamilyContent::kLayout[] = {
         .width = widthOf("nameBg"), .height = heightOf("nameBg"),
         .x = alignLeft("nameBg"), .y = alignTop("nameBg", -5),
         .bind = to<&FamilyContent::_familyNameTf> },
-    { .name = "infoBg", .region = "family_info_bg", .x = centredWhole,
-        .y = [](const Ctx& c) { return c["nameBg"].y() + c["nameBg"].height() - 20 * c.u; }, .below = "nameBg",
+    { .name = "infoBg", .region = "family_info_bg", .x = wholeCentred,
+        .y = below("nameBg", -20), .below = "nameBg",
         .bind = to<&FamilyContent::_familyInfoBg> },
     { .name = "leftCloud", .region = "left_up_yun", .x = alignLeft("infoBg"),
         .y = alignTop("infoBg") },
     { .name = "rightCloud", .region = "right_up_yun",
         .x = alignRight("infoBg"),
         .y = alignTop("infoBg") },
-    { .name = "noticeBg", .region = "family_notice_bg", .scaleY = [](const Ctx& c) { return 1.1 * c.u; }, .x = centredWhole,
+    { .name = "noticeBg", .region = "family_notice_bg", .scaleY = [](const Ctx& c) { return 1.1 * c.u; }, .x = wholeCentred,
         .y = alignBottom("infoBg", -10),
         .touchable = true, .bind = to<&FamilyContent::_familyNoticeBg> },
     { .name = "members", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "bottom",
@@ -81,10 +81,10 @@ const components::layout::Row<FamilyContent> FamilyContent::kLayout[] = {
         .width = widthOf("noticeBg"), .height = heightOf("noticeBg"),
         .x = alignLeft("noticeBg"), .y = alignTop("noticeBg"),
         .bind = to<&FamilyContent::_familyNoticeTf> },
-    { .name = "jianshe", .kind = Kind::Button, .region = "btn_jianshe_click", .down = "btn_jianshe_clicked", .x = centredWhole,
+    { .name = "jianshe", .kind = Kind::Button, .region = "btn_jianshe_click", .down = "btn_jianshe_clicked", .x = wholeCentred,
         .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H - c.it().height()) >> 1) - 85 * c.u; },
         .tap = &FamilyContent::onJianShe, .bind = to<&FamilyContent::_jiansheBtn> },
-    { .name = "chuangguan", .kind = Kind::Button, .region = "btn_chuangguan_click", .down = "btn_chuangguan_clicked", .x = centredWhole,
+    { .name = "chuangguan", .kind = Kind::Button, .region = "btn_chuangguan_click", .down = "btn_chuangguan_clicked", .x = wholeCentred,
         .y = above("jianshe", -20), .when = btdz,
         .tap = &FamilyContent::onChuangGuan, .bind = to<&FamilyContent::_chuangGuanBtn> },
     { .name = "zhanzheng", .kind = Kind::Button, .region = "btn_zhanzheng_click", .down = "btn_zhanzheng_clicked", .x = 20,
@@ -94,13 +94,13 @@ const components::layout::Row<FamilyContent> FamilyContent::kLayout[] = {
         .x = rightOf("jianshe", 10),
         .y = alignTop("jianshe", 30), .tap = &FamilyContent::onCaiQuan,
         .bind = to<&FamilyContent::_caiquanBtn> },
-    { .name = "guanliBg", .region = "family_guanli_bg", .x = centredWhole, .y = [](const Ctx& c) { return below(c) + 130 * c.u; },
+    { .name = "guanliBg", .region = "family_guanli_bg", .x = wholeCentred, .y = [](const Ctx& c) { return jiansheTop(c) + 130 * c.u; },
         .bind = to<&FamilyContent::_guanLiBg> },
-    { .name = "liaotian", .kind = Kind::Button, .region = "btn_liaotian_click", .down = "btn_liaotian_clicked", .x = centredWhole,
+    { .name = "liaotian", .kind = Kind::Button, .region = "btn_liaotian_click", .down = "btn_liaotian_clicked", .x = wholeCentred,
         .y = alignTop("guanliBg", 5), .tap = &FamilyContent::onLiaoTian,
         .bind = to<&FamilyContent::_liaotianBtn> },
     { .name = "dynamicBg", .region = "family_dynamic_info_bg1", .width = widthOf("guanliBg"),
-        .x = centredWhole, .y = [](const Ctx& c) { return c["liaotian"].y() + c["liaotian"].height(); }, .below = "liaotian",
+        .x = wholeCentred, .y = below("liaotian"), .below = "liaotian",
         .bind = to<&FamilyContent::_familyDynamicBg> },
     { .name = "chengyuan", .kind = Kind::Button, .region = "btn_chengyuan_click", .down = "btn_chengyuan_clicked",
         .x = leftOf("liaotian", 20),
@@ -118,10 +118,10 @@ const components::layout::Row<FamilyContent> FamilyContent::kLayout[] = {
         .x = rightOf("paihang", 20),
         .y = alignTop("liaotian"), .tap = &FamilyContent::onZhanLiPin,
         .bind = to<&FamilyContent::_zhanlipinBtn> },
-    { .name = "dynamicTitle", .region = "family_dynamic_info_title", .x = centredWhole,
+    { .name = "dynamicTitle", .region = "family_dynamic_info_title", .x = wholeCentred,
         .y = alignTop("dynamicBg", 20), .bind = to<&FamilyContent::_familyDynamicTitle> },
-    { .name = "dynamicBg1", .region = "family_dynamic_info_bg", .x = centredWhole,
-        .y = [](const Ctx& c) { return c["dynamicTitle"].y() + c["dynamicTitle"].height() - 10 * c.u; }, .below = "dynamicTitle",
+    { .name = "dynamicBg1", .region = "family_dynamic_info_bg", .x = wholeCentred,
+        .y = below("dynamicTitle", -10), .below = "dynamicTitle",
         .bind = to<&FamilyContent::_familyDynamicBg1> },
     { .name = "events", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
         .width = widthOf("dynamicBg1", -140),

@@ -23,7 +23,7 @@ using namespace components::layout::vocabulary;
 const components::layout::Row<FamilyCreateOrJoinContent> FamilyCreateOrJoinContent::kLayout[] = {
     { .name = "bg", .region = "bg", .width = fill, .height = fillPage(),
         .x = 0, .y = 30, .bind = to<&FamilyCreateOrJoinContent::_familybg> },
-    { .name = "desc", .region = "desc", .x = centredWhole, .y = alignTop("bg", 200),
+    { .name = "desc", .region = "desc", .x = wholeCentred, .y = alignTop("bg", 200),
         .bind = to<&FamilyCreateOrJoinContent::_descimg> },
     { .name = "create", .kind = Kind::Button, .region = "btn_create_click", .down = "btn_create_clicked", .x = 40,
         .y = alignBottom("bg", -150),
@@ -31,8 +31,8 @@ const components::layout::Row<FamilyCreateOrJoinContent> FamilyCreateOrJoinConte
     { .name = "join", .kind = Kind::Button, .region = "btn_join_click", .down = "btn_join_clicked",
         .x = fromRight(40), .y = alignTop("create"),
         .tap = &FamilyCreateOrJoinContent::onJoin, .bind = to<&FamilyCreateOrJoinContent::_joinBtn> },
-    { .name = "top", .region = "mask", .x = centredWhole, .y = 50, .bind = to<&FamilyCreateOrJoinContent::_top> },
-    { .name = "bottom", .region = "bottom", .x = centredWhole, .y = [](const Ctx& c) { return c.H - c.it().height(); },
+    { .name = "top", .region = "mask", .x = wholeCentred, .y = 50, .bind = to<&FamilyCreateOrJoinContent::_top> },
+    { .name = "bottom", .region = "bottom", .x = wholeCentred, .y = [](const Ctx& c) { return c.H - c.it().height(); },
         .bind = to<&FamilyCreateOrJoinContent::_bottom> },
 };
 

@@ -45,7 +45,7 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kLay
         .color = 0x442E13, .bold = true, .width = widthOf("descbg", -30),
         .height = heightOf("descbg", -40),
         .x = alignLeft("descbg", 15), .y = alignTop("descbg") },
-    { .name = "inputbg", .atlas = "ui2_family_create", .region = "inputbg", .x = centredWhole,
+    { .name = "inputbg", .atlas = "ui2_family_create", .region = "inputbg", .x = wholeCentred,
         .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H) >> 1); } },
     { .name = "input", .kind = Kind::Custom, .width = widthOf("inputbg", -20),
         .height = heightOf("inputbg", -30),
@@ -64,7 +64,7 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kLay
             editor->setProperty("softKeyboardType", "default");
             return input;
         } },
-    { .name = "bottom", .atlas = "ui2_family_create", .region = "bottom", .x = centredWhole,
+    { .name = "bottom", .atlas = "ui2_family_create", .region = "bottom", .x = wholeCentred,
         .y = below("inputbg", 10) },
     { .name = "need", .kind = Kind::Text, .text = "需", .size = FontSize::H1, .color = 0xFF0000, .hAlign = "right",
         .width = 50, .height = 50, .x = alignLeft("inputbg", 10),
@@ -94,8 +94,8 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kCos
             return gold;
         } },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .icon = "text_ok", .x = centredWhole,
-        .y = [](const Ctx& c) { return c.owner<FamilyCreatePopWindow>().height() - 170 * c.u; },
+        .down = "btn_upSkin2_down", .icon = "text_ok", .x = wholeCentred,
+        .y = topFromBottom(170, owner),
         .tap = &FamilyCreatePopWindow::onClick, .bind = to<&FamilyCreatePopWindow::_btnOk> },
 };
 

@@ -30,7 +30,7 @@ double guildTextY(const Ctx& c)
 }
 
 const components::layout::Row<FamilyGuildRow> FamilyGuildRow::kRow[] = {
-    { .name = "bg", .region = "info_bg", .scale = rowScale, .x = centredWhole, .y = 0, .touchable = true,
+    { .name = "bg", .region = "info_bg", .scale = rowScale, .x = wholeCentred, .y = 0, .touchable = true,
         .bind = to<&FamilyGuildRow::_cellbg> },
     { .name = "c0", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x43281C, .width = joinNarrow, .height = 45,
         .x = guildColumn<0>, .y = guildTextY },
@@ -51,11 +51,11 @@ const components::layout::Row<FamilyGuildRow> FamilyGuildRow::kRow[] = {
 
 const components::layout::Row<FamilyGuildRow> FamilyGuildRow::kPanel[] = {
     { .name = "bg1", .region = "info_bg2", .scale = rowScale, .height = [](const Ctx& c) { return c.it().height() - 45 * c.u; },
-        .x = centredWhole,
+        .x = wholeCentred,
         .y = [](const Ctx& c) { auto& bg = *c.owner<FamilyGuildRow>()._cellbg; return bg.y() + bg.height() - 10 * c.u; },
         .bind = to<&FamilyGuildRow::_cellbg1> },
     { .name = "detail", .kind = Kind::Button, .region = "btn_bg_up", .down = "btn_bg_down", .icon = "btn_icon_xiangqing_up",
-        .downIcon = "btn_icon_xiangqing_down", .x = centredWhole, .y = alignTop("bg1", 15), .tap = &FamilyGuildRow::onDetail,
+        .downIcon = "btn_icon_xiangqing_down", .x = wholeCentred, .y = alignTop("bg1", 15), .tap = &FamilyGuildRow::onDetail,
         .bind = to<&FamilyGuildRow::_detailBtn> },
     { .name = "duixing", .kind = Kind::Button, .region = "btn_bg_up", .down = "btn_bg_down", .icon = "btn_icon_duixing_up",
         .downIcon = "btn_icon_duixing_down", .x = [](const Ctx& c) { return c["detail"].x() - c["detail"].width() - 15 * c.u; },

@@ -41,7 +41,7 @@ const components::layout::Row<FamilyJianShePage> FamilyJianShePage::kLayout[] = 
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
         .x = fromRight(20), .y = 180, .tap = &FamilyJianShePage::onBack,
         .bind = to<&FamilyJianShePage::_backBtn> },
-    { .name = "desc", .region = "desc", .x = centredWhole, .y = below("back") },
+    { .name = "desc", .region = "desc", .x = wholeCentred, .y = below("back") },
     { .name = "jianshe", .kind = Kind::Button, .region = "btn_jianshe_click", .down = "btn_jianshe_clicked", .x = 55,
         .y = alignBottom("bg", -250), .tap = &FamilyJianShePage::onJianshe,
         .bind = to<&FamilyJianShePage::_jiansheBtn> },
@@ -60,8 +60,8 @@ const components::layout::Row<FamilyJianShePage> FamilyJianShePage::kLayout[] = 
             label->setIcon("gold", runtime::Value("ICON"));
             return label;
         } },
-    { .name = "frame", .region = "bg1", .x = centredWhole, .y = below("exp100", 10) },
-    { .name = "frame1", .region = "bg2", .x = centredWhole, .y = alignTop("frame", 10) },
+    { .name = "frame", .region = "bg1", .x = wholeCentred, .y = below("exp100", 10) },
+    { .name = "frame1", .region = "bg2", .x = wholeCentred, .y = alignTop("frame", 10) },
     { .name = "events", .kind = Kind::List, .width = fill,
         .height = heightOf("frame1", -40), .x = 50,
         .y = alignTop("frame1", 20), .bind = to<&FamilyJianShePage::_jiansheDynamicInfo> },

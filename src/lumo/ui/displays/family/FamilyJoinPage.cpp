@@ -43,7 +43,7 @@ const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
     guildHead<FamilyJoinPage>("h2", "盟主", 0x442E13, joinNarrow, guildColumn<2>, headY),
     guildHead<FamilyJoinPage>("h3", "等级", 0x442E13, joinNarrow, guildColumn<3>, headY),
     guildHead<FamilyJoinPage>("h4", "人数", 0x442E13, joinNarrow, guildColumn<4>, headY),
-    { .name = "line", .region = "line", .x = centredWhole,
+    { .name = "line", .region = "line", .x = wholeCentred,
         .y = [](const Ctx& c) { return c["title"].y() + 250 * c.u - c.it().height(); } },
     { .name = "searchBg", .region = "findTf_bg", .x = 80, .y = alignTop("title", 120) },
     { .name = "search", .kind = Kind::Custom, .width = widthOf("searchBg"),

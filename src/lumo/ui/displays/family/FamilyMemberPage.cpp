@@ -45,7 +45,7 @@ const components::layout::Row<FamilyMemberPage> FamilyMemberPage::kLayout[] = {
         .y = alignTop("title", 120) },
     { .name = "h5", .kind = Kind::Text, .text = "贡献", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
         .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * wideColumn(c) + 2 * narrowColumn(c); }, .y = alignTop("title", 120) },
-    { .name = "line", .region = "line", .x = centredWhole, .y = alignTop("title", 165) },
+    { .name = "line", .region = "line", .x = wholeCentred, .y = alignTop("title", 165) },
     { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.B - (c["title"].y() + 230 * c.u); }, .x = 0,
         .y = below("line", 5), .bind = to<&FamilyMemberPage::_memberList>,

@@ -45,9 +45,9 @@ const components::layout::Row<FamilyRankPage> FamilyRankPage::kLayout[] = {
     guildHead<FamilyRankPage>("h2", "盟主", 0x43281C, rankNarrow, guildColumn<2>, rankHeadY),
     guildHead<FamilyRankPage>("h3", "等级", 0x43281C, rankNarrow, guildColumn<3>, rankHeadY),
     guildHead<FamilyRankPage>("h4", "人数", 0x43281C, rankNarrow, guildColumn<4>, rankHeadY),
-    { .name = "line", .region = "hengxian", .x = centredWhole, .y = alignTop("title", 165) },
+    { .name = "line", .region = "hengxian", .x = wholeCentred, .y = alignTop("title", 165) },
     // The band spans the screen, not the design width.
-    { .name = "band", .region = "myinfo_bg", .scale = components::layout::rw(1), .x = centredWhole,
+    { .name = "band", .region = "myinfo_bg", .scale = components::layout::rw(1), .x = wholeCentred,
         .y = below("line"), .bind = to<&FamilyRankPage::_infoBg> },
     { .name = "levelBg", .region = "family_level_bg", .x = alignLeft("band", 30),
         .y = alignTop("band", 20), .bind = to<&FamilyRankPage::_familyLevelBg> },

@@ -16,7 +16,7 @@ using namespace components::layout::vocabulary;
 }
 
 const components::layout::Row<FamilyRenMingPopWindow> FamilyRenMingPopWindow::kLayout[] = {
-    { .name = "deputy", .kind = Kind::Button, .region = "btn_fzz_click", .down = "btn_fzz_clicked", .x = centredWhole, .y = 200,
+    { .name = "deputy", .kind = Kind::Button, .region = "btn_fzz_click", .down = "btn_fzz_clicked", .x = wholeCentred, .y = 200,
         .tap = &FamilyRenMingPopWindow::onDeputy, .bind = to<&FamilyRenMingPopWindow::_fzzBtn> },
     { .name = "elite", .kind = Kind::Button, .region = "btn_jy_click", .down = "btn_jy_clicked",
         .x = alignLeft("deputy"), .y = below("deputy", 40),

@@ -34,7 +34,7 @@ const components::layout::Row<FamilyShenQingPage> FamilyShenQingPage::kLayout[] 
             return runtime::make<components::VQTitlePanel>("txt_familyshenqing");
         } },
     { .name = "level", .kind = Kind::Button, .region = "btn_skin_up", .down = "btn_skin_down", .icon = "txt_level_up",
-        .downIcon = "txt_level_down", .x = centredWhole, .y = alignTop("title", 120),
+        .downIcon = "txt_level_down", .x = wholeCentred, .y = alignTop("title", 120),
         .tap = &FamilyShenQingPage::onLevel, .bind = to<&FamilyShenQingPage::_levelBtn> },
     { .name = "jujue", .kind = Kind::Button, .region = "btn_skin_up", .down = "btn_skin_down", .icon = "txt_all_jujue_up",
         .downIcon = "txt_all_jujue_down", .x = leftOf("level", 30),
@@ -51,7 +51,7 @@ const components::layout::Row<FamilyShenQingPage> FamilyShenQingPage::kLayout[] 
     { .name = "h3", .kind = Kind::Text, .text = "竞技排名", .size = FontSize::LITTLE_SMALL, .color = 0x43281C, .bold = true,
         .hAlign = "center", .width = headWidth, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * c.W / 6; },
         .y = below("level", 10) },
-    { .name = "line", .region = "hengxian", .x = centredWhole,
+    { .name = "line", .region = "hengxian", .x = wholeCentred,
         .y = below("level", 60) },
     { .name = "list", .kind = Kind::List, .width = fill,
         .height = [](const Ctx& c) { return c.B - 10 * c.u - (c["line"].y() + c["line"].height()); }, .x = 0,

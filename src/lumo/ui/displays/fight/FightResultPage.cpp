@@ -120,7 +120,7 @@ const FightResultPage::Row FightResultPage::kBackground[] = {
 
 const FightResultPage::Row FightResultPage::kButtons[] = {
     { .name = "replay", .kind = Kind::Button, .atlas = kResultAtlas, .region = "btn_skin2", .down = "btn_skin21", .icon = "txt_replay",
-        .downIcon = "txt_replay_down", .x = rw(75), .y = [](const Ctx& c) { return c.H - 125 * c.u; },
+        .downIcon = "txt_replay_down", .x = rw(75), .y = topFromBottom(125),
         .tap = &FightResultPage::onReplay, .bind = to<&FightResultPage::_replayBtn> },
     { .name = "close", .kind = Kind::Button, .atlas = kResultAtlas, .region = "btn_skin2", .down = "btn_skin21", .icon = "text_close",
         .downIcon = "text_close_down", .x = [](const Ctx& c) { return c.W - c.it().width() - c["replay"].x(); },
@@ -167,7 +167,7 @@ const FightResultPage::Row FightResultPage::kPrize[] = {
 
 const FightResultPage::Row FightResultPage::kStrength[] = {
     { .name = "strength", .kind = Kind::Button, .atlas = kResultAtlas, .region = "btn_strength", .down = "btn_strength_down",
-        .x = centred, .y = [](const Ctx& c) { return c.H - 220 * c.u; },
+        .x = centred, .y = topFromBottom(220),
         .tap = &FightResultPage::onStrength, .bind = to<&FightResultPage::_strengthBtn> },
 };
 

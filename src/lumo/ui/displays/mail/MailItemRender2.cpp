@@ -65,7 +65,6 @@ int32_t labelSide(double n) { return static_cast<int32_t>(VQUtil::numberDPITrans
 
 struct MailRowParts {
     static engine::display::DisplayObject& bg(const Ctx& c) { return *mailRow(c)._bg; }
-    static engine::display::DisplayObject& mainButton(const Ctx& c) { return *mailRow(c)._btn; }
     static bool hasMain(const Ctx& c) { return mailRow(c)._look->act != Act::None; }
     static bool hasAgree(const Ctx& c) { return mailRow(c)._look->agree; }
     static DisplayRef main(MailItemRender2& row, const Ctx&)
@@ -82,20 +81,19 @@ const components::layout::Row<MailItemRender2> MailItemRender2::kLayout[] = {
         .bind = to<&MailItemRender2::_tfText> },
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0, .hAlign = "left", .vAlign = "top",
         .width = widthOf("text"), .height = 40, .x = alignLeft("text"),
-        .y = [](const Ctx& c) { return c["bg"].height() - 43 * c.u; }, .bind = to<&MailItemRender2::_tfTime> },
+        .y = topFromBottom(43, "bg"), .bind = to<&MailItemRender2::_tfTime> },
 };
 
 const components::layout::Row<MailItemRender2> MailItemRender2::kButtons[] = {
-    { .name = "main", .kind = Kind::Custom, .x = [](const Ctx& c) { return MailRowParts::bg(c).width() - c.it().width() - 15 * c.u; },
-        .y = [](const Ctx& c) { return MailRowParts::bg(c).height() - c.it().height() - 10 * c.u; }, .when = MailRowParts::hasMain,
+    { .name = "main", .kind = Kind::Custom, .x = fromRight(15, "bg"), .y = fromBottom(10, "bg"), .when = MailRowParts::hasMain,
         .tap = &MailItemRender2::onMainTap, .bind = to<&MailItemRender2::_btn>, .make = MailRowParts::main },
     { .name = "agree", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "btn_agree_upSkin",
-        .downIcon = "btn_agree_downSkin", .x = [](const Ctx& c) { return MailRowParts::mainButton(c).x() - c.it().width() - 5 * c.u; },
-        .y = [](const Ctx& c) { return MailRowParts::mainButton(c).y(); }, .when = MailRowParts::hasAgree,
+        .downIcon = "btn_agree_downSkin", .x = leftOf("main", 5),
+        .y = alignTop("main"), .when = MailRowParts::hasAgree,
         .tap = &MailItemRender2::onAgreeHandler, .bind = to<&MailItemRender2::_btn2> },
     { .name = "reply", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .icon = "btn_msg_upSkin",
-        .downIcon = "btn_msg_downSkin", .x = [](const Ctx& c) { return MailRowParts::bg(c).width() - c.it().width() - 15 * c.u; },
-        .y = [](const Ctx& c) { return MailRowParts::bg(c).height() - c.it().height() - 10 * c.u; }, .when = MailRowParts::hasAgree,
+        .downIcon = "btn_msg_downSkin", .x = fromRight(15, "bg"),
+        .y = fromBottom(10, "bg"), .when = MailRowParts::hasAgree,
         .hidden = true, .tap = &MailItemRender2::onLiuYanHandler, .bind = to<&MailItemRender2::_btn3> },
 };
 
@@ -180,7 +178,7 @@ void MailItemRender2::createUI()
 {
     clear();
     _look = &lookOf(_mailItem->type, _mailItem->status);
-    components::layout::build(*this, kLayout, { .atlas = _atlas });
+    const auto built = components::layout::build(*this, kLayout, { .atlas = _atlas });
     if (!_bg)
         return;
     bgWidth = static_cast<int32_t>(_bg->width());
@@ -188,7 +186,7 @@ void MailItemRender2::createUI()
         _tfText->setText(_mailItem->name.value_or("") + "\n" + bodyText(_look->body, *_mailItem));
     if (_tfTime)
         _tfTime->setText(VQUtil::getPopularFormatTimeString(_mailItem->time));
-    components::layout::build(*this, kButtons, { .atlas = _atlas });
+    components::layout::build(*this, kButtons, { .atlas = _atlas, .earlier = &built });
     if (_btn3)
         _btn3->setTouchable(false);
     if (_look->label != Label::None) {

@@ -85,7 +85,7 @@ const RenDaoSelectPage::Row RenDaoSelectPage::kLayout[] = {
         .x = fromRight(50), .y = r(155),
         .tap = &RenDaoSelectPage::touchEventHandle, .bind = to<&RenDaoSelectPage::_okBtn> },
     { .name = "line", .region = "tiaowen", .x = centred,
-        .y = [](const Ctx& c) { return c["ornament"].y() + c["ornament"].height() + 5; }, .bind = to<&RenDaoSelectPage::_line> },
+        .y = below("ornament", px(5)), .bind = to<&RenDaoSelectPage::_line> },
 };
 
 RenDaoSelectPage::RenDaoSelectPage() : UIWindow(-1)

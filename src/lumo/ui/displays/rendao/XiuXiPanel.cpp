@@ -144,8 +144,7 @@ struct XiuXiParts {
         .x = XiuXiParts::frameX<I>, .y = XiuXiParts::frameY, .bind = XiuXiParts::bindFrame<I> },                     \
     {                                                                                                                 \
         .name = "face" #I, .kind = Kind::Custom, .scale = [](const Ctx& c) { return c["frame" #I].scaleX() * 0.9; }, \
-        .x = [](const Ctx& c) { return c["frame" #I].x() + 8 * c.u; },                                               \
-        .y = [](const Ctx& c) { return c["frame" #I].y() + 8 * c.u; }, .bind = XiuXiParts::bindFace<I>,              \
+        .x = alignLeft("frame" #I, 8), .y = alignTop("frame" #I, 8), .bind = XiuXiParts::bindFace<I>,                   \
         .make = XiuXiParts::face<I>                                                                                  \
     }
 

@@ -198,7 +198,7 @@ const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
         .y = fillPage(55), .tap = &SkillThinkSelectPage::onPre, .bind = to<&SkillThinkSelectPage::_preBtn> },
     { .name = "next", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "next", .x = rw(368),
         .y = alignTop("pre"), .tap = &SkillThinkSelectPage::onNext, .bind = to<&SkillThinkSelectPage::_nextBtn> },
-    { .name = "pageBg", .region = "pageBg", .x = rw(270), .y = [](const Ctx& c) { return c["pre"].y() + 3; } },
+    { .name = "pageBg", .region = "pageBg", .x = rw(270), .y = alignTop("pre", px(3)) },
     { .name = "pageText", .kind = Kind::Text, .text = "", .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "center", .width = 100, .height = 45, .x = rw(270), .y = alignTop("pageBg"),
         .bind = to<&SkillThinkSelectPage::_pageTF> },

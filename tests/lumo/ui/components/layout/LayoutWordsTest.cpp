@@ -322,4 +322,49 @@ TEST_F(LayoutWords, AWordThatCannotBeReadIsReportedByName)
     }
 }
 
+// A place n units in from the far edge, the element's own size not counted: of the stage, of
+// a parent, of the owner; in the other axis's field it is reported.
+TEST_F(LayoutWords, AnEdgeInFromTheFarEdgeIsTheArithmeticItStandsFor)
+{
+    const Board::Row rows[] = {
+        kAnchors[0],
+        { .name = "right", .region = "small", .x = leftFromRight(130) },
+        { .name = "rightSum", .region = "small", .x = [](const Ctx& c) { return c.W - 130 * c.u; } },
+        { .name = "down", .region = "small", .y = topFromBottom(r(80)) },
+        { .name = "downSum", .region = "small", .y = [](const Ctx& c) { return c.H - 80 * c.r; } },
+        { .name = "inA", .region = "small", .x = leftFromRight(7.5, "a"), .y = topFromBottom(-3, "a") },
+        { .name = "inASum", .region = "small", .x = [](const Ctx& c) { return c["a"].width() - 7.5 * c.u; },
+            .y = [](const Ctx& c) { return c["a"].height() + 3 * c.u; } },
+        { .name = "owned", .region = "small", .x = leftFromRight(20, owner), .y = topFromBottom(170, owner) },
+        { .name = "ownedSum", .region = "small", .x = [](const Ctx& c) { return c.owner<Board>().width() - 20 * c.u; },
+            .y = [](const Ctx& c) { return c.owner<Board>().height() - 170 * c.u; } },
+    };
+    auto& seen = collectReports();
+    seen.clear();
+    auto built = build(*board, rows, { .atlas = atlas });
+    EXPECT_TRUE(seen.empty()) << seen.front();
+    const auto same = [&](const char* word, const char* sum, Measured field) {
+        ASSERT_TRUE(built[word] && built[sum]);
+        EXPECT_EQ(std::bit_cast<uint64_t>(read(*built[word], field)), std::bit_cast<uint64_t>(read(*built[sum], field))) << word;
+        EXPECT_NE(read(*built[word], field), 0) << word;
+    };
+    same("right", "rightSum", Measured::X);
+    same("down", "downSum", Measured::Y);
+    same("inA", "inASum", Measured::X);
+    same("inA", "inASum", Measured::Y);
+    same("owned", "ownedSum", Measured::X);
+    same("owned", "ownedSum", Measured::Y);
+    EXPECT_LT(built["right"]->x(), board->width()) << "in from the stage's right, not past it";
+    board->removeChildren();
+
+    seen.clear();
+    const Board::Row wrong[] = { kAnchors[0], { .name = "c", .region = "small", .y = leftFromRight(5) },
+        { .name = "d", .region = "small", .x = topFromBottom(5, "gone") } };
+    build(*board, wrong, { .atlas = atlas });
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].find("fillWidth: not a vertical field"), std::string::npos) << seen[0];
+    EXPECT_NE(seen[1].find("heightOf gone: no element gone"), std::string::npos) << seen[1];
+    board->removeChildren();
+}
+
 }

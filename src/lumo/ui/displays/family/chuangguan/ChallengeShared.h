@@ -24,9 +24,7 @@ runtime::Value warRecord();
 int32_t tokenItemId();
 int32_t tokenCap();
 
-// Edges of an element made earlier in a table, and the integer halving the screens centre by.
-inline double bottomOf(const components::layout::Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-inline double rightOf(const components::layout::Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
+// The integer halving the screens centre by.
 inline double halved(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
 
 // The challenge screens' one bonus label: an icon of the shell's icon atlas and a number, in

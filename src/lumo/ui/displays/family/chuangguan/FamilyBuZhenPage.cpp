@@ -29,7 +29,7 @@ using OrderPage = FamilyBuZhenPage;
 const components::layout::Row<OrderPage> OrderPage::kLayout[] = {
     { .name = "bg", .region = "win_bg", .width = fill, .height = fillPage(60),
         .x = 0, .y = 60, .bind = to<&OrderPage::_bg> },
-    { .name = "ok", .kind = Kind::Button, .region = "btn_ok_click", .down = "btn_ok_clicked", .x = centredWhole,
+    { .name = "ok", .kind = Kind::Button, .region = "btn_ok_click", .down = "btn_ok_clicked", .x = wholeCentred,
         .y = alignBottom("bg", -10), .tap = &OrderPage::onOk,
         .bind = to<&OrderPage::_okBtn> },
     { .name = "list", .kind = Kind::Custom, .width = fill,

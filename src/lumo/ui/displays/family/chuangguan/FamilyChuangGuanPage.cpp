@@ -68,12 +68,12 @@ void removeGroup(components::layout::Handle<engine::display::Sprite>& holder)
 const components::layout::Row<Page> Page::kLayout[] = {
     { .name = "bg", .region = "bg", .width = fill, .height = fillPage(130),
         .x = 0, .y = 60, .bind = to<&Page::_chuangGuanBG> },
-    { .name = "title", .region = "chuangguan", .x = centredWhole, .y = alignTop("bg", 55),
+    { .name = "title", .region = "chuangguan", .x = wholeCentred, .y = alignTop("bg", 55),
         .bind = to<&Page::_chuangGuan> },
     { .name = "desc", .kind = Kind::Text, .text = "联盟闯关，联盟实力一较高下", .size = FontSize::NORMAL, .color = 0x000000,
-        .width = 400, .height = 45, .x = centredWhole,
+        .width = 400, .height = 45, .x = wholeCentred,
         .y = below("title", -25), .bind = to<&Page::_descTf> },
-    { .name = "info", .region = "info_bg", .x = centredWhole, .y = [](const Ctx& c) { return c.H - c.it().height() - 50 * c.u; },
+    { .name = "info", .region = "info_bg", .x = wholeCentred, .y = [](const Ctx& c) { return c.H - c.it().height() - 50 * c.u; },
         .bind = to<&Page::_cgInfoBG> },
     // The two anchors of the over view: placed, never shown.
     { .name = "leftYun", .region = "right_yun", .scaleX = [](const Ctx& c) { return -c.u; }, .x = [](const Ctx& c) { return c.it().width(); },
@@ -91,7 +91,7 @@ const components::layout::Row<Page> Page::kLayout[] = {
         .bind = to<&Page::_zhankuangTf> },
     { .name = "ages", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
         .width = 100, .height = heightOf("events"),
-        .x = [](const Ctx& c) { return c["events"].x() + c["events"].width() + 10 * c.u; }, .y = alignTop("events"),
+        .x = rightOf("events", 10), .y = alignTop("events"),
         .bind = to<&Page::_zhankuangTiemTf> },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
         .x = fromRight(20), .y = alignTop("bg", 85),
@@ -102,19 +102,19 @@ const components::layout::Row<Page> Page::kLayout[] = {
 const components::layout::Row<Page> Page::kBaoMing[] = {
     { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_baoMingGroup> },
     { .name = "line", .kind = Kind::Text, .text = "18:30前报名", .size = FontSize::NORMAL, .color = 0xFFD700, .width = 400, .height = 45,
-        .x = centredWhole, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group", .bind = to<&Page::_baoMingTf> },
-    { .name = "button", .kind = Kind::Button, .region = "btn_baoming_click", .down = "btn_baoming_clicked", .x = centredWhole,
+        .x = wholeCentred, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group", .bind = to<&Page::_baoMingTf> },
+    { .name = "button", .kind = Kind::Button, .region = "btn_baoming_click", .down = "btn_baoming_clicked", .x = wholeCentred,
         .y = above("line", 100), .parent = "group", .tap = &Page::onBaoMing,
         .bind = to<&Page::_baoMingBtn> },
 };
 
 const components::layout::Row<Page> Page::kOver[] = {
     { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_overGroup> },
-    { .name = "line", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = 500, .height = 45, .x = centredWhole,
+    { .name = "line", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = 500, .height = 45, .x = wholeCentred,
         .y = [](const Ctx& c) { return page(c).leftAnchor() ? page(c).leftAnchor()->y() - c.it().height() : 0; }, .parent = "group",
         .bind = to<&Page::_chuangGuanNumTf> },
     { .name = "tomorrow", .kind = Kind::Text, .text = "明日可再报名参战", .size = FontSize::NORMAL, .color = 0xFFD700, .width = 400,
-        .height = 45, .x = centredWhole, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group",
+        .height = 45, .x = wholeCentred, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group",
         .bind = to<&Page::_overDescTf> },
     { .name = "replay", .kind = Kind::Button, .region = "btn_chongbo_click", .down = "btn_chongbo_clicked", .x = 20,
         .y = [](const Ctx& c) { return page(c).leftAnchor() ? page(c).leftAnchor()->y() + 20 * c.u : 0; }, .parent = "group",

@@ -35,7 +35,6 @@ constexpr int32_t HP = 0, ATK = 1, DEF = 2, MP = 3;
 int32_t type(const Ctx& c) { return c.owner<Page>().panelType(); }
 double panelInfoTop(const Ctx& c) { return c.owner<Page>().infoTop(); }
 double lingHeight(const Ctx& c) { return c.owner<Page>().tokenRowBg() ? c.owner<Page>().tokenRowBg()->height() : 0; }
-double rowTop(const Ctx& c) { return bottomOf(c, "descsp"); }
 
 int32_t& field(BangWarLingStatus& info, int32_t attribute)
 {
@@ -64,30 +63,30 @@ runtime::Ref<engine::display::DisplayObject> label(const char* icon) { return bo
 // The panel's common part; the rows of the phase follow in a table of their own.
 const components::layout::Row<Page> Page::kPanel[] = {
     { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_panel> },
-    { .name = "timeBg", .region = "timebg", .x = centredWhole,
+    { .name = "timeBg", .region = "timebg", .x = wholeCentred,
         .y = [](const Ctx& c) { return c.owner<Page>().descField() ? c.owner<Page>().descField()->y() + c.owner<Page>().descField()->height() + 100 * c.u : 0; },
         .parent = "group", .bind = to<&Page::_startFightTimeBg> },
-    { .name = "time19", .region = "time19", .x = centredWhole, .y = alignTop("timeBg", 5), .parent = "group",
+    { .name = "time19", .region = "time19", .x = wholeCentred, .y = alignTop("timeBg", 5), .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_BUZHEN_VIEW; }, .bind = to<&Page::_startFightTime> },
-    { .name = "time20", .region = "time20", .x = centredWhole, .y = alignTop("timeBg", 5), .parent = "group",
+    { .name = "time20", .region = "time20", .x = wholeCentred, .y = alignTop("timeBg", 5), .parent = "group",
         .when = [](const Ctx& c) { return type(c) != Page::TYPE_BUZHEN_VIEW; }, .bind = to<&Page::_startFightTime> },
-    { .name = "descsp", .kind = Kind::Custom, .x = centredWhole, .y = alignTop("timeBg", 70), .parent = "group",
+    { .name = "descsp", .kind = Kind::Custom, .x = wholeCentred, .y = alignTop("timeBg", 70), .parent = "group",
         .bind = to<&Page::_descsp>, .make = [](Page& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return p.getLingDesc(); } },
     { .name = "phase", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFF0000, .width = 450, .height = lingHeight,
-        .x = centredWhole, .y = [](const Ctx& c) { return rowTop(c) + 20 * c.u; }, .parent = "group", .bind = to<&Page::_buzhenDescTf> },
+        .x = wholeCentred, .y = below("descsp", 20), .parent = "group", .bind = to<&Page::_buzhenDescTf> },
     // Four buttons 30u apart, centred as a group of equal widths.
     { .name = "xue", .kind = Kind::Button, .region = "btn_xue_click", .down = "btn_xue_clicked",
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - (90 * c.u + 4 * c.it().width())) >> 1); },
-        .y = [](const Ctx& c) { return rowTop(c) + 30 * c.u; }, .parent = "group", .hidden = true, .tap = &Page::onXue,
+        .y = below("descsp", 30), .parent = "group", .hidden = true, .tap = &Page::onXue,
         .bind = to<&Page::_xueBtn> },
     { .name = "gong", .kind = Kind::Button, .region = "btn_gong_click", .down = "btn_gong_clicked",
-        .x = [](const Ctx& c) { return rightOf(c, "xue") + 30 * c.u; }, .y = alignTop("xue"), .parent = "group",
+        .x = rightOf("xue", 30), .y = alignTop("xue"), .parent = "group",
         .hidden = true, .tap = &Page::onGong, .bind = to<&Page::_gongBtn> },
     { .name = "fang", .kind = Kind::Button, .region = "btn_fang_click", .down = "btn_fang_clicked",
-        .x = [](const Ctx& c) { return rightOf(c, "gong") + 30 * c.u; }, .y = alignTop("xue"), .parent = "group",
+        .x = rightOf("gong", 30), .y = alignTop("xue"), .parent = "group",
         .hidden = true, .tap = &Page::onFang, .bind = to<&Page::_fangBtn> },
     { .name = "cha", .kind = Kind::Button, .region = "btn_cha_click", .down = "btn_cha_clicked",
-        .x = [](const Ctx& c) { return rightOf(c, "fang") + 30 * c.u; }, .y = alignTop("xue"), .parent = "group",
+        .x = rightOf("fang", 30), .y = alignTop("xue"), .parent = "group",
         .hidden = true, .tap = &Page::onCha, .bind = to<&Page::_chaBtn> },
     { .name = "xueLabel", .kind = Kind::Custom, .x = alignLeft("xue", 20),
         .y = below("xue"), .parent = "group", .bind = to<&Page::_xueLabel>,
@@ -103,11 +102,11 @@ const components::layout::Row<Page> Page::kPanel[] = {
         .make = [](Page&, const Ctx&) { return label("mp+"); } },
     // The ready phase's countdown.
     { .name = "fightTime", .kind = Kind::Text, .size = FontSize::H1, .color = 0xFFFFFE, .width = 450,
-        .height = [](const Ctx& c) { return lingHeight(c) + 20; }, .x = centredWhole,
+        .height = [](const Ctx& c) { return lingHeight(c) + 20; }, .x = wholeCentred,
         .y = [](const Ctx& c) { return panelInfoTop(c) - c.it().height() - 20 * c.u; }, .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_ZHUNBEIFIGHT_VIEW; }, .bind = to<&Page::_zbFightTimeTf> },
     // The member order phase's button, offered to everyone; the press checks the post.
-    { .name = "buzhen", .kind = Kind::Button, .region = "btn_buzhen_click", .down = "btn_buzhen_clicked", .x = centredWhole,
+    { .name = "buzhen", .kind = Kind::Button, .region = "btn_buzhen_click", .down = "btn_buzhen_clicked", .x = wholeCentred,
         .y = [](const Ctx& c) { return panelInfoTop(c) - c.it().height() - 10 * c.u; }, .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_BUZHEN_VIEW; }, .tap = &Page::onBuZhen, .bind = to<&Page::_buzhenBtn> },
     // The buff phase's cancel and confirm, hidden until the first accepted press.
@@ -130,11 +129,11 @@ const components::layout::Row<Page> Page::kLing[] = {
         .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["ling"].y() + c["ling"].height() - c.it().height()) >> 1); },
         .hidden = true, .bind = to<&Page::_lingIconBg> },
     { .name = "count", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFD700, .hAlign = "left", .vAlign = "bottom", .width = 60,
-        .height = heightOf("lingBg"), .x = [](const Ctx& c) { return rightOf(c, "ling"); },
+        .height = heightOf("lingBg"), .x = rightOf("ling"),
         .y = alignTop("lingBg"), .bind = to<&Page::_lingNumTf> },
     { .name = "desc", .kind = Kind::Text, .text = "使用参战令（冒险可得）加成属性", .size = FontSize::LITTLE_SMALL, .color = 0x000000,
         .hAlign = "left", .vAlign = "bottom", .width = 450, .height = heightOf("lingBg"),
-        .x = [](const Ctx& c) { return rightOf(c, "count"); }, .y = alignTop("count"),
+        .x = rightOf("count"), .y = alignTop("count"),
         .bind = to<&Page::_lingDescTf> },
 };
 

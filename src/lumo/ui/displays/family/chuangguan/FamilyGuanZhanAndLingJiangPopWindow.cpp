@@ -34,27 +34,27 @@ const components::layout::Row<ClaimWindow> ClaimWindow::kLayout[] = {
     { .name = "guild", .kind = Kind::Text, .text = "联盟获得战利品(由盟主分配)：", .size = FontSize::NORMAL, .color = 0xFFFFFF,
         .hAlign = "left", .width = 400, .height = 45, .x = 45, .y = 100, .bind = to<&ClaimWindow::_fPrizeTf> },
     { .name = "spoils", .kind = Kind::Custom, .x = alignLeft("guild"),
-        .y = [](const Ctx& c) { return bottomOf(c, "guild"); }, .bind = to<&ClaimWindow::_baoxiangItemSp>,
+        .y = below("guild"), .bind = to<&ClaimWindow::_baoxiangItemSp>,
         .make = [](ClaimWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return ChallengeItemBlock::create(prizeItem("rankPrizeItemId"), w._dataObj->total, w._poolid);
         } },
     { .name = "team", .kind = Kind::Text, .text = "本队参战获得：", .size = FontSize::NORMAL, .color = 0xFFFFFF, .hAlign = "left",
-        .width = 400, .height = 45, .x = 45, .y = [](const Ctx& c) { return bottomOf(c, "guild") + 120 * c.u; },
+        .width = 400, .height = 45, .x = 45, .y = below("guild", 120),
         .bind = to<&ClaimWindow::_tPrizeTf> },
     { .name = "silver", .kind = Kind::Custom, .x = alignLeft("team"),
-        .y = [](const Ctx& c) { return bottomOf(c, "team"); }, .bind = to<&ClaimWindow::_yinbiItemSp>,
+        .y = below("team"), .bind = to<&ClaimWindow::_yinbiItemSp>,
         .make = [](ClaimWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return ChallengeItemBlock::create(qiandao::ItemIcon::TYPE_YINBI, w._dataObj->yinbi, w._poolid);
         } },
     { .name = "stage", .kind = Kind::Custom, .x = alignLeft("team"),
-        .y = [](const Ctx& c) { return bottomOf(c, "team") + 130 * c.u; }, .bind = to<&ClaimWindow::_junzhouItemSp>,
+        .y = below("team", 130), .bind = to<&ClaimWindow::_junzhouItemSp>,
         .make = [](ClaimWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return ChallengeItemBlock::create(prizeItem("gatePrizeItemId"), w._dataObj->itemCount, w._poolid);
         } },
     { .name = "watch", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
         .x = centredIn(owner),
-        .y = [](const Ctx& c) { return c.owner<ClaimWindow>().height() - 170 * c.u; }, .tap = &ClaimWindow::onTrigger, .bind = to<&ClaimWindow::_guanzhanBtn> },
+        .y = topFromBottom(170, owner), .tap = &ClaimWindow::onTrigger, .bind = to<&ClaimWindow::_guanzhanBtn> },
 };
 
 FamilyGuanZhanAndLingJiangPopWindow::FamilyGuanZhanAndLingJiangPopWindow(runtime::Ref<net::data::banghui::BangWarPrize> data)

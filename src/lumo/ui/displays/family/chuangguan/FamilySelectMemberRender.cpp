@@ -38,12 +38,12 @@ const components::layout::Row<MemberRow> MemberRow::kLayout[] = {
         .x = alignLeft("diwen", 10), .y = alignTop("diwen", 10),
         .bind = to<&MemberRow::_nameTxt> },
     { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .width = 150, .height = 40,
-        .x = [](const Ctx& c) { return rightOf(c, "name"); }, .y = [](const Ctx& c) { return bottomOf(c, "tiaowen") + 30 * c.u; },
+        .x = rightOf("name"), .y = below("tiaowen", 30),
         .bind = to<&MemberRow::_levelTf> },
     { .name = "gongxian", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .width = 150, .height = 40,
-        .x = alignLeft("level"), .y = [](const Ctx& c) { return bottomOf(c, "level"); },
+        .x = alignLeft("level"), .y = below("level"),
         .bind = to<&MemberRow::_gongxianTf> },
-    { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "tiaowen") - 150 * c.u; },
+    { .name = "check", .kind = Kind::Custom, .x = rightOf("tiaowen", -150),
         .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c.it().height()) / 2; }, .bind = to<&MemberRow::_check>,
         .make = [](MemberRow& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto box = runtime::make<components::PointRadioBox>(r._atlas);

@@ -24,11 +24,11 @@ const components::layout::Row<RecordWindow> RecordWindow::kLayout[] = {
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok",
         .x = [](const Ctx& c) { return halved(c.owner<RecordWindow>().width() - 215 * c.u) - 15 * c.u; },
-        .y = [](const Ctx& c) { return c.owner<RecordWindow>().height() - 107 * c.u; }, .tap = &RecordWindow::onClick,
+        .y = topFromBottom(107, owner), .tap = &RecordWindow::onClick,
         .bind = to<&RecordWindow::_btnOk> },
     { .name = "list", .kind = Kind::List, .width = fillWidth(50),
-        .height = [](const Ctx& c) { return c.owner<RecordWindow>().height() - 200 * c.u; },
-        .x = [](const Ctx& c) { return halved(c.owner<RecordWindow>().width() - c.it().width()); }, .y = 100,
+        .height = heightOf(owner, -200),
+        .x = wholeCentredIn(owner), .y = 100,
         .bind = to<&RecordWindow::_list> },
 };
 

@@ -57,7 +57,7 @@ std::string itemDesc(int32_t itemid)
 // ---- the cell ----
 
 const components::layout::Row<SpoilsCell> SpoilsCell::kLayout[] = {
-    { .name = "title", .kind = Kind::Custom, .x = centredWhole, .y = 0, .bind = to<&SpoilsCell::_titleImg>,
+    { .name = "title", .kind = Kind::Custom, .x = wholeCentred, .y = 0, .bind = to<&SpoilsCell::_titleImg>,
         .make = [](SpoilsCell& cell, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto title = components::layout::image(cell._atlas, "celltitle_" + cell._title);
             if (title)
@@ -65,7 +65,7 @@ const components::layout::Row<SpoilsCell> SpoilsCell::kLayout[] = {
             return title;
         } },
     { .name = "bg", .region = "cellbg", .x = centred,
-        .y = [](const Ctx& c) { return bottomOf(c, "title"); }, .bind = to<&SpoilsCell::_cellBg> },
+        .y = below("title"), .bind = to<&SpoilsCell::_cellBg> },
     { .name = "icon", .kind = Kind::Custom, .x = alignLeft("bg", 50),
         .y = alignTop("bg", 50), .bind = to<&SpoilsCell::_itemIcon>,
         .make = [](SpoilsCell& cell, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
@@ -75,14 +75,14 @@ const components::layout::Row<SpoilsCell> SpoilsCell::kLayout[] = {
         .x = alignLeft("icon", 120), .y = alignTop("icon"),
         .bind = to<&SpoilsCell::_itemName> },
     { .name = "desc", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
-        .width = 350, .height = 100, .x = alignLeft("name"), .y = [](const Ctx& c) { return bottomOf(c, "name"); },
+        .width = 350, .height = 100, .x = alignLeft("name"), .y = below("name"),
         .bind = to<&SpoilsCell::_itemDesc> },
     { .name = "count", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .width = 300,
         .height = 45, .x = alignLeft("desc"),
-        .y = [](const Ctx& c) { return bottomOf(c, "bg") - c.it().height() - 30 * c.u; }, .bind = to<&SpoilsCell::_itemCount> },
+        .y = alignBottom("bg", -30), .bind = to<&SpoilsCell::_itemCount> },
     { .name = "fenpei", .kind = Kind::Button, .region = "btn_fenpei_click", .down = "btn_fenpei_clicked",
-        .x = [](const Ctx& c) { return rightOf(c, "bg") - c.it().width() - 30 * c.u; },
-        .y = [](const Ctx& c) { return bottomOf(c, "bg") - c.it().height() - 30 * c.u; }, .tap = &SpoilsCell::onlistener,
+        .x = alignRight("bg", -30),
+        .y = alignBottom("bg", -30), .tap = &SpoilsCell::onlistener,
         .bind = to<&SpoilsCell::_fenpeiBtn> },
 };
 
@@ -140,19 +140,19 @@ const components::layout::Row<SpoilsPage> SpoilsPage::kLayout[] = {
     { .name = "bg", .region = "pagebg", .width = fill, .height = fillPage(130),
         .x = 0, .y = 60, .bind = to<&SpoilsPage::_pagebg> },
     { .name = "tile", .region = "title_info_bg", .x = 0, .y = 40, .bind = to<&SpoilsPage::_familyTileImg> },
-    { .name = "cellbg", .region = "celllistbg", .height = [](const Ctx& c) { return c.it().height() + 60 * c.u; }, .x = centredWhole,
+    { .name = "cellbg", .region = "celllistbg", .height = [](const Ctx& c) { return c.it().height() + 60 * c.u; }, .x = wholeCentred,
         .y = alignTop("bg", 170), .bind = to<&SpoilsPage::_cellbg> },
-    { .name = "title", .region = "title", .x = centredWhole, .y = alignTop("cellbg", 30),
+    { .name = "title", .region = "title", .x = wholeCentred, .y = alignTop("cellbg", 30),
         .bind = to<&SpoilsPage::_pageTitle> },
     { .name = "desc", .kind = Kind::Text, .text = "联盟四处征战所获战利品，由盟主分配", .size = FontSize::NORMAL, .color = 0xFFD700,
-        .width = 500, .height = 45, .x = centredWhole, .y = [](const Ctx& c) { return bottomOf(c, "title") - 10 * c.u; },
+        .width = 500, .height = 45, .x = wholeCentred, .y = below("title", -10),
         .bind = to<&SpoilsPage::_pageDesc> },
     { .name = "list", .kind = Kind::Custom, .width = widthOf("cellbg"),
         .height = heightOf("cellbg"), .x = alignLeft("cellbg"),
-        .y = [](const Ctx& c) { return bottomOf(c, "desc"); }, .bind = to<&SpoilsPage::_cellList>,
+        .y = below("desc"), .bind = to<&SpoilsPage::_cellList>,
         .make = [](SpoilsPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return verticalList(2); } },
-    { .name = "record", .kind = Kind::Button, .region = "btn_upSkin1", .down = "btn_upSkin2", .x = centredWhole,
-        .y = [](const Ctx& c) { return bottomOf(c, "list") - 300 * c.u; }, .tap = &SpoilsPage::onTriggeredListener,
+    { .name = "record", .kind = Kind::Button, .region = "btn_upSkin1", .down = "btn_upSkin2", .x = wholeCentred,
+        .y = below("list", -300), .tap = &SpoilsPage::onTriggeredListener,
         .bind = to<&SpoilsPage::_fenPeiBtn> },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
         .x = fromRight(20), .y = alignTop("bg", 100),

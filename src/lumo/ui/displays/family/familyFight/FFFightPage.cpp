@@ -89,8 +89,6 @@ DisplayRef infoText(const std::string& text)
     return field;
 }
 
-double right(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
-
 }
 
 const FFFightPage::Row FFFightPage::kPage[] = {
@@ -110,20 +108,20 @@ const FFFightPage::Row FFFightPage::kJump[] = {
 
 // Bottom left: the stage, the guild side, and its four bonuses two by two to their right.
 const FFFightPage::Row FFFightPage::kInfo[] = {
-    { .name = "gate", .kind = Kind::Custom, .x = 0, .y = [](const Ctx& c) { return c.H - 80 * c.u; },
+    { .name = "gate", .kind = Kind::Custom, .x = 0, .y = topFromBottom(80),
         .bind = to<&FFFightPage::_curGuanShu>, .make = [](FFFightPage&, const Ctx& c) { return infoText(gateLine(c)); } },
     { .name = "team", .kind = Kind::Custom, .x = 0, .y = below("gate"),
         .bind = to<&FFFightPage::_curTeamName>, .make = [](FFFightPage&, const Ctx& c) { return infoText(teamLine(c)); } },
-    { .name = "hp", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "team") + 10 * c.u; },
+    { .name = "hp", .kind = Kind::Custom, .x = rightOf("team", 10),
         .y = alignTop("gate", 2), .bind = to<&FFFightPage::_hpIcon>,
         .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("hp+", bonus(c, 0)); } },
-    { .name = "atk", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "hp") + 20 * c.u; },
+    { .name = "atk", .kind = Kind::Custom, .x = rightOf("hp", 20),
         .y = alignTop("hp"), .bind = to<&FFFightPage::_atkIcon>,
         .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("attack+", bonus(c, 1)); } },
     { .name = "def", .kind = Kind::Custom, .x = alignLeft("hp"),
         .y = below("hp", 10), .bind = to<&FFFightPage::_defIcon>,
         .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("define+", bonus(c, 2)); } },
-    { .name = "mp", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "def") + 20 * c.u; },
+    { .name = "mp", .kind = Kind::Custom, .x = rightOf("def", 20),
         .y = alignTop("def"), .bind = to<&FFFightPage::_mpIcon>,
         .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("mp+", bonus(c, 3)); } },
 };
