@@ -16,6 +16,16 @@ namespace lumo::ui::displays::chat {
 using lumo::common::Constants;
 using namespace components::layout::vocabulary;
 
+namespace {
+
+double messageTop(const Ctx& c)
+{
+    const double nameBottom = c.has("name") ? c["name"].y() + c["name"].height() : 0;
+    return std::max(ChatElementRender::MESSAGE_Y * c.u, nameBottom);
+}
+
+}
+
 ChatElementRender::ChatElementRender(runtime::Value data) : VQLayerElementRender(std::move(data))
 {
     _renderHeight = ROW_HEIGHT * Constants::uiScale();
@@ -49,7 +59,8 @@ std::string ChatElementRender::shortened(const std::string& message)
 
 // Texts are sized by what they hold within the row, which stands 130 units whatever the text:
 // other players write both, so a long name or many lines are cut, not let over the next rows.
-// The name keeps to the line above the message, the message to the rest of the row.
+// The name line is as high as its text; the message starts below it (at 30 units, or lower
+// where the font's line is taller) and keeps to the rest of the row.
 const components::layout::Row<ChatElementRender> ChatElementRender::kLayout[] = {
     { .name = "name", .kind = Kind::Custom, .x = rw(10), .layer = LAYER_TEXT, .bind = to<&ChatElementRender::_txtName>,
         .make = [](ChatElementRender& row, const Ctx& c) -> DisplayRef {
@@ -59,16 +70,17 @@ const components::layout::Row<ChatElementRender> ChatElementRender::kLayout[] = 
             field->setHAlign("left");
             auto laidOut = field->textBounds();
             field->setWidth(std::min(laidOut.width + 100 * c.u, c.W - 10 * c.u));
-            field->setHeight(std::min(laidOut.height, MESSAGE_Y * c.u));
+            field->setHeight(std::min(laidOut.height, (ROW_HEIGHT - MESSAGE_Y) * c.u));
             return field;
         } },
-    { .name = "content", .kind = Kind::Custom, .x = rw(20), .y = MESSAGE_Y, .layer = LAYER_TEXT, .bind = to<&ChatElementRender::_txtContent>,
+    { .name = "content", .kind = Kind::Custom, .x = rw(20), .y = [](const Ctx& c) { return messageTop(c); }, .layer = LAYER_TEXT,
+        .bind = to<&ChatElementRender::_txtContent>,
         .make = [](ChatElementRender& row, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(c.W - 180 * c.u, 40 * c.u, row._content->message.value_or(""),
                 fonts::FontSize::NORMAL(), 0x000000, true);
             field->setHAlign("left");
             field->setVAlign("top");
-            field->setHeight(std::min(field->textBounds().height + 50 * c.u, (ROW_HEIGHT - MESSAGE_Y) * c.u));
+            field->setHeight(std::max(0.0, std::min(field->textBounds().height + 50 * c.u, ROW_HEIGHT * c.u - messageTop(c))));
             return field;
         } },
 };

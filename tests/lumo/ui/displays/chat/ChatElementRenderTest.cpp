@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ChatTest.h"
 #include "lumo/ui/common/layerScrollController/LayerElementBase.h"
 #include "runtime/Strings.h"
@@ -113,7 +115,27 @@ TEST_F(ChatElementRender, ALongNameOrManyLinesStayInTheirRow)
     // A short line keeps its own measure: the name its line, the message its lines and 50 units.
     auto record = chat(R"({"name":"A","message":"hi"})");
     auto shown = row(record);
-    EXPECT_LE(shown->nameField()->height(), 30 * u);
     EXPECT_LT(shown->nameField()->width(), 200 * u);
     EXPECT_NEAR(shown->contentField()->height(), shown->contentField()->textBounds().height + 50 * u, 1);
+}
+
+// The sender line holds its whole text and the message starts under it: at 30 units where the
+// line fits above, lower where the font's line is taller (the two were drawn over each other).
+TEST_F(ChatElementRender, TheMessageStartsUnderTheWholeSenderLine)
+{
+    const double u = lumo::common::Constants::uiScale();
+    for (const char* name : { "A", "大副", "副舵(VIP2)" }) {
+        SCOPED_TRACE(name);
+        auto record = chat(R"({"vip":2,"message":"联盟今晚集合"})");
+        record->name = name;
+        auto shown = row(record);
+        auto& sender = *shown->nameField();
+        auto& message = *shown->contentField();
+        EXPECT_GE(sender.height(), sender.textBounds().height) << "the sender's text within its box";
+        EXPECT_GE(message.y(), 30 * u);
+        EXPECT_GE(message.y(), sender.y() + sender.height());
+        EXPECT_GE(message.y(), sender.y() + sender.textBounds().height) << "the message drawn over the sender's text";
+        EXPECT_DOUBLE_EQ(message.y(), std::max(30 * u, sender.y() + sender.height())) << "no lower than it needs";
+        EXPECT_LE(message.y() + message.height(), shown->renderHeight());
+    }
 }
