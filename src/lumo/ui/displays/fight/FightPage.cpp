@@ -112,15 +112,21 @@ std::string FightPage::getBgId(const FightReport* report)
     return "xianren";
 }
 
-void FightPage::setData(const std::string& key, const runtime::Value& data)
+runtime::Ref<FightReport> FightPage::reportFrom(const runtime::Value& data)
 {
-    if (!key.empty())
-        return SkipRoundsPage::setData(key, data);
     auto report = data.as<FightReport>();
     if (!report && data.isObject()) {
         report = runtime::make<FightReport>();
         report->fromObject(data);
     }
+    return report;
+}
+
+void FightPage::setData(const std::string& key, const runtime::Value& data)
+{
+    if (!key.empty())
+        return SkipRoundsPage::setData(key, data);
+    auto report = reportFrom(data);
     if (!report)
         return;
     const auto previous = _data;

@@ -40,6 +40,8 @@ public:
 
     // Background id of a report: the fight page's and the result page's.
     static std::string getBgId(const net::data::fight::FightReport* report);
+    // The report a page is given: the record itself or its object form (null for anything else).
+    static runtime::Ref<net::data::fight::FightReport> reportFrom(const runtime::Value& data);
     // Stops the effects and the battle, keeping the page; the raid's prize flow calls it.
     void skipFightScene();
 

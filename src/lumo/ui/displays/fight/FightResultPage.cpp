@@ -236,11 +236,7 @@ void FightResultPage::setData(const std::string& key, const runtime::Value& data
 {
     if (!key.empty())
         return UIWindow::setData(key, data);
-    auto report = data.as<FightReport>();
-    if (!report && data.isObject()) {
-        report = runtime::make<FightReport>();
-        report->fromObject(data);
-    }
+    auto report = FightPage::reportFrom(data);
     if (!report)
         return;
     if (_data && _bg && FightPage::getBgId(_data.get()) != FightPage::getBgId(report.get())) {
