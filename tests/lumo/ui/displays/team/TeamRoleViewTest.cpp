@@ -101,3 +101,21 @@ TEST_F(TeamRoleView, ThePreviewRaisesTheThreeFightingAttributes)
     preview->dispose();
     EXPECT_FALSE(preview->role());
 }
+
+// The break count and the level share the gear: the count's drawn line ends where the level's
+// begins, with or without the attribute row.
+TEST_F(TeamRoleView, TheBreakCountStandsOnTheLevelNotOverIt)
+{
+    for (bool showAttr : { false, true }) {
+        auto r = role(10010001, 66, 0);
+        r->cengci = 10;
+        auto view = shown(r, showAttr);
+        auto* count = view->cengciText();
+        auto* level = view->levelText();
+        ASSERT_TRUE(count && level) << showAttr;
+        EXPECT_EQ(count->text(), "+10");
+        const auto countBox = count->textBounds(), levelBox = level->textBounds();
+        EXPECT_LE(count->y() + countBox.y + countBox.height, level->y() + levelBox.y) << "attribute row " << showAttr;
+        view->removeFromParent(true);
+    }
+}
