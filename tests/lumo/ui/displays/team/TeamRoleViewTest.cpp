@@ -74,7 +74,9 @@ TEST_F(TeamRoleView, TheAttributeRowMovesTheBarAndMarksDown)
     EXPECT_EQ(withRow->cengciText()->text(), "+2");
     for (auto* view : { withRow.get(), without.get() }) {
         EXPECT_DOUBLE_EQ(view->gear()->y(), view->bar()->y() - 34 * u);
-        EXPECT_DOUBLE_EQ(view->cengciText()->y(), view->gear()->y() + 10 * u);
+        // The break count's field ends where the level's begins; the gear moves both.
+        EXPECT_DOUBLE_EQ(view->cengciText()->y() + view->cengciText()->height(), view->levelText()->y());
+        EXPECT_DOUBLE_EQ(view->levelText()->y(), view->gear()->y() + 30 * u);
         EXPECT_NEAR(view->levelText()->x() + view->levelText()->width() / 2, view->gear()->x() + view->gear()->width() / 2, 0.5);
         ASSERT_TRUE(view->aptIcon() && view->soulIcon());
         EXPECT_DOUBLE_EQ(view->aptIcon()->y(), view->bar()->y() - 36 * u);
