@@ -47,9 +47,13 @@ std::set<std::string> dialogNames()
             if (auto colon = type.rfind("::"); colon != std::string::npos)
                 type = type.substr(colon + 2);
             made.insert(type);
-            // addPopUp(runtime::make<Class>(...)), the call broken over lines or not.
-            if (const size_t call = text.rfind("addPopUp(", at); call != std::string::npos) {
-                std::string between = text.substr(call + 9, at - call - 9);
+            // addPopUp(runtime::make<Class>(...)) or a pop-up queued for when the shown one closes
+            // (addDelayPop), the call broken over lines or not.
+            for (const std::string call : { "addPopUp(", "addDelayPop(" }) {
+                const size_t open = text.rfind(call, at);
+                if (open == std::string::npos)
+                    continue;
+                std::string between = text.substr(open + call.size(), at - open - call.size());
                 std::erase_if(between, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
                 if (between == "runtime::" || between.empty())
                     popped.insert(type);
@@ -194,6 +198,7 @@ TEST(ScenarioCoverage, EveryRegisteredPageAndDialogIsPictured)
     std::set<std::string> shown = dialogNames();
     ASSERT_GT(shown.size(), 50u) << "the dialog scan found too few classes to be reading the sources";
     EXPECT_TRUE(shown.count("lumo.ui.displays.notice::GongGaoPopWindow"));
+    EXPECT_TRUE(shown.count("lumo.ui.displays.pop::LevelUpWindow")) << "a window queued for later is a dialog too";
     for (auto& [code, entry] : lumo::ui::pageRegistry())
         shown.insert(code);
 

@@ -101,8 +101,6 @@ std::string textOf(const runtime::Value& v)
 struct ChengHaoInfoWindow::Layout {
     static ChengHaoInfoWindow& win(const Ctx& c) { return c.owner<ChengHaoInfoWindow>(); }
     static const ChengHaoInfo& info(const Ctx& c) { return *win(c)._data; }
-    static double below(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-    static double column(const Ctx& c) { return c["textSkin"].x() + 20 * c.u; }
     static double columnWidth(const Ctx& c) { return double(toInt32(c["textSkin"].width() - 10 * c.u)); }
 
     // A title the table or the atlas lacks keeps an empty place for its picture.
@@ -136,7 +134,7 @@ struct ChengHaoInfoWindow::Layout {
             .y = centreY("itemBg", -20),
             .bind = to<&ChengHaoInfoWindow::_chengHaoIcon>, .make = icon },
         { .name = "ring", .shared = &GameUI::atlas_icon, .region = "cilun", .x = alignLeft("icon", -25),
-            .y = [](const Ctx& c) { return below(c, "icon") + 15 * c.u; }, .bind = to<&ChengHaoInfoWindow::_levelBg> },
+            .y = below("icon", 15), .bind = to<&ChengHaoInfoWindow::_levelBg> },
         { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
             .width = widthOf("ring"), .height = heightOf("ring"),
             .x = alignLeft("ring"), .y = alignTop("ring"),
@@ -147,7 +145,7 @@ struct ChengHaoInfoWindow::Layout {
             .bind = to<&ChengHaoInfoWindow::_owned> },
         { .name = "shiqi", .kind = Kind::Custom,
             .x = [](const Ctx& c) { return descHalf(c["itemBg"].x() + c["itemBg"].width() - c.it().width()); },
-            .y = [](const Ctx& c) { return below(c, "level") - 30 * c.u; }, .bind = to<&ChengHaoInfoWindow::_shiqiLabel>,
+            .y = below("level", -30), .bind = to<&ChengHaoInfoWindow::_shiqiLabel>,
             .make = [](ChengHaoInfoWindow&, const Ctx& c) { return descQishi(250 * c.u); } },
         { .name = "textSkin", .atlas = kDescAtlas, .region = "txt_bg",
             // Measured from where it stands, which is set after its width.
@@ -159,25 +157,25 @@ struct ChengHaoInfoWindow::Layout {
             .vAlign = "bottom", .width = columnWidth, .height = 45, .x = alignLeft("textSkin", 20),
             .y = alignTop("textSkin", 10), .bind = to<&ChengHaoInfoWindow::_heading1> },
         { .name = "content1", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = kBodyColour, .hAlign = "left",
-            .vAlign = "top", .width = columnWidth, .height = 70, .x = alignLeft("textSkin", 20), .y = [](const Ctx& c) { return below(c, "heading1"); },
+            .vAlign = "top", .width = columnWidth, .height = 70, .x = alignLeft("textSkin", 20), .y = below("heading1"),
             .bind = to<&ChengHaoInfoWindow::content1> },
         { .name = "heading2", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = kHeadingColour, .hAlign = "left",
             .vAlign = "bottom", .width = columnWidth, .height = 45, .x = alignLeft("textSkin", 20),
-            .y = [](const Ctx& c) { return below(c, "content1"); }, .bind = to<&ChengHaoInfoWindow::_heading2> },
+            .y = below("content1"), .bind = to<&ChengHaoInfoWindow::_heading2> },
         { .name = "condition", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = kBodyColour, .hAlign = "left",
-            .vAlign = "top", .width = columnWidth, .height = 80, .x = alignLeft("textSkin", 20), .y = [](const Ctx& c) { return below(c, "heading2"); },
+            .vAlign = "top", .width = columnWidth, .height = 80, .x = alignLeft("textSkin", 20), .y = below("heading2"),
             .bind = to<&ChengHaoInfoWindow::_condition> },
         { .name = "heading3", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = kHeadingColour, .hAlign = "left",
             .vAlign = "bottom", .width = columnWidth, .height = 45, .x = alignLeft("textSkin", 20),
-            .y = [](const Ctx& c) { return below(c, "condition"); }, .bind = to<&ChengHaoInfoWindow::_heading3> },
-        { .name = "bonus", .kind = Kind::Custom, .x = alignLeft("textSkin", 20), .y = [](const Ctx& c) { return below(c, "heading3"); },
+            .y = below("condition"), .bind = to<&ChengHaoInfoWindow::_heading3> },
+        { .name = "bonus", .kind = Kind::Custom, .x = alignLeft("textSkin", 20), .y = below("heading3"),
             .bind = to<&ChengHaoInfoWindow::_bonus>,
             .make = [](ChengHaoInfoWindow&, const Ctx& c) { return descQishi(c["textSkin"].width()); } },
         { .name = "heading4", .kind = Kind::Text, .text = "说明", .size = FontSize::LITTLE_SMALL, .color = kHeadingColour,
             .hAlign = "left", .vAlign = "bottom", .width = columnWidth, .height = 45, .x = alignLeft("textSkin", 20),
-            .y = [](const Ctx& c) { return below(c, "bonus") + 10 * c.u; }, .bind = to<&ChengHaoInfoWindow::_heading4> },
+            .y = below("bonus", 10), .bind = to<&ChengHaoInfoWindow::_heading4> },
         { .name = "desc", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = kBodyColour, .hAlign = "left",
-            .vAlign = "top", .width = columnWidth, .height = 200, .x = alignLeft("textSkin", 20), .y = [](const Ctx& c) { return below(c, "heading4"); },
+            .vAlign = "top", .width = columnWidth, .height = 200, .x = alignLeft("textSkin", 20), .y = below("heading4"),
             .bind = to<&ChengHaoInfoWindow::_desc> },
         { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
             .down = "btn_upSkin1_down", .icon = "text_close", .x = centred,

@@ -25,11 +25,11 @@ using namespace components::layout::vocabulary;
 
 const components::layout::Row<CDKeyResult> CDKeyResult::kLayout[] = {
     { .name = "text", .kind = Kind::Text, .text = CDKeyResult::MESSAGE, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
-        .bold = true, .vAlign = "top", .width = [](const Ctx& c) { return c.owner<CDKeyResult>()._width - 40 * c.u; },
+        .bold = true, .vAlign = "top", .width = widthOf(owner, -40),
         .height = 100, .x = rw(20), .y = r(80), .touchable = true, .bind = to<&CDKeyResult::_text> },
     { .name = "view", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_view", .downIcon = "text_view_down",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<CDKeyResult>()._width - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = r(170), .tap = &CDKeyResult::onView, .bind = to<&CDKeyResult::_viewBtn> },
 };
 

@@ -15,6 +15,7 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -36,15 +37,15 @@ double failButtonY(const Ctx& c)
 
 const CanJuanFailPopWindow::Row CanJuanFailPopWindow::kLayout[] = {
     { .name = "refight", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-        .icon = "text_refight", .x = [](const Ctx& c) { return failWin(c).frameWidth() / 2 + 40 * c.u; }, .y = failButtonY,
+        .icon = "text_refight", .x = places::rightOfMiddle<places::frameWidth<CanJuanFailPopWindow>>, .y = failButtonY,
         .tap = &CanJuanFailPopWindow::onReFight, .bind = to<&CanJuanFailPopWindow::_btnReFight> },
     { .name = "exit", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1", .down = "btn_upSkin1_down",
-        .icon = "text_close", .x = [](const Ctx& c) { return failWin(c).frameWidth() / 2 - c.it().width() - 40 * c.u; }, .y = failButtonY,
+        .icon = "text_close", .x = places::leftOfMiddle<places::frameWidth<CanJuanFailPopWindow>>, .y = failButtonY,
         .tap = &CanJuanFailPopWindow::onExit, .bind = to<&CanJuanFailPopWindow::_btnExit> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = [](const Ctx& c) { return failWin(c).contentWidth() - 80 * c.u; },
+        .vAlign = "top", .width = places::messageWidth<CanJuanFailPopWindow>,
         .height = [](const Ctx& c) { return c["refight"].y() - failWin(c).contentY() - 40 * c.u; }, .x = 40,
-        .y = [](const Ctx& c) { return failWin(c).contentY() + 40 * c.u; }, .bind = to<&CanJuanFailPopWindow::_desc> },
+        .y = places::messageTop<CanJuanFailPopWindow>, .bind = to<&CanJuanFailPopWindow::_desc> },
 };
 
 CanJuanFailPopWindow::CanJuanFailPopWindow(Value res) : SmallPopupWindow(true), _res(std::move(res)) {}

@@ -242,7 +242,7 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kBanner[] = {
 // The strip of the money won across the stage, resting on the stage's foot.
 const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kMoney[] = {
     { .name = "money", .regionOf = [](const Ctx& c) { return std::string(LootParts::win(c)._moneyType == GOLD ? "yuanbao" : "yinbi"); },
-        .width = [](const Ctx& c) { return c.W; },
+        .width = fill,
         .y = [](const Ctx& c) { return lootWhole(c.H - lootWhole((c.H - LootParts::win(c).height()) / 2) - c.it().height()); },
         .bind = to<&CanJuanSuccessPopWindow2::_moneyIcon> },
 };

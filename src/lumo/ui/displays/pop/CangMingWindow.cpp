@@ -11,6 +11,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Strings.h"
 #include "toplevel/Lang.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -51,12 +52,12 @@ const components::layout::Row<CangMingWindow> CangMingWindow::kLayout[] = {
         .y = alignTop("contentSkin", 10), .bind = to<&CangMingWindow::_desc> },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
-        .x = [](const Ctx& c) { return CangMingParts::frameWidth(c) / 2 - c.it().width() - 40 * c.u; },
+        .x = places::leftOfMiddle<CangMingParts::frameWidth>,
         .y = [](const Ctx& c) { return CangMingParts::height(c) - 2 * c.it().height(); },
         .tap = &CangMingWindow::onOk, .bind = to<&CangMingWindow::_btnOk> },
     { .name = "cancel", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "text_cancel", .downIcon = "text_cancel_down",
-        .x = [](const Ctx& c) { return CangMingParts::frameWidth(c) / 2 + 40 * c.u; },
+        .x = places::rightOfMiddle<CangMingParts::frameWidth>,
         .y = alignTop("ok"), .tap = &CangMingWindow::closeWindow,
         .bind = to<&CangMingWindow::_btnExit> },
 };

@@ -11,6 +11,7 @@
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -42,7 +43,7 @@ std::string infoName(const Value& record)
 const components::layout::Row<CashShopBuyResult> CashShopBuyResult::kLayout[] = {
     { .name = "view", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_view",
-        .x = [](const Ctx& c) { return c.owner<BuyResult>().frameWidth() / 2 - c.it().width() - 40 * c.u; },
+        .x = places::leftOfMiddle<places::frameWidth<BuyResult>>,
         .y = [](const Ctx& c) {
             auto& w = c.owner<BuyResult>();
             return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
@@ -50,14 +51,14 @@ const components::layout::Row<CashShopBuyResult> CashShopBuyResult::kLayout[] = 
         .tap = &BuyResult::onView, .bind = to<&BuyResult::_viewBtn> },
     { .name = "goon", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_gobuy",
-        .x = [](const Ctx& c) { return c.owner<BuyResult>().frameWidth() / 2 + 40 * c.u; },
+        .x = places::rightOfMiddle<places::frameWidth<BuyResult>>,
         .y = alignTop("view"), .below = "view", .tap = &BuyResult::closeWindow,
         .bind = to<&BuyResult::_goonBtn> },
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
         .hAlign = "center", .vAlign = "top",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<BuyResult>().contentWidth() - 80 * c.u)); },
         .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["view"].y() - c.owner<BuyResult>().contentY() - 40 * c.u)); },
-        .x = 40, .y = [](const Ctx& c) { return c.owner<BuyResult>().contentY() + 40 * c.u; }, .bind = to<&BuyResult::_text> },
+        .x = 40, .y = places::messageTop<BuyResult>, .bind = to<&BuyResult::_text> },
 };
 
 bool CashShopBuyResult::boughtGem() const

@@ -17,6 +17,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/core/PropertyProxy.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -48,10 +49,10 @@ double headerBottom(const Ctx& c) { return c["header"].y() + c["header"].height(
 
 const components::layout::Row<ChongZhiConfirmWindow> ChongZhiConfirmWindow::kLayout[] = {
     { .name = "header", .atlas = "ui_chongzhi", .region = "chongzhi_header_bg",
-        .x = [](const Ctx& c) { return (c.owner<ChongZhiConfirmWindow>()._width - c.it().width()) * 0.5; }, .y = 95 },
+        .x = centredIn(owner), .y = 95 },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "center",
         .vAlign = "center", .width = widthOf("header"),
-        .height = [](const Ctx& c) { return c["header"].height(); }, .x = alignLeft("header"),
+        .height = heightOf("header"), .x = alignLeft("header"),
         .y = alignTop("header"), .bind = to<&ChongZhiConfirmWindow::_desc> },
     // With no offer at all the list stays empty.
     // Sized before its rows come in, which the rows' layout reads.
@@ -70,7 +71,7 @@ const components::layout::Row<ChongZhiConfirmWindow> ChongZhiConfirmWindow::kLay
         } },
     { .name = "exit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
-        .x = [](const Ctx& c) { return c.owner<ChongZhiConfirmWindow>()._width * 0.5 - c.it().width() - 40 * c.u; },
+        .x = places::leftOfMiddle<places::ownWidth<ChongZhiConfirmWindow>>,
         .y = [](const Ctx& c) {
             auto& w = c.owner<ChongZhiConfirmWindow>();
             return (w._huaWen ? w._huaWen->y() + w._huaWen->height() : w._height) - c.it().height() - 40 * c.u;
@@ -78,7 +79,7 @@ const components::layout::Row<ChongZhiConfirmWindow> ChongZhiConfirmWindow::kLay
         .tap = &ChongZhiConfirmWindow::closeWindow, .bind = to<&ChongZhiConfirmWindow::_btnExit> },
     { .name = "pay", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",
-        .x = [](const Ctx& c) { return c.owner<ChongZhiConfirmWindow>()._width * 0.5 + 40 * c.u; },
+        .x = places::rightOfMiddle<places::ownWidth<ChongZhiConfirmWindow>>,
         .y = alignTop("exit"), .tap = &ChongZhiConfirmWindow::onPay,
         .bind = to<&ChongZhiConfirmWindow::_btnPay> },
 };

@@ -52,15 +52,14 @@ namespace {
 using namespace components::layout::vocabulary;
 using components::layout::vocabulary::DisplayRef;
 
-double centredIn(const Ctx& c, double width) { return (width - c.it().width()) * 0.5; }
 
 }
 
 const components::layout::Row<ChongZhiPopWindow> ChongZhiPopWindow::kLayout[] = {
     { .name = "title", .atlas = "ui_chongzhi", .region = "chongzhi_title",
-        .x = [](const Ctx& c) { return centredIn(c, c.owner<ChongZhiPopWindow>()._width); }, .y = 20 },
+        .x = centredIn(owner), .y = 20 },
     { .name = "header", .atlas = "ui_chongzhi", .region = "chongzhi_header_bg",
-        .x = [](const Ctx& c) { return centredIn(c, c.owner<ChongZhiPopWindow>()._width); }, .y = 95 },
+        .x = centredIn(owner), .y = 95 },
     { .name = "vip", .kind = Kind::Button, .atlas = "ui_chongzhi", .region = "btn_vip", .down = "btn_vip_down",
         .x = alignRight("header", -10),
         .y = alignTop("header", 18), .tap = &ChongZhiPopWindow::onVip,
@@ -74,7 +73,7 @@ const components::layout::Row<ChongZhiPopWindow> ChongZhiPopWindow::kLayout[] = 
 
 // The offers, down to 70 units above the window's foot; sized before its rows come in.
 const components::layout::Row<ChongZhiPopWindow> ChongZhiPopWindow::kOffers[] = {
-    { .name = "offers", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.owner<ChongZhiPopWindow>()._width; },
+    { .name = "offers", .kind = Kind::Custom, .width = widthOf(owner),
         .height = [](const Ctx& c) { return c.owner<ChongZhiPopWindow>()._height - 170 * c.r - 70 * c.u; }, .y = r(170),
         .bind = to<&ChongZhiPopWindow::_layerScrollContainer>, .make = [](ChongZhiPopWindow&, const Ctx&) -> DisplayRef { return verticalList(); } },
 };

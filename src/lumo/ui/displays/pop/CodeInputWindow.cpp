@@ -12,6 +12,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/TextInput.h"
 #include "toolkit/core/PropertyProxy.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -64,12 +65,12 @@ const components::layout::Row<CodeInputWindow> CodeInputWindow::kLayout[] = {
         .make = [](CodeInputWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return getTextInput(w._atlas); } },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
-        .x = [](const Ctx& c) { return c.owner<CodeInputWindow>().frameWidth() * 0.5 + 40 * c.u; },
+        .x = places::rightOfMiddle<places::frameWidth<CodeInputWindow>>,
         .y = fromBottom(60, owner),
         .tap = &CodeInputWindow::onOk, .bind = to<&CodeInputWindow::_buyBtn> },
     { .name = "exit", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
-        .x = [](const Ctx& c) { return c.owner<CodeInputWindow>().frameWidth() * 0.5 - c.it().width() - 40 * c.u; },
+        .x = places::leftOfMiddle<places::frameWidth<CodeInputWindow>>,
         .y = alignTop("ok"), .tap = &CodeInputWindow::closeWindow, .bind = to<&CodeInputWindow::_exitBtn> },
 };
 

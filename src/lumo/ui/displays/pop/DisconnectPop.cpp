@@ -16,6 +16,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Singletons.h"
 #include "runtime/desktop/NativeApplication.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -42,12 +43,12 @@ using components::layout::to;
 
 const components::layout::Row<DisconnectPop> DisconnectPop::kLayout[] = {
     { .name = "message", .kind = Kind::Text, .text = DisconnectPop::MESSAGE, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
-        .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.owner<DisconnectPop>().contentWidth() - 80 * c.u; },
+        .hAlign = "center", .vAlign = "top", .width = places::messageWidth<DisconnectPop>,
         .height = px(100), .x = 40, .y = [](const Ctx& c) { return c.owner<DisconnectPop>().contentY() + 60 * c.u; },
         .touchable = true, .bind = to<&DisconnectPop::_txt> },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<DisconnectPop>().frameWidth() - c.it().width()) >> 1); },
+        .x = places::wholeCentredIn<places::frameWidth<DisconnectPop>>,
         .y = [](const Ctx& c) {
             auto& w = c.owner<DisconnectPop>();
             return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;

@@ -17,6 +17,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -45,7 +46,7 @@ const components::layout::Row<FirstChongZhiMoreWindow> FirstChongZhiMoreWindow::
             auto& w = c.owner<FirstChongZhiMoreWindow>();
             return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
         },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FirstChongZhiMoreWindow>()._width - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) {
             auto& w = c.owner<FirstChongZhiMoreWindow>();
             return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
@@ -62,18 +63,18 @@ const components::layout::Row<FirstChongZhiMoreWindow> FirstChongZhiMoreWindow::
             return common::VQCommonUI::getYuanBaoCell();
         } },
     { .name = "iconLabel", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .bold = true, .vAlign = "top",
-        .width = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width; }, .height = 40,
+        .width = widthOf(owner), .height = 40,
         .y = alignTop("icon", 140), .bind = to<&FirstChongZhiMoreWindow::_iconLabel> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .bold = true,
-        .width = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width; }, .height = 100,
+        .width = widthOf(owner), .height = 100,
         .y = alignTop("iconLabel", 60), .bind = to<&FirstChongZhiMoreWindow::_desc> },
     { .name = "left", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down",
-        .x = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width * 0.5 - c.it().width() - 40 * c.u; },
+        .x = places::leftOfMiddle<places::ownWidth<FirstChongZhiMoreWindow>>,
         .y = below("skin", 20),
         .tap = &FirstChongZhiMoreWindow::onPickedOffer, .bind = to<&FirstChongZhiMoreWindow::_btnLeft> },
     { .name = "right", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .x = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width * 0.5 + 40 * c.u; },
+        .down = "btn_upSkin2_down", .x = places::rightOfMiddle<places::ownWidth<FirstChongZhiMoreWindow>>,
         .y = alignTop("left"), .tap = &FirstChongZhiMoreWindow::onFirstOffer,
         .bind = to<&FirstChongZhiMoreWindow::_btnRight> },
 };

@@ -99,11 +99,6 @@ using fonts::FontSize;
 
 // The lines start X = 105·u design units in; X − 15 for the name, X + 40 for the countdowns.
 double column(const Ctx& c, double offset) { return (105 * c.u + offset) * c.rw; }
-double under(const Ctx& c, const char* name, double gap)
-{
-    auto& above = c[name];
-    return above.y() + above.height() + gap * c.u;
-}
 runtime::Ref<engine::display::DisplayObject> countdownLine(const char* prefix)
 {
     auto line = components::layout::text(300 * Constants::uiScale(), 35 * Constants::uiScale(), std::string(prefix) + "00:00:00",
@@ -129,31 +124,31 @@ const InfoPopWindow::Row InfoPopWindow::kRows[] = {
     { .name = "teamName", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top", .width = 300,
         .height = 60, .x = [](const Ctx& c) { return column(c, -15); }, .y = [](const Ctx& c) { return skinTop(c) + 20 * c.u; },
         .bind = to<&InfoPopWindow::_teamNameLabel> },
-    { .name = "level", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "teamName", 0); },
+    { .name = "level", .kind = Kind::Custom, .y = below("teamName"),
         .bind = to<&InfoPopWindow::_levelLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("level", "0"); } },
-    { .name = "lineUp", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "level", 30); },
+    { .name = "lineUp", .kind = Kind::Custom, .y = below("level", 30),
         .bind = to<&InfoPopWindow::_fightplayerLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("zhen", "0"); } },
-    { .name = "gold", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "lineUp", 35); },
+    { .name = "gold", .kind = Kind::Custom, .y = below("lineUp", 35),
         .bind = to<&InfoPopWindow::_goldLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("gold", "0", 10); } },
-    { .name = "silver", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "gold", 30); },
+    { .name = "silver", .kind = Kind::Custom, .y = below("gold", 30),
         .bind = to<&InfoPopWindow::_silverLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("silver", "0"); } },
-    { .name = "strength", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "silver", 40); },
+    { .name = "strength", .kind = Kind::Custom, .y = below("silver", 40),
         .bind = to<&InfoPopWindow::_strengthLabel>,
         .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("strength", "0/30", 10); } },
     { .name = "nextStamina", .kind = Kind::Custom, .x = [](const Ctx& c) { return column(c, 40); },
-        .y = [](const Ctx& c) { return under(c, "strength", 20); }, .bind = to<&InfoPopWindow::_strengSubLabel>,
+        .y = below("strength", 20), .bind = to<&InfoPopWindow::_strengSubLabel>,
         .make = [](InfoPopWindow&, const Ctx&) { return countdownLine(NEXT_STAMINA); } },
-    { .name = "fullStamina", .kind = Kind::Custom, .x = [](const Ctx& c) { return column(c, 40); },
-        .y = [](const Ctx& c) { return under(c, "nextStamina", 0); }, .bind = to<&InfoPopWindow::_strengSubLabel2>,
+    { .name = "fullStamina", .kind = Kind::Custom, .x = alignLeft("nextStamina"),
+        .y = below("nextStamina"), .bind = to<&InfoPopWindow::_strengSubLabel2>,
         .make = [](InfoPopWindow&, const Ctx&) { return countdownLine(FULL_STAMINA); } },
     { .name = "breath", .kind = Kind::Custom,
         .y = [](const Ctx& c) { return c["nextStamina"].y() + c["nextStamina"].height() + 30 * c.u * c.u; },
         .bind = to<&InfoPopWindow::_breathLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("breath", "0/12", 10); } },
-    { .name = "nextEnergy", .kind = Kind::Custom, .x = [](const Ctx& c) { return column(c, 40); },
-        .y = [](const Ctx& c) { return under(c, "breath", 20); }, .bind = to<&InfoPopWindow::_breathSubLabel>,
+    { .name = "nextEnergy", .kind = Kind::Custom, .x = alignLeft("nextStamina"),
+        .y = below("breath", 20), .bind = to<&InfoPopWindow::_breathSubLabel>,
         .make = [](InfoPopWindow&, const Ctx&) { return countdownLine(NEXT_ENERGY); } },
-    { .name = "fullEnergy", .kind = Kind::Custom, .x = [](const Ctx& c) { return column(c, 40); },
-        .y = [](const Ctx& c) { return under(c, "nextEnergy", 0); }, .bind = to<&InfoPopWindow::_breathSubLabel2>,
+    { .name = "fullEnergy", .kind = Kind::Custom, .x = alignLeft("nextStamina"),
+        .y = below("nextEnergy"), .bind = to<&InfoPopWindow::_breathSubLabel2>,
         .make = [](InfoPopWindow&, const Ctx&) { return countdownLine(FULL_ENERGY); } },
     { .name = "teamId", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top",
         .width = components::layout::px(400), .height = 60, .x = [](const Ctx& c) { return column(c, 0); },
@@ -173,11 +168,11 @@ const InfoPopWindow::Row InfoPopWindow::kRows[] = {
             const double needed = last.y() + last.height() + 10 * c.u - skinTop(c);
             return std::max(skin.scaleY(), needed / unscaled);
         },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<InfoPopWindow>()._width - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = skinTop, .below = "teamName" },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_ok",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<InfoPopWindow>()._width - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) { return (c.has("skin") ? c["skin"].y() + c["skin"].height() : 0) + 20 * c.u; },
         .touch = &InfoPopWindow::onTrigger, .bind = to<&InfoPopWindow::_btnOk> },
 };

@@ -25,11 +25,11 @@ using namespace components::layout::vocabulary;
 
 const components::layout::Row<MonthCardPopWindow> MonthCardPopWindow::kLayout[] = {
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .vAlign = "top",
-        .width = [](const Ctx& c) { return c.owner<MonthCardPopWindow>()._width; }, .height = 100, .y = r(100),
+        .width = widthOf(owner), .height = 100, .y = r(100),
         .bind = to<&MonthCardPopWindow::_desc> },
     { .name = "exit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down", .x = rw(80),
-        .y = [](const Ctx& c) { return c.owner<MonthCardPopWindow>()._height - c.it().height() - 50 * c.u; },
+        .y = fromBottom(50, owner),
         .tap = &MonthCardPopWindow::closeWindow, .bind = to<&MonthCardPopWindow::_exitBtn> },
     { .name = "pay", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",

@@ -12,6 +12,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Ecma.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -32,9 +33,7 @@ NoticePopWindowForQMRT::NoticePopWindowForQMRT(std::string title, std::string de
 
 namespace {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 
 }
 
@@ -43,7 +42,7 @@ using components::layout::to;
 const components::layout::Row<NoticePopWindowForQMRT> NoticePopWindowForQMRT::kLayout[] = {
     { .name = "cancel", .kind = Kind::Button, .region = "btn_upSkin1", .down = "btn_upSkin1_down", .icon = "text_cancel",
         .x = [](const Ctx& c) { return c.owner<NoticePopWindowForQMRT>()._width - 65 * c.u - c.it().width(); },
-        .y = [](const Ctx& c) { return c.owner<NoticePopWindowForQMRT>()._height - c.it().height() - 20 * c.u; },
+        .y = fromBottom(20, owner),
         .when = [](const Ctx& c) { return c.owner<NoticePopWindowForQMRT>()._type == 0; },
         .tap = &NoticePopWindowForQMRT::clickCancel, .bind = to<&NoticePopWindowForQMRT::_btnExit> },
     { .name = "ok", .kind = Kind::Button, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
@@ -51,7 +50,7 @@ const components::layout::Row<NoticePopWindowForQMRT> NoticePopWindowForQMRT::kL
             auto& w = c.owner<NoticePopWindowForQMRT>();
             return w._type == 1 ? double(runtime::ecma::toInt32(w._width - c.it().width()) >> 1) : w._type == 0 ? 65 * c.u : 0;
         },
-        .y = [](const Ctx& c) { return c.owner<NoticePopWindowForQMRT>()._height - c.it().height() - 65 * c.u; },
+        .y = fromBottom(65, owner),
         .when = [](const Ctx& c) { return c.owner<NoticePopWindowForQMRT>()._type <= 1; },
         .tap = &NoticePopWindowForQMRT::clickOk, .bind = to<&NoticePopWindowForQMRT::_btnOk> },
     // A long message may reach over the buttons; it must not take their touches.

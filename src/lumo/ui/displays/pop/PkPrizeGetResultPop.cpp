@@ -18,6 +18,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -79,12 +80,12 @@ const PkPrizeGetResultPop::Row PkPrizeGetResultPop::kLayout[] = {
         .y = below("panel", -120) },
     { .name = "foster", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_disciplefoster", .downIcon = "text_disciplefoster_down",
-        .x = [](const Ctx& c) { return popOf(c).width() * 0.5 - c.it().width() - 40 * c.u; },
+        .x = places::leftOfMiddle<places::ownWidth<PkPrizeGetResultPop>>,
         .y = below("panel", 20), .tap = &PkPrizeGetResultPop::onFoster,
         .bind = to<&PkPrizeGetResultPop::_foster> },
     { .name = "goon", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_goonexchange", .downIcon = "text_goonexchange_down",
-        .x = [](const Ctx& c) { return popOf(c).width() * 0.5 + 40 * c.u; }, .y = alignTop("foster"),
+        .x = places::rightOfMiddle<places::ownWidth<PkPrizeGetResultPop>>, .y = alignTop("foster"),
         .tap = &PkPrizeGetResultPop::onGoon, .bind = to<&PkPrizeGetResultPop::_goon> },
 };
 

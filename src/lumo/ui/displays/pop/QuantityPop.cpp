@@ -64,10 +64,10 @@ using namespace components::layout::vocabulary;
 // The atlas spells the +10 button's disabled skin "disbaled".
 const QuantityPop::Row QuantityPop::kLayout[] = {
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .vAlign = "top",
-        .width = [](const Ctx& c) { return c.owner<QuantityPop>()._width - 40 * c.u; }, .height = 100, .x = rw(20), .y = r(80),
+        .width = widthOf(owner, -40), .height = 100, .x = rw(20), .y = r(80),
         .bind = to<&QuantityPop::_desc> },
     { .name = "bg_num", .atlas = "ui_buy_pop", .region = "bg_num",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<QuantityPop>()._width - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = r(140), .bind = to<&QuantityPop::bg_num> },
     { .name = "num", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .bold = true,
         .width = widthOf("bg_num"), .height = heightOf("bg_num"),

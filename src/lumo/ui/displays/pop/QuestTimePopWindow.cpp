@@ -16,6 +16,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -45,7 +46,7 @@ bool cannotReset(const Ctx&) { return vipLevel() < QuestTimePopWindow::RESET_VIP
 const components::layout::Row<QuestTimePopWindow> QuestTimePopWindow::kLayout[] = {
     { .name = "exit", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
-        .x = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().frameWidth() * 0.5 - c.it().width() - 40 * c.u; },
+        .x = places::leftOfMiddle<places::frameWidth<QuestTimePopWindow>>,
         .y = [](const Ctx& c) {
             auto& w = c.owner<QuestTimePopWindow>();
             return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
@@ -53,18 +54,18 @@ const components::layout::Row<QuestTimePopWindow> QuestTimePopWindow::kLayout[] 
         .tap = &QuestTimePopWindow::onExit, .bind = to<&QuestTimePopWindow::_exitBtn> },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
-        .x = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().frameWidth() * 0.5 + 40 * c.u; },
+        .x = places::rightOfMiddle<places::frameWidth<QuestTimePopWindow>>,
         .y = alignTop("exit"), .when = canReset, .tap = &QuestTimePopWindow::onOk,
         .bind = to<&QuestTimePopWindow::_okBtn> },
     { .name = "pay", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_pay", .downIcon = "text_pay_down",
-        .x = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().frameWidth() * 0.5 + 40 * c.u; },
+        .x = places::rightOfMiddle<places::frameWidth<QuestTimePopWindow>>,
         .y = alignTop("exit"), .when = cannotReset, .tap = &QuestTimePopWindow::onOk,
         .bind = to<&QuestTimePopWindow::_okBtn> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
-        .width = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().contentWidth() - 80 * c.u; },
+        .width = places::messageWidth<QuestTimePopWindow>,
         .height = [](const Ctx& c) { return c.owner<QuestTimePopWindow>()._okBtn->y() - c.owner<QuestTimePopWindow>().contentY() - 40 * c.u; },
-        .x = 40, .y = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().contentY() + 40 * c.u; },
+        .x = 40, .y = places::messageTop<QuestTimePopWindow>,
         .bind = to<&QuestTimePopWindow::_desc> },
 };
 

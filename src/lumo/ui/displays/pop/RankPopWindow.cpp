@@ -103,20 +103,6 @@ using namespace components::layout::vocabulary;
 // into it, 120 units down: a panel, the skull 15 and 20 units into it with the ornament at its
 // right, the column's title under the skull, centred on the panel.
 constexpr const char* kPanels[] = { "panel0", "panel1", "panel2" };
-constexpr const char* kSkulls[] = { "skull0", "skull1", "skull2" };
-
-template <int K>
-double skullX(const Ctx& c) { return c[kPanels[K]].x() + 15 * c.u; }
-template <int K>
-double skullY(const Ctx& c) { return c[kPanels[K]].y() + 20 * c.u; }
-template <int K>
-double ornamentX(const Ctx& c) { return c[kSkulls[K]].x() + c[kSkulls[K]].width(); }
-template <int K>
-double ornamentY(const Ctx& c) { return c[kSkulls[K]].y() + 5 * c.u; }
-template <int K>
-double titleX(const Ctx& c) { return c[kPanels[K]].x() + (runtime::ecma::toInt32(c[kPanels[K]].width() - c.it().width()) >> 1); }
-template <int K>
-double titleY(const Ctx& c) { return c[kSkulls[K]].y() + c[kSkulls[K]].height(); }
 
 runtime::Ref<engine::display::DisplayObject> skull(RankPopWindow& window, const Ctx&)
 {
@@ -135,31 +121,29 @@ double RankPopWindow::columnLeft(const Ctx& c, int k)
 
 const components::layout::Row<RankPopWindow> RankPopWindow::kColumns[] = {
     { .name = "panel0", .region = "attr_bg", .x = [](const Ctx& c) { return columnLeft(c, 0); }, .y = 120 },
-    { .name = "skull0", .kind = Kind::Custom, .scale = 1, .x = skullX<0>, .y = skullY<0>, .make = skull },
-    { .name = "ornament0", .region = "top_huawen", .scale = 0.8, .x = ornamentX<0>, .y = ornamentY<0> },
-    { .name = "title0", .region = "txt_type", .x = titleX<0>, .y = titleY<0>, .bind = to<&RankPopWindow::_title1> },
+    { .name = "skull0", .kind = Kind::Custom, .scale = 1, .x = alignLeft("panel0", 15), .y = alignTop("panel0", 20), .make = skull },
+    { .name = "ornament0", .region = "top_huawen", .scale = 0.8, .x = rightOf("skull0"), .y = alignTop("skull0", 5) },
+    { .name = "title0", .region = "txt_type", .x = wholeCentreX("panel0"), .y = below("skull0"), .bind = to<&RankPopWindow::_title1> },
     { .name = "panel1", .region = "attr_bg", .x = [](const Ctx& c) { return columnLeft(c, 1); }, .y = 120 },
-    { .name = "skull1", .kind = Kind::Custom, .scale = 1, .x = skullX<1>, .y = skullY<1>, .make = skull },
-    { .name = "ornament1", .region = "top_huawen", .scale = 0.8, .x = ornamentX<1>, .y = ornamentY<1> },
-    { .name = "title1", .region = "txt_quality", .x = titleX<1>, .y = titleY<1>, .bind = to<&RankPopWindow::_title2> },
+    { .name = "skull1", .kind = Kind::Custom, .scale = 1, .x = alignLeft("panel1", 15), .y = alignTop("panel1", 20), .make = skull },
+    { .name = "ornament1", .region = "top_huawen", .scale = 0.8, .x = rightOf("skull1"), .y = alignTop("skull1", 5) },
+    { .name = "title1", .region = "txt_quality", .x = wholeCentreX("panel1"), .y = below("skull1"), .bind = to<&RankPopWindow::_title2> },
     { .name = "panel2", .region = "attr_bg", .x = [](const Ctx& c) { return columnLeft(c, 2); }, .y = 120 },
-    { .name = "skull2", .kind = Kind::Custom, .scale = 1, .x = skullX<2>, .y = skullY<2>, .make = skull },
-    { .name = "ornament2", .region = "top_huawen", .scale = 0.8, .x = ornamentX<2>, .y = ornamentY<2> },
-    { .name = "title2", .region = "txt_type", .x = titleX<2>, .y = titleY<2>, .bind = to<&RankPopWindow::_title3> },
+    { .name = "skull2", .kind = Kind::Custom, .scale = 1, .x = alignLeft("panel2", 15), .y = alignTop("panel2", 20), .make = skull },
+    { .name = "ornament2", .region = "top_huawen", .scale = 0.8, .x = rightOf("skull2"), .y = alignTop("skull2", 5) },
+    { .name = "title2", .region = "txt_type", .x = wholeCentreX("panel2"), .y = below("skull2"), .bind = to<&RankPopWindow::_title3> },
 };
 
 namespace {
 
-// Column k's boxes stand `Step` units apart from 80 units into its panel, `Left` units in.
-template <int K, int Left>
-double boxX(const Ctx& c) { return c[kPanels[K]].x() + Left * c.u; }
+// Column k's boxes stand `Step` units apart from 80 units into its panel.
 template <int K, int Step>
 double boxY(const Ctx& c) { return c[kPanels[K]].y() + 80 * c.u + Step * c.u * c.index; }
 
 }
 
 const components::layout::Row<RankPopWindow> RankPopWindow::kTypeBox[] = {
-    { .name = "box", .kind = Kind::Custom, .x = boxX<0, 25>, .y = boxY<0, 90>,
+    { .name = "box", .kind = Kind::Custom, .x = alignLeft("panel0", 25), .y = boxY<0, 90>,
         .make = [](RankPopWindow& w, const Ctx& c) -> DisplayRef {
             auto box = runtime::make<LeafCheckBox>(w.getAtlas("ui_rank_select"), "select", "selected");
             if (listTypes()[size_t(c.index)].type == w._rankType)
@@ -171,7 +155,7 @@ const components::layout::Row<RankPopWindow> RankPopWindow::kTypeBox[] = {
 };
 
 const components::layout::Row<RankPopWindow> RankPopWindow::kQualityBox[] = {
-    { .name = "box", .kind = Kind::Custom, .x = boxX<1, 35>, .y = boxY<1, 110>,
+    { .name = "box", .kind = Kind::Custom, .x = alignLeft("panel1", 35), .y = boxY<1, 110>,
         .touch = &RankPopWindow::midTouchEventHandle, .make = [](RankPopWindow& w, const Ctx& c) -> DisplayRef {
             auto box = runtime::make<LeafCheckBox>(w.getAtlas("ui_rank_select"), "select1", "selected2");
             const auto* settings = settingsOf(w._rankType);
@@ -182,7 +166,7 @@ const components::layout::Row<RankPopWindow> RankPopWindow::kQualityBox[] = {
 };
 
 const components::layout::Row<RankPopWindow> RankPopWindow::kSortRadio[] = {
-    { .name = "box", .kind = Kind::Custom, .x = boxX<2, 20>, .y = boxY<2, 130>,
+    { .name = "box", .kind = Kind::Custom, .x = alignLeft("panel2", 20), .y = boxY<2, 130>,
         .touch = &RankPopWindow::rightTouchEventHandle, .make = [](RankPopWindow& w, const Ctx& c) -> DisplayRef {
             auto radio = runtime::make<PointRadioBox>(w.getAtlas("ui_rank_select"));
             const auto* settings = settingsOf(w._rankType);

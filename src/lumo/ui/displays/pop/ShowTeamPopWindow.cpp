@@ -43,7 +43,7 @@ constexpr double kCardScale = 0.86;
 // The right tab is the left one mirrored, as far from the right edge.
 const components::layout::Row<ShowTeamPopWindow> kTabs[] = {
     { .name = "tabLeft", .atlas = kOtherTeamAtlas, .region = "tab_left", .x = rw(20), .y = r(105) },
-    { .name = "tabRight", .atlas = kOtherTeamAtlas, .region = "tab_left", .scaleX = [](const Ctx& c) { return -c.u; },
+    { .name = "tabRight", .atlas = kOtherTeamAtlas, .region = "tab_left", .scaleX = -1,
         .scaleY = 1, .x = [](const Ctx& c) { return c.W - c["tabLeft"].x(); }, .y = r(105) },
 };
 
@@ -79,7 +79,7 @@ const components::layout::Row<ShowTeamPopWindow> ShowTeamPopWindow::kLayout[] = 
             layer->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, frameW(c) - 80 * c.u, frameH(c) - 155 * c.u));
             return layer;
         } },
-    { .name = "cards", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = frameH, .parent = "layer",
+    { .name = "cards", .kind = Kind::Custom, .width = fill, .height = frameH, .parent = "layer",
         .bind = to<&ShowTeamPopWindow::_listLayer>, .make = [](ShowTeamPopWindow& w, const Ctx&) -> DisplayRef {
             auto cards = runtime::make<components::VQLayerPageList>("horizontal");
             cards->setOnScrollComplete(runtime::bind(&w, [raw = &w](int32_t index) { raw->list_scrollHandler(index); }));

@@ -18,6 +18,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -86,7 +87,7 @@ const components::layout::Row<TiLiAddPopWindow> TiLiAddPopWindow::kLayout[] = {
             auto& w = c.owner<TiLiAddPopWindow>();
             return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
         },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<TiLiAddPopWindow>()._width - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) {
             auto& w = c.owner<TiLiAddPopWindow>();
             return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
@@ -118,12 +119,12 @@ const components::layout::Row<TiLiAddPopWindow> TiLiAddPopWindow::kLayout[] = {
         .bind = to<&TiLiAddPopWindow::_priceTxt> },
     { .name = "arena", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_pk", .downIcon = "text_pk_down",
-        .x = [](const Ctx& c) { return c.owner<TiLiAddPopWindow>()._width * 0.5 - c.it().width() - 40 * c.u; },
+        .x = places::leftOfMiddle<places::ownWidth<TiLiAddPopWindow>>,
         .y = below("panel", 30), .tap = &TiLiAddPopWindow::onArena,
         .bind = to<&TiLiAddPopWindow::_pkBtn> },
     { .name = "eat", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_huifu", .downIcon = "text_huifu_down",
-        .x = [](const Ctx& c) { return c.owner<TiLiAddPopWindow>()._width * 0.5 + 40 * c.u; },
+        .x = places::rightOfMiddle<places::ownWidth<TiLiAddPopWindow>>,
         .y = alignTop("arena"), .tap = &TiLiAddPopWindow::onEat, .bind = to<&TiLiAddPopWindow::_eatBtn> },
 };
 

@@ -11,6 +11,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -26,7 +27,7 @@ using namespace components::layout::vocabulary;
 const components::layout::Row<YuanBaoNoticeWindow> YuanBaoNoticeWindow::kLayout[] = {
     { .name = "pay", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",
-        .x = [](const Ctx& c) { return c.owner<YuanBaoNoticeWindow>().frameWidth() * 0.5 + 40 * c.u; },
+        .x = places::rightOfMiddle<places::frameWidth<YuanBaoNoticeWindow>>,
         .y = [](const Ctx& c) {
             auto& w = c.owner<YuanBaoNoticeWindow>();
             return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
@@ -39,9 +40,9 @@ const components::layout::Row<YuanBaoNoticeWindow> YuanBaoNoticeWindow::kLayout[
         .bind = to<&YuanBaoNoticeWindow::_btnExit> },
     { .name = "desc", .kind = Kind::Text, .text = YuanBaoNoticeWindow::MESSAGE, .size = fonts::FontSize::H2, .color = 0xFFFFFE,
         .bold = true, .hAlign = "center", .vAlign = "top",
-        .width = [](const Ctx& c) { return c.owner<YuanBaoNoticeWindow>().contentWidth() - 80 * c.u; },
+        .width = places::messageWidth<YuanBaoNoticeWindow>,
         .height = [](const Ctx& c) { return c["pay"].y() - c.owner<YuanBaoNoticeWindow>().contentY() - 40 * c.u; },
-        .x = 40, .y = [](const Ctx& c) { return c.owner<YuanBaoNoticeWindow>().contentY() + 40 * c.u; },
+        .x = 40, .y = places::messageTop<YuanBaoNoticeWindow>,
         .bind = to<&YuanBaoNoticeWindow::_desc> },
 };
 

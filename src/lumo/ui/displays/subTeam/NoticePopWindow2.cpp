@@ -52,8 +52,8 @@ struct NoticePopWindow2::Layout {
             .y = [](const Ctx& c) { return win(c)._itemIcon->y() + win(c)._itemIcon->height() - c.it().height() - 8 * c.u; },
             .bind = to<&NoticePopWindow2::_numBg> },
         { .name = "numTxt", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
-            .width = [](const Ctx& c) { return double(toInt32(c["numBg"].width())); },
-            .height = [](const Ctx& c) { return double(toInt32(c["numBg"].height())); }, .x = alignLeft("numBg"),
+            .width = int32(widthOf("numBg")),
+            .height = int32(heightOf("numBg")), .x = alignLeft("numBg"),
             .y = alignTop("numBg"), .bind = to<&NoticePopWindow2::_numtf> },
     };
 

@@ -118,7 +118,7 @@ struct SubTeamCellRender::Layout {
         { .name = "bg1", .region = "bg1",
             .x = centreX("bg", rw(-5)),
             .y = alignTop("bg", 34) },
-        { .name = "attBg", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + (toInt32(c["bg"].width() - c.it().width()) >> 1); },
+        { .name = "attBg", .kind = Kind::Custom, .x = wholeCentreX("bg"),
             .y = alignBottom("bg", -14),
             .bind = to<&SubTeamCellRender::_attBg>, .make = [](SubTeamCellRender& s, const Ctx&) {
                 auto panel = teamPicture(s, "qe_ui_team_attbg", true);
@@ -126,11 +126,11 @@ struct SubTeamCellRender::Layout {
                     panel->setScaleY(panel->scaleY() * 0.8);
                 return panel;
             } },
-        { .name = "duiyuan", .region = "duiyuan", .x = [](const Ctx& c) { return c["bg"].x() + (toInt32(c["bg"].width() - c.it().width()) >> 1); },
+        { .name = "duiyuan", .region = "duiyuan", .x = wholeCentreX("bg"),
             .y = alignTop("bg", 35) },
         { .name = "caption", .kind = Kind::Text, .text = "总有一天会出现能守护你的同伴", .size = captionSize,
             .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center", .width = 450, .height = 60,
-            .x = [](const Ctx& c) { return c["bg"].x() + (toInt32(c["bg"].width() - c.it().width()) >> 1); },
+            .x = wholeCentreX("bg"),
             .y = below("duiyuan", -25) },
     };
     static constexpr Row<SubTeamCellRender> kPanel[] = {

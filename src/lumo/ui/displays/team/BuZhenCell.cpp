@@ -29,21 +29,15 @@ using fonts::FontSize;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 
-namespace {
-
-double middleOf(const Ctx& c, double height) { return (c["bg"].height() - height) * 0.5; }
-
-}
-
 struct BuZhenCell::Layout {
     static constexpr Row<BuZhenCell> kRows[] = {
         { .name = "bg", .kind = Kind::Custom, .bind = to<&BuZhenCell::_bg>,
             .make = [](BuZhenCell& row, const Ctx&) { return row.makeBackground(false); } },
         { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .bold = true, .hAlign = "left", .width = 250, .height = 40,
-            .x = components::layout::rw(140), .y = [](const Ctx& c) { return middleOf(c, c.it().height()); },
+            .x = components::layout::rw(140), .y = centredIn("bg"),
             .bind = to<&BuZhenCell::_nameTxt> },
         { .name = "quality", .region = "label_quality", .x = share(0.5),
-            .y = [](const Ctx& c) { return middleOf(c, c.it().height()); }, .bind = to<&BuZhenCell::_qualityLabel> },
+            .y = centredIn("bg"), .bind = to<&BuZhenCell::_qualityLabel> },
         { .name = "level", .kind = Kind::Custom, .x = share(0.5, 1, 100),
             .y = alignTop("quality"), .bind = to<&BuZhenCell::_levelLabel>,
             .make = [](BuZhenCell&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {

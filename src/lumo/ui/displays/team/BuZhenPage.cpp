@@ -44,7 +44,7 @@ constexpr const char* kBuZhenBackPage = "02";
 
 struct BuZhenPage::Layout {
     static constexpr Row<BuZhenPage> kRows[] = {
-        { .name = "bg", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+        { .name = "bg", .kind = Kind::Custom, .width = fill, .height = fill,
             .bind = to<&BuZhenPage::_bg>, .make = [](BuZhenPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return VQUtil::getImage("qe_ui_main_bg", runtime::Value("MAIN"), false);
             } },

@@ -89,17 +89,12 @@ runtime::Ref<engine::text::TextField> tableText(const Ctx& c, double width)
 struct BreakParts {
     static DiscipleBreakPage& page(const Ctx& c) { return c.owner<DiscipleBreakPage>(); }
     static double cellWidth(const Ctx& c) { return c["cell"].width() * c.u; }
-    static double bgX(const Ctx& c) { return c["attrBg"].x(); }
     static double bgMid(const Ctx& c) { return c["attrBg"].x() + c["attrBg"].width() / 2; }
+    // The attributes' second column starts past the middle of their panel.
+    static double rightColumnX(const Ctx& c) { return bgMid(c) + 110 * c.u; }
     static bool soulTab(const Ctx& c) { return page(c)._tabPanel->selectIndex() == DiscipleBreakPage::SOUL; }
     // The member's name, grade and level stand right of its head.
     static double nameX(const Ctx& c) { return c["cell"].x() + cellWidth(c) + 30 * c.u; }
-    static double nameY(const Ctx& c) { return c["cell"].y(); }
-    static double besideNameX(const Ctx& c) { return c["name"].x(); }
-    static double qualityY(const Ctx& c) { return c["name"].y() + 47 * c.u; }
-    static double gradeX(const Ctx& c) { return c["qualityLabel"].x() + c["qualityLabel"].width(); }
-    static double gradeY(const Ctx& c) { return c["qualityLabel"].y() + 3 * c.u; }
-    static double levelY(const Ctx& c) { return c["qualityLabel"].y() + 38 * c.r; }
     template <size_t I>
     static bool bindAttr(DiscipleBreakPage& p, const runtime::Ref<engine::display::DisplayObject>& e)
     {
@@ -139,7 +134,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
     { .name = "close", .kind = Kind::Button, .region = "btn_skin8", .down = "btn_skin81",
         .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() - 40 * c.u; }, .y = alignTop("break"),
         .tap = &DiscipleBreakPage::onClose, .bind = to<&DiscipleBreakPage::_closeBtn> },
-    { .name = "name", .kind = Kind::Custom, .x = BreakParts::nameX, .y = BreakParts::nameY, .bind = to<&DiscipleBreakPage::_nameTxt>,
+    { .name = "name", .kind = Kind::Custom, .x = BreakParts::nameX, .y = alignTop("cell"), .bind = to<&DiscipleBreakPage::_nameTxt>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto* roles = crewRoles();
             Value record = roles ? roles->roleRecord(fieldOf(selectedCrewMember(), "role_id").toInt32()) : Value();
@@ -150,13 +145,13 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "qualityLabel", .region = "label_quality", .x = BreakParts::besideNameX, .y = BreakParts::qualityY, .bind = to<&DiscipleBreakPage::_qualityLabel> },
-    { .name = "grade", .kind = Kind::Custom, .x = BreakParts::gradeX, .y = BreakParts::gradeY, .when = [](const Ctx& c) { return BreakParts::page(c).memberApt() >= 1 && BreakParts::page(c).memberApt() <= 4; },
+    { .name = "qualityLabel", .region = "label_quality", .x = alignLeft("name"), .y = alignTop("name", 47), .bind = to<&DiscipleBreakPage::_qualityLabel> },
+    { .name = "grade", .kind = Kind::Custom, .x = rightOf("qualityLabel"), .y = alignTop("qualityLabel", 3), .when = [](const Ctx& c) { return BreakParts::page(c).memberApt() >= 1 && BreakParts::page(c).memberApt() <= 4; },
         .bind = to<&DiscipleBreakPage::_qualityIcon>,
         .make = [](DiscipleBreakPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(p.memberApt()));
         } },
-    { .name = "level", .kind = Kind::Custom, .x = BreakParts::besideNameX, .y = BreakParts::levelY, .bind = to<&DiscipleBreakPage::_levelLabel>,
+    { .name = "level", .kind = Kind::Custom, .x = alignLeft("name"), .y = alignTop("qualityLabel", r(38)), .bind = to<&DiscipleBreakPage::_levelLabel>,
         .make = [](DiscipleBreakPage& p, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();
             auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0, font ? font->name() : std::string());
@@ -202,14 +197,14 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
     { .name = "qianli2", .region = "lb_attr", .x = alignLeft("attrAddTxt", -50),
         .y = alignTop("cengci2") },
-    BREAK_ATTR(0, [](const Ctx& c) { return BreakParts::bgX(c) + 75 * c.u; }),
-    BREAK_ATTR(1, [](const Ctx& c) { return BreakParts::bgX(c) + 75 * c.u; }),
-    BREAK_ATTR(2, [](const Ctx& c) { return BreakParts::bgX(c) + 75 * c.u; }),
-    BREAK_ATTR(3, [](const Ctx& c) { return BreakParts::bgX(c) + 75 * c.u; }),
-    BREAK_ATTR(4, [](const Ctx& c) { return BreakParts::bgMid(c) + 110 * c.u; }),
-    BREAK_ATTR(5, [](const Ctx& c) { return BreakParts::bgMid(c) + 110 * c.u; }),
-    BREAK_ATTR(6, [](const Ctx& c) { return BreakParts::bgMid(c) + 110 * c.u; }),
-    BREAK_ATTR(7, [](const Ctx& c) { return BreakParts::bgMid(c) + 110 * c.u; }),
+    BREAK_ATTR(0, alignLeft("attrBg", 75)),
+    BREAK_ATTR(1, alignLeft("attrBg", 75)),
+    BREAK_ATTR(2, alignLeft("attrBg", 75)),
+    BREAK_ATTR(3, alignLeft("attrBg", 75)),
+    BREAK_ATTR(4, BreakParts::rightColumnX),
+    BREAK_ATTR(5, BreakParts::rightColumnX),
+    BREAK_ATTR(6, BreakParts::rightColumnX),
+    BREAK_ATTR(7, BreakParts::rightColumnX),
 };
 
 #undef BREAK_ATTR
@@ -219,10 +214,10 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kTabPlaces[] = {
     { .name = "cell", .x = [](const Ctx& c) { return BreakParts::soulTab(c) ? c.W / 2 - c.it().width() * c.u : 70 * c.u; } },
     { .name = "close", .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() - (BreakParts::soulTab(c) ? 40 : 100) * c.u; },
         .y = alignTop("break") },
-    { .name = "name", .x = BreakParts::nameX, .y = BreakParts::nameY },
-    { .name = "qualityLabel", .x = BreakParts::besideNameX, .y = BreakParts::qualityY },
-    { .name = "grade", .x = BreakParts::gradeX, .y = BreakParts::gradeY },
-    { .name = "level", .x = BreakParts::besideNameX, .y = BreakParts::levelY },
+    { .name = "name", .x = BreakParts::nameX, .y = alignTop("cell") },
+    { .name = "qualityLabel", .x = alignLeft("name"), .y = alignTop("name", 47) },
+    { .name = "grade", .x = rightOf("qualityLabel"), .y = alignTop("qualityLabel", 3) },
+    { .name = "level", .x = alignLeft("name"), .y = alignTop("qualityLabel", r(38)) },
 };
 
 // The realm tab's growth rows: icon and the attribute each shows.
@@ -246,7 +241,6 @@ struct RealmParts {
         label->setTouchable(false);
         return label;
     }
-    static double onBreakRow(const Ctx& c) { return c["break"].y(); }
 };
 
 #define REALM_ATTR(I, Y)                                                                                                  \
@@ -255,10 +249,10 @@ struct RealmParts {
 
 const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
     { .name = "quickPractice", .kind = Kind::Button, .region = "btn_skin9", .down = "btn_skin91",
-        .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() / 2; }, .y = RealmParts::onBreakRow,
+        .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() / 2; }, .y = alignTop("break"),
         .tap = &DiscipleBreakPage::onQuickPractice, .bind = to<&DiscipleBreakPage::_quickpracticeBtn> },
     { .name = "practice", .kind = Kind::Button, .region = "btn_skin10", .down = "btn_skin101",
-        .x = share(1, 2, 100), .y = RealmParts::onBreakRow,
+        .x = share(1, 2, 100), .y = alignTop("break"),
         .tap = &DiscipleBreakPage::onPractice, .bind = to<&DiscipleBreakPage::_practiceBtn> },
     REALM_ATTR(0, 220),
     REALM_ATTR(1, 255),

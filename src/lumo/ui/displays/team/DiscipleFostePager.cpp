@@ -32,6 +32,7 @@
 #include "runtime/Singletons.h"
 #include "toolkit/controls/Radio.h"
 #include "toolkit/core/ToggleGroup.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 using lumo::game::dataCenter::ClientDataType;
 
@@ -141,8 +142,8 @@ struct FosterParts {
         } },                                                                                                              \
     { .name = "caption" #I, .kind = Kind::Text, .text = DiscipleFostePager::OPTIONS[I].label, .size = FontSize::LITTLE_SMALL, \
         .color = 0x704711, .hAlign = "left", .vAlign = "top", .width = 200, .height = 40,                                  \
-        .x = [](const Ctx& c) { return c["radio" #I].x() + 44 * c.rw; },                                                  \
-        .y = [](const Ctx& c) { return c["radio" #I].y() + 4 * c.r; }, .bind = &FosterParts::bindCaption<I> }
+        .x = alignLeft("radio" #I, rw(44)),                                                                                \
+        .y = alignTop("radio" #I, r(4)), .bind = &FosterParts::bindCaption<I> }
 
 const DiscipleFostePager::Row DiscipleFostePager::kHeadAgain[] = {
     { .name = "freshCell", .kind = Kind::Custom, .x = FosterParts::cellX, .y = FosterParts::cellY,
@@ -178,11 +179,11 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
             return field;
         } },
     { .name = "foster", .kind = Kind::Button, .region = "btn_left", .down = "btn_left_down", .icon = "txt_foster",
-        .downIcon = "txt_foster_down", .x = [](const Ctx& c) { return c.W / 2 + lumo::common::VQUtil::numberDPITrans(40); },
+        .downIcon = "txt_foster_down", .x = pop::places::rightOfStageMiddle,
         .y = fromBottom(65), .tap = &DiscipleFostePager::onFoster,
         .bind = to<&DiscipleFostePager::_fosterBtn> },
     { .name = "close", .kind = Kind::Button, .region = "btn_right", .down = "btn_right_down", .icon = "txt_exit",
-        .downIcon = "txt_exit_dwon", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - lumo::common::VQUtil::numberDPITrans(40); },
+        .downIcon = "txt_exit_dwon", .x = pop::places::leftOfStageMiddle,
         .y = alignTop("foster"), .tap = &DiscipleFostePager::onClose,
         .bind = to<&DiscipleFostePager::_closeBtn> },
     { .name = "cell", .kind = Kind::Custom, .x = FosterParts::cellX, .y = FosterParts::cellY, .bind = to<&DiscipleFostePager::_cell>,

@@ -36,6 +36,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::team {
 
@@ -176,11 +177,11 @@ const DiscipleTransPage::Row DiscipleTransPage::kLayout[] = {
             return field;
         } },
     { .name = "transfer", .kind = Kind::Button, .region = "btn_transform", .down = "btn_transform_down", .icon = "btn_txt_tranform",
-        .x = [](const Ctx& c) { return c.W * 0.5 + lumo::common::VQUtil::numberDPITrans(40); },
+        .x = pop::places::rightOfStageMiddle,
         .y = fromBottom(60), .tap = &DiscipleTransPage::onTransfer,
         .bind = to<&DiscipleTransPage::_transBtn> },
     { .name = "close", .kind = Kind::Button, .region = "btn_exit", .down = "btn_exit_down", .icon = "btn_txt_exit",
-        .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() - lumo::common::VQUtil::numberDPITrans(40); },
+        .x = pop::places::leftOfStageMiddle,
         .y = alignTop("transfer"), .tap = &DiscipleTransPage::onClose,
         .bind = to<&DiscipleTransPage::_closeBtn> },
     { .name = "point", .region = "qe_ui_transform_jiantou", .x = centred,
@@ -273,7 +274,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kPreview[] = {
     { .name = "levelNow", .kind = Kind::Custom, .x = [](const Ctx& c) { return TransParts::textRight(c, "taker"); },
         .y = alignTop("taker", 5),
         .make = [](DiscipleTransPage&, const Ctx& c) { return TransParts::levelText(c, textOf(fieldOf(selectedCrewMember(), "level"))); } },
-    { .name = "arrow", .region = "red_arrow", .scale = [](const Ctx& c) { return 0.5 * c.u; },
+    { .name = "arrow", .region = "red_arrow", .scale = 0.5,
         .x = alignLeft("levelNow", 30), .y = alignTop("levelNow", 5) },
     { .name = "levelTo", .kind = Kind::Custom, .x = alignLeft("arrow", 30),
         .y = alignTop("levelNow"), .bind = to<&DiscipleTransPage::_levelTo>,

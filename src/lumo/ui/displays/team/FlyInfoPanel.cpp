@@ -57,14 +57,14 @@ struct FlyParts {
 };
 
 const FlyInfoPanel::Row FlyInfoPanel::kLayout[] = {
-    { .name = "roleBg", .atlas = "ui3_team_bg", .region = "qe_ui_team_bg", .scale = [](const Ctx& c) { return 0.8 * c.u; },
+    { .name = "roleBg", .atlas = "ui3_team_bg", .region = "qe_ui_team_bg", .scale = 0.8,
         .x = [](const Ctx& c) { return FlyParts::decoX(c) + 25 * c.u; }, .y = [](const Ctx& c) { return FlyParts::decoY(c) + 50 * c.u; } },
     { .name = "roleImg", .kind = Kind::Custom, .x = [](const Ctx& c) { return FlyParts::cardX(c, "roleBg"); },
         .y = alignTop("roleBg"), .bind = to<&FlyInfoPanel::_roleImg>,
         .make = [](FlyInfoPanel& p, const Ctx&) { return FlyParts::card(p, false); } },
-    { .name = "roleBg2", .atlas = "ui3_team_bg", .region = "qe_ui_team_bg_2", .scale = [](const Ctx& c) { return 0.8 * c.u; },
+    { .name = "roleBg2", .atlas = "ui3_team_bg", .region = "qe_ui_team_bg_2", .scale = 0.8,
         .x = [](const Ctx& c) { return FlyParts::decoX(c) + FlyParts::decoW(c) - c.it().width() - 20 * c.u; },
-        .y = [](const Ctx& c) { return FlyParts::decoY(c) + 50 * c.u; } },
+        .y = alignTop("roleBg") },
     { .name = "roleImg2", .kind = Kind::Custom, .x = [](const Ctx& c) { return FlyParts::cardX(c, "roleBg2"); },
         .y = alignTop("roleBg2"), .bind = to<&FlyInfoPanel::_roleImg2>,
         .make = [](FlyInfoPanel& p, const Ctx&) { return FlyParts::card(p, true); } },

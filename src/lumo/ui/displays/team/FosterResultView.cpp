@@ -28,6 +28,7 @@
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 using lumo::game::dataCenter::ClientDataType;
 
@@ -41,7 +42,6 @@ using fonts::FontSize;
 using runtime::Value;
 
 struct FosterResultParts {
-    static double dpi40() { return lumo::common::VQUtil::numberDPITrans(40); }
     static double under(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
     static runtime::Ref<engine::display::DisplayObject> attrList(FosterResultView&, const Ctx&)
     {
@@ -57,11 +57,11 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
             return panel;
         } },
     { .name = "accept", .kind = Kind::Button, .region = "btn_right", .down = "btn_right_down", .icon = "btn_accept",
-        .downIcon = "btn_accept_down", .x = [](const Ctx& c) { return c.W / 2 + FosterResultParts::dpi40(); },
+        .downIcon = "btn_accept_down", .x = pop::places::rightOfStageMiddle,
         .y = fromBottom(65), .tap = &FosterResultView::onAccept,
         .bind = to<&FosterResultView::_acceptBtn> },
     { .name = "cancel", .kind = Kind::Button, .region = "btn_left", .down = "btn_left_down", .icon = "btn_cancel",
-        .downIcon = "btn_cancel_down", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - FosterResultParts::dpi40(); },
+        .downIcon = "btn_cancel_down", .x = pop::places::leftOfStageMiddle,
         .y = alignTop("accept"), .tap = &FosterResultView::onCancel,
         .bind = to<&FosterResultView::_closeBtn> },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",

@@ -107,22 +107,22 @@ struct RecruitCardFace::Layout {
 };
 
 const Row<RecruitCardFace> RecruitCardFace::Layout::kMember[] = {
-    { .name = "body", .kind = Kind::Custom, .x = [](const Ctx& c) { return bg(c).x() + (bg(c).width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return bg(c).y(); }, .parent = "bodyLayer", .bind = to<&RecruitCardFace::body>,
+    { .name = "body", .kind = Kind::Custom, .x = centreX("bg"),
+        .y = alignTop("bg"), .parent = "bodyLayer", .bind = to<&RecruitCardFace::body>,
         .make = [](RecruitCardFace& f, const Ctx&) -> DisplayRef {
             return runtime::make<TeamRoleView>(f._member, f._atlas, false, f._res->is_soul == 1, false);
         } },
-    { .name = "attBg", .region = "qe_ui_team_attbg", .x = [](const Ctx& c) { return bg(c).x() + (bg(c).width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return bg(c).y() + bg(c).height() - c.it().height() - 24 * c.u; }, .bind = to<&RecruitCardFace::attBg> },
-    { .name = "yuanSprite", .kind = Kind::Custom, .x = [](const Ctx& c) { return bg(c).x() - 20; },
-        .y = [](const Ctx& c) { return bg(c).y() + 55 * c.u; }, .bind = to<&RecruitCardFace::yuanSprite>,
+    { .name = "attBg", .region = "qe_ui_team_attbg", .x = centreX("bg"),
+        .y = alignBottom("bg", -24), .bind = to<&RecruitCardFace::attBg> },
+    { .name = "yuanSprite", .kind = Kind::Custom, .x = alignLeft("bg", components::layout::px(-20)),
+        .y = alignTop("bg", 55), .bind = to<&RecruitCardFace::yuanSprite>,
         .make = [](RecruitCardFace&, const Ctx&) -> DisplayRef {
             auto sprite = runtime::make<engine::display::Sprite>();
             sprite->setTouchable(false);
             return sprite;
         } },
     attrRow<0>(), attrRow<1>(), attrRow<2>(), attrRow<3>(),
-    { .name = "name", .kind = Kind::Custom, .scale = 0.8, .x = [](const Ctx& c) { return bg(c).x() + (bg(c).width() - c.it().width()) / 2; },
+    { .name = "name", .kind = Kind::Custom, .scale = 0.8, .x = centreX("bg"),
         .y = [](const Ctx& c) { return stripY(c) + 8 * c.u; },
         .when = [](const Ctx& c) {
             auto record = faceRecord(c);
@@ -141,7 +141,7 @@ const Row<RecruitCardFace> RecruitCardFace::Layout::kMember[] = {
             return field;
         } },
     { .name = "yuan", .region = "icon_yuan", .x = alignLeft("yuanSprite", rw(5)),
-        .y = [](const Ctx& c) { return bg(c).y() + (bg(c).height() - c.it().height()) / 2 + 15 * c.u; },
+        .y = centreY("bg", 15),
         .when = [](const Ctx& c) { return !soul(c); }, .bind = to<&RecruitCardFace::yuan> },
 };
 

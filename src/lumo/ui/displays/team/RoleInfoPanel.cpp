@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Touch.h"
@@ -111,6 +113,14 @@ struct RoleInfoPanel::Layout {
             components::layout::detail::listenTouch(*button, runtime::listener(&p, &RoleInfoPanel::touchEventHandle));
         return button;
     }
+    // The buttons stand under the card's frame, or under the member's attribute row where the
+    // body reaches below the frame, so that no button covers the row.
+    static double underCard(const Ctx& c)
+    {
+        const double frame = c["frame"].y() + c["frame"].height();
+        const double body = c.has("body") ? c["body"].y() + c["body"].height() : frame;
+        return std::max(frame, body) + 15 * c.u;
+    }
     static bool infoOnly(const Ctx& c) { return panel(c)._type != 0; }
     static bool own(const Ctx& c) { return panel(c)._type == 0; }
     static bool valued(const Ctx& c) { return panel(c)._role->shenjia >= 1; }
@@ -155,14 +165,14 @@ struct RoleInfoPanel::Layout {
             .x = alignLeft("textFrame", 20), .y = below("textFrame", -80),
             .when = valued },
         { .name = "value", .kind = Kind::Custom, .x = alignLeft("textFrame", 20),
-            .y = below("textFrame", -55), .when = valued, .bind = to<&RoleInfoPanel::_value>,
+            .y = below("valueTitle"), .when = valued, .bind = to<&RoleInfoPanel::_value>,
             .make = makeValue },
         { .name = "body", .kind = Kind::Custom,
             .x = [](const Ctx& c) { return F(c).x() + (F(c).width() - 0.8 * c.it().width()) / 2; },
             .y = alignTop("frame"), .bind = to<&RoleInfoPanel::_roleImg>, .make = makeBody },
         { .name = "change", .kind = Kind::Custom,
             .x = [](const Ctx& c) { return infoOnly(c) ? double(runtime::ecma::toInt32(scrollWidth(c) - c.it().width()) >> 1) : 80 * c.u; },
-            .y = below("frame", 15), .touch = &RoleInfoPanel::touchEventHandle,
+            .y = underCard, .touch = &RoleInfoPanel::touchEventHandle,
             .bind = to<&RoleInfoPanel::_changeBtn>, .make = makeChange },
         { .name = "transform", .kind = Kind::Custom,
             .x = [](const Ctx& c) { return scrollWidth(c) - c.it().width() - c["change"].x(); },

@@ -123,14 +123,23 @@ struct RongHeCellParts {
         return made ? made : runtime::make<engine::display::Sprite>();
     }
 
+    // The ring, the target and the centre piece stand around the middle of the stage's width
+    // and the cell's height, the stage's middle moved by the page's offset of the cell.
+    static double slotX(const Ctx& c) { return c.W / 2 + RongHeCellRender::RING[cell(c)._slotAt][0] * c.u - cell(c)._offsetX; }
+    static double slotY(const Ctx& c) { return cell(c)._ownerHeight / 2 + RongHeCellRender::RING[cell(c)._slotAt][1] * c.u; }
+    static double targetX(const Ctx& c) { return c.W / 2 - 55 * c.u - cell(c)._offsetX; }
+    static double targetY(const Ctx& c) { return cell(c)._ownerHeight / 2 - 55 * c.u; }
+    static double centreSkinX(const Ctx& c) { return (c.W - c.it().width()) / 2 - cell(c)._offsetX; }
+    static double centreSkinY(const Ctx& c) { return (cell(c)._ownerHeight - c.it().height()) / 2; }
+    static double buttonX(const Ctx& c) { return 80 * c.u - cell(c)._offsetX; }
+    // The mask covers the material's icon at the icon's own scale.
+    static double maskScale(const Ctx& c) { return kindOf(cell(c))->scaled ? 0.84 * c.u : c.u; }
+    static bool materialMissing(const Ctx& c) { return missing(cell(c)); }
+
     static constexpr RongHeCellRender::Row kSlot[] = {
-        { .name = "slot", .kind = Kind::Custom,
-            .x = [](const Ctx& c) { return c.W / 2 + RongHeCellRender::RING[cell(c)._slotAt][0] * c.u - cell(c)._offsetX; },
-            .y = [](const Ctx& c) { return cell(c)._ownerHeight / 2 + RongHeCellRender::RING[cell(c)._slotAt][1] * c.u; },
-            .make = slot },
-        { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask",
-            .scale = [](const Ctx& c) { return kindOf(cell(c))->scaled ? 0.84 * c.u : c.u; }, .parent = "slot",
-            .when = [](const Ctx& c) { return missing(cell(c)); } },
+        { .name = "slot", .kind = Kind::Custom, .x = slotX, .y = slotY, .make = slot },
+        { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask", .scale = maskScale, .parent = "slot",
+            .when = materialMissing },
     };
 
     // Dimmed until the player owns one.
@@ -140,8 +149,7 @@ struct RongHeCellParts {
         return !roles || !roles->getRoleInBag(Value(std::to_string(cell(c)._targetId)), cell(c)._data["roleBagData"]);
     }
     static constexpr RongHeCellRender::Row kTarget[] = {
-        { .name = "target", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - 55 * c.u - cell(c)._offsetX; },
-            .y = [](const Ctx& c) { return cell(c)._ownerHeight / 2 - 55 * c.u; }, .touch = &RongHeCellRender::tapPart,
+        { .name = "target", .kind = Kind::Custom, .x = targetX, .y = targetY, .touch = &RongHeCellRender::tapPart,
             .bind = to<&RongHeCellRender::_targetCell>, .make = [](RongHeCellRender& r, const Ctx&) -> DisplayRef {
                 return runtime::make<components::RoleHeadCell>(r._targetId, r._poolId, false);
             } },
@@ -152,8 +160,7 @@ struct RongHeCellParts {
 
 const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
     { .name = "centerSkin", .region = "centerSkin",
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2 - RongHeCellParts::cell(c)._offsetX; },
-        .y = [](const Ctx& c) { return (RongHeCellParts::cell(c)._ownerHeight - c.it().height()) / 2; },
+        .x = RongHeCellParts::centreSkinX, .y = RongHeCellParts::centreSkinY,
         .bind = rongHePageHandle<&RongHeCellRender::_centerSkin> },
     { .name = "circle", .region = "img_circle",
         .x = centreX("centerSkin"),
@@ -173,7 +180,7 @@ const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
             return field;
         } },
     { .name = "button", .kind = Kind::Button, .region = "btn_ronghe1", .down = "btn_ronghe2", .disabled = "btn_ronghe3",
-        .scale = components::layout::px(1), .x = [](const Ctx& c) { return 80 * c.u - RongHeCellParts::cell(c)._offsetX; },
+        .scale = components::layout::px(1), .x = RongHeCellParts::buttonX,
         .y = alignTop("centerSkin", 5), .touch = &RongHeCellRender::tapPart,
         .bind = rongHePageHandle<&RongHeCellRender::_rongHeBtn>, .noTap = true },
 };

@@ -21,6 +21,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
 #include "toplevel/Lang.h"
+#include "lumo/ui/displays/pop/DialogPlaces.h"
 
 namespace lumo::ui::displays::team {
 
@@ -97,12 +98,12 @@ const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
         } },
     { .name = "cancel", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down", .scale = components::layout::px(1),
-        .x = [](const Ctx& c) { return RonghePopParts::w(c) / 2 - c.it().width() - 40 * c.u; },
+        .x = pop::places::leftOfMiddle<RonghePopParts::w>,
         .y = [](const Ctx& c) { return RonghePopParts::h(c) - 170 * c.u; }, .tap = &RonghePopWindow::onCancel,
         .bind = to<&RonghePopWindow::_cancelBtn> },
     { .name = "ronghe", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .scale = components::layout::px(1), .x = [](const Ctx& c) { return RonghePopParts::w(c) / 2 + 40 * c.u; },
-        .y = [](const Ctx& c) { return RonghePopParts::h(c) - 170 * c.u; }, .tap = &RonghePopWindow::onRongHe,
+        .down = "btn_upSkin2_down", .scale = components::layout::px(1), .x = pop::places::rightOfMiddle<RonghePopParts::w>,
+        .y = alignTop("cancel"), .tap = &RonghePopWindow::onRongHe,
         .bind = to<&RonghePopWindow::_rongHeBtn> },
 };
 

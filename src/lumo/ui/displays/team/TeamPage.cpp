@@ -63,6 +63,8 @@ constexpr const char* kFormationPage = "0201";
 constexpr int32_t kSecondSlotGuide = 6;
 
 double cardY() { return 17 * Constants::RationScreenHeight; }
+bool onIOS(const Ctx&) { return AppConfig::isIOS; }
+bool offIOS(const Ctx&) { return !AppConfig::isIOS; }
 
 }
 
@@ -71,15 +73,15 @@ struct TeamPage::Layout {
 
     static constexpr Row<TeamPage> kRows[] = {
         // The ripple spans the stage on the one platform, and hangs over the left edge elsewhere.
-        { .name = "shuibo", .region = "shuibo", .scaleY = [](const Ctx& c) { return c.u; },
+        { .name = "shuibo", .region = "shuibo", .scaleY = 1,
             .width = fillWidth(10), .x = wholeCentred,
-            .y = r(30), .when = [](const Ctx&) { return AppConfig::isIOS; } },
-        { .name = "shuibo", .region = "shuibo", .x = -26, .y = r(30), .when = [](const Ctx&) { return !AppConfig::isIOS; } },
+            .y = r(30), .when = onIOS },
+        { .name = "shuibo", .region = "shuibo", .x = -26, .y = r(30), .when = offIOS },
         { .name = "buzhen", .kind = Kind::Button, .region = "qe_ui_btn_buzhen", .down = "qe_ui_btn_buzhen1",
             .x = fromRight(10), .y = r(68), .touch = &TeamPage::touchEventHandle,
             .bind = to<&TeamPage::_buzhenBtn> },
         { .name = "leftArrow", .region = "tab_left", .x = rw(4), .y = r(82) },
-        { .name = "rightArrow", .region = "tab_left", .scaleX = [](const Ctx& c) { return -c.u; },
+        { .name = "rightArrow", .region = "tab_left", .scaleX = -1,
             .x = [](const Ctx& c) { return c.W - 70 * c.u; }, .y = r(82) },
         { .name = "strip", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 90 * c.u - 2 * c["leftArrow"].width(); },
             .height = 165, .x = stripLeft, .y = r(80), .bind = to<&TeamPage::_headList>,
@@ -87,7 +89,7 @@ struct TeamPage::Layout {
                 return CrewCards::headStrip(
                     toolkit::controls::ItemRendererType::of<components::listRender::TeamHeaderListRender>(), 10);
             } },
-        { .name = "cards", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        { .name = "cards", .kind = Kind::Custom, .width = fill,
             .height = [](const Ctx& c) { return c.B - 173 * c.r + 40 * c.r; }, .y = r(173), .bind = to<&TeamPage::_listLayer>,
             .make = [](TeamPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 auto list = runtime::make<VQLayerPageList>("horizontal");

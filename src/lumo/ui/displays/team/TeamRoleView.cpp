@@ -86,9 +86,10 @@ struct TeamRoleView::Layout {
         { .name = "level", .kind = Kind::Text, .size = +levelFont, .color = 0xFFFAC8, .bold = true, .hAlign = "center",
             .vAlign = "top", .width = 100, .height = 40, .x = centreX("gear"),
             .y = [](const Ctx& c) { return c["gear"].y() + 70 * c.u - c.it().height(); }, .bind = to<&TeamRoleView::_levelTxt> },
+        // The break count stands on the level, its line ending where the level's begins.
         { .name = "cengci", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFAC8, .bold = true,
-            .hAlign = "center", .vAlign = "top", .width = 100, .height = 40, .x = centreX("gear"),
-            .y = alignTop("gear", 10), .bind = to<&TeamRoleView::_cengciTxt> },
+            .hAlign = "center", .vAlign = "bottom", .width = 100, .height = 40, .x = centreX("gear"),
+            .y = above("level"), .bind = to<&TeamRoleView::_cengciTxt> },
         { .name = "hp", .kind = Kind::Custom, .x = attrX<0>, .y = 502, .when = withAttr, .make = makeAttr<0> },
         { .name = "atk", .kind = Kind::Custom, .x = attrX<1>, .y = 502, .when = withAttr, .make = makeAttr<1> },
         { .name = "def", .kind = Kind::Custom, .x = attrX<2>, .y = 502, .when = withAttr, .make = makeAttr<2> },

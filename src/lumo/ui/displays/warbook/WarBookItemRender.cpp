@@ -77,6 +77,14 @@ namespace book_cell {
 using Cell = WarBookItemRender;
 
 bool met(const Ctx& c) { return c.owner<Cell>().show() != 0; }
+bool unmet(const Ctx& c) { return !met(c); }
+bool metAndKnown(const Ctx& c) { return met(c) && c.owner<Cell>().known(); }
+// The head's front and icon stand the shell's icon inset in from the frame's corner, scaled
+// with the screen; the mask its own inset.
+double insetX(const Ctx& c) { return Constants::icon_offsetX * c.rw; }
+double insetY(const Ctx& c) { return Constants::icon_offsetY * c.r; }
+double maskInsetX(const Ctx& c) { return Constants::icon_mask_offset * c.rw; }
+double maskInsetY(const Ctx& c) { return Constants::icon_mask_offset * c.r; }
 bool ofType(const Ctx& c, int32_t type) { return c.owner<Cell>().type() == type; }
 DisplayRef picture(const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& region)
 {
@@ -94,22 +102,19 @@ DisplayRef background(Cell& cell, const Ctx&)
 const components::layout::Row<WarBookItemRender> WarBookItemRender::kLayout[] = {
     { .name = "bg", .kind = Kind::Custom, .scale = 1, .layer = LAYER_BG, .when = met,
         .touch = &WarBookItemRender::qeTouchEventHandle, .make = background },
-    { .name = "bg", .kind = Kind::Custom, .scale = 1, .layer = LAYER_BG, .when = [](const Ctx& c) { return !met(c); },
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .layer = LAYER_BG, .when = unmet,
         .make = background },
     { .name = "grade", .kind = Kind::Custom, .scale = 1, .layer = LAYER_BGAPI,
-        .when = [](const Ctx& c) { return met(c) && c.owner<Cell>()._known; },
-        .make = [](Cell& cell, const Ctx&) { return picture(GameUI::atlas_icon, cell._aptRegion); } },
-    { .name = "roleFront", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; },
-        .y = [](const Ctx& c) { return Constants::icon_offsetY * c.r; }, .layer = LAYER_BGFRONT,
-        .when = [](const Ctx& c) { return met(c) && c.owner<Cell>()._known && ofType(c, TYPE_ROLE); },
+        .when = metAndKnown, .make = [](Cell& cell, const Ctx&) { return picture(GameUI::atlas_icon, cell._aptRegion); } },
+    { .name = "roleFront", .kind = Kind::Custom, .scale = 1, .x = insetX, .y = insetY, .layer = LAYER_BGFRONT,
+        .when = [](const Ctx& c) { return metAndKnown(c) && ofType(c, TYPE_ROLE); },
         .make = [](Cell& cell, const Ctx&) { return picture(GameUI::atlas_head, cell._frontRegion); } },
     { .name = "equipFront", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx&) { return double(Constants::icon_offsetX); },
         .y = [](const Ctx&) { return double(Constants::icon_offsetY); }, .layer = LAYER_BGFRONT,
         .when = [](const Ctx& c) { return met(c) && ofType(c, TYPE_EQUIP); },
         .make = [](Cell& cell, const Ctx&) { return picture(GameUI::atlas_equip, cell._frontRegion); } },
-    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; },
-        .y = [](const Ctx& c) { return Constants::icon_offsetX * c.r; }, .layerOf = [](const Ctx& c) { return c.owner<Cell>().iconLayer(); },
-        .when = [](const Ctx& c) { return met(c) && c.owner<Cell>()._known; },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = insetX, .y = insetY, .layerOf = [](const Ctx& c) { return c.owner<Cell>().iconLayer(); },
+        .when = metAndKnown,
         .make = [](Cell& cell, const Ctx&) -> DisplayRef {
             using namespace lumo::common::image;
             if (cell._type == TYPE_ROLE)
@@ -119,8 +124,7 @@ const components::layout::Row<WarBookItemRender> WarBookItemRender::kLayout[] = 
             return ResTextureImageBase::create<RIItemSmallIcon>(cell._id, cell._poolid);
         } },
     { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask",
-        .x = [](const Ctx& c) { return Constants::icon_mask_offset * c.rw; },
-        .y = [](const Ctx& c) { return Constants::icon_mask_offset * c.r; }, .layer = LAYER_BGMASK,
+        .x = maskInsetX, .y = maskInsetY, .layer = LAYER_BGMASK,
         .when = [](const Ctx& c) { return c.owner<Cell>().show() == 1 && c.owner<Cell>()._known; } },
 };
 

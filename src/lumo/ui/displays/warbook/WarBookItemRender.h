@@ -29,6 +29,8 @@ public:
     int32_t type() const { return _type; }
     int32_t id() const { return _id; }
     int32_t show() const { return _show; }
+    // Whether the id's record names the cell's pictures.
+    bool known() const { return _known; }
     // The pieces of a layer (what the cell put there).
     std::vector<runtime::Ref<engine::display::DisplayObject>> piecesOf(const std::string& layer);
     // The information pop-up a tap opens.

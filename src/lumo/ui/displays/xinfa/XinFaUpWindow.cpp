@@ -116,7 +116,6 @@ struct XinFaUpParts {
         field->setTouchable(false);
         return field;
     }
-    static double bubbleX(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
     static runtime::Ref<components::VQList> headList(const Ctx& c)
     {
         auto list = runtime::make<components::VQList>();
@@ -176,7 +175,7 @@ const XinFaUpWindow::Row XinFaUpWindow::kLayout[] = {
     { .name = "next", .kind = Kind::Custom, .x = P::atX<420, 80>, .y = P::atY<420, 80>, .bind = to<&XinFaUpWindow::_tfNext>,
         .make = [](XinFaUpWindow&, const Ctx&) -> DisplayRef { return valueField(100, 100, FontSize::NORMAL(), 0x442E13, true); } },
     // The frame lies over both list backgrounds and the bar, made first so they can stand by it.
-    { .name = "frame", .region = "progress_front", .scale = components::layout::px(1), .scaleX = [](const Ctx& c) { return c.u; },
+    { .name = "frame", .region = "progress_front", .scale = components::layout::px(1), .scaleX = 1,
         .height = P::frameH, .x = centred,
         .y = [](const Ctx& c) { return P::listY(c) + 10 * c.u; } },
     { .name = "listbgleft", .kind = Kind::Scale9, .region = "list_bg_left", .grid = { 35, 70, 225, 445 }, .width = 282,
@@ -206,7 +205,7 @@ const XinFaUpWindow::Row XinFaUpWindow::kLayout[] = {
             bar->setHeight(c["frame"].height() - 70 * c.u);
             return bar;
         } },
-    { .name = "upper", .region = "progressbar_upper", .x = P::bubbleX, .y = [](const Ctx& c) { return P::listY(c) + 15 * c.u; } },
+    { .name = "upper", .region = "progressbar_upper", .x = wholeCentred, .y = alignTop("listbgleft", 15) },
     { .name = "upText", .kind = Kind::Custom, .x = alignLeft("upper"), .y = alignTop("upper"),
         .bind = to<&XinFaUpWindow::_upText>, .make = [](XinFaUpWindow&, const Ctx& c) { return P::bubbleText(c, "upper"); } },
     { .name = "listLeft", .kind = Kind::Custom, .x = alignLeft("listbgleft", 5),
@@ -215,7 +214,7 @@ const XinFaUpWindow::Row XinFaUpWindow::kLayout[] = {
     { .name = "listRight", .kind = Kind::Custom, .x = alignLeft("listbgRight", -10),
         .y = alignTop("listLeft"), .bind = to<&XinFaUpWindow::listRight>,
         .make = [](XinFaUpWindow&, const Ctx& c) -> DisplayRef { return P::headList(c); } },
-    { .name = "lower", .region = "progressbar_bottom", .x = P::bubbleX,
+    { .name = "lower", .region = "progressbar_bottom", .x = wholeCentred,
         .y = [](const Ctx& c) { return P::listY(c) + P::listH(c) - c.it().height() / 2 - 35 * c.u; } },
     { .name = "downText", .kind = Kind::Custom, .x = alignLeft("lower"), .y = alignTop("lower"),
         .bind = to<&XinFaUpWindow::_downText>, .make = [](XinFaUpWindow&, const Ctx& c) { return P::bubbleText(c, "lower"); } },

@@ -160,3 +160,26 @@ TEST_F(RoleInfoPanel, ARoleTheTablesLackShowsAnEmptyPanel)
     panel->closeWindow();
     frames(2);
 }
+
+// The member's card shows its attribute row below the card's frame; the buttons under the card
+// stand below that row, not on it, and the worth stands under its title.
+TEST_F(RoleInfoPanel, TheButtonsStandBelowTheMembersAttributeRow)
+{
+    auto r = role(10010003, 30);
+    r->shenjia = 5200;
+    for (int32_t type : { 0, 1 }) {
+        auto panel = opened(r, type);
+        ASSERT_TRUE(panel && panel->roleImg() && panel->changeBtn()) << type;
+        auto* body = panel->roleImg();
+        ASSERT_EQ(panel->changeBtn()->parent(), body->parent());
+        for (int32_t i = 0; i < 4; ++i) {
+            ASSERT_TRUE(body->attr(i)) << i;
+            const auto row = body->attr(i)->getBounds(body->parent());
+            EXPECT_GE(panel->changeBtn()->y(), row.y + row.height) << "type " << type << ", attribute " << i;
+        }
+        if (panel->transformBtn())
+            EXPECT_EQ(panel->transformBtn()->y(), panel->changeBtn()->y());
+        panel->closeWindow();
+        frames(2);
+    }
+}

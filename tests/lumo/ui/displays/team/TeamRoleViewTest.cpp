@@ -74,7 +74,9 @@ TEST_F(TeamRoleView, TheAttributeRowMovesTheBarAndMarksDown)
     EXPECT_EQ(withRow->cengciText()->text(), "+2");
     for (auto* view : { withRow.get(), without.get() }) {
         EXPECT_DOUBLE_EQ(view->gear()->y(), view->bar()->y() - 34 * u);
-        EXPECT_DOUBLE_EQ(view->cengciText()->y(), view->gear()->y() + 10 * u);
+        // The break count's field ends where the level's begins; the gear moves both.
+        EXPECT_DOUBLE_EQ(view->cengciText()->y() + view->cengciText()->height(), view->levelText()->y());
+        EXPECT_DOUBLE_EQ(view->levelText()->y(), view->gear()->y() + 30 * u);
         EXPECT_NEAR(view->levelText()->x() + view->levelText()->width() / 2, view->gear()->x() + view->gear()->width() / 2, 0.5);
         ASSERT_TRUE(view->aptIcon() && view->soulIcon());
         EXPECT_DOUBLE_EQ(view->aptIcon()->y(), view->bar()->y() - 36 * u);
@@ -100,4 +102,22 @@ TEST_F(TeamRoleView, ThePreviewRaisesTheThreeFightingAttributes)
     }
     preview->dispose();
     EXPECT_FALSE(preview->role());
+}
+
+// The break count and the level share the gear: the count's drawn line ends where the level's
+// begins, with or without the attribute row.
+TEST_F(TeamRoleView, TheBreakCountStandsOnTheLevelNotOverIt)
+{
+    for (bool showAttr : { false, true }) {
+        auto r = role(10010001, 66, 0);
+        r->cengci = 10;
+        auto view = shown(r, showAttr);
+        auto* count = view->cengciText();
+        auto* level = view->levelText();
+        ASSERT_TRUE(count && level) << showAttr;
+        EXPECT_EQ(count->text(), "+10");
+        const auto countBox = count->textBounds(), levelBox = level->textBounds();
+        EXPECT_LE(count->y() + countBox.y + countBox.height, level->y() + levelBox.y) << "attribute row " << showAttr;
+        view->removeFromParent(true);
+    }
 }
