@@ -685,6 +685,36 @@ TEST_F(FixtureServerWorldFiles, ACoinChargeIsToldWithThePlayersNextCommandOnce)
     EXPECT_FALSE(command(3, 6).count("3/4"));
 }
 
+// The month card asks the month's recharge before it lets a card be bought (300 gold for the
+// small card): a payment counts there at once, not only after the reply files change.
+TEST_F(FixtureServerWorldFiles, TheMonthCardCountsWhatThePlayerPaid)
+{
+    write("payments.json", R"({"chargeKey": "k3y", "balances": {"tester": 50, "veteran": 50}})");
+    // The tester holds no card and has recharged nothing; the veteran holds the small card.
+    for (const char* who : { "tester", "veteran" }) {
+        SCOPED_TRACE(who);
+        std::string openId = std::string("own-") + who;
+        std::string token = logIn(who, openId)["token"].toString();
+        auto card = [&] { return byAction(http().command(28, 21, "{}", token, openId).json())["28/21"]; };
+        auto charge = [&](const std::string& amount) {
+            std::string time = "1426422600";
+            return http().post("/account/charge.php", { { "account", who }, { "server_id", "0" }, { "amount", amount }, { "time", time },
+                                                          { "md5", md5Of(std::string(who) + "0" + amount + time + "k3y") } })
+                .body;
+        };
+        Value before = card();
+        ASSERT_TRUE(before.isObject());
+        ASSERT_EQ(charge("30"), "OK");
+        Value paid = card();
+        EXPECT_EQ(paid["consume"].toInt32(), before["consume"].toInt32() + 300);
+        EXPECT_EQ(paid["amount"].toInt32(), before["amount"].toInt32()) << "paying buys no card";
+        EXPECT_EQ(paid["remain"].toInt32(), before["remain"].toInt32());
+        EXPECT_EQ(paid["value"].toBoolean(), before["value"].toBoolean());
+        ASSERT_EQ(charge("20"), "OK");
+        EXPECT_EQ(card()["consume"].toInt32(), before["consume"].toInt32() + 500) << "each payment adds";
+    }
+}
+
 TEST_F(FixtureServerWorldFiles, TheAlipayPageGoesToItsCompletionWhichSettlesOnce)
 {
     std::string token = logIn("veteran", "own-veteran")["token"].toString();

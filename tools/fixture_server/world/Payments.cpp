@@ -1,5 +1,6 @@
 // Payments: the order, coin, card and Alipay scripts, and the player module's recharge
-// result (3/10) and first-recharge gold (3/12) that report them.
+// result (3/10) and first-recharge gold (3/12) that report them, with the recharge event (28/1)
+// and the month card's recharge (28/21) that follow them.
 #include "world/Payments.h"
 
 #include <openssl/evp.h>
@@ -163,6 +164,19 @@ Value rechargeEvent(Turn& turn) { return sumOfPaid(turn.kept("payments"), true) 
 
 int reportedGold(Turn& turn) { return turn.isKept("payments") ? sumOfPaid(turn.kept("payments"), true) : 0; }
 
+// 28/21: the month card's state, the month's recharge counting what the player paid since the
+// reply files were written; unpaid, the files answer.
+Value monthCard(Turn& turn)
+{
+    int charged = reportedGold(turn);
+    Value card = turn.file(28, 21);
+    if (charged == 0 || !card.isObject())
+        return Value();
+    card = copyOf(card);
+    card.set("consume", card["consume"].toInt32() + charged);
+    return card;
+}
+
 // What the cash shop took, one record {gold} kept.
 int spentGold(Turn& turn)
 {
@@ -232,7 +246,7 @@ void tellCoinCharges(Turn& turn)
         tellPaid(turn);
 }
 
-const Registrar PAYMENTS_MODULE { { { 3, 10, report }, { 3, 12, firstGold }, { 28, 1, rechargeEvent } } };
+const Registrar PAYMENTS_MODULE { { { 3, 10, report }, { 3, 12, firstGold }, { 28, 1, rechargeEvent }, { 28, 21, monthCard } } };
 
 std::string Payments::scriptOf(const std::string& path, const std::string& channelPath)
 {

@@ -30,7 +30,7 @@ const Row<CardPageFrame> kFrame[] = {
         .y = wholeCentredIn("bg_top"),
         .tap = &CardPageFrame::fanHuiHandler },
     { .name = "panel", .region = "bg2_1", .x = wholeCentred,
-        .y = [](const Ctx& c) { return c["bg_top"].height() + 20 * c.u; } },
+        .y = heightOf("bg_top", 20) },
 };
 
 }

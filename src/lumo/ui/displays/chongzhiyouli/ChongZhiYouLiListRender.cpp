@@ -134,7 +134,7 @@ const Row<RebateRow> kTierRow[] = {
 // One reward of a tier, 107 units apart along the card.
 const Row<RebateRow> RebateRow::kPrizeRow[] = {
     { .name = "prize", .kind = Kind::Custom, .scale = px(0.9),
-        .x = [](const Ctx& c) { return c["bg"].x() + 20 * c.u + double(c.index) * 107 * c.u; },
+        .x = column("bg", 20, 107),
         .y = alignTop("bg", 45), .touch = &RebateRow::touchEventHandle,
         .make = [](RebateRow& row, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto& prize = row.czData()->items[size_t(c.index)];

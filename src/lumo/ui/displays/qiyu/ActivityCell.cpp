@@ -1,9 +1,11 @@
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "lumo/common/Constants.h"
 #include "lumo/common/TimerManager.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "runtime/Ecma.h"
 
@@ -16,6 +18,24 @@ double ActivityCell::pageHeight()
 }
 
 double ActivityCell::halved(double value) { return double(runtime::ecma::toInt32(value) >> 1); }
+
+namespace {
+
+double cover(const components::layout::Ctx& c, double height)
+{
+    double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
+    return std::max(c.W / w, height / h);
+}
+
+}
+
+double ActivityCell::coverPage(const components::layout::Ctx& c) { return cover(c, pageHeight()); }
+double ActivityCell::coverStage(const components::layout::Ctx& c) { return cover(c, c.H); }
+double ActivityCell::spanStage(const components::layout::Ctx& c) { return c.W / c.unscaledWidth(); }
+double ActivityCell::strip(const components::layout::Ctx& c, double lift)
+{
+    return pageHeight() - c.it().height() - lift * c.it().scaleY();
+}
 
 ActivityCell::ActivityCell(std::string atlas, bool canTouch) : VQLayerPageListRender(canTouch), _atlasName(std::move(atlas)) {}
 

@@ -8,6 +8,10 @@
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "runtime/Listener.h"
 
+namespace lumo::ui::components::layout {
+class Ctx;
+}
+
 namespace lumo::ui::displays::qiyu {
 
 // The base of the activity hub's cells. A cell keeps every item the hub hands it, builds its
@@ -36,6 +40,17 @@ public:
     static double pageHeight();
     // A length truncated to an integer and shifted right by one bit, as the layouts halve.
     static double halved(double value);
+    // A backdrop picture's scale: the least that covers the hub's page or the stage, or the
+    // one that spans the stage's width.
+    static double coverPage(const components::layout::Ctx& c);
+    static double coverStage(const components::layout::Ctx& c);
+    static double spanStage(const components::layout::Ctx& c);
+    // A strip standing `Lift` of its picture's own pixels above the page's bottom.
+    template <int Lift>
+    static double liftedFromPageBottom(const components::layout::Ctx& c)
+    {
+        return strip(c, Lift);
+    }
     // The last item of a key, undefined when none came.
     runtime::Value kept(const std::string& key) const;
     const std::vector<std::pair<std::string, runtime::Value>>& keptItems() const { return _kept; }
@@ -57,6 +72,7 @@ protected:
     std::string _atlasName;
 
 private:
+    static double strip(const components::layout::Ctx& c, double lift);
     void build();
 
     bool _built = false;

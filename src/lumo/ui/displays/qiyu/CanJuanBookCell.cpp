@@ -24,15 +24,13 @@ namespace {
 constexpr int64_t FRAGMENT_SPAN = 100000;
 constexpr int32_t SKILL_BASE = 21000000;
 
-double halfOnInteger(double gap) { return std::trunc(gap / 2); }
-
 }
 
 const CanJuanBookCell::Row CanJuanBookCell::kLayout[] = {
     { .name = "bg", .region = "cellSkin", .bind = to<&CanJuanBookCell::_bg> },
     { .name = "icon", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return halfOnInteger(c["bg"].width() - c.it().width()); },
-        .y = [](const Ctx& c) { return halfOnInteger(c["bg"].height() - c.it().height()); }, .bind = to<&CanJuanBookCell::_icon>,
+        .x = wholePx(centredIn("bg")),
+        .y = wholePx(centredIn("bg")), .bind = to<&CanJuanBookCell::_icon>,
         .make = [](CanJuanBookCell& cell, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto icon = components::layout::image(cell._iconAtlas, iconRegion(cell._data));
             if (icon)

@@ -39,7 +39,7 @@ const CanJuanBookCell2::Row CanJuanBookCell2::kLayout[] = {
         .make = [](CanJuanBookCell2& cell, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(cell._atlas, "book_" + cell._cellData["id"].toString());
         } },
-    { .name = "count", .kind = Kind::Custom, .y = [](const Ctx& c) { return c["bg"].height(); },
+    { .name = "count", .kind = Kind::Custom, .y = heightOf("bg"),
         .make = [](CanJuanBookCell2& cell, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto field = components::layout::text(c["bg"].width(), 30 * c.u, "x" + std::to_string(cell._cellData["count"].toInt32()),
                 FontSize::LITTLE_SMALL(), cell._cellData["count"].toInt32() > 0 ? 0x442E13 : 0x999999);

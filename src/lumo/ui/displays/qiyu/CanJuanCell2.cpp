@@ -283,7 +283,7 @@ void SuiPianCell::dispose()
 
 const components::layout::Row<CanJuanCell2> CanJuanCell2::kLayout[] = {
     { .name = "bg", .region = "bg",
-        .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), pageHeight() / (c.it().height() / c.it().scaleY())); },
+        .scale = ActivityCell::coverPage,
         .x = centred,
         .y = centredOnPage(0, pageHeight) },
     { .name = "title", .region = "title", .x = wholeCentred,

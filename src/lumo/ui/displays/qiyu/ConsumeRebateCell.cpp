@@ -32,18 +32,15 @@ using namespace rebate_units;
 
 const components::layout::Row<ConsumeRebateCell> ConsumeRebateCell::kLayout[] = {
     { .name = "bg", .region = "bg",
-        .scale = [](const Ctx& c) {
-            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
-            return std::max(c.W / w, pageHeight() / h);
-        },
+        .scale = ActivityCell::coverPage,
         .x = centred, .y = centredOnPage(0, pageHeight) },
     { .name = "title", .region = "img_title", .x = centred, .y = 5 },
     // Made here for its place; the strip drawn beneath it comes later.
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x663412, .vAlign = "top",
         .width = fill, .height = wholePx(40), .x = 0, .y = below("title", 10),
         .bind = to<&ConsumeRebateCell::_timeTf> },
-    { .name = "bottom", .region = "bottomBg", .scale = [](const Ctx& c) { return c.W / c.unscaledWidth(); }, .x = 0,
-        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 80 * c.it().scaleY(); }, .below = "time",
+    { .name = "bottom", .region = "bottomBg", .scale = ActivityCell::spanStage, .x = 0,
+        .y = ActivityCell::liftedFromPageBottom<80>, .below = "time",
         .bind = components::toInherited<ConsumeRebateCell, &ConsumeRebateCell::_bottomSkin> },
     { .name = "count", .region = "countBg", .x = 0, .y = above("bottom"), .below = "time" },
     { .name = "strip", .region = "countBg_time", .scaleY = [](const Ctx& c) { return c["time"].height() / c.it().height() * c.it().scaleY(); },

@@ -61,7 +61,7 @@ const components::layout::Row<ContinuousLandingListRender> ContinuousLandingList
     // The list's touch handler takes the claim.
     { .name = "claim", .kind = Kind::Button, .region = "get1", .down = "get2", .disabled = "get3",
         .x = [](const Ctx& c) { return bgRight(c) - 30 * c.u - c.it().width(); },
-        .y = [](const Ctx& c) { return (c.owner<ContinuousLandingListRender>().height() - c.it().height()) / 2; }, .hidden = true,
+        .y = centredIn(components::layout::owner), .hidden = true,
         .bind = to<&ContinuousLandingListRender::_btn>, .noTap = true },
     { .name = "claimed", .region = "getted", .x = alignLeft("claim"), .y = alignTop("claim"),
         .hidden = true, .bind = to<&ContinuousLandingListRender::_hasGetted> },

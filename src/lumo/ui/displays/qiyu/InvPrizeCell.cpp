@@ -27,8 +27,8 @@ using net::data::huodong::InvPrizeQueryRes;
 const components::layout::Row<InvPrizeCell> InvPrizeCell::kLayout[] = {
     { .name = "title", .region = "img_title", .x = centred, .y = 5 },
     // As wide as the stage, its height in proportion.
-    { .name = "bottom", .region = "bottomBg", .scale = [](const Ctx& c) { return c.W / c.unscaledWidth(); },
-        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 120 * c.it().scaleY(); }, .bind = components::toInherited<InvPrizeCell, &InvPrizeCell::_bottomSkin> },
+    { .name = "bottom", .region = "bottomBg", .scale = ActivityCell::spanStage,
+        .y = ActivityCell::liftedFromPageBottom<120>, .bind = components::toInherited<InvPrizeCell, &InvPrizeCell::_bottomSkin> },
     // Only measured: the code line takes its height and place.
     { .name = "count", .region = "countBg", .y = above("bottom"), .hidden = true },
     { .name = "strip", .region = "countBg_time", .scaleY = [](const Ctx& c) { return std::trunc(40 * c.u) / c.it().height() * c.it().scaleY(); },

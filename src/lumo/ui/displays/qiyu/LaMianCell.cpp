@@ -46,6 +46,8 @@ const LaMianCell& cell(const Ctx& c) { return c.owner<LaMianCell>(); }
 bool eating(const Ctx& c) { return cell(c).canEat(); }
 bool waiting(const Ctx& c) { return !cell(c).canEat(); }
 double bottomY(const Ctx& c) { return c["bg"].y() + c["bg"].height(); }
+// A meal's line: half the board less its margins, in whole pixels.
+double halfBoard(const Ctx& c) { return std::trunc(c["board"].height() / 2 - 20 * c.u); }
 
 }
 
@@ -54,10 +56,7 @@ using namespace lamian_units;
 const components::layout::Row<LaMianCell> LaMianCell::kScene[] = {
     // The background covers the page whatever its proportions.
     { .name = "bg", .region = "dinner_bg",
-        .scale = [](const Ctx& c) {
-            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
-            return std::max(c.W / w, pageHeight() / h);
-        },
+        .scale = ActivityCell::coverPage,
         .x = centred, .y = centredOnPage(0, pageHeight) },
     { .name = "bg2", .region = "dinner_bg2", .scale = [](const Ctx& c) { return c["bg"].scaleX(); },
         .x = alignLeft("bg"),
@@ -81,12 +80,12 @@ const components::layout::Row<LaMianCell> LaMianCell::kState[] = {
         .y = [](const Ctx& c) { return bottomY(c) - c.it().height() - (eating(c) ? 280 : 260) * c.u; } },
     { .name = "noon", .kind = Kind::Text, .size = 22, .hAlign = "center", .vAlign = "center",
         .width = wholePx(widthOf("board", -20)),
-        .height = [](const Ctx& c) { return std::trunc(c["board"].height() / 2 - 20 * c.u); },
+        .height = halfBoard,
         .x = alignLeft("board", 8), .y = alignTop("board", 20),
         .bind = to<&LaMianCell::_noon> },
     { .name = "evening", .kind = Kind::Text, .size = 22, .hAlign = "center", .vAlign = "center",
         .width = wholePx(widthOf("board", -20)),
-        .height = [](const Ctx& c) { return std::trunc(c["board"].height() / 2 - 20 * c.u); },
+        .height = halfBoard,
         .x = alignLeft("board", 8),
         .y = [](const Ctx& c) { return c["board"].y() + 0.4 * c["board"].height() + 20 * c.u; }, .bind = to<&LaMianCell::_evening> },
     { .name = "noonLeft", .region = "icon", .x = leftOf("noon", -40),

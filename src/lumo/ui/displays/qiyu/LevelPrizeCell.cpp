@@ -41,7 +41,7 @@ const components::layout::Row<LevelPrizeCell> LevelPrizeCell::kLayout[] = {
         .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(c["title"].width() - 90 * c.u - c["icon"].width()); },
         .height = wholePx(heightOf("title", -20)),
-        .x = [](const Ctx& c) { return c["icon"].x() + 60; }, .y = alignTop("title", 10) },
+        .x = alignLeft("icon", components::layout::px(60)), .y = alignTop("title", 10) },
     // The prize rows fill the page below the title, down to 45 units above its foot.
     { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.owner<LevelPrizeCell>().pageHeight() - listY(c) - 45 * c.u; }, .y = listY,

@@ -64,8 +64,14 @@ double textureHeight(const Ctx& c, const char* name)
     return texture ? texture->height() : 0;
 }
 double barWidth(const Ctx& c) { return c.u * textureWidth(c, "bar_hp_bg"); }
-double barHeight(const Ctx& c) { return c.u * textureHeight(c, "bar_hp_bg"); }
-double markX(const Ctx& c, int32_t k) { return c["bar"].x() + k * (barWidth(c) / 5) - 50 * c.u; }
+// The k-th fifth of the bar, a mark 100 units wide centred on it.
+template <int32_t k>
+double markX(const Ctx& c)
+{
+    return c["bar"].x() + k * (barWidth(c) / 5) - 50 * c.u;
+}
+// A mark's line, as high as the time line's: the bar's own height cuts its digits.
+constexpr double MARK_HEIGHT = 40;
 double panelBottom(const Ctx& c, const char* panel) { return c[panel].y() + c[panel].height(); }
 
 // The rules span the background picture's width at the scale that covers the cell.
@@ -102,34 +108,35 @@ const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
     { .name = "title1", .region = "title1", .x = leftOfShare(1, 2), .y = 5 },
     { .name = "title2", .region = "title2", .x = share(1, 2), .y = 5 },
     { .name = "time", .kind = Kind::Text, .text = "月卡有效时间将在1分钟之内结束", .size = fonts::FontSize::NORMAL, .color = 0xFF0000,
-        .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = wholePx(40),
+        .hAlign = "center", .vAlign = "top", .width = fill, .height = wholePx(40),
         .x = 0, .y = below("title1", 10), .bind = to<&MonthCardCell::_timeTf> },
+    // The time line, the bar with its marks on it, then the month's recharge under the marks.
     { .name = "bar", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return (c.W - barWidth(c)) / 2; },
-        .y = [](const Ctx& c) { return c["time"].y() + barHeight(c) - 15 * c.u; }, .bind = to<&MonthCardCell::_progressBar>,
+        .y = below("time", 10), .bind = to<&MonthCardCell::_progressBar>,
         .make = makeBar },
     { .name = "mask", .region = "bar_hp_mask", .x = alignLeft("bar"), .y = alignTop("bar", 2) },
     { .name = "mark1", .kind = Kind::Text, .text = "100", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
-        .width = wholePx(100), .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
-        .x = [](const Ctx& c) { return markX(c, 1); }, .y = alignTop("bar") },
+        .width = wholePx(100), .height = wholePx(MARK_HEIGHT),
+        .x = markX<1>, .y = alignTop("bar") },
     { .name = "mark2", .kind = Kind::Text, .text = "200", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
-        .width = wholePx(100), .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
-        .x = [](const Ctx& c) { return markX(c, 2); }, .y = alignTop("bar") },
+        .width = wholePx(100), .height = wholePx(MARK_HEIGHT),
+        .x = markX<2>, .y = alignTop("bar") },
     { .name = "mark3", .kind = Kind::Text, .text = "300", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
-        .width = wholePx(100), .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
-        .x = [](const Ctx& c) { return markX(c, 3); }, .y = alignTop("bar") },
+        .width = wholePx(100), .height = wholePx(MARK_HEIGHT),
+        .x = markX<3>, .y = alignTop("bar") },
     { .name = "mark4", .kind = Kind::Text, .text = "400", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
-        .width = wholePx(100), .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
-        .x = [](const Ctx& c) { return markX(c, 4); }, .y = alignTop("bar") },
+        .width = wholePx(100), .height = wholePx(MARK_HEIGHT),
+        .x = markX<4>, .y = alignTop("bar") },
     { .name = "panel30", .region = "bottomBg", .x = leftOfShare(1, 2, 5),
         .y = centredOnPage(25, pageHeight), .hidden = true },
     { .name = "panel50", .region = "bottomBg", .x = share(1, 2, 5),
         .y = alignTop("panel30"), .hidden = true },
     // Beneath the time line, which is made earlier for the bar's place.
-    { .name = "strip", .region = "countBg_time", .scale = [](const Ctx& c) { return c.W / c.unscaledWidth(); }, .x = 0,
-        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 100 * c.it().scaleY(); }, .below = "time" },
+    { .name = "strip", .region = "countBg_time", .scale = ActivityCell::spanStage, .x = 0,
+        .y = ActivityCell::liftedFromPageBottom<100>, .below = "time" },
     { .name = "consume", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFF0000, .hAlign = "center", .vAlign = "top",
-        .width = [](const Ctx& c) { return c.W; }, .height = wholePx(heightOf("panel30")), .x = 0,
-        .y = [](const Ctx& c) { return c["bar"].y() + barHeight(c) - 15 * c.u; }, .bind = to<&MonthCardCell::_consumeAmountTf> },
+        .width = fill, .height = wholePx(40), .x = 0,
+        .y = below("mark1"), .bind = to<&MonthCardCell::_consumeAmountTf> },
     { .name = "rules", .kind = Kind::Text, .text = RULES, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left",
         .vAlign = "top", .width = rulesWidth, .height = wholePx(heightOf("strip")), .x = 20,
         .y = alignTop("strip", 10) },

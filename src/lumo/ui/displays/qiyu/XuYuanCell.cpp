@@ -84,10 +84,7 @@ using namespace xuyuan_units;
 
 const components::layout::Row<XuYuanCell> XuYuanCell::kLayout[] = {
     { .name = "bg", .region = "bg",
-        .scale = [](const Ctx& c) {
-            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
-            return std::max(c.W / w, pageHeight() / h);
-        },
+        .scale = ActivityCell::coverPage,
         .x = centred, .y = centredOnPage(0, pageHeight) },
     { .name = "tree", .region = "xuyuanshu", .x = centred, .y = components::layout::r(20) },
     { .name = "plate", .region = "textSkin", .x = fromRight(5),

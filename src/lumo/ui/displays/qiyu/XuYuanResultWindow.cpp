@@ -24,7 +24,6 @@ namespace xuyuan_result_units {
 
 int32_t lineSize() { return fonts::FontSize::getFontSizeFromPC(7); }
 
-double windowWidth(const Ctx& c) { return c.owner<XuYuanResultWindow>().width(); }
 double windowHeight(const Ctx& c) { return c.owner<XuYuanResultWindow>().height(); }
 
 }
@@ -45,14 +44,14 @@ const components::layout::Row<XuYuanResultWindow> XuYuanResultWindow::kLayout[] 
         .width = widthOf("badge"), .height = 20, .x = alignLeft("badge"),
         .y = alignTop("badge", 3), .parent = "head" },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return windowWidth(c) - 150 * c.u; }, .height = 40,
+        .width = widthOf(owner, -150), .height = 40,
         .x = alignLeft("head", 120), .y = alignTop("head") },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return windowWidth(c) - 220 * c.u; }, .height = 140, .x = alignLeft("name"),
-        .y = [](const Ctx& c) { return c["name"].y() + 30 * Constants::RationScreenHeight; } },
+        .width = widthOf(owner, -220), .height = 140, .x = alignLeft("name"),
+        .y = alignTop("name", components::layout::r(30)) },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-        .icon = "text_ok", .x = [](const Ctx& c) { return (windowWidth(c) - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return windowHeight(c) - c.it().height() - 80 * c.u; }, .tap = &XuYuanResultWindow::touchOkBtnHandler },
+        .icon = "text_ok", .x = centredIn(owner),
+        .y = fromBottom(80, owner), .tap = &XuYuanResultWindow::touchOkBtnHandler },
     // Above everything else.
     { .name = "line", .kind = Kind::Text, .size = lineSize, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = widthOf(owner), .height = 40, .x = 0, .y = components::layout::r(120) },

@@ -55,7 +55,7 @@ const components::layout::Row<XueZhanRankWindow> XueZhanRankWindow::kLayout[] = 
             panel->setOnChangeFun(runtime::bind(&w, [&w](engine::events::Event*) { w.tabBar_changeHandler(); }));
             return panel;
         } },
-    { .name = "descBg", .atlas = ATLAS, .region = "textSkin", .x = [](const Ctx& c) { return (rankWindow(c).width() - c.it().width()) / 2; },
+    { .name = "descBg", .atlas = ATLAS, .region = "textSkin", .x = centredIn(owner),
         .y = alignTop("tabs", 60), .bind = to<&XueZhanRankWindow::_descBg> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x440000, .hAlign = "center", .vAlign = "top",
         .width = widthOf("descBg", -100), .height = 100,
@@ -68,7 +68,7 @@ const components::layout::Row<XueZhanRankWindow> XueZhanRankWindow::kLayout[] = 
         .vAlign = "top", .width = 240, .height = 40,
         .x = rightOf("descBg", -240), .y = alignTop("current"),
         .bind = to<&XueZhanRankWindow::_remainCount> },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return rankWindow(c).width() - 20 * c.rw; },
+    { .name = "list", .kind = Kind::List, .width = widthOf(owner, rw(-20)),
         .height = [](const Ctx& c) { return rankWindow(c).height() - 55 * c.u - (c["current"].y() + c["current"].height() + 5 * c.u); },
         .x = rw(10), .y = below("current", 5),
         .bind = to<&XueZhanRankWindow::_list> },

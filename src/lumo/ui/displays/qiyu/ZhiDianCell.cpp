@@ -62,10 +62,7 @@ using namespace zhidian_units;
 
 const components::layout::Row<ZhiDianCell> ZhiDianCell::kLayout[] = {
     { .name = "bg", .region = "bg",
-        .scale = [](const Ctx& c) {
-            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
-            return std::max(c.W / w, pageHeight() / h);
-        },
+        .scale = ActivityCell::coverPage,
         .x = centred, .y = centredOnPage(0, pageHeight) },
     { .name = "title", .region = "titleImage", .x = centred, .y = 10, .bind = to<&ZhiDianCell::_textImage> },
     { .name = "textSkin", .region = "textSkin", .x = share(0.5, 1, 20),

@@ -407,11 +407,7 @@ void ChouJiangCell::onTouch(engine::events::TouchEvent& event)
 
 void ChouJiangCell::updateTime()
 {
-    _countdown.step();
-    EventCountdown::writeBack(runtime::Value(_data), _countdown.totalTime() * 1000);
-    if (_leftTimeTxt)
-        _leftTimeTxt->setText(_countdown.text());
-    if (_countdown.expired())
+    if (!_countdown.tick(runtime::Value(_data), _leftTimeTxt.get()))
         lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &ChouJiangCell::updateTime));
 }
 

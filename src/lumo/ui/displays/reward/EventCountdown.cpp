@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/text/TextField.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/net/data/huodong/lt/LTHuodongData.h"
 #include "runtime/Ecma.h"
@@ -34,6 +35,15 @@ std::string EventCountdown::text() const
     if (expired())
         return EXPIRED;
     return lumo::common::VQUtil::getFormatTimeCn(runtime::ecma::toInt32(_totalTime));
+}
+
+bool EventCountdown::tick(const runtime::Value& data, engine::text::TextField* label)
+{
+    step();
+    writeBack(data, _totalTime * 1000);
+    if (label)
+        label->setText(text());
+    return !expired();
 }
 
 void EventCountdown::writeBack(const runtime::Value& data, double remainMs)

@@ -6,6 +6,10 @@
 
 #include "runtime/Value.h"
 
+namespace engine::text {
+class TextField;
+}
+
 namespace lumo::ui::displays::reward {
 
 // The time left of an event, as the event screens count it: each step takes off the whole
@@ -24,6 +28,10 @@ public:
     bool expired() const { return !(_totalTime > 0); }
     // Days, hours, minutes and seconds left, or the expiry text.
     std::string text() const;
+
+    // One step of an event's view: the time left written back into `data` and shown on `label`
+    // (when it is drawn); false once nothing is left.
+    bool tick(const runtime::Value& data, engine::text::TextField* label);
 
     // Writes the time left (milliseconds) into an event record or a plain row.
     static void writeBack(const runtime::Value& data, double remainMs);

@@ -356,11 +356,7 @@ void RewardElementRender::claim()
 
 void RewardElementRender::updateTime()
 {
-    _countdown.step();
-    EventCountdown::writeBack(_data, _countdown.totalTime() * 1000);
-    if (_leftTime)
-        _leftTime->setText(_countdown.text());
-    if (_countdown.expired())
+    if (!_countdown.tick(_data, _leftTime.get()))
         stopTimer();
 }
 

@@ -64,7 +64,7 @@ const struct {
 const components::layout::Row<CaiQuanCell> CaiQuanCell::kLayout[] = {
     { .name = "title", .region = "txt_title", .x = centred, .y = 0 },
     { .name = "refresh", .kind = Kind::Text, .text = "刷新", .size = &labelFont, .color = 0xFFFFFE, .hAlign = "right", .vAlign = "top",
-        .width = 60, .height = 40, .x = [](const Ctx& c) { return 0.4 * c.W - c.it().width(); },
+        .width = 60, .height = 40, .x = leftOfShare(0.4),
         .y = below("title", -7) },
     { .name = "countdown", .kind = Kind::Text, .text = "06:00:00", .size = &labelFont, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "top", .width = 160, .height = 40, .x = rightOf("refresh"),

@@ -48,7 +48,7 @@ const components::layout::Row<CaiQuanResultWindow> CaiQuanResultWindow::kLayout[
         .width = rw(400), .height = r(60), .x = rightOf("icon"),
         .y = alignTop("frame"), .bind = to<&CaiQuanResultWindow::itemName_> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
-        .icon = "text_ok", .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() * 0.5; },
+        .icon = "text_ok", .x = centred,
         .y = [](const Ctx& c) { return c.owner<CaiQuanResultWindow>().height() - 65 * c.u - c.it().height(); },
         .tap = &CaiQuanResultWindow::onOk },
 };

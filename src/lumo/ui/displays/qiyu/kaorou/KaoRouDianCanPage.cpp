@@ -135,7 +135,7 @@ const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kLayout[] = 
     { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = feast::coverX, .y = feast::coverY },
     { .name = "title", .region = "title", .x = feast::centred, .y = 70 },
     { .name = "bg1", .region = "cell_bg1", .width = fill,
-        .y = [](const Ctx& c) { return ActivityCell::halved(ActivityCell::pageHeight() - c.it().height()) - 30 * c.u; },
+        .y = wholeCentredOnPage(-30, ActivityCell::pageHeight),
         .bind = to<&KaoRouDianCanPage::_bgimg1> },
     FOOD_ROWS(4), FOOD_ROWS(5), FOOD_ROWS(6), FOOD_ROWS(7), FOOD_ROWS(8),
     { .name = "head", .kind = Kind::Custom, .x = headX, .y = alignTop("bg1", 190), .touch = &KaoRouDianCanPage::onHeadListener,

@@ -15,13 +15,12 @@ namespace lumo::ui::displays::qiyu::kaorou {
 using namespace components::layout::vocabulary;
 
 struct KaiChiParts {
-    static KaoRouKaiChiResultPopWindow& win(const Ctx& c) { return c.owner<KaoRouKaiChiResultPopWindow>(); }
     static double headX(const Ctx& c) { return ActivityCell::halved(c.W - 110 * c.u); }
 };
 
 const components::layout::Row<KaoRouKaiChiResultPopWindow> KaoRouKaiChiResultPopWindow::kLayout[] = {
     { .name = "text", .kind = Kind::Text, .text = TEXT, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
-        .vAlign = "center", .width = [](const Ctx& c) { return KaiChiParts::win(c).width(); }, .height = 200, .y = 100 },
+        .vAlign = "center", .width = widthOf(owner), .height = 200, .y = 100 },
     { .name = "head", .kind = Kind::Custom, .x = KaiChiParts::headX, .y = alignTop("text", 200),
         .bind = to<&KaoRouKaiChiResultPopWindow::_roleIcon>,
         .make = [](KaoRouKaiChiResultPopWindow& w, const Ctx&) -> DisplayRef {
@@ -32,7 +31,7 @@ const components::layout::Row<KaoRouKaiChiResultPopWindow> KaoRouKaiChiResultPop
         .y = alignTop("head", 110), .bind = to<&KaoRouKaiChiResultPopWindow::_tf> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .x = wholeCentred,
-        .y = [](const Ctx& c) { return KaiChiParts::win(c).height() - 190 * c.u; }, .tap = &KaoRouKaiChiResultPopWindow::onTrigger },
+        .y = heightOf(owner, -190), .tap = &KaoRouKaiChiResultPopWindow::onTrigger },
 };
 
 KaoRouKaiChiResultPopWindow::KaoRouKaiChiResultPopWindow(int32_t roleid, int32_t addQianli)

@@ -95,11 +95,8 @@ bool DigFlash::tick()
 const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
     // Covers the page, centred.
     { .name = "bg", .region = "huodong_bg",
-        .scale = [](const Ctx& c) {
-            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
-            return std::max(c.W / w, pageHeight() / h);
-        },
-        .x = wholeCentred, .y = [](const Ctx& c) { return halved(pageHeight() - c.it().height()); } },
+        .scale = ActivityCell::coverPage,
+        .x = wholeCentred, .y = wholeCentredOnPage(0, ActivityCell::pageHeight) },
     { .name = "panel", .region = "huodong_item_bg", .x = wholeCentred, .y = 0,
         .bind = to<&LangHunFuDiCell::_itemCellBg> },
     { .name = "title", .region = "title_txt_img", .x = wholeCentred,

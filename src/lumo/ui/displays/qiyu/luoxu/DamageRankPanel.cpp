@@ -22,7 +22,6 @@ namespace {
 constexpr uint32_t PANEL_TEXT = 0xFFFF66;
 
 DamageRankPanel& rankPanelOf(const Ctx& c) { return c.owner<DamageRankPanel>(); }
-double rankPanelRight(engine::display::DisplayObject& piece) { return piece.x() + piece.width(); }
 
 // A field as wide as its text measures, one line high.
 DisplayRef rankPanelField(const std::string& content, double height, const char* hAlign)
@@ -45,14 +44,14 @@ const components::layout::Row<DamageRankPanel> DamageRankPanel::kLine[] = {
                 + data::support::textOf(row["playerName"]);
             return rankPanelField(t, p._lineHeight, "center");
         } },
-    { .name = "icon", .shared = &GameUI::atlas_icon, .region = "icon_level", .x = [](const Ctx& c) { return rankPanelRight(c["name"]) + 50 * c.u; },
+    { .name = "icon", .shared = &GameUI::atlas_icon, .region = "icon_level", .x = rightOf("name", 50),
         .y = [](const Ctx& c) { return double(rankPanelOf(c)._line) * rankPanelOf(c)._lineHeight + 5 * c.u; } },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rankPanelRight(c["icon"]) + 5 * c.u; },
+    { .name = "level", .kind = Kind::Custom, .x = rightOf("icon", 5),
         .y = alignTop("name"),
         .make = [](DamageRankPanel& p, const Ctx&) -> DisplayRef {
             return rankPanelField(std::to_string(int64_t(data::support::tableNumber(p._dgData[p._line], "level"))), p._lineHeight, "left");
         } },
-    { .name = "damage", .kind = Kind::Custom, .x = [](const Ctx& c) { return rankPanelRight(c["level"]) + 50 * c.u; },
+    { .name = "damage", .kind = Kind::Custom, .x = rightOf("level", 50),
         .y = alignTop("name"),
         .make = [](DamageRankPanel& p, const Ctx&) -> DisplayRef {
             return rankPanelField(std::to_string(int64_t(data::support::tableNumber(p._dgData[p._line], "hurt"))), p._lineHeight, "left");

@@ -71,8 +71,8 @@ using namespace luoxu_cell;
 const components::layout::Row<LuoXuCell> LuoXuCell::kLayout[] = {
     // The background covers the page whatever its proportions.
     { .name = "bg", .region = "canzhan_bg",
-        .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), bossPageHeight() / (c.it().height() / c.it().scaleY())); },
-        .x = centred, .y = [](const Ctx& c) { return (bossPageHeight() - c.it().height()) / 2; } },
+        .scale = ActivityCell::coverPage,
+        .x = centred, .y = centredOnPage(0, bossPageHeight) },
     { .name = "bg2", .region = "canzhan_bg2", .scale = [](const Ctx& c) { return c["bg"].scaleX(); },
         .x = alignLeft("bg"), .y = alignTop("bg") },
     { .name = "bigTitle", .region = "big_title", .x = centred, .y = 20 },

@@ -27,6 +27,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
 #include "lumo/ui/displays/qiyu/luoxu/DamageRankPanel.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -59,11 +60,11 @@ using namespace fight_page;
 
 const components::layout::Row<LuoXuFightPage> LuoXuFightPage::kLayout[] = {
     { .name = "bg", .region = "sence_bg",
-        .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), c.H / (c.it().height() / c.it().scaleY())); },
+        .scale = ActivityCell::coverStage,
         .x = centred, .y = centred },
     { .name = "hp", .kind = Kind::ProgressBar, .region = "bar_hp_bg", .down = "bar_hp_fillskin", .width = fillWidth(10),
         .height = 30, .x = 5, .y = 5, .bind = to<&LuoXuFightPage::_hpBar> },
-    { .name = "hpMask", .region = "bar_hp_mask", .scaleX = [](const Ctx& c) { return c.W / c.unscaledWidth(); },
+    { .name = "hpMask", .region = "bar_hp_mask", .scaleX = ActivityCell::spanStage,
         .scaleY = [](const Ctx& c) { return c["hp"].height() * 1.1 / (c.it().height() / c.it().scaleY()); }, .x = 0, .y = 5 },
     { .name = "hpYun", .region = "bar_hp_yun", .x = centred, .y = 0 },
     { .name = "quit", .kind = Kind::Button, .region = "btn_quit", .down = "btn_quit_clicked", .disabled = "btn_quit_disable",

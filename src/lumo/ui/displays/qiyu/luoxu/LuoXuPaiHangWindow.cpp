@@ -16,18 +16,12 @@
 
 namespace lumo::ui::displays::qiyu::luoxu {
 
-namespace {
-
 using namespace components::layout::vocabulary;
-
-LuoXuPaiHangWindow& paiHangWindow(const Ctx& c) { return c.owner<LuoXuPaiHangWindow>(); }
-
-}
 
 // The list covers the window's ornament less 30 units at either end.
 const components::layout::Row<LuoXuPaiHangWindow> LuoXuPaiHangWindow::kLayout[] = {
     { .name = "list", .kind = Kind::List, .width = fillWidth(60),
-        .height = [](const Ctx& c) { return paiHangWindow(c).height() - 260 * c.u; }, .x = 30,
+        .height = heightOf(owner, -260), .x = 30,
         .y = 130, .bind = to<&LuoXuPaiHangWindow::_list> },
 };
 

@@ -30,10 +30,7 @@ using game::dataCenter::ClientDataType;
 const components::layout::Row<TanBaoCell> TanBaoCell::kLayout[] = {
     // Covers the stage, centred.
     { .name = "bg", .region = "tanbao_first_bg",
-        .scale = [](const Ctx& c) {
-            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
-            return std::max(c.W / w, c.H / h);
-        },
+        .scale = ActivityCell::coverStage,
         .x = wholeCentred, .y = wholeCentred },
     { .name = "title", .region = "tanbao_title", .x = wholeCentred, .y = 50 },
     { .name = "start", .kind = Kind::Button, .region = "btn_tanbao_click", .down = "btn_tanbao_clicked",

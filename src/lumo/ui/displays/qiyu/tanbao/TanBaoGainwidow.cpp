@@ -4,24 +4,21 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/VQList.h"
-#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoGainRender.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoManager.h"
-#include "runtime/Ecma.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::qiyu::tanbao {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 
 const components::layout::Row<TanBaoGainwidow> TanBaoGainwidow::kLayout[] = {
     { .name = "list", .kind = Kind::List,
-        .width = [](const Ctx& c) { return c.owner<TanBaoGainwidow>().width() - 50 * c.u; }, .height = 650,
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<TanBaoGainwidow>().width() - c.it().width()) >> 1); },
+        .width = widthOf(owner, -50), .height = 650,
+        .x = wholeCentredIn(owner),
         .y = 110, .bind = to<&TanBaoGainwidow::_list> },
 };
 

@@ -37,6 +37,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoItemIcon.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoItemInfo.h"
@@ -79,6 +80,8 @@ Ref<DisplayObject> iconLabel(const char* icon, double width, const Ctx& c)
 
 using namespace tanbao_page;
 
+double TanBaoPage::onSquare9(const Ctx& c) { return c.owner<TanBaoPage>()._square9Bottom - c.it().height(); }
+
 struct TanBaoPage::Layout {
     static const Row<TanBaoPage> kPage[];
     static const Row<TanBaoPage> kTile[];
@@ -105,10 +108,7 @@ struct TanBaoPage::Layout {
 const Row<TanBaoPage> TanBaoPage::Layout::kPage[] = {
     // Covers the stage, centred on the axis that overflows.
     { .name = "bg", .region = "tanbao_bg",
-        .scale = [](const Ctx& c) {
-            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
-            return std::max(c.W / w, c.H / h);
-        },
+        .scale = ActivityCell::coverStage,
         .x = wholeCentred, .y = wholeCentred },
     // Centred on the main board once the ring and its contents are in it.
     { .name = "board", .kind = Kind::Sprite, .x = wholeCentred,
@@ -139,15 +139,15 @@ const Row<TanBaoPage> TanBaoPage::Layout::kBoard[] = {
         .make = [](TanBaoPage&, const Ctx& c) { return iconLabel("silver", 250, c); } },
     // Their bottoms on the bottom of square 9.
     { .name = "quit", .kind = Kind::Button, .region = "btn_quit_click", .down = "btn_quit_clicked", .x = 120,
-        .y = [](const Ctx& c) { return c.owner<TanBaoPage>()._square9Bottom - c.it().height(); }, .tap = &TanBaoPage::onQuit,
+        .y = &TanBaoPage::onSquare9, .tap = &TanBaoPage::onQuit,
         .bind = to<&TanBaoPage::_quitBtn> },
     { .name = "ten", .kind = Kind::Button, .region = "btn_xun10_click", .down = "btn_xun10_clicked",
         .x = rightOf("quit", 10),
-        .y = [](const Ctx& c) { return c.owner<TanBaoPage>()._square9Bottom - c.it().height(); }, .tap = &TanBaoPage::onRollTen,
+        .y = &TanBaoPage::onSquare9, .tap = &TanBaoPage::onRollTen,
         .bind = to<&TanBaoPage::_xunShiCiBtn> },
     { .name = "gains", .kind = Kind::Button, .region = "btn_debao_click", .down = "btn_debao_clicked",
         .x = rightOf("ten", 6),
-        .y = [](const Ctx& c) { return c.owner<TanBaoPage>()._square9Bottom - c.it().height(); }, .tap = &TanBaoPage::onGains,
+        .y = &TanBaoPage::onSquare9, .tap = &TanBaoPage::onGains,
         .bind = to<&TanBaoPage::_deBaoBtn> },
 };
 

@@ -142,6 +142,8 @@ private:
     double _ringW = 0;
     double _ringH = 0;
     double _square9Bottom = 0;
+    // A button standing on the bottom of square 9.
+    static double onSquare9(const components::layout::Ctx& c);
     // The square whose tile is being built.
     int32_t _tileIndex = 0;
     double _haloRestX = 0;

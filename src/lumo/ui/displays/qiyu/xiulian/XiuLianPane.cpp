@@ -33,10 +33,7 @@ using net::data::player::RoleBiguanRes;
 struct PaneParts {
     static XiuLianPane& pane(const Ctx& c) { return c.owner<XiuLianPane>(); }
     static engine::display::DisplayObject& bg(const Ctx& c) { return *pane(c)._viewBg; }
-    static engine::display::DisplayObject& cell(const Ctx& c) { return *pane(c)._skillCell; }
-    static engine::display::DisplayObject& cell2(const Ctx& c) { return *pane(c)._skillCell2; }
     static double middle(const Ctx& c) { return ActivityCell::halved(bg(c).x() + bg(c).width() - c.it().width()); }
-    static double captionY(const Ctx& c) { return cell(c).y() + cell(c).height() + 10 * c.u; }
     // The head or the skill above its name plate.
     template <bool Role>
     static DisplayRef named(XiuLianPane& p, const Ctx&);
@@ -69,27 +66,27 @@ DisplayRef PaneParts::named(XiuLianPane& p, const Ctx&)
 
 const components::layout::Row<XiuLianPane> XiuLianPane::kLayout[] = {
     { .name = "bg", .region = "xiulianzhongbg", .bind = to<&XiuLianPane::_viewBg> },
-    { .name = "role", .kind = Kind::Custom, .x = [](const Ctx& c) { return PaneParts::bg(c).x() + 50 * c.u; },
-        .y = [](const Ctx& c) { return PaneParts::bg(c).y() + 30 * c.u; }, .bind = to<&XiuLianPane::_skillCell>,
+    { .name = "role", .kind = Kind::Custom, .x = alignLeft("bg", 50),
+        .y = alignTop("bg", 30), .bind = to<&XiuLianPane::_skillCell>,
         .make = PaneParts::named<true> },
     { .name = "skill", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return PaneParts::bg(c).x() + PaneParts::bg(c).width() - 240 * c.u; },
-        .y = [](const Ctx& c) { return PaneParts::bg(c).y() + 30 * c.u; }, .bind = to<&XiuLianPane::_skillCell2>,
+        .x = rightOf("bg", -240),
+        .y = alignTop("bg", 30), .bind = to<&XiuLianPane::_skillCell2>,
         .make = PaneParts::named<false> },
 };
 
 const components::layout::Row<XiuLianPane> XiuLianPane::kRunning[] = {
-    { .name = "right", .kind = Kind::Sprite, .x = [](const Ctx& c) { return PaneParts::cell2(c).x() + 21 * c.u; },
-        .y = [](const Ctx& c) { return PaneParts::cell2(c).y() - 5 * c.u; }, .bind = to<&XiuLianPane::_rightBox> },
-    { .name = "line", .kind = Kind::Sprite, .x = [](const Ctx& c) { return PaneParts::cell(c).x() + PaneParts::cell(c).width(); },
-        .y = [](const Ctx& c) { return PaneParts::cell(c).y(); }, .bind = to<&XiuLianPane::_lineBox> },
-    { .name = "left", .kind = Kind::Sprite, .x = [](const Ctx& c) { return PaneParts::cell(c).x() + 21 * c.u; },
-        .y = [](const Ctx& c) { return PaneParts::cell(c).y() - 5 * c.u; }, .bind = to<&XiuLianPane::_leftBox> },
-    { .name = "caption", .region = "xiulianzhong", .x = PaneParts::middle, .y = PaneParts::captionY,
+    { .name = "right", .kind = Kind::Sprite, .x = alignLeft("skill", 21),
+        .y = alignTop("skill", -5), .bind = to<&XiuLianPane::_rightBox> },
+    { .name = "line", .kind = Kind::Sprite, .x = rightOf("role"),
+        .y = alignTop("role"), .bind = to<&XiuLianPane::_lineBox> },
+    { .name = "left", .kind = Kind::Sprite, .x = alignLeft("role", 21),
+        .y = alignTop("role", -5), .bind = to<&XiuLianPane::_leftBox> },
+    { .name = "caption", .region = "xiulianzhong", .x = PaneParts::middle, .y = below("role", 10),
         .bind = to<&XiuLianPane::_xiulianzhong> },
     { .name = "bar", .kind = Kind::ProgressBar, .region = "jindubg", .down = "jindutiao", .scale = 1,
         .x = [](const Ctx& c) { return ActivityCell::halved(PaneParts::bg(c).x() + PaneParts::bg(c).width() - 538 * c.u); },
-        .y = [](const Ctx& c) { return PaneParts::bg(c).y() + PaneParts::bg(c).height() - 65 * c.u; },
+        .y = below("bg", -65),
         .bind = to<&XiuLianPane::_xiulianJindu> },
     { .name = "mask", .region = "jindumask", .x = alignLeft("bar"),
         .y = alignTop("bar", 2), .bind = to<&XiuLianPane::_jinduMaskImg> },
@@ -101,10 +98,10 @@ const components::layout::Row<XiuLianPane> XiuLianPane::kRunning[] = {
 };
 
 const components::layout::Row<XiuLianPane> XiuLianPane::kComplete[] = {
-    { .name = "done", .region = "xiulianwancheng", .x = PaneParts::middle, .y = PaneParts::captionY,
+    { .name = "done", .region = "xiulianwancheng", .x = PaneParts::middle, .y = below("role", 10),
         .bind = to<&XiuLianPane::_completeImg> },
     { .name = "finish", .kind = Kind::Button, .region = "btn_wancheng_click", .down = "btn_wancheng_clicked", .x = PaneParts::middle,
-        .y = [](const Ctx& c) { return PaneParts::bg(c).y() + PaneParts::bg(c).height() - 10 * c.u; },
+        .y = below("bg", -10),
         .tap = &XiuLianPane::onlistener, .bind = to<&XiuLianPane::_completeBtn> },
 };
 
@@ -119,7 +116,7 @@ runtime::Ref<XiuLianPane> XiuLianPane::create(const runtime::Ref<engine::texture
     const auto& center = data::support::center();
     if (center && center->roleData)
         pane->_skillId = center->roleData->getXiuLianInfoByRoleId(pane->_dataObj->roleId)["skillId"].toInt32();
-    components::layout::build(*pane, kLayout, { .atlas = atlas });
+    pane->_frame = components::layout::build(*pane, kLayout, { .atlas = atlas });
     if (mode == XIULIAN_COMPLETE)
         pane->initCompleteView();
     else
@@ -162,7 +159,7 @@ void XiuLianPane::initDoView()
     components::layout::drop(_completeImg);
     components::layout::drop(_completeBtn);
     if (!_timeTf) {
-        components::layout::build(*this, kRunning, { .atlas = _atlas });
+        components::layout::build(*this, kRunning, { .atlas = _atlas, .earlier = &_frame });
         startEffects();
     }
     const int32_t delay = _dataObj->delay;
@@ -232,7 +229,7 @@ void XiuLianPane::initCompleteView()
     components::layout::drop(_lineBox);
     components::layout::drop(_rightBox);
     if (!_completeImg && !_completeBtn)
-        components::layout::build(*this, kComplete, { .atlas = _atlas });
+        components::layout::build(*this, kComplete, { .atlas = _atlas, .earlier = &_frame });
 }
 
 void XiuLianPane::onlistener()

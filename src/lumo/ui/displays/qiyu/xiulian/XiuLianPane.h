@@ -5,6 +5,7 @@
 
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/PageBag.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/tanbao/EffectHolder.h"
@@ -83,6 +84,8 @@ private:
     // The icon the name table is making: the member's head or its skill, and its name.
     bool _naming = true;
     std::string _iconName;
+    // The backdrop and the two icons, which the running and complete tables place against.
+    components::layout::Built _frame;
     components::layout::Handle<engine::display::DisplayObject> _viewBg;
     components::layout::Handle<engine::display::DisplayObject> _skillCell;
     components::layout::Handle<engine::display::DisplayObject> _skillCell2;

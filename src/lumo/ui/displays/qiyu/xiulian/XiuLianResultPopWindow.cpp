@@ -138,7 +138,7 @@ const components::layout::Row<XiuLianResultPopWindow> XiuLianResultPopWindow::kL
         .make = [](XiuLianResultPopWindow& w, const Ctx&) { return w.getAttSp(fieldOf(w._biguanInfo, "biguan_level").toInt32(), true); } },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .x = centred,
-        .y = [](const Ctx& c) { return ResultParts::win(c).height() - 170 * c.u; }, .tap = &XiuLianResultPopWindow::onOk },
+        .y = heightOf(owner, -170), .tap = &XiuLianResultPopWindow::onOk },
 };
 
 const char* XiuLianResultPopWindow::attrIcon(const std::string& attrType)
