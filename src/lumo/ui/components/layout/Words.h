@@ -142,4 +142,10 @@ double halfOf(Round round, double space);
 // The index-th column of a table built once per item: A.x + first + index * step, in units.
 constexpr Len column(const char* of, Gap first, double step) { return Len::stepped(Word::Column, of, first.len, step); }
 
+// Off the stage's bottom edge, not the page's (B ends at the bottom menu): a form or a full-screen
+// page standing on the screen's foot, H - it.height - gap. A vertical place.
+constexpr Len fromStageBottom(Gap gap) { return leftOfShare(1, 1, gap); }
+// Centred in the stage and moved by the gap: (W - it.width) / 2 + gap, or (H - it.height) / 2 + gap.
+constexpr Len centredBy(Gap gap) { return Len::relation(Word::Centred, nullptr, nullptr, gap.len); }
+
 }

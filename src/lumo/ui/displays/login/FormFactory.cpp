@@ -55,11 +55,11 @@ runtime::Ref<toolkit::controls::TextInput> FormFactory::textInput(const FieldSty
 }
 
 runtime::Ref<engine::text::TextField> FormFactory::textField(const LabelStyle& style, double width, const std::string& text,
-    bool centred)
+    bool centreText)
 {
     auto field = runtime::make<engine::text::TextField>(static_cast<int32_t>(width),
         static_cast<int32_t>(style.height * Constants::uiScale()), text, "Verdana", fonts::FontSize::H2(), style.color, style.bold);
-    field->setHAlign(centred ? "center" : "left");
+    field->setHAlign(centreText ? "center" : "left");
     field->setVAlign("top");
     return field;
 }

@@ -78,11 +78,6 @@ constexpr Check kChecks[] = {
     { true, 0, 20, "密码的长度不能超过20位" },
 };
 
-double halfInt(double value)
-{
-    return static_cast<int32_t>(value) >> 1;
-}
-
 }
 
 LoginPage2::LoginPage2() : UIWindow(-1) {}
@@ -107,7 +102,7 @@ const components::layout::Row<LoginPage2> LoginPage2::kPage[] = {
             return FormFactory::coverImage(page.getAtlas("ui_loading_bg"), "bg");
         } },
     // The channel's logo, or the default one where the atlas has none for it.
-    { .name = "logo", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return halfInt(c.W - c.it().width()); },
+    { .name = "logo", .kind = Kind::Custom, .scale = 1, .x = wholeCentred,
         .y = 80, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto atlas = page.getAtlas("ui_logo");
             std::string name = PlatformConstants::logoType > 0 ? "logo_" + std::to_string(PlatformConstants::logoType) : page.defaultLogoName;
@@ -245,7 +240,7 @@ double promptY(const Ctx& c, const char* field) { return c[field].y() + 15 * c.r
 
 const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
     { .name = "login", .kind = Kind::Button, .region = "denglu_upSkin", .down = "denglu_downSkin", .x = leftOfShare(1, 2, 50),
-        .y = [](const Ctx& c) { return c.H - c.it().height() - 20 * c.r; }, .tap = &LoginPage2::onLoginHandler,
+        .y = fromStageBottom(r(20)), .tap = &LoginPage2::onLoginHandler,
         .bind = to<&LoginPage2::_loginBtn> },
     { .name = "register", .kind = Kind::Button, .region = "zhuce_upSkin", .down = "zhuce_downSkin", .x = share(1, 2, 50),
         .y = alignTop("login"), .tap = &LoginPage2::onRegisterHandler, .bind = to<&LoginPage2::_registerBtn> },
@@ -256,7 +251,7 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
         .y = alignTop("login"), .hidden = true, .tap = &LoginPage2::onReturnHandler, .bind = to<&LoginPage2::_returnBtn> },
     // The account field over the password field (both of one skin), the password field 5 units
     // into the buttons.
-    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+    { .name = "name", .kind = Kind::Custom, .x = centred,
         .y = [](const Ctx& c) { return (c["login"].y() - c.it().height() + 5 * c.u) - c.it().height(); },
         .bind = to<&LoginPage2::_nameInput>, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto input = page.getTextInput(page._formAtlas);
@@ -287,14 +282,14 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
             return page.getTextField(c["name"].width(), page.defaultPassword);
         } },
     // The registration mode's person fields; their lines are set when the mode shows.
-    { .name = "personName", .kind = Kind::Custom, .x = [](const Ctx& c) { return halfInt(c.W - c.it().width()); },
+    { .name = "personName", .kind = Kind::Custom, .x = wholeCentred,
         .hidden = true, .bind = to<&LoginPage2::_personNameInput>, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto input = page.getTextInput(page._formAtlas);
             FormFactory::setEditor(*input, "returnKeyLabel", runtime::Value("next"));
             FormFactory::setEditor(*input, "softKeyboardType", runtime::Value("email"));
             return input;
         } },
-    { .name = "personCode", .kind = Kind::Custom, .x = [](const Ctx& c) { return halfInt(c.W - c.it().width()); },
+    { .name = "personCode", .kind = Kind::Custom, .x = wholeCentred,
         .hidden = true, .bind = to<&LoginPage2::_personCodeInput>, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto input = page.getTextInput(page._formAtlas);
             FormFactory::setEditor(*input, "returnKeyLabel", runtime::Value("done"));
@@ -333,7 +328,7 @@ constexpr char kLogin[] = "login", kName[] = "name", kPassword[] = "password", k
 // in this mode) and the forgotten-password button above the account field.
 const components::layout::Row<LoginPage2> LoginPage2::kLoginMode[] = {
     { .name = kPassword, .y = onField<kLogin> },
-    { .name = kName, .y = [](const Ctx& c) { return c[kPassword].y() - c.it().height(); } },
+    { .name = kName, .y = above(kPassword) },
 };
 const components::layout::Row<LoginPage2> LoginPage2::kRegisterMode[] = {
     { .name = kPersonCode, .y = onField<kLogin> },
@@ -346,7 +341,7 @@ const components::layout::Row<LoginPage2> LoginPage2::kModeHints[] = {
     { .name = "passwordPrompt", .y = onItsField<kPassword> },
     { .name = "personNameTips", .y = onItsField<kPersonName> },
     { .name = "personCodeTips", .y = onItsField<kPersonCode> },
-    { .name = "forget", .y = [](const Ctx& c) { return c[kName].y() - c.it().height(); } },
+    { .name = "forget", .y = above(kName) },
 };
 
 void LoginPage2::createSelfLoginView(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
@@ -501,8 +496,8 @@ void LoginPage2::clearLoginView()
 }
 
 const components::layout::Row<LoginPage2> LoginPage2::kChannel[] = {
-    { .name = "channel", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c.H - c.it().height() - 30 * c.r; }, .bind = to<&LoginPage2::_channelPanel>,
+    { .name = "channel", .kind = Kind::Custom, .x = centred,
+        .y = fromStageBottom(r(30)), .bind = to<&LoginPage2::_channelPanel>,
         .make = [](LoginPage2& page, const Ctx&) -> DisplayRef { return runtime::make<SelectetChanelPage>(page._channelData); } },
     { .name = "switch", .kind = Kind::Button, .atlas = "ui_login2", .region = "switchBtn", .x = components::layout::rw(470),
         .when = [](const Ctx&) { return PlatformConfig::platform()->needSwitchAccountBtn(); },
