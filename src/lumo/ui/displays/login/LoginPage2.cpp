@@ -220,14 +220,19 @@ runtime::Ref<TextInput> LoginPage2::getTextInput(const runtime::Ref<engine::text
     return input;
 }
 
-runtime::Ref<engine::text::TextField> LoginPage2::getTextField(double width, const std::string& text)
+// The hint stands 30·rw into its field and 15·rh below its top: its box keeps that inset on
+// the far sides too, so the hint ends inside the field instead of running past its end and
+// down onto the buttons under the form.
+runtime::Ref<engine::text::TextField> LoginPage2::getTextField(engine::display::DisplayObject& field, const std::string& text)
 {
-    auto field = FormFactory::textField(kPrompt, width, text);
-    field->setTouchable(false);
-    // The field holds one line; a hint wider than it in the device's font shrinks to fit
+    const double insetX = 30 * Constants::RationScreenWidth, insetY = 15 * Constants::RationScreenHeight;
+    auto hint = FormFactory::textFieldAtMost(kPrompt, std::max(0.0, field.width() - 2 * insetX), text,
+        field.height() - 2 * insetY);
+    hint->setTouchable(false);
+    // One line; a hint wider or taller than its box in the device's font shrinks to fit
     // rather than losing its end to a second line no one sees.
-    field->setAutoScale(true);
-    return field;
+    hint->setAutoScale(true);
+    return hint;
 }
 
 namespace {
@@ -275,11 +280,11 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
         } },
     { .name = "namePrompt", .kind = Kind::Custom, .x = alignLeft("name", rw(30)),
         .y = alignTop("name", r(15)), .hidden = true, .bind = to<&LoginPage2::_namePrompt>,
-        .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef { return page.getTextField(c["name"].width(), page.defaultName); } },
+        .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef { return page.getTextField(c["name"], page.defaultName); } },
     { .name = "passwordPrompt", .kind = Kind::Custom, .x = alignLeft("name", rw(30)),
         .y = alignTop("password", r(15)), .hidden = true, .bind = to<&LoginPage2::_passwordPrompt>,
         .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
-            return page.getTextField(c["name"].width(), page.defaultPassword);
+            return page.getTextField(c["name"], page.defaultPassword);
         } },
     // The registration mode's person fields; their lines are set when the mode shows.
     { .name = "personName", .kind = Kind::Custom, .x = wholeCentred,
@@ -298,11 +303,11 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
         } },
     { .name = "personNameTips", .kind = Kind::Custom, .x = alignLeft("personName", rw(30)),
         .hidden = true, .bind = to<&LoginPage2::_personNameTips>, .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
-            return page.getTextField(c["personName"].width(), page._defaultPersonName);
+            return page.getTextField(c["personName"], page._defaultPersonName);
         } },
     { .name = "personCodeTips", .kind = Kind::Custom, .x = alignLeft("personCode", rw(30)),
         .hidden = true, .bind = to<&LoginPage2::_personCodeTips>, .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
-            return page.getTextField(c["personCode"].width(), page._defaultPersonCode);
+            return page.getTextField(c["personCode"], page._defaultPersonCode);
         } },
 };
 
