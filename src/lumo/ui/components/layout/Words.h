@@ -153,5 +153,10 @@ constexpr Len awayFromEnd(Word stage, Word parent, Gap gap, const char* of)
 }
 constexpr Len leftFromRight(Gap gap, const char* parent = nullptr) { return awayFromEnd(Word::FillWidth, Word::WidthOf, gap, parent); }
 constexpr Len topFromBottom(Gap gap, const char* parent = nullptr) { return awayFromEnd(Word::FillHeight, Word::HeightOf, gap, parent); }
+// Off the stage's bottom edge, not the page's (B ends at the bottom menu): a form or a full-screen
+// page standing on the screen's foot, H - it.height - gap. A vertical place.
+constexpr Len fromStageBottom(Gap gap) { return leftOfShare(1, 1, gap); }
+// Centred in the stage and moved by the gap: (W - it.width) / 2 + gap, or (H - it.height) / 2 + gap.
+constexpr Len centredBy(Gap gap) { return Len::relation(Word::Centred, nullptr, nullptr, gap.len); }
 
 }

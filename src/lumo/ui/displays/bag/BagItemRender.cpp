@@ -123,7 +123,7 @@ const BagItemRender::Row BagItemRender::kLayout[] = {
     { .name = LAYER_ITEM, .kind = Kind::Sprite },
     { .name = "bg", .region = "bg", .x = 0, .y = 0, .parent = LAYER_BG },
     { .name = "divider", .region = "tiaowen", .width = widthOf("bg"), .x = 0,
-        .y = [](const Ctx& c) { return c["bg"].height() + 5 * c.u; }, .parent = LAYER_BG },
+        .y = below("bg", 5), .parent = LAYER_BG },
     { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .x = rw(17), .y = r(17), .parent = LAYER_BG,
         .touchable = true, .touch = &BagItemRender::onTouchItemHandler, .bind = to<&BagItemRender::_itemBgRed> },
     { .name = "backing", .shared = &GameUI::atlas_icon, .region = "icon_item", .x = BagRowParts::iconX, .y = BagRowParts::iconY,

@@ -45,14 +45,7 @@ public:
 
     const std::vector<std::string>& getLayerNames() override
     {
-        static const std::vector<std::string> names = [] {
-            std::vector<std::string> list { LAYER_GAME_ICON, LAYER_ITEM_BG };
-            for (int32_t i = 0; i < 10; ++i)
-                list.push_back(getLayerIconNameByIndex(i));
-            list.push_back(LAYER_TEXT);
-            return list;
-        }();
-        return names;
+        return resultRowLayers();
     }
 
 protected:

@@ -63,14 +63,7 @@ LiBaoItemRanderer::LiBaoItemRanderer(Value itemData, int32_t poolId, uint32_t te
 
 const std::vector<std::string>& LiBaoItemRanderer::getLayerNames()
 {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list { LAYER_GAME_ICON, LAYER_ITEM_BG };
-        for (int32_t i = 0; i < 10; ++i)
-            list.push_back(getLayerIconNameByIndex(i));
-        list.push_back(LAYER_TEXT);
-        return list;
-    }();
-    return names;
+    return resultRowLayers();
 }
 
 std::string LiBaoItemRanderer::nameOf(int32_t itemid)

@@ -4,6 +4,7 @@
 
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/enum/ItemType.h"
+#include "lumo/ui/components/VQLayerElementRender.h"
 #include "lumo/ui/data/support/Rows.h"
 
 namespace lumo::ui::displays::bag {
@@ -39,6 +40,19 @@ ResultItem resultItem(int32_t itemid)
         own = own || kindName == k;
     const runtime::Value& texts = own ? record : record["info"];
     return { data::support::textOf(texts["name"]), data::support::textOf(texts["desc"]) };
+}
+
+const std::vector<std::string>& resultRowLayers()
+{
+    using components::VQLayerElementRender;
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list { VQLayerElementRender::LAYER_GAME_ICON, VQLayerElementRender::LAYER_ITEM_BG };
+        for (int32_t i = 0; i < 10; ++i)
+            list.push_back(VQLayerElementRender::getLayerIconNameByIndex(i));
+        list.push_back(VQLayerElementRender::LAYER_TEXT);
+        return list;
+    }();
+    return names;
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lumo::ui::displays::bag {
 
@@ -12,6 +13,10 @@ struct ResultItem {
     std::string desc;
 };
 ResultItem resultItem(int32_t itemid);
+
+// The layers of a received item's row, bottom up: the game icon, the item backing, the ten
+// icon layers, the text; one list for every result row.
+const std::vector<std::string>& resultRowLayers();
 
 // Text sizes of the result rows in points: a layered row's text field turns points into pixels
 // itself, so these give FontSize's H2 and NORMAL (handing it those pixels would double them).

@@ -63,7 +63,7 @@ struct GemstonePage::Layout {
                 return panel;
             } },
         { .name = "back", .kind = Kind::Button, .region = "btn_fanhui_upSkin", .down = "btn_fanhui_downSkin",
-            .x = [](const Ctx& c) { return c.W - c.it().width() - lumo::common::VQUtil::uiscaleNum(40); },
+            .x = fromRight(40),
             .y = alignTop("tabs", 25), .tap = &GemstonePage::onclick, .bind = to<&GemstonePage::_backBtn> },
     };
     // The open tab's panel, centred under the tabs.

@@ -81,6 +81,8 @@ struct GemstoneXiangQianPanel::Layout {
                 auto field = components::layout::text(runtime::ecma::toInt32(150 * c.u), runtime::ecma::toInt32(45 * c.u), rec().equipName,
                     fonts::FontSize::NORMAL(), 0xFFFFFE);
                 field->setHAlign("left");
+                // A long name shrinks onto its one line: a second one would lie under the summary.
+                field->setAutoScale(true);
                 return field;
             } },
         { .name = "level", .kind = Kind::Custom, .x = rightOf("name"),

@@ -64,7 +64,7 @@ constexpr int32_t KEY_CHOUZHU = 27;
 struct ForgeKind {
     const char* attr;
     const char* icon;
-    const char* column;
+    const char* costColumn;
 };
 constexpr ForgeKind FORGE_KINDS[] = { { "ATK", "attack_white", "Equip" }, { "DEF", "define_white", "Armor" },
     { "HP", "hp_white", "Accessories" } };
@@ -79,7 +79,7 @@ const ForgeKind& kindOf(int32_t equipId)
 std::string costColumn(int32_t grade, int32_t equipId)
 {
     const char* prefix = grade == 1 ? "s" : grade == 2 ? "a" : "";
-    return prefix + std::string(kindOf(equipId).column);
+    return prefix + std::string(kindOf(equipId).costColumn);
 }
 
 data::EquipDataManager* forgeEquips()
@@ -139,9 +139,9 @@ struct StageRows {
     static inline const Row<ChongZhuPage> kRows[] = {
         { .name = RING_NAMES[K], .region = ChongZhuPage::STAGE_TABLE[K].ring,
             .x = alignRight("sanse", -20),
-            .y = [](const Ctx& c) { return c[LABEL_NAMES[K]].y(); } },
-        { .name = BAR_NAMES[K], .kind = Kind::Custom, .x = [](const Ctx& c) { return c[RING_NAMES[K]].x(); },
-            .y = [](const Ctx& c) { return c[RING_NAMES[K]].y(); }, .bind = bindBar,
+            .y = alignTop(LABEL_NAMES[K]) },
+        { .name = BAR_NAMES[K], .kind = Kind::Custom, .x = alignLeft(RING_NAMES[K]),
+            .y = alignTop(RING_NAMES[K]), .bind = bindBar,
             .make = [](ChongZhuPage& page, const Ctx& c) -> ForgeRef {
                 auto bar = runtime::make<ProgressBar>();
                 bar->setDirection(toolkit::controls::ProgressBar::DIRECTION_VERTICAL);
@@ -156,12 +156,12 @@ struct StageRows {
                 return bar;
             } },
         { .name = TEXT_NAMES[K], .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL_2, .color = 0xFFFFFE, .hAlign = "center",
-            .vAlign = "center", .width = [](const Ctx& c) { return c[RING_NAMES[K]].width(); },
-            .height = [](const Ctx& c) { return c[RING_NAMES[K]].height(); }, .x = [](const Ctx& c) { return c[BAR_NAMES[K]].x(); },
-            .y = [](const Ctx& c) { return c[BAR_NAMES[K]].y(); }, .bind = bindText },
+            .vAlign = "center", .width = widthOf(RING_NAMES[K]),
+            .height = heightOf(RING_NAMES[K]), .x = alignLeft(BAR_NAMES[K]),
+            .y = alignTop(BAR_NAMES[K]), .bind = bindText },
     };
     static constexpr Row<ChongZhuPage> kHeld[] = {
-        { .name = HELD_NAMES[K], .kind = Kind::Custom, .x = [](const Ctx& c) { return c["have"].x() + c["have"].width() + 100 * K * c.u; },
+        { .name = HELD_NAMES[K], .kind = Kind::Custom, .x = rightOf("have", 100 * K),
             .y = alignTop("have"), .bind = bindHeld,
             .make = [](ChongZhuPage& page, const Ctx&) -> ForgeRef {
                 return runtime::make<Icon>(ChongZhuPage::STAGE_TABLE[K].material, 0, page.getAtlas(ChongZhuPage::ATLAS));
@@ -203,11 +203,11 @@ struct ChongZhuPage::Layout {
         { .name = LABEL_NAMES[2], .region = "lian", .x = alignLeft("sanse", 10),
             .y = alignTop("sanse", 5), .touchable = true, .touch = &ChongZhuPage::touchListener,
             .bind = bindLabel<2> },
-        { .name = LABEL_NAMES[1], .region = "zhi", .x = [](const Ctx& c) { return c[LABEL_NAMES[2]].x(); },
-            .y = [](const Ctx& c) { return c[LABEL_NAMES[2]].y() + c[LABEL_NAMES[2]].height() + 10 * c.u; }, .touchable = true,
+        { .name = LABEL_NAMES[1], .region = "zhi", .x = alignLeft(LABEL_NAMES[2]),
+            .y = below(LABEL_NAMES[2], 10), .touchable = true,
             .touch = &ChongZhuPage::touchListener, .bind = bindLabel<1> },
-        { .name = LABEL_NAMES[0], .region = "zhu", .x = [](const Ctx& c) { return c[LABEL_NAMES[2]].x(); },
-            .y = [](const Ctx& c) { return c[LABEL_NAMES[1]].y() + c[LABEL_NAMES[1]].height() + 10 * c.u; }, .touchable = true,
+        { .name = LABEL_NAMES[0], .region = "zhu", .x = alignLeft(LABEL_NAMES[2]),
+            .y = below(LABEL_NAMES[1], 10), .touchable = true,
             .touch = &ChongZhuPage::touchListener, .bind = bindLabel<0> },
     };
 
@@ -216,7 +216,7 @@ struct ChongZhuPage::Layout {
         // its pieces are in.
         { .name = "cell", .kind = Kind::Sprite,
             .x = centreX("sanse", 20),
-            .y = [](const Ctx& c) { return c[LABEL_NAMES[0]].y() - 20 * c.u; }, .late = true, .bind = to<&ChongZhuPage::_equipCell> },
+            .y = alignTop(LABEL_NAMES[0], -20), .late = true, .bind = to<&ChongZhuPage::_equipCell> },
         { .name = "ring", .region = "huangYuan", .parent = "cell" },
         { .name = "equip", .kind = Kind::Custom, .scale = 1, .x = ringInsetX, .y = ringInsetY, .parent = "cell",
             .make = [](ChongZhuPage& page, const Ctx&) -> ForgeRef {

@@ -83,18 +83,19 @@ double measuredHeight(const Ctx& c, const char* region)
 }
 
 // The three captains' panels side by side, 20 units apart, the row centred.
-double panelLeft(const Ctx& c, int index)
+template <int Index>
+double panelLeft(const Ctx& c)
 {
     const double panelWidth = measuredWidth(c, "player_bg");
     double left = (c.W - 3 * panelWidth - 40 * c.u) / 2;
-    for (int i = 0; i < index; ++i)
+    for (int i = 0; i < Index; ++i)
         left += panelWidth + 20 * c.u;
     return left;
 }
 template <int I>
 double nameX(const Ctx& c)
 {
-    return panelLeft(c, I) + (measuredWidth(c, "player_bg") - c.it().width()) / 2;
+    return panelLeft<I>(c) + (measuredWidth(c, "player_bg") - c.it().width()) / 2;
 }
 constexpr const char* kPanels[] = { "panel0", "panel1", "panel2" };
 constexpr const char* kBoxes[] = { "box0", "box1", "box2" };
@@ -115,9 +116,9 @@ const components::layout::Row<SelectPlayerPage> SelectPlayerPage::kLayout[] = {
     { .name = "bg", .region = "bg", .scale = components::layout::px(1), .width = fill,
         .height = fill },
     { .name = "sea", .region = "sea_bg", .scale = [](const Ctx& c) { return c.W / c.it().width(); },
-        .y = [](const Ctx& c) { return (c.H - c.it().height()) / 2 + 20 * c.u; } },
+        .y = centredBy(20) },
     // The ship sails along the sea's far line, 257/274 of its height down.
-    { .name = "ship", .region = "qingfeng", .x = [](const Ctx& c) { return c.W; },
+    { .name = "ship", .region = "qingfeng", .x = share(1),
         .y = [](const Ctx& c) { return c["sea"].y() + c["sea"].height() * 257 / 274 - c.it().height(); } },
     // The title, the names, the panels and the descriptions stand together in the middle, 80
     // units of gaps between them.
@@ -130,13 +131,13 @@ const components::layout::Row<SelectPlayerPage> SelectPlayerPage::kLayout[] = {
     { .name = "name1", .region = "player_2_name", .x = nameX<1>, .y = below("title", 30) },
     { .name = "name2", .region = "player_3_name", .x = nameX<2>, .y = below("title", 30) },
     // Each captain's container holds its panel and its portrait, placed as its design gives it.
-    { .name = "box0", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 0); }, .y = below("name0", 20) },
+    { .name = "box0", .kind = Kind::Sprite, .x = panelLeft<0>, .y = below("name0", 20) },
     { .name = "panel0", .region = "player_bg", .parent = "box0" },
     { .name = "player0", .region = "player_1", .x = -70, .y = -40, .parent = "box0", .touchable = true },
-    { .name = "box1", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 1); }, .y = below("name0", 20) },
+    { .name = "box1", .kind = Kind::Sprite, .x = panelLeft<1>, .y = below("name0", 20) },
     { .name = "panel1", .region = "player_bg", .parent = "box1" },
     { .name = "player1", .region = "player_2", .x = 16, .y = 62, .parent = "box1", .touchable = true },
-    { .name = "box2", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 2); }, .y = below("name0", 20) },
+    { .name = "box2", .kind = Kind::Sprite, .x = panelLeft<2>, .y = below("name0", 20) },
     { .name = "panel2", .region = "player_bg", .parent = "box2" },
     { .name = "player2", .region = "player_3", .x = -5, .y = 35, .parent = "box2", .touchable = true },
     { .name = "desc0", .region = "player_1_desc", .x = descX<0>, .y = descY<0> },

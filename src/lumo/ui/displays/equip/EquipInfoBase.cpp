@@ -164,7 +164,7 @@ const components::layout::Row<EquipInfoBase> EquipInfoBase::kModeButtons[] = {
             return double(runtime::ecma::toInt32(w.background() ? w.background()->width() : w.contentArea().width));
         },
         .height = components::layout::px(100), .x = [](const Ctx& c) { return c.owner<EquipInfoBase>().infoBgX(); },
-        .y = [](const Ctx& c) { return c["transform"].y() + c["transform"].height() + 10; }, .when = sideButtons },
+        .y = below("transform", components::layout::px(10)), .when = sideButtons },
 };
 
 EquipInfoBase::EquipInfoBase(runtime::Ref<net::data::player::EquipData> equip, int32_t mode, std::string title)

@@ -72,9 +72,6 @@ data::EquipDataManager* manager()
     return center ? center->equipData.get() : nullptr;
 }
 
-double centredX(const Ctx& c) { return double(runtime::ecma::toInt32((Constants::StageWidth() - c.it().width()) / 2)); }
-double stripBelow(const Ctx& c) { return c["strip"].y() + c["strip"].height(); }
-double listBottom(const Ctx& c) { return c["list"].y() + c["list"].height(); }
 
 DisplayRef makeList(EquipPage&, const Ctx&)
 {
@@ -143,12 +140,12 @@ bool EquipPage::bindKindButton(size_t index, const DisplayRef& element)
 
 #define EQUIP_LIST                                                                                                         \
     { .name = "list", .kind = Kind::Custom, .width = widthOf("strip"),                      \
-        .height = [](const Ctx& c) { return Constants::MainBoardHeight() - stripBelow(c) - LIST_BOTTOM_GAP * c.u; },         \
-        .x = alignLeft("strip"), .y = stripBelow, .bind = to<&EquipPage::_list>, .make = makeList }
+        .height = rest("strip", nullptr, LIST_BOTTOM_GAP),                                                              \
+        .x = alignLeft("strip"), .y = below("strip"), .bind = to<&EquipPage::_list>, .make = makeList }
 
 const components::layout::Row<EquipPage> EquipPage::kOperation[] = {
     EQUIP_TAB_PANEL,
-    { .name = "strip", .region = "tiaowen", .x = centredX, .y = 340 },
+    { .name = "strip", .region = "tiaowen", .x = int32(centred), .y = 340 },
     EQUIP_LIST,
     { .name = "all", .kind = Kind::Custom, .x = alignLeft("strip"), .y = kindY, .bind = bindKind<0>,
         .make = [](EquipPage& page, const Ctx&) -> DisplayRef { return kindButton(page, 0); } },
@@ -160,13 +157,13 @@ const components::layout::Row<EquipPage> EquipPage::kOperation[] = {
         .bind = bindKind<3>, .make = [](EquipPage& page, const Ctx&) -> DisplayRef { return kindButton(page, 3); } },
     { .name = "selectTen", .kind = Kind::Button, .region = "btn_xuan_shijian_click", .down = "btn_xuan_shijian_clicked",
         .disabled = "btn_xuan_shijian_dis", .x = alignLeft("list", 20),
-        .y = [](const Ctx& c) { return listBottom(c) + 10 * c.u; }, .hidden = true, .tap = &EquipPage::onSelectTen,
+        .y = below("list", 10), .hidden = true, .tap = &EquipPage::onSelectTen,
         .bind = to<&EquipPage::_xuanShiJianBtn> },
     { .name = "confirm", .kind = Kind::Button, .region = "btn_queding_click", .down = "btn_queding_click",
         .disabled = "btn_queding_dis", .x = alignRight("list", -20),
-        .y = [](const Ctx& c) { return listBottom(c) + 10 * c.u; }, .hidden = true, .tap = &EquipPage::onConfirm,
+        .y = below("list", 10), .hidden = true, .tap = &EquipPage::onConfirm,
         .bind = to<&EquipPage::_queDingBtn> },
-    { .name = "titleSkin", .region = "textSkin", .x = centredX, .y = r(235), .hidden = true, .bind = to<&EquipPage::_titleSkin> },
+    { .name = "titleSkin", .region = "textSkin", .x = int32(centred), .y = r(235), .hidden = true, .bind = to<&EquipPage::_titleSkin> },
     { .name = "hint", .kind = Kind::Text, .text = FRAGMENT_TITLE, .size = fonts::FontSize::LITTLE_SMALL, .color = HEAD_COLOUR,
         .hAlign = "center", .vAlign = "center", .width = widthOf("titleSkin"),
         .height = heightOf("titleSkin"), .x = alignLeft("titleSkin"),
@@ -175,13 +172,13 @@ const components::layout::Row<EquipPage> EquipPage::kOperation[] = {
 
 const components::layout::Row<EquipPage> EquipPage::kKinds[] = {
     EQUIP_TAB_PANEL,
-    { .name = "head", .region = "textSkin", .x = centredX, .y = r(255) },
+    { .name = "head", .region = "textSkin", .x = int32(centred), .y = r(255) },
     { .name = "title", .kind = Kind::Text, .text = BAG_TITLE, .size = fonts::FontSize::LITTLE_SMALL, .color = HEAD_COLOUR,
         .hAlign = "center", .vAlign = "center", .width = widthOf("head"),
         .height = heightOf("head"), .x = alignLeft("head"),
         .y = alignTop("head"), .bind = to<&EquipPage::_title> },
     { .name = "strip", .region = "tiaowen", .x = centreX("head"),
-        .y = [](const Ctx& c) { return c["head"].y() + c["head"].height() + 5 * c.u; } },
+        .y = below("head", 5) },
     EQUIP_LIST,
     { .name = "sell", .kind = Kind::Button, .region = "btn_sell", .down = "btn_sell1",
         .x = alignRight("head", -20),
@@ -327,10 +324,10 @@ void EquipPage::showFragments()
     _list->setDataProvider(equip->getEquipFragmentList(stored, _poolid));
 }
 
-void EquipPage::setListHeight(double below)
+void EquipPage::setListHeight(double gap)
 {
     if (_list)
-        _list->setHeight(Constants::MainBoardHeight() - _list->y() - below * Constants::uiScale());
+        _list->setHeight(Constants::MainBoardHeight() - _list->y() - gap * Constants::uiScale());
 }
 
 void EquipPage::clearSmeltSelection()

@@ -98,7 +98,7 @@ private:
 
     void showBag(int32_t kind, int32_t mode, bool autoSelect, bool smeltRows);
     void showFragments();
-    void setListHeight(double below);
+    void setListHeight(double gap);
     void clearSmeltSelection();
     runtime::Value storedBag() const;
 

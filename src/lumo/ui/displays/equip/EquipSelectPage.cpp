@@ -84,13 +84,11 @@ struct EquipSelectPage::Layout {
         components::choice::Rows<EquipSelectPage>::rank<&EquipSelectPage::onRank, &EquipSelectPage::_rankBtn>(),
         components::choice::Rows<EquipSelectPage>::select<&EquipSelectPage::onSelect, &EquipSelectPage::_selectBtn>(),
         { .name = "tiaowen", .region = "tiaowen", .x = centred,
-            .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; }, .touchable = true },
+            .y = below("rank", 5), .touchable = true },
         { .name = "list", .kind = Kind::Custom, .width = widthOf("tiaowen"),
-            .height = [](const Ctx& c) {
-                return Constants::MainBoardHeight() - (c["tiaowen"].y() + c["tiaowen"].height()) - 45 * c.u;
-            },
+            .height = rest("tiaowen", nullptr, 45),
             .x = alignLeft("tiaowen"),
-            .y = [](const Ctx& c) { return c["tiaowen"].y() + c["tiaowen"].height(); }, .bind = to<&EquipSelectPage::_list>,
+            .y = below("tiaowen"), .bind = to<&EquipSelectPage::_list>,
             .make = list },
     };
 };

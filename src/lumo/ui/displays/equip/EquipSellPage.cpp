@@ -58,7 +58,7 @@ struct EquipSellPage::Layout {
             } },
         // The button's right margin is 30 stage pixels, unscaled.
         { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-            .x = [](const Ctx& c) { return c.W - c.it().width() - 30; }, .y = alignTop("panel", 30),
+            .x = fromRight(components::layout::px(30)), .y = alignTop("panel", 30),
             .tap = &EquipSellPage::onTrigger, .bind = to<&EquipSellPage::_okBtn> },
         { .name = "tiaowen", .region = "tiaowen", .x = centred, .y = r(245) },
     };

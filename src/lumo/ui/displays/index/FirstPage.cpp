@@ -68,12 +68,6 @@ constexpr auto kRewardItems = ClientDataType::REWARD_ITEMS_UPDATE;
 constexpr const char* kRenDaoPage = "0503";
 constexpr const char* kRewardPage = "0901";
 
-// The integer half of (w − width): the difference truncated, then shifted right by one bit.
-double centred(double w, double width)
-{
-    return toInt32(w - width) >> 1;
-}
-
 bool switchOn(bool net::data::SwitchSetting::*flag)
 {
     const auto& setting = game::GlobalVars::setting;
@@ -135,11 +129,6 @@ using namespace components::layout::vocabulary;
 
 double stageWidth(const Ctx& c) { return c.W; }
 double listBand(const Ctx& c) { return 66 * c.r + 113 * c.u; }
-double belowList(const Ctx& c, double gap)
-{
-    auto& list = c["list"];
-    return list.y() + list.height() + gap * c.u;
-}
 // The first slot: x₁ = w + (W − 40·u − 4·w) / 3, w the spirit-shell button's width.
 double firstSlot(const Ctx& c) { return c["rendao"].x(); }
 
@@ -147,7 +136,7 @@ double firstSlot(const Ctx& c) { return c["rendao"].x(); }
 
 const FirstPage::Row FirstPage::kScene[] = {
     { .name = "bg", .region = "bg", .scaleY = 1, .width = fill,
-        .x = [](const Ctx& c) { return centred(c.W, c.it().width()); }, .y = r(65) },
+        .x = wholeCentred, .y = r(65) },
     { .name = "leftCap", .region = "tab_left", .x = 0,
         .y = [](const Ctx& c) { return listBand(c) + (124 * c.u - c.it().height()) / 2; }, .touchable = true,
         .touch = &FirstPage::onCapTouch, .bind = to<&FirstPage::_leftCap> },
@@ -166,11 +155,11 @@ const FirstPage::Row FirstPage::kScene[] = {
             list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
             return list;
         } },
-    { .name = "pan", .region = "pan", .x = [](const Ctx& c) { return centred(c.W, c.it().width()); },
+    { .name = "pan", .region = "pan", .x = wholeCentred,
         .y = fromBottom(-90) },
     // The ship sails under the background picture.
     { .name = "chuan", .region = "chuan", .x = [](const Ctx& c) { return c.W - toInt32(c.it().width()); },
-        .y = [](const Ctx& c) { return belowList(c, 200); }, .below = "bg", .bind = to<&FirstPage::_chuan> },
+        .y = below("list", 200), .below = "bg", .bind = to<&FirstPage::_chuan> },
     { .name = "strip", .kind = Kind::Control, .y = alignTop("pan") },
     { .name = "panBox", .kind = Kind::Custom, .x = share(0.5),
         .y = [](const Ctx& c) { return c["pan"].height() + 50 * c.u; }, .parent = "strip", .bind = to<&FirstPage::_panBox>,
@@ -182,24 +171,24 @@ const FirstPage::Row FirstPage::kScene[] = {
 const FirstPage::Row FirstPage::kFeatures[] = {
     { .name = "rendao", .kind = Kind::Button, .region = "tianquebei_normal", .down = "tianquebei_down",
         .x = [](const Ctx& c) { return c.it().width() + (c.W - 40 * c.u - 4 * c.it().width()) / 3; },
-        .y = [](const Ctx& c) { return belowList(c, 10); }, .tap = &FirstPage::swapToRenDaoPage,
+        .y = below("list", 10), .tap = &FirstPage::swapToRenDaoPage,
         .bind = to<&FirstPage::_rendaoBtn> },
     { .name = "lianyuedao", .kind = Kind::Button, .region = "lianyuedao_normal", .down = "lianyuedao_down",
-        .x = [](const Ctx& c) { return 2 * firstSlot(c); }, .y = [](const Ctx& c) { return belowList(c, 10); },
+        .x = [](const Ctx& c) { return 2 * firstSlot(c); }, .y = below("list", 10),
         .when = [](const Ctx&) { return switchOn(&net::data::SwitchSetting::openXBD); },
         .tap = &FirstPage::swapToLianYueDaoPage, .bind = to<&FirstPage::_lianyuedaoBtn> },
     { .name = "reward", .kind = Kind::Button, .region = "btn_reward", .down = "btn_reward",
-        .x = [](const Ctx& c) { return 3 * firstSlot(c); }, .y = [](const Ctx& c) { return belowList(c, 10); },
+        .x = [](const Ctx& c) { return 3 * firstSlot(c); }, .y = below("list", 10),
         .when = [](const Ctx& c) { return c.owner<FirstPage>()._openLT; }, .hidden = true,
         .touch = &FirstPage::btnTouchEventHandle, .bind = to<&FirstPage::_getRewardBtn> },
     { .name = "fb", .kind = Kind::Button, .region = "fb_normal", .down = "fb_down", .x = 25,
-        .y = [](const Ctx& c) { return belowList(c, 10); },
+        .y = below("list", 10),
         .when = [](const Ctx&) { return switchOn(&net::data::SwitchSetting::openFB); }, .tap = &FirstPage::swapToFBPage,
         .bind = to<&FirstPage::_fbBtn> },
     // Without the reward button the activity button takes the reward slot.
     { .name = "activity", .kind = Kind::Button, .region = "btn_activity", .down = "btn_activity_down",
         .x = [](const Ctx& c) { return c.has("reward") ? c["reward"].x() : 3 * firstSlot(c); },
-        .y = [](const Ctx& c) { return c.has("reward") ? c["reward"].y() + c["reward"].height() : belowList(c, 10); },
+        .y = [](const Ctx& c) { return c.has("reward") ? c["reward"].y() + c["reward"].height() : c["list"].y() + c["list"].height() + 10 * c.u; },
         .when = [](const Ctx& c) { return c.owner<FirstPage>()._indexAtlas->getTexture("btn_activity") != nullptr; },
         .tap = &FirstPage::onActivity, .bind = to<&FirstPage::_activityBtn> },
 };

@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
 #include "lumo/common/Constants.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/login/FormFactory.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
@@ -25,6 +26,7 @@ void AccountFormPage::initialize()
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
@@ -34,7 +36,7 @@ const components::layout::Row<AccountFormPage> AccountFormPage::kTitle[] = {
     { .name = "bg", .kind = Kind::Custom,
         .make = [](AccountFormPage& page, const Ctx&) -> DisplayRef { return FormFactory::coverImage(page.atlas(), "bg"); } },
     { .name = "titleSkin", .region = "titleSkin" },
-    { .name = "title", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+    { .name = "title", .kind = Kind::Custom, .scale = 1, .x = centred,
         .y = components::layout::r(35), .make = [](AccountFormPage& page, const Ctx&) -> DisplayRef {
             return components::layout::image(page.atlas(), page._titleText);
         } },

@@ -54,14 +54,32 @@ runtime::Ref<toolkit::controls::TextInput> FormFactory::textInput(const FieldSty
     return input;
 }
 
-runtime::Ref<engine::text::TextField> FormFactory::textField(const LabelStyle& style, double width, const std::string& text,
-    bool centred)
+namespace {
+
+runtime::Ref<engine::text::TextField> labelOf(const LabelStyle& style, double width, double height, const std::string& text,
+    bool centreText)
 {
-    auto field = runtime::make<engine::text::TextField>(static_cast<int32_t>(width),
-        static_cast<int32_t>(style.height * Constants::uiScale()), text, "Verdana", fonts::FontSize::H2(), style.color, style.bold);
-    field->setHAlign(centred ? "center" : "left");
+    auto field = runtime::make<engine::text::TextField>(static_cast<int32_t>(width), static_cast<int32_t>(height), text,
+        "Verdana", fonts::FontSize::H2(), style.color, style.bold);
+    field->setHAlign(centreText ? "center" : "left");
     field->setVAlign("top");
     return field;
+}
+
+}
+
+runtime::Ref<engine::text::TextField> FormFactory::textField(const LabelStyle& style, double width, const std::string& text,
+    bool centreText)
+{
+    return labelOf(style, width, style.height * Constants::uiScale(), text, centreText);
+}
+
+runtime::Ref<engine::text::TextField> FormFactory::textFieldAtMost(const LabelStyle& style, double width,
+    const std::string& text, double maxHeight)
+{
+    // A field lower than the insets gives an empty box, never a wrapped integer.
+    const double height = std::min(style.height * Constants::uiScale(), maxHeight);
+    return labelOf(style, width, height > 0 ? height : 0, text, false);
 }
 
 runtime::Ref<components::VQButton> FormFactory::button(const ButtonStyle& style,

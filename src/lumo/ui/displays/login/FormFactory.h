@@ -61,7 +61,10 @@ public:
     static runtime::Ref<toolkit::controls::TextInput> textInput(const FieldStyle& style,
         const runtime::Ref<engine::textures::TextureAtlas>& atlas = nullptr);
     static runtime::Ref<engine::text::TextField> textField(const LabelStyle& style, double width, const std::string& text,
-        bool centred = false);
+        bool centreText = false);
+    // As textField, no higher than `maxHeight` pixels: a text that must stay inside a lower box.
+    static runtime::Ref<engine::text::TextField> textFieldAtMost(const LabelStyle& style, double width,
+        const std::string& text, double maxHeight);
     static runtime::Ref<components::VQButton> button(const ButtonStyle& style,
         const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& upSkin, const std::string& downSkin,
         const std::string& upIcon = "", const std::string& downIcon = "");

@@ -78,11 +78,6 @@ constexpr Check kChecks[] = {
     { true, 0, 20, "密码的长度不能超过20位" },
 };
 
-double halfInt(double value)
-{
-    return static_cast<int32_t>(value) >> 1;
-}
-
 }
 
 LoginPage2::LoginPage2() : UIWindow(-1) {}
@@ -107,7 +102,7 @@ const components::layout::Row<LoginPage2> LoginPage2::kPage[] = {
             return FormFactory::coverImage(page.getAtlas("ui_loading_bg"), "bg");
         } },
     // The channel's logo, or the default one where the atlas has none for it.
-    { .name = "logo", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return halfInt(c.W - c.it().width()); },
+    { .name = "logo", .kind = Kind::Custom, .scale = 1, .x = wholeCentred,
         .y = 80, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto atlas = page.getAtlas("ui_logo");
             std::string name = PlatformConstants::logoType > 0 ? "logo_" + std::to_string(PlatformConstants::logoType) : page.defaultLogoName;
@@ -225,14 +220,19 @@ runtime::Ref<TextInput> LoginPage2::getTextInput(const runtime::Ref<engine::text
     return input;
 }
 
-runtime::Ref<engine::text::TextField> LoginPage2::getTextField(double width, const std::string& text)
+// The hint stands 30·rw into its field and 15·rh below its top: its box keeps that inset on
+// the far sides too, so the hint ends inside the field instead of running past its end and
+// down onto the buttons under the form.
+runtime::Ref<engine::text::TextField> LoginPage2::getTextField(engine::display::DisplayObject& field, const std::string& text)
 {
-    auto field = FormFactory::textField(kPrompt, width, text);
-    field->setTouchable(false);
-    // The field holds one line; a hint wider than it in the device's font shrinks to fit
+    const double insetX = 30 * Constants::RationScreenWidth, insetY = 15 * Constants::RationScreenHeight;
+    auto hint = FormFactory::textFieldAtMost(kPrompt, std::max(0.0, field.width() - 2 * insetX), text,
+        field.height() - 2 * insetY);
+    hint->setTouchable(false);
+    // One line; a hint wider or taller than its box in the device's font shrinks to fit
     // rather than losing its end to a second line no one sees.
-    field->setAutoScale(true);
-    return field;
+    hint->setAutoScale(true);
+    return hint;
 }
 
 namespace {
@@ -245,7 +245,7 @@ double promptY(const Ctx& c, const char* field) { return c[field].y() + 15 * c.r
 
 const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
     { .name = "login", .kind = Kind::Button, .region = "denglu_upSkin", .down = "denglu_downSkin", .x = leftOfShare(1, 2, 50),
-        .y = [](const Ctx& c) { return c.H - c.it().height() - 20 * c.r; }, .tap = &LoginPage2::onLoginHandler,
+        .y = fromStageBottom(r(20)), .tap = &LoginPage2::onLoginHandler,
         .bind = to<&LoginPage2::_loginBtn> },
     { .name = "register", .kind = Kind::Button, .region = "zhuce_upSkin", .down = "zhuce_downSkin", .x = share(1, 2, 50),
         .y = alignTop("login"), .tap = &LoginPage2::onRegisterHandler, .bind = to<&LoginPage2::_registerBtn> },
@@ -256,7 +256,7 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
         .y = alignTop("login"), .hidden = true, .tap = &LoginPage2::onReturnHandler, .bind = to<&LoginPage2::_returnBtn> },
     // The account field over the password field (both of one skin), the password field 5 units
     // into the buttons.
-    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+    { .name = "name", .kind = Kind::Custom, .x = centred,
         .y = [](const Ctx& c) { return (c["login"].y() - c.it().height() + 5 * c.u) - c.it().height(); },
         .bind = to<&LoginPage2::_nameInput>, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto input = page.getTextInput(page._formAtlas);
@@ -280,21 +280,21 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
         } },
     { .name = "namePrompt", .kind = Kind::Custom, .x = alignLeft("name", rw(30)),
         .y = alignTop("name", r(15)), .hidden = true, .bind = to<&LoginPage2::_namePrompt>,
-        .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef { return page.getTextField(c["name"].width(), page.defaultName); } },
+        .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef { return page.getTextField(c["name"], page.defaultName); } },
     { .name = "passwordPrompt", .kind = Kind::Custom, .x = alignLeft("name", rw(30)),
         .y = alignTop("password", r(15)), .hidden = true, .bind = to<&LoginPage2::_passwordPrompt>,
         .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
-            return page.getTextField(c["name"].width(), page.defaultPassword);
+            return page.getTextField(c["name"], page.defaultPassword);
         } },
     // The registration mode's person fields; their lines are set when the mode shows.
-    { .name = "personName", .kind = Kind::Custom, .x = [](const Ctx& c) { return halfInt(c.W - c.it().width()); },
+    { .name = "personName", .kind = Kind::Custom, .x = wholeCentred,
         .hidden = true, .bind = to<&LoginPage2::_personNameInput>, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto input = page.getTextInput(page._formAtlas);
             FormFactory::setEditor(*input, "returnKeyLabel", runtime::Value("next"));
             FormFactory::setEditor(*input, "softKeyboardType", runtime::Value("email"));
             return input;
         } },
-    { .name = "personCode", .kind = Kind::Custom, .x = [](const Ctx& c) { return halfInt(c.W - c.it().width()); },
+    { .name = "personCode", .kind = Kind::Custom, .x = wholeCentred,
         .hidden = true, .bind = to<&LoginPage2::_personCodeInput>, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto input = page.getTextInput(page._formAtlas);
             FormFactory::setEditor(*input, "returnKeyLabel", runtime::Value("done"));
@@ -303,11 +303,11 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
         } },
     { .name = "personNameTips", .kind = Kind::Custom, .x = alignLeft("personName", rw(30)),
         .hidden = true, .bind = to<&LoginPage2::_personNameTips>, .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
-            return page.getTextField(c["personName"].width(), page._defaultPersonName);
+            return page.getTextField(c["personName"], page._defaultPersonName);
         } },
     { .name = "personCodeTips", .kind = Kind::Custom, .x = alignLeft("personCode", rw(30)),
         .hidden = true, .bind = to<&LoginPage2::_personCodeTips>, .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
-            return page.getTextField(c["personCode"].width(), page._defaultPersonCode);
+            return page.getTextField(c["personCode"], page._defaultPersonCode);
         } },
 };
 
@@ -333,7 +333,7 @@ constexpr char kLogin[] = "login", kName[] = "name", kPassword[] = "password", k
 // in this mode) and the forgotten-password button above the account field.
 const components::layout::Row<LoginPage2> LoginPage2::kLoginMode[] = {
     { .name = kPassword, .y = onField<kLogin> },
-    { .name = kName, .y = [](const Ctx& c) { return c[kPassword].y() - c.it().height(); } },
+    { .name = kName, .y = above(kPassword) },
 };
 const components::layout::Row<LoginPage2> LoginPage2::kRegisterMode[] = {
     { .name = kPersonCode, .y = onField<kLogin> },
@@ -346,7 +346,7 @@ const components::layout::Row<LoginPage2> LoginPage2::kModeHints[] = {
     { .name = "passwordPrompt", .y = onItsField<kPassword> },
     { .name = "personNameTips", .y = onItsField<kPersonName> },
     { .name = "personCodeTips", .y = onItsField<kPersonCode> },
-    { .name = "forget", .y = [](const Ctx& c) { return c[kName].y() - c.it().height(); } },
+    { .name = "forget", .y = above(kName) },
 };
 
 void LoginPage2::createSelfLoginView(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
@@ -501,8 +501,8 @@ void LoginPage2::clearLoginView()
 }
 
 const components::layout::Row<LoginPage2> LoginPage2::kChannel[] = {
-    { .name = "channel", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c.H - c.it().height() - 30 * c.r; }, .bind = to<&LoginPage2::_channelPanel>,
+    { .name = "channel", .kind = Kind::Custom, .x = centred,
+        .y = fromStageBottom(r(30)), .bind = to<&LoginPage2::_channelPanel>,
         .make = [](LoginPage2& page, const Ctx&) -> DisplayRef { return runtime::make<SelectetChanelPage>(page._channelData); } },
     { .name = "switch", .kind = Kind::Button, .atlas = "ui_login2", .region = "switchBtn", .x = components::layout::rw(470),
         .when = [](const Ctx&) { return PlatformConfig::platform()->needSwitchAccountBtn(); },

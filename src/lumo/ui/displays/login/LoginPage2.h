@@ -90,7 +90,7 @@ protected:
 
 private:
     runtime::Ref<toolkit::controls::TextInput> getTextInput(const runtime::Ref<engine::textures::TextureAtlas>& atlas);
-    runtime::Ref<engine::text::TextField> getTextField(double width, const std::string& text);
+    runtime::Ref<engine::text::TextField> getTextField(engine::display::DisplayObject& field, const std::string& text);
     runtime::Ref<engine::text::TextField> promptOf(const toolkit::controls::TextInput* input) const;
     void focusEventHandle(toolkit::controls::TextInput* input, bool focusIn);
     void keyDownHandler(toolkit::controls::TextInput* input);

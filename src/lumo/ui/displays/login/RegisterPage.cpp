@@ -46,7 +46,7 @@ const components::layout::Row<RegisterPage> RegisterPage::kLayout[] = {
     { .name = "panel", .region = "contentSkin2", .scale = 2, .x = centred,
         .y = below("header", 10), .below = "header" },
     { .name = "submit", .kind = Kind::Button, .region = "btn3_upSkin", .down = "btn3_downSkin", .icon = "zhuche_up",
-        .downIcon = "zhuche_down", .x = centred, .y = [](const Ctx& c) { return c.H - c.it().height() - 70 * c.u; },
+        .downIcon = "zhuche_down", .x = centred, .y = fromStageBottom(70),
         .tap = &RegisterPage::submitHandler, .bind = to<&RegisterPage::_submit> },
     // Four lines at 20, 115, 205 and 293 units into the panel: a label of 180 units, its field
     // right of it.

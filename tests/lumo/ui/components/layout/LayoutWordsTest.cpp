@@ -367,4 +367,45 @@ TEST_F(LayoutWords, AnEdgeInFromTheFarEdgeIsTheArithmeticItStandsFor)
     board->removeChildren();
 }
 
+
+// The stage's foot, not the page's: a form's buttons stand on the screen's bottom edge whatever
+// height the bottom menu leaves the pages.
+TEST_F(LayoutWords, FromStageBottomIsTheStagesFootLessTheGap)
+{
+    const Board::Row rows[] = {
+        { .name = "units", .region = "small", .scale = 0.9, .y = fromStageBottom(70) },
+        { .name = "ratio", .region = "small", .scale = 0.9, .y = fromStageBottom(r(20)) },
+        { .name = "flush", .region = "small", .scale = 0.9, .y = fromStageBottom(0) },
+        { .name = "unitsSum", .region = "small", .scale = 0.9, .y = [](const Ctx& c) { return c.H - c.it().height() - 70 * c.u; } },
+        { .name = "ratioSum", .region = "small", .scale = 0.9, .y = [](const Ctx& c) { return c.H - c.it().height() - 20 * c.r; } },
+    };
+    auto& seen = collectReports();
+    seen.clear();
+    auto built = build(*board, rows, { .atlas = atlas });
+    EXPECT_TRUE(seen.empty()) << seen.front();
+    const auto bits = [&](const char* name) { return std::bit_cast<uint64_t>(built[name]->y()); };
+    EXPECT_EQ(bits("units"), bits("unitsSum"));
+    EXPECT_EQ(bits("ratio"), bits("ratioSum"));
+    EXPECT_DOUBLE_EQ(built["flush"]->y() + built["flush"]->height(), Constants::StageHeight) << "on the stage's edge";
+    EXPECT_GT(built["flush"]->y() + built["flush"]->height(), Constants::MainBoardHeight()) << "not the page's";
+}
+
+TEST_F(LayoutWords, CentredByIsTheCentreMovedByTheGap)
+{
+    const Board::Row rows[] = {
+        { .name = "lower", .region = "small", .scale = 0.9, .x = centredBy(-7), .y = centredBy(20) },
+        { .name = "sum", .region = "small", .scale = 0.9, .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2 - 7 * c.u; },
+            .y = [](const Ctx& c) { return (c.H - c.it().height()) / 2 + 20 * c.u; } },
+        { .name = "gone", .region = "small", .scale = centredBy(3) },
+    };
+    auto& seen = collectReports();
+    seen.clear();
+    auto built = build(*board, rows, { .atlas = atlas });
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    EXPECT_EQ(bits(built["lower"]->x()), bits(built["sum"]->x()));
+    EXPECT_EQ(bits(built["lower"]->y()), bits(built["sum"]->y()));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen.front().find("centred: not a place or size field"), std::string::npos) << seen.front();
+}
+
 }

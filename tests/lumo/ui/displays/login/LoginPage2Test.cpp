@@ -161,10 +161,18 @@ TEST_F(LoginPage2Test, AHintShownAfterAModeChangeStandsOnItsField)
 {
     auto login = ownForm();
     const double rh = lumo::common::Constants::RationScreenHeight;
-    auto onItsField = [&](const char* what, const engine::text::TextField& hint, const toolkit::controls::TextInput& field) {
+    auto onItsField = [&](const char* what, engine::text::TextField& hint, toolkit::controls::TextInput& field) {
         SCOPED_TRACE(what);
         EXPECT_DOUBLE_EQ(hint.y(), field.y() + 15 * rh);
         EXPECT_DOUBLE_EQ(login->forgetBtn()->y(), login->nameInput()->y() - login->forgetBtn()->height());
+        // Inside the field it stands for, box and letters: not past its end, not on the buttons.
+        const auto letters = hint.textBounds();
+        EXPECT_GE(hint.x(), field.x());
+        EXPECT_LE(hint.x() + hint.width(), field.x() + field.width());
+        EXPECT_LE(hint.y() + hint.height(), field.y() + field.height());
+        EXPECT_LE(hint.x() + letters.right(), field.x() + field.width());
+        EXPECT_LE(hint.y() + letters.bottom(), field.y() + field.height());
+        EXPECT_LT(hint.y() + letters.bottom(), login->loginBtn()->y()) << "clear of the buttons";
     };
     tapOn(*login->registerBtn());
     login->nameInput()->setText("typed01");

@@ -147,7 +147,7 @@ TEST_F(ModifyPasswardPageTest, TheReturnButtonLeavesTheTitleInSight)
     ASSERT_TRUE(form && form->returnButton());
     frames(2);
     auto button = form->returnButton()->getBounds(engine->stage().get());
-    const double titleX = lumo::common::Constants::StageWidth() / 2, titleY = button.y + button.height / 2;
+    const double titleX = lumo::common::Constants::StageWidth() / 2;
     EXPECT_FALSE(titleX >= button.x && titleX <= button.x + button.width)
         << "the button spans " << button.x << " to " << button.x + button.width << " over the title at " << titleX;
 }

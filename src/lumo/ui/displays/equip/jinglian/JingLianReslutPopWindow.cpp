@@ -83,7 +83,7 @@ struct JingLianReslutPopWindow::Layout {
                 auto& w = pop(c);
                 return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
             },
-            .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(contentWidth(c) - c.it().width()) >> 1); },
+            .x = wholeCentredIn(owner),
             .y = [](const Ctx& c) { return (pop(c)._huaWen ? pop(c)._huaWen->y() : 0) + 40 * c.u; } },
         { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(contentWidth(c) - 110 * c.u) >> 1); },
             .y = 150, .make = [](JingLianReslutPopWindow& w, const Ctx&) -> ResultRef {
@@ -100,9 +100,9 @@ struct JingLianReslutPopWindow::Layout {
                 field->setHAlign("center");
                 return field;
             } },
-        { .name = "glow", .atlas = EquipJingLianWindow::ATLAS, .region = "guang", .x = [](const Ctx& c) { return centredX(c.it().width()); },
+        { .name = "glow", .atlas = EquipJingLianWindow::ATLAS, .region = "guang", .x = wholeCentred,
             .y = 200 },
-        { .name = "stage", .kind = Kind::Custom, .x = [](const Ctx& c) { return centredX(c.it().width()); },
+        { .name = "stage", .kind = Kind::Custom, .x = wholeCentred,
             .y = alignTop("glow", 105),
             .make = [](JingLianReslutPopWindow& w, const Ctx& c) -> ResultRef {
                 return components::layout::image(w.getAtlas(EquipJingLianWindow::ATLAS), "dengjie_" + std::to_string(reachedStage(c)));
@@ -124,7 +124,7 @@ struct JingLianReslutPopWindow::Layout {
             .y = alignTop("caption2", 10),
             .make = [](JingLianReslutPopWindow& w, const Ctx&) -> ResultRef { return w.getIconTxt(data::support::textOf(w._itemData["chgArr"])); } },
         { .name = "ok", .kind = Kind::Button, .atlas = RESULT_ATLAS, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
-            .x = [](const Ctx& c) { return centredX(c.it().width()); }, .y = below("panel", 20),
+            .x = wholeCentred, .y = below("panel", 20),
             .tap = &JingLianReslutPopWindow::onTrigger, .bind = to<&JingLianReslutPopWindow::_btnOk> },
     };
 };
