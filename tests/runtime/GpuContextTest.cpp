@@ -311,6 +311,24 @@ TEST_F(GpuTest, MalformedCompressedDataIsRefusedWithoutTouchingTheTexture)
     EXPECT_EQ(texture->completeLevels(), 0);
 }
 
+// A sheet texture takes any side up to 4096 and only a file of its own size: one a row or
+// column off (a power-of-two file of the next size, say) is refused and leaves it empty.
+TEST_F(GpuTest, SheetTexturesTakeAnySideAndOnlyAFileOfTheirSize)
+{
+    for (auto [w, h] : { std::pair(0, 4), std::pair(4, 0), std::pair(4097, 4), std::pair(4, 4097) })
+        EXPECT_THROW(context->createSheetTexture(w, h, "bgra"), ArgumentError) << w << "x" << h;
+    EXPECT_THROW(context->createSheetTexture(4, 4, "bgraPacked4444"), ArgumentError);
+    auto texture = context->createSheetTexture(20, 12, "compressedAlpha");
+    std::vector<uint8_t> rgba(32 * 16 * 4, 255);
+    for (auto [w, h] : { std::pair(20, 16), std::pair(24, 12), std::pair(32, 16) }) {
+        auto other = gpu::CtfContainer::encode(rgba.data(), w, h, "compressedAlpha", false);
+        EXPECT_THROW(texture->uploadCompressedTextureFromBytes(other, 0, false), ArgumentError) << w << "x" << h;
+    }
+    EXPECT_EQ(texture->completeLevels(), 0);
+    texture->uploadCompressedTextureFromBytes(gpu::CtfContainer::encode(rgba.data(), 20, 12, "compressedAlpha", false), 0, false);
+    EXPECT_EQ(texture->completeLevels(), 1);
+}
+
 TEST_F(GpuTest, AsynchronousCompressedUploadAnnouncesTextureReadyLater)
 {
     auto texture = context->createTexture(8, 8, "compressed", false);

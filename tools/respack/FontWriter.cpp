@@ -38,7 +38,8 @@ FontImage FontWriter::build(const FontSpec& spec, const GlyphRenderer& glyphs)
     for (uint32_t c : codes)
         rendered.push_back(glyphs.render(c, spec.size));
 
-    // Rows of glyphs in code order on the narrowest power-of-two sheet that stays about square.
+    // Rows of glyphs in code order on the narrowest power-of-two width that keeps the sheet
+    // about square.
     const int pad = 1;
     long area = 0;
     for (const Glyph& g : rendered)
@@ -60,9 +61,8 @@ FontImage FontWriter::build(const FontSpec& spec, const GlyphRenderer& glyphs)
         x += w;
         rowHeight = std::max(rowHeight, h);
     }
-    int height = 1;
-    while (height < y + rowHeight)
-        height <<= 1;
+    // As high as the rows reach: the container takes any height.
+    int height = (y + rowHeight + 3) / 4 * 4;
     if (height > AtlasWriter::MAX_SIDE)
         throw std::invalid_argument("font \"" + spec.face + "\": glyphs do not fit one sheet");
 

@@ -7,14 +7,18 @@
 
 namespace runtime::gpu {
 
-// Our compressed texture container (layout in docs/formats.md): a 10-byte header, then per
+// Our compressed texture container (layout in docs/formats.md): a 10- or 12-byte header, then per
 // mip level a 32-bit big-endian length and the payload (BGRA pixels, DXT1 or DXT5 blocks).
 // A sparse container (flag SPARSE) leaves out of each level the units (pixels or blocks)
 // that are transparent black, listing the stored ones in a mask: an atlas sheet's empty
 // part costs the file nothing.
 class CtfContainer {
 public:
+    // Version 1 gives power-of-two sides as exponents; version 2 gives any side up to
+    // MAX_SIDE in 16 bits, so a sheet is as large as its regions need.
     static constexpr uint8_t VERSION = 1;
+    static constexpr uint8_t VERSION_SIZED = 2;
+    static constexpr int MAX_SIDE = 4096;
     static constexpr uint8_t SPARSE = 1;
 
     struct Level {
@@ -30,7 +34,8 @@ public:
     // Checks every header field and level length; malformed data raises ArgumentError.
     static CtfContainer parse(const uint8_t* data, size_t size);
 
-    // Builds a container from straight-alpha RGBA pixels (power-of-two sizes). format is
+    // Builds a container from straight-alpha RGBA pixels (sides 1 to MAX_SIDE; version 1
+    // where both are powers of two, else version 2). format is
     // "bgra", "compressed" (DXT1, alpha kept as clear or solid) or "compressedAlpha" (DXT5).
     // `sparse` leaves the clear units out; `closer` asks the block encoder's closer fit (S3tc).
     static std::vector<uint8_t> encode(const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps,

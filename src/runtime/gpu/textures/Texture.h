@@ -15,7 +15,8 @@ class ByteArray;
 
 namespace runtime::gpu::textures {
 
-// A 2D texture of power-of-two size with optional mip levels.
+// A 2D texture with optional mip levels: of power-of-two size, or of any size up to 4096
+// when made for a texture file's sheet (GpuContext::createSheetTexture).
 class Texture : public TextureBase {
 public:
     static constexpr const char* TEXTURE_READY = "textureReady";
