@@ -147,6 +147,48 @@ TEST(CtfContainerTest, RefusesMalformedSizedContainers)
     EXPECT_EQ(CtfContainer::parse(bytes.data(), bytes.size()).levels.size(), 3u);
 }
 
+// A font sheet, white where it shows: stored as a byte of coverage a texel, whole or sparse,
+// it reads back as the very pixels; a picture with any other colour, a compressed format or
+// mip levels are refused, and so is a container whose lengths do not fit the coverage flag.
+TEST(CtfContainerTest, CoverageSheetsStoreAByteATexelAndReadBackTheSamePixels)
+{
+    std::vector<uint8_t> rgba(12 * 4 * 4, 0);
+    for (int t = 0; t < 12 * 4; ++t)
+        if (t % 5) {
+            uint8_t* p = &rgba[t * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = uint8_t(t * 37 % 255 + 1);
+        }
+    for (bool sparse : { false, true }) {
+        auto bytes = CtfContainer::encode(rgba.data(), 12, 4, "bgra", false, sparse, false, true);
+        EXPECT_EQ(bytes[4], (sparse ? CtfContainer::SPARSE : 0) | CtfContainer::COVERAGE);
+        size_t stored = sparse ? 6 + 12 * 4 - 10 : 12 * 4;  // a mask of 48 bits, 10 texels clear
+        EXPECT_EQ(bytes.size(), 12u + 4 + stored) << sparse;
+        auto c = CtfContainer::parse(bytes.data(), bytes.size());
+        EXPECT_EQ(c.format, "bgra");
+        EXPECT_TRUE(c.levels[0].coverage);
+        EXPECT_EQ(CtfContainer::levelToRgba(c.format, c.levels[0]), rgba) << sparse;
+    }
+    auto grey = rgba;
+    grey[4] = 254;
+    EXPECT_THROW(CtfContainer::encode(grey.data(), 12, 4, "bgra", false, true, false, true), ArgumentError);
+    auto colouredClear = rgba;
+    colouredClear[0] = 9;
+    EXPECT_THROW(CtfContainer::encode(colouredClear.data(), 12, 4, "bgra", false, true, false, true), ArgumentError);
+    EXPECT_THROW(CtfContainer::encode(rgba.data(), 12, 4, "compressedAlpha", false, true, false, true), ArgumentError);
+    EXPECT_THROW(CtfContainer::encode(rgba.data(), 12, 4, "bgra", true, true, false, true), ArgumentError);
+
+    auto dxt5 = CtfContainer::encode(rgba.data(), 12, 4, "compressedAlpha", false);
+    dxt5[4] = CtfContainer::COVERAGE;
+    EXPECT_THROW(CtfContainer::parse(dxt5.data(), dxt5.size()), ArgumentError) << "coverage of blocks";
+    auto pixels = CtfContainer::encode(rgba.data(), 12, 4, "bgra", false);
+    pixels[4] = CtfContainer::COVERAGE;
+    EXPECT_THROW(CtfContainer::parse(pixels.data(), pixels.size()), ArgumentError) << "four bytes a texel";
+    auto sparse = CtfContainer::encode(rgba.data(), 12, 4, "bgra", false, true, false, true);
+    sparse[4] = CtfContainer::SPARSE;
+    EXPECT_THROW(CtfContainer::parse(sparse.data(), sparse.size()), ArgumentError) << "coverage read as pixels";
+}
+
 // A sheet half clear: the sparse container stores only the units that show, and reads back
 // exactly the picture the whole one does, its clear part transparent black in every format.
 TEST(CtfContainerTest, SparseLevelsLeaveClearUnitsOutAndReadBackTheSamePicture)

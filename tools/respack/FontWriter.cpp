@@ -84,7 +84,8 @@ FontImage FontWriter::build(const FontSpec& spec, const GlyphRenderer& glyphs)
         + std::to_string(ascender) + "\" scaleW=\"" + std::to_string(width) + "\" scaleH=\"" + std::to_string(height)
         + "\" pages=\"1\" packed=\"0\"/>\n  <pages>\n    <page id=\"0\" file=\"" + face + ".png\"/>\n  </pages>\n  <chars count=\""
         + std::to_string(codes.size()) + "\">\n" + chars + "  </chars>\n</font>\n";
-    font.ctf = runtime::gpu::CtfContainer::encode(font.pixels.rgba.data(), width, height, "bgra", false, true);
+    // White glyphs: a byte a texel, their coverage.
+    font.ctf = runtime::gpu::CtfContainer::encode(font.pixels.rgba.data(), width, height, "bgra", false, true, false, true);
     font.png = runtime::display::ImageCodec::encodePngRgba(font.pixels.rgba.data(), width, height);
     return font;
 }

@@ -86,14 +86,17 @@ CtfContainer CtfContainer::parse(const uint8_t* data, size_t size)
         bad("no signature");
     if (data[3] != VERSION && data[3] != VERSION_SIZED)
         bad("unknown version " + std::to_string(data[3]));
-    if ((data[4] & ~SPARSE) != 0 || data[5] != 0)
+    if ((data[4] & ~(SPARSE | COVERAGE)) != 0 || data[5] != 0)
         bad("unknown flags");
     bool sparse = data[4] & SPARSE;
+    bool coverage = data[4] & COVERAGE;
     CtfContainer c;
     c.formatCode = data[6];
     if (c.formatCode > 5)
         bad("unknown format code " + std::to_string(c.formatCode));
     c.format = FORMATS[c.formatCode / 2];
+    if (coverage && c.format != "bgra")
+        bad("coverage of a " + c.format + " texture");
     size_t at = 10;
     int count = 0;
     if (data[3] == VERSION) {
@@ -119,6 +122,7 @@ CtfContainer CtfContainer::parse(const uint8_t* data, size_t size)
         bad("level count " + std::to_string(count));
     for (int i = 0; i < count; ++i) {
         Level level { std::max(1, c.width >> i), std::max(1, c.height >> i) };
+        level.coverage = coverage;
         if (!wholeBlocks(c.format, level.width, level.height))
             bad("level " + std::to_string(i) + " of " + std::to_string(level.width) + "x" + std::to_string(level.height)
                 + " is not in whole blocks");
@@ -126,13 +130,14 @@ CtfContainer CtfContainer::parse(const uint8_t* data, size_t size)
             bad("level " + std::to_string(i) + " is missing");
         size_t length = (static_cast<size_t>(data[at]) << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3];
         at += 4;
-        size_t whole = payloadSize(c.format, level.width, level.height);
+        size_t unit = coverage ? 1 : unitSize(c.format);
+        size_t whole = payloadSize(c.format, level.width, level.height) / unitSize(c.format) * unit;
         if (size - at < length)
             bad("level " + std::to_string(i) + " is truncated");
         level.data = data + at;
         level.size = length;
         if (sparse) {
-            size_t unit = unitSize(c.format), units = whole / unit, maskSize = (units + 7) / 8, stored = 0;
+            size_t units = whole / unit, maskSize = (units + 7) / 8, stored = 0;
             if (length < maskSize)
                 bad("level " + std::to_string(i) + " has length " + std::to_string(length));
             for (size_t u = 0; u < units; ++u)
@@ -159,6 +164,15 @@ std::vector<uint8_t> CtfContainer::levelToRgba(const std::string& format, const 
     std::vector<uint8_t> whole = fullPayload(format, level);
     const uint8_t* data = whole.empty() ? level.data : whole.data();
     size_t size = whole.empty() ? level.size : whole.size();
+    if (level.coverage) {
+        std::vector<uint8_t> rgba(size * 4);
+        for (size_t i = 0; i < size; ++i) {
+            uint8_t white = data[i] ? 255 : 0;
+            rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = white;
+            rgba[i * 4 + 3] = data[i];
+        }
+        return rgba;
+    }
     if (format == "compressed")
         return S3tc::decodeDxt1(data, level.width, level.height);
     if (format == "compressedAlpha")
@@ -177,7 +191,8 @@ std::vector<uint8_t> CtfContainer::fullPayload(const std::string& format, const 
 {
     if (!level.mask)
         return {};
-    size_t unit = unitSize(format), units = payloadSize(format, level.width, level.height) / unit;
+    size_t units = payloadSize(format, level.width, level.height) / unitSize(format);
+    size_t unit = level.coverage ? 1 : unitSize(format);
     std::vector<uint8_t> whole(units * unit);
     const uint8_t* next = level.data;
     for (size_t u = 0; u < units; ++u) {
@@ -185,7 +200,7 @@ std::vector<uint8_t> CtfContainer::fullPayload(const std::string& format, const 
         if ((level.mask[u / 8] >> (u % 8)) & 1) {
             std::copy_n(next, unit, to);
             next += unit;
-        } else if (format == "compressed") {
+        } else if (format == "compressed" && !level.coverage) {
             std::fill_n(to + 4, 4, uint8_t(0xFF));
         }
     }
@@ -193,7 +208,7 @@ std::vector<uint8_t> CtfContainer::fullPayload(const std::string& format, const 
 }
 
 std::vector<uint8_t> CtfContainer::encode(
-    const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps, bool sparse, bool closer)
+    const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps, bool sparse, bool closer, bool coverage)
 {
     if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
         throw ArgumentError("Texture sides must be 1 to 4096.");
@@ -214,7 +229,14 @@ std::vector<uint8_t> CtfContainer::encode(
         if (!wholeBlocks(format, std::max(1, width >> i), std::max(1, height >> i)))
             throw ArgumentError("A " + format + " texture of " + std::to_string(width) + "x" + std::to_string(height)
                 + (i ? " with mip levels" : "") + " is not in whole blocks.");
-    std::vector<uint8_t> out = { 'C', 'T', 'F', VERSION, uint8_t(sparse ? SPARSE : 0), 0, WRITTEN_CODES[index] };
+    if (coverage) {
+        if (index != 0 || mipmaps)
+            throw ArgumentError("Only a bgra texture of one level is stored as coverage.");
+        for (size_t p = 0; p < size_t(width) * height * 4; p += 4)
+            if (rgba[p + 3] ? (rgba[p] & rgba[p + 1] & rgba[p + 2]) != 255 : (rgba[p] | rgba[p + 1] | rgba[p + 2]) != 0)
+                throw ArgumentError("A texture stored as coverage is white where it shows and transparent black elsewhere.");
+    }
+    std::vector<uint8_t> out = { 'C', 'T', 'F', VERSION, uint8_t((sparse ? SPARSE : 0) | (coverage ? COVERAGE : 0)), 0, WRITTEN_CODES[index] };
     // Power-of-two sizes keep the first version's header, which every reader takes.
     if (pow2(width) && pow2(height)) {
         out.insert(out.end(), { static_cast<uint8_t>(log2(width)), static_cast<uint8_t>(log2(height)), static_cast<uint8_t>(levels) });
@@ -227,7 +249,11 @@ std::vector<uint8_t> CtfContainer::encode(
     int w = width, h = height;
     for (int i = 0; i < levels; ++i) {
         std::vector<uint8_t> payload;
-        if (index == 0) {
+        if (coverage) {
+            payload.resize(pixels.size() / 4);
+            for (size_t p = 0; p < payload.size(); ++p)
+                payload[p] = pixels[p * 4 + 3];
+        } else if (index == 0) {
             payload.resize(pixels.size());
             for (size_t p = 0; p < pixels.size(); p += 4) {
                 payload[p] = pixels[p + 2];
@@ -241,7 +267,7 @@ std::vector<uint8_t> CtfContainer::encode(
             payload = S3tc::encodeDxt5(pixels.data(), w, h, closer);
         }
         if (sparse) {
-            size_t unit = unitSize(format), units = payload.size() / unit;
+            size_t unit = coverage ? 1 : unitSize(format), units = payload.size() / unit;
             std::vector<uint8_t> mask((units + 7) / 8);
             size_t kept = 0;
             for (size_t u = 0; u < units; ++u) {

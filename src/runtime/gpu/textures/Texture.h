@@ -40,6 +40,9 @@ public:
 
 private:
     void uploadContainer(const uint8_t* data, size_t size);
+    // Sets the bound texture's swizzle for a coverage upload (docs/formats.md) or back.
+    void sampleAsCoverage(bool coverage);
+    bool mCoverage = false;
 };
 
 }
