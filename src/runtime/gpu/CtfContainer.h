@@ -7,8 +7,9 @@
 
 namespace runtime::gpu {
 
-// Our compressed texture container (layout in docs/formats.md): a 10- or 12-byte header, then per
-// mip level a 32-bit big-endian length and the payload (BGRA pixels, DXT1 or DXT5 blocks).
+// Our compressed texture container (layout in docs/formats.md): a 10- or 12-byte header,
+// then per mip level a 32-bit big-endian length and the payload (BGRA pixels, DXT1 or DXT5
+// blocks, or a byte of coverage a texel).
 // A sparse container (flag SPARSE) leaves out of each level the units (pixels or blocks)
 // that are transparent black, listing the stored ones in a mask: an atlas sheet's empty
 // part costs the file nothing.
