@@ -7,9 +7,11 @@
 // process of its own, so one's memory never counts in another's.
 //
 // Prints a line per start, then:
-//   memory: home_mb=H home_texture_mb=T home_renderer_code_mb=R heaviest_mb=M (NAME) round_mb=A,B,C growth_pct=G
-// Goals: home <= 150 MB, the heaviest scenario <= 250 MB, growth <= 2%. R, the part of H
-// that is the software renderer's own libraries, is shown, not taken off.
+//   memory: home_mb=H home_texture_mb=T home_renderer_code_mb=R heaviest_mb=M (NAME)
+//           heaviest_texture_mb=X (NAME) round_mb=A,B,C growth_pct=G
+// Goals: home <= 150 MB, the heaviest scenario <= 250 MB, the live textures of the heaviest
+// page <= 26.7 MB (a quarter of the 106.8 MB of plain power-of-two sheets), growth <= 2%.
+// R, the part of H that is the software renderer's own libraries, is shown, not taken off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,8 +178,8 @@ TEST(MemoryBench, EveryScenarioAndThreeRounds)
 {
     if (std::getenv("BENCH_MEMORY_SCENARIO") || std::getenv("BENCH_MEMORY_ROUNDS"))
         GTEST_SKIP();
-    double home = -1, homeTexture = -1, homeRenderer = -1, heaviest = 0;
-    std::string heaviestName;
+    double home = -1, homeTexture = -1, homeRenderer = -1, heaviest = 0, heaviestTexture = 0;
+    std::string heaviestName, heaviestTextureName;
     for (const std::string& name : scenarioNames()) {
         ::setenv("BENCH_MEMORY_SCENARIO", name.c_str(), 1);
         for (const Figure& f : runChild("Memory.Scenario")) {
@@ -189,6 +191,10 @@ TEST(MemoryBench, EveryScenarioAndThreeRounds)
             if (f.rss > heaviest) {
                 heaviest = f.rss;
                 heaviestName = f.name;
+            }
+            if (f.texture > heaviestTexture) {
+                heaviestTexture = f.texture;
+                heaviestTextureName = f.name;
             }
         }
     }
@@ -206,7 +212,8 @@ TEST(MemoryBench, EveryScenarioAndThreeRounds)
         if (it != rounds.begin())
             growth = std::max(growth, (it->second / std::prev(it)->second - 1) * 100);
     }
-    std::printf("memory: home_mb=%.0f home_texture_mb=%.1f home_renderer_code_mb=%.0f heaviest_mb=%.0f (%s) round_mb=%s "
-                "growth_pct=%.1f\n",
-        home, homeTexture, homeRenderer, heaviest, heaviestName.c_str(), list.c_str(), growth);
+    std::printf("memory: home_mb=%.0f home_texture_mb=%.1f home_renderer_code_mb=%.0f heaviest_mb=%.0f (%s) "
+                "heaviest_texture_mb=%.1f (%s) round_mb=%s growth_pct=%.1f\n",
+        home, homeTexture, homeRenderer, heaviest, heaviestName.c_str(), heaviestTexture, heaviestTextureName.c_str(),
+        list.c_str(), growth);
 }

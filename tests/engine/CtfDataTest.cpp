@@ -84,3 +84,18 @@ TEST(CtfData, ShortHeadersGiveZeroSizes)
     EXPECT_EQ(huge.width(), 0);
     EXPECT_EQ(huge.height(), 0);
 }
+
+// The second version gives each side in 16 bits and the level count after them.
+TEST(CtfData, SizedHeadersGiveTheirSides)
+{
+    CtfData sheet(bytes({ 'C', 'T', 'F', 2, 1, 0, 5, 0x02, 0xD0, 0x01, 0x2C, 1 }));
+    EXPECT_EQ(sheet.format(), "compressedAlpha");
+    EXPECT_EQ(sheet.width(), 720);
+    EXPECT_EQ(sheet.height(), 300);
+    EXPECT_EQ(sheet.numTextures(), 1);
+
+    CtfData truncated(bytes({ 'C', 'T', 'F', 2, 0, 0, 1, 0x02, 0xD0, 0x01 }));
+    EXPECT_EQ(truncated.width(), 720);
+    EXPECT_EQ(truncated.height(), 0);
+    EXPECT_EQ(truncated.numTextures(), 0);
+}

@@ -12,7 +12,10 @@
 #include "runtime/Errors.h"
 #include "runtime/Log.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/GpuStage.h"
 #include "runtime/gpu/CtfContainer.h"
+#include "runtime/gpu/GpuDevice.h"
+#include "runtime/gpu/textures/TextureBase.h"
 #include "runtime/gpu/textures/Texture.h"
 #include "runtime/utils/ByteArray.h"
 
@@ -361,4 +364,120 @@ TEST_F(TextureTest, HalfSizeFallbackUploadsTheNextSmallerLevel)
     auto picture = renderAndRead();
     EXPECT_EQ(render_test::pixelAt(*picture, 4, kHeight / 2) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(render_test::pixelAt(*picture, kWidth - 4, kHeight / 2) & 0xFFFFFF, 0x0000FFu);
+}
+
+namespace {
+
+// A sheet of 20 x 12, not a power of two: four regions of a colour each, 8 x 4 at (0, 0),
+// (12, 0), (0, 8), (12, 8), in whole blocks as the pack writes them, the rest clear.
+constexpr uint32_t kSheetColours[] = { 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00 };
+
+Ref<runtime::utils::ByteArray> sheetBytes(const std::string& format)
+{
+    std::vector<uint8_t> rgba(20 * 12 * 4, 0);
+    for (int i = 0; i < 4; ++i)
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) {
+                uint8_t* p = &rgba[(((i / 2) * 8 + y) * 20 + (i % 2) * 12 + x) * 4];
+                uint32_t c = kSheetColours[i];
+                p[0] = uint8_t(c >> 16), p[1] = uint8_t(c >> 8), p[2] = uint8_t(c), p[3] = 0xFF;
+            }
+    return runtime::make<runtime::utils::ByteArray>(runtime::gpu::CtfContainer::encode(rgba.data(), 20, 12, format, false, true));
+}
+
+// Each region drawn four times its size side by side: 32 x 16 a region.
+void showRegions(engine::display::Sprite& root, const Ref<Texture>& sheet)
+{
+    for (int i = 0; i < 4; ++i) {
+        Rectangle region((i % 2) * 12, (i / 2) * 8, 8, 4);
+        auto image = runtime::make<Image>(Texture::fromTexture(sheet, &region));
+        image->setScale(4);
+        image->setX((i % 2) * 32);
+        image->setY((i / 2) * 16);
+        root.addChild(image);
+    }
+}
+
+void expectRegionsShown(const BitmapData& picture, const std::string& what)
+{
+    for (int i = 0; i < 4; ++i)
+        for (auto [x, y] : { std::pair(2, 2), std::pair(29, 13), std::pair(16, 8) })
+            EXPECT_EQ(render_test::pixelAt(picture, (i % 2) * 32 + x, (i / 2) * 16 + y), kSheetColours[i])
+                << what << " region " << i << " at " << x << "," << y;
+}
+
+}
+
+// A texture file's sheet is as large as it says, not rounded to a power of two: its regions
+// show where the atlas names them, on the device's blocks and decoded alike, and the GPU
+// holds the sheet's own bytes.
+TEST_F(TextureTest, SheetsOfAnySizeShowTheirRegionsAndHoldTheirOwnBytes)
+{
+    for (bool cpu : { false, true }) {
+        runtime::gpu::GpuDevice::forceCpuS3tc = cpu;
+        for (const char* format : { "bgra", "compressed", "compressedAlpha" }) {
+            std::string what = std::string(format) + (cpu ? " decoded" : "");
+            size_t before = runtime::gpu::textures::TextureBase::liveBytes();
+            auto sheet = Texture::fromCtfData(sheetBytes(format));
+            ASSERT_EQ(sheet->base()->width(), 20) << what;
+            ASSERT_EQ(sheet->base()->height(), 12) << what;
+            EXPECT_DOUBLE_EQ(sheet->width(), 20);
+            EXPECT_DOUBLE_EQ(sheet->height(), 12);
+            bool blocks = std::string(format) != "bgra" && !cpu && runtime::gpu::GpuDevice::current()->s3tc;
+            size_t held = std::string(format) == "compressed" && blocks ? 20 * 12 / 2 : blocks ? 20 * 12 : 20 * 12 * 4;
+            EXPECT_EQ(runtime::gpu::textures::TextureBase::liveBytes() - before, held) << what;
+            showRegions(root(), sheet);
+            expectRegionsShown(*renderAndRead(), what);
+            root().removeChildren(0, -1, true);
+            sheet->dispose();
+            EXPECT_EQ(runtime::gpu::textures::TextureBase::liveBytes(), before) << what;
+        }
+    }
+    runtime::gpu::GpuDevice::forceCpuS3tc = false;
+    // A region keeps its size exactly: 15 / 22 * 22 is not 15 in doubles, and layouts cut
+    // sizes to whole numbers.
+    std::vector<uint8_t> rgba(22 * 4 * 4, 0xFF);
+    auto sheet = Texture::fromCtfData(runtime::make<runtime::utils::ByteArray>(runtime::gpu::CtfContainer::encode(rgba.data(), 22, 4, "bgra", false)));
+    Rectangle region(1, 0, 15, 2);
+    auto sub = Texture::fromTexture(sheet, &region);
+    EXPECT_EQ(sub->width(), 15);
+    EXPECT_EQ(sub->height(), 2);
+    EXPECT_EQ(sub->nativeWidth(), 15);
+    EXPECT_EQ(sub->nativeHeight(), 2);
+    sheet->dispose();
+}
+
+namespace {
+
+class SheetLostContextTest : public TextureTest {
+protected:
+    void SetUp() override
+    {
+        engine::core::Engine::setHandleLostContext(true);
+        TextureTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TextureTest::TearDown();
+        engine::core::Engine::setHandleLostContext(false);
+    }
+};
+
+}
+
+// A lost context makes the sheet again at its own size from its file.
+TEST_F(SheetLostContextTest, ASheetOfAnySizeComesBackAtItsSize)
+{
+    auto sheet = Texture::fromCtfData(sheetBytes("compressedAlpha"));
+    showRegions(root(), sheet);
+    const auto oldContext = engine->context();
+    const auto oldBase = sheet->base();
+    engine->gpuStage()->simulateContextLoss();
+    for (int i = 0; i < 10 && engine->context() == oldContext; ++i)
+        loop().advance(1);
+    ASSERT_NE(engine->context(), oldContext);
+    ASSERT_NE(sheet->base(), oldBase);
+    EXPECT_EQ(sheet->base()->width(), 20);
+    EXPECT_EQ(sheet->base()->height(), 12);
+    expectRegionsShown(*renderAndRead(), "after the loss");
 }

@@ -74,6 +74,121 @@ TEST(CtfContainerTest, RefusesMalformedContainers)
     EXPECT_EQ(CtfContainer::parse(even.data(), even.size()).format, "compressedAlpha");
 }
 
+// A sheet of any size: its sides in the header, every level read back at its own size in
+// each format; power-of-two sheets keep the first version's header, byte for byte.
+TEST(CtfContainerTest, SheetsOfAnySizeGiveTheirSidesAndReadBack)
+{
+    std::vector<uint8_t> rgba(20 * 12 * 4);
+    for (size_t i = 0; i < rgba.size(); ++i)
+        rgba[i] = uint8_t(i % 4 == 3 ? 255 : (i * 7) % 256);
+    for (const char* format : { "bgra", "compressed", "compressedAlpha" }) {
+        auto bytes = CtfContainer::encode(rgba.data(), 20, 12, format, false, true);
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 12),
+            (std::vector<uint8_t> { 'C', 'T', 'F', 2, 1, 0, bytes[6], 0, 20, 0, 12, 1 })) << format;
+        auto c = CtfContainer::parse(bytes.data(), bytes.size());
+        EXPECT_EQ(c.width, 20);
+        EXPECT_EQ(c.height, 12);
+        ASSERT_EQ(c.levels.size(), 1u);
+        EXPECT_EQ(CtfContainer::fullPayload(format, c.levels[0]).size(), CtfContainer::payloadSize(format, 20, 12)) << format;
+        auto shown = CtfContainer::levelToRgba(format, c.levels[0]);
+        ASSERT_EQ(shown.size(), rgba.size()) << format;
+        if (std::string(format) == "bgra") {
+            EXPECT_EQ(shown, rgba);
+        }
+    }
+    // Mip levels halve each side down to 1: 12 x 4, 6 x 2, 3 x 1, 1 x 1.
+    std::vector<uint8_t> odd(12 * 4 * 4, 90);
+    auto chainBytes = CtfContainer::encode(odd.data(), 12, 4, "bgra", true);
+    EXPECT_EQ(chainBytes.size(), 12u + 4 * 4 + (48 + 12 + 3 + 1) * 4);
+    auto chain = CtfContainer::parse(chainBytes.data(), chainBytes.size());
+    ASSERT_EQ(chain.levels.size(), 4u);
+    EXPECT_EQ(chain.levels[2].width, 3);
+    EXPECT_EQ(chain.levels[2].height, 1);
+    EXPECT_EQ(chain.levels[3].width, 1);
+    auto square = CtfContainer::encode(odd.data(), 4, 4, "compressedAlpha", false);
+    EXPECT_EQ(square[3], CtfContainer::VERSION);
+    EXPECT_EQ(square.size(), 10u + 4 + 16);
+    // Blocks the device takes only: a compressed side of 1, 2 or a multiple of 4.
+    EXPECT_THROW(CtfContainer::encode(odd.data(), 6, 4, "compressed", false), ArgumentError);
+    EXPECT_THROW(CtfContainer::encode(odd.data(), 12, 4, "compressedAlpha", true), ArgumentError);
+    EXPECT_NO_THROW(CtfContainer::encode(odd.data(), 6, 4, "bgra", false));
+    for (auto [w, h] : { std::pair(0, 4), std::pair(4097, 4), std::pair(4, -1) })
+        EXPECT_THROW(CtfContainer::encode(odd.data(), w, h, "bgra", false), ArgumentError) << w << "x" << h;
+}
+
+TEST(CtfContainerTest, RefusesMalformedSizedContainers)
+{
+    std::vector<uint8_t> rgba(20 * 12 * 4, 255);
+    auto good = CtfContainer::encode(rgba.data(), 20, 12, "compressedAlpha", false);
+    ASSERT_EQ(good.size(), 12u + 4 + 5 * 3 * 16);
+    ASSERT_NO_THROW(CtfContainer::parse(good.data(), good.size()));
+    struct Case {
+        const char* what;
+        size_t at;
+        uint8_t value;
+    };
+    const Case cases[] = {
+        { "width 0", 8, 0 }, { "height 0", 10, 0 }, { "width above 4096", 7, 0x10 }, { "width 4097", 7, 0x10 },
+        { "width not in whole blocks", 8, 22 }, { "height not in whole blocks", 10, 13 }, { "no levels", 11, 0 },
+        { "more levels than halvings", 11, 6 }, { "level length", 15, 0xF1 }, { "unknown version", 3, 3 },
+    };
+    for (const Case& c : cases) {
+        auto bad = good;
+        bad[c.at] = c.value;
+        if (std::string(c.what) == "width 4097")
+            bad[8] = 1;
+        EXPECT_THROW(CtfContainer::parse(bad.data(), bad.size()), ArgumentError) << c.what;
+    }
+    for (size_t cut : { size_t(10), size_t(11), size_t(15), good.size() - 1 })
+        EXPECT_THROW(CtfContainer::parse(good.data(), cut), ArgumentError) << "cut at " << cut;
+    // A plain sheet takes any side, also when it has more than one level.
+    std::vector<uint8_t> plain(5 * 3 * 4, 7);
+    auto bytes = CtfContainer::encode(plain.data(), 5, 3, "bgra", true);
+    EXPECT_EQ(CtfContainer::parse(bytes.data(), bytes.size()).levels.size(), 3u);
+}
+
+// A font sheet, white where it shows: stored as a byte of coverage a texel, whole or sparse,
+// it reads back as the very pixels; a picture with any other colour, a compressed format or
+// mip levels are refused, and so is a container whose lengths do not fit the coverage flag.
+TEST(CtfContainerTest, CoverageSheetsStoreAByteATexelAndReadBackTheSamePixels)
+{
+    std::vector<uint8_t> rgba(12 * 4 * 4, 0);
+    for (int t = 0; t < 12 * 4; ++t)
+        if (t % 5) {
+            uint8_t* p = &rgba[t * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = uint8_t(t * 37 % 255 + 1);
+        }
+    for (bool sparse : { false, true }) {
+        auto bytes = CtfContainer::encode(rgba.data(), 12, 4, "bgra", false, sparse, false, true);
+        EXPECT_EQ(bytes[4], (sparse ? CtfContainer::SPARSE : 0) | CtfContainer::COVERAGE);
+        size_t stored = sparse ? 6 + 12 * 4 - 10 : 12 * 4;  // a mask of 48 bits, 10 texels clear
+        EXPECT_EQ(bytes.size(), 12u + 4 + stored) << sparse;
+        auto c = CtfContainer::parse(bytes.data(), bytes.size());
+        EXPECT_EQ(c.format, "bgra");
+        EXPECT_TRUE(c.levels[0].coverage);
+        EXPECT_EQ(CtfContainer::levelToRgba(c.format, c.levels[0]), rgba) << sparse;
+    }
+    auto grey = rgba;
+    grey[4] = 254;
+    EXPECT_THROW(CtfContainer::encode(grey.data(), 12, 4, "bgra", false, true, false, true), ArgumentError);
+    auto colouredClear = rgba;
+    colouredClear[0] = 9;
+    EXPECT_THROW(CtfContainer::encode(colouredClear.data(), 12, 4, "bgra", false, true, false, true), ArgumentError);
+    EXPECT_THROW(CtfContainer::encode(rgba.data(), 12, 4, "compressedAlpha", false, true, false, true), ArgumentError);
+    EXPECT_THROW(CtfContainer::encode(rgba.data(), 12, 4, "bgra", true, true, false, true), ArgumentError);
+
+    auto dxt5 = CtfContainer::encode(rgba.data(), 12, 4, "compressedAlpha", false);
+    dxt5[4] = CtfContainer::COVERAGE;
+    EXPECT_THROW(CtfContainer::parse(dxt5.data(), dxt5.size()), ArgumentError) << "coverage of blocks";
+    auto pixels = CtfContainer::encode(rgba.data(), 12, 4, "bgra", false);
+    pixels[4] = CtfContainer::COVERAGE;
+    EXPECT_THROW(CtfContainer::parse(pixels.data(), pixels.size()), ArgumentError) << "four bytes a texel";
+    auto sparse = CtfContainer::encode(rgba.data(), 12, 4, "bgra", false, true, false, true);
+    sparse[4] = CtfContainer::SPARSE;
+    EXPECT_THROW(CtfContainer::parse(sparse.data(), sparse.size()), ArgumentError) << "coverage read as pixels";
+}
+
 // A sheet half clear: the sparse container stores only the units that show, and reads back
 // exactly the picture the whole one does, its clear part transparent black in every format.
 TEST(CtfContainerTest, SparseLevelsLeaveClearUnitsOutAndReadBackTheSamePicture)

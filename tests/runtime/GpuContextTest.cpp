@@ -311,6 +311,68 @@ TEST_F(GpuTest, MalformedCompressedDataIsRefusedWithoutTouchingTheTexture)
     EXPECT_EQ(texture->completeLevels(), 0);
 }
 
+// A coverage sheet (white glyphs) draws exactly as its whole pixels do, in two bytes a texel;
+// a bitmap uploaded to the same texture afterwards shows its own colours again.
+TEST_F(GpuTest, CoverageUploadsDrawAsTheirPixelsInHalfTheBytes)
+{
+    std::vector<uint8_t> rgba(16 * 16 * 4, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if ((x + y) % 3) {
+                uint8_t* p = &rgba[(y * 16 + x) * 4];
+                p[0] = p[1] = p[2] = 255;
+                p[3] = uint8_t(x * 16 + y);
+            }
+    auto draw = [&](bool coverage, size_t& bytes, Ref<gpu::textures::Texture>& kept) {
+        size_t before = gpu::textures::TextureBase::liveBytes();
+        auto texture = context->createTexture(16, 16, "bgra", false);
+        texture->uploadCompressedTextureFromBytes(gpu::CtfContainer::encode(rgba.data(), 16, 16, "bgra", false, true, false, coverage), 0, false);
+        bytes = gpu::textures::TextureBase::liveBytes() - before;
+        useTextureProgram(gputest::SAMPLER_LINEAR);
+        context->setTextureAt(0, texture);
+        context->clear(0, 0, 1, 1);
+        drawQuads({ { 0, 0, 24, 24, 1, 1, 1, 1 } }, 32, 32);
+        kept = texture;
+        return readBack();
+    };
+    size_t wholeBytes = 0, coverageBytes = 0;
+    Ref<gpu::textures::Texture> whole, coverage;
+    auto shownWhole = draw(false, wholeBytes, whole);
+    auto shownCoverage = draw(true, coverageBytes, coverage);
+    EXPECT_EQ(wholeBytes, 16u * 16 * 4);
+    EXPECT_EQ(coverageBytes, 16u * 16 * 2);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(shownCoverage->getPixel32(x, y), shownWhole->getPixel32(x, y)) << x << "," << y;
+    coverage->uploadFromBitmapData(quadrants(16), 0);
+    useTextureProgram(gputest::SAMPLER_NEAREST);
+    context->setTextureAt(0, coverage);
+    context->clear(0, 0, 0, 1);
+    drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
+    auto bitmap = readBack();
+    EXPECT_EQ(bitmap->getPixel32(4, 4), 0xFFFF0000u);
+    EXPECT_EQ(bitmap->getPixel32(28, 4), 0xFF00FF00u);
+    EXPECT_EQ(bitmap->getPixel32(4, 28), 0xFF0000FFu);
+}
+
+// A sheet texture takes any side up to 4096 and only a file of its own size: one a row or
+// column off (a power-of-two file of the next size, say) is refused and leaves it empty.
+TEST_F(GpuTest, SheetTexturesTakeAnySideAndOnlyAFileOfTheirSize)
+{
+    for (auto [w, h] : { std::pair(0, 4), std::pair(4, 0), std::pair(4097, 4), std::pair(4, 4097) })
+        EXPECT_THROW(context->createSheetTexture(w, h, "bgra"), ArgumentError) << w << "x" << h;
+    EXPECT_THROW(context->createSheetTexture(4, 4, "bgraPacked4444"), ArgumentError);
+    auto texture = context->createSheetTexture(20, 12, "compressedAlpha");
+    std::vector<uint8_t> rgba(32 * 16 * 4, 255);
+    for (auto [w, h] : { std::pair(20, 16), std::pair(24, 12), std::pair(32, 16) }) {
+        auto other = gpu::CtfContainer::encode(rgba.data(), w, h, "compressedAlpha", false);
+        EXPECT_THROW(texture->uploadCompressedTextureFromBytes(other, 0, false), ArgumentError) << w << "x" << h;
+    }
+    EXPECT_EQ(texture->completeLevels(), 0);
+    texture->uploadCompressedTextureFromBytes(gpu::CtfContainer::encode(rgba.data(), 20, 12, "compressedAlpha", false), 0, false);
+    EXPECT_EQ(texture->completeLevels(), 1);
+}
+
 TEST_F(GpuTest, AsynchronousCompressedUploadAnnouncesTextureReadyLater)
 {
     auto texture = context->createTexture(8, 8, "compressed", false);

@@ -537,3 +537,37 @@ TEST(RespackTheme, AtlasCaptionTablesAndStrictMode)
     EXPECT_NE(failure(R"({"text_wni": "胜利"})", false).find("no region \"text_wni\""), std::string::npos);
     EXPECT_NE(failure(R"({"text_win": 1})", false).find("must be a text"), std::string::npos);
 }
+
+// A sheet is as large as its regions' cells reach (each region and its clear border, in
+// whole 4 x 4 blocks when compressed), not rounded up to a power of two, and as square as
+// that allows.
+TEST(RespackAtlasWriter, SheetsAreAsLargeAsTheirRegionsNeed)
+{
+    Theme theme = packTheme();
+    struct Case {
+        const char* what;
+        std::vector<RegionSpec> regions;
+        int plainWidth, plainHeight, blockWidth, blockHeight;
+    };
+    const Case cases[] = {
+        { "one panel", { region("di_a", 700, 500) }, 702, 502, 704, 504 },
+        { "four squares", { region("di_a", 100, 100), region("di_b", 100, 100), region("di_c", 100, 100), region("di_d", 100, 100) },
+            204, 204, 208, 208 },
+        { "a strip", { region("di_a", 2000, 30) }, 2002, 32, 2004, 32 },
+    };
+    for (const Case& c : cases) {
+        respack::AtlasImage plain = respack::AtlasWriter::build("ui_zz", c.regions, face(), theme, "bgra");
+        EXPECT_EQ(plain.width, c.plainWidth) << c.what;
+        EXPECT_EQ(plain.height, c.plainHeight) << c.what;
+        auto sheet = runtime::gpu::CtfContainer::parse(plain.ctf.data(), plain.ctf.size());
+        EXPECT_EQ(sheet.width, c.plainWidth) << c.what;
+        EXPECT_EQ(sheet.height, c.plainHeight) << c.what;
+        respack::AtlasImage blocks = respack::AtlasWriter::build("ui_zz", c.regions, face(), theme, "compressed");
+        ASSERT_NE(blocks.format, "bgra") << c.what;
+        EXPECT_EQ(blocks.width, c.blockWidth) << c.what;
+        EXPECT_EQ(blocks.height, c.blockHeight) << c.what;
+        sheet = runtime::gpu::CtfContainer::parse(blocks.ctf.data(), blocks.ctf.size());
+        EXPECT_EQ(sheet.width, c.blockWidth) << c.what;
+        EXPECT_EQ(sheet.height, c.blockHeight) << c.what;
+    }
+}

@@ -18,14 +18,6 @@ namespace respack {
 
 namespace {
 
-int pow2(int v)
-{
-    int p = 1;
-    while (p < v)
-        p <<= 1;
-    return p;
-}
-
 struct Placement {
     int x = 0;
     int y = 0;
@@ -37,10 +29,11 @@ int cellSide(int side, int align) { return (side + 2 * AtlasWriter::PADDING + al
 
 // Skyline bottom-left packing of the regions (in the given order) into a sheet `width`
 // wide: each region goes where its top edge is lowest, then leftmost. Returns the height
-// used, or -1 when a region is wider than the sheet.
+// used, or -1 when a region is wider than the sheet; `usedWidth` is how far the cells reach.
 int packSkyline(const std::vector<RegionSpec>& regions, const std::vector<size_t>& order, int width, int align,
-    std::vector<Placement>& out)
+    std::vector<Placement>& out, int& usedWidth)
 {
+    usedWidth = 0;
     struct Segment {
         int x, y, w;
     };
@@ -71,6 +64,7 @@ int packSkyline(const std::vector<RegionSpec>& regions, const std::vector<size_t
         }
         out[i] = { bestX + AtlasWriter::PADDING, bestY + AtlasWriter::PADDING };
         used = std::max(used, bestY + h);
+        usedWidth = std::max(usedWidth, bestX + w);
         // Raise the skyline under the region.
         Segment placed { bestX, bestY + h, w };
         std::vector<Segment> next(skyline.begin(), skyline.begin() + static_cast<long>(bestIndex));
@@ -211,19 +205,34 @@ AtlasImage AtlasWriter::build(const std::string& atlasName, const std::vector<Re
             },
         };
         int widest = 0;
-        for (const RegionSpec& r : regions)
-            widest = std::max(widest, cellSide(r.width, align));
+        double cells = 0;
+        for (size_t i = 0; i < regions.size(); ++i) {
+            widest = std::max(widest, cellSide(regions[i].width, align));
+            cells += double(cellArea(i));
+        }
+        // Sheets of any size the container takes: widths from the widest cell up in steps of
+        // a sixteenth, to where a sheet would be twice as wide as square; each sheet as wide
+        // and high as its cells reach.
+        std::vector<int> widths;
+        int widthLimit = std::min(MAX_SIDE, std::max(widest, int(2 * std::sqrt(cells)) + align));
+        for (double w = widest; w <= widthLimit; w = std::max(w + align, w * 17 / 16)) {
+            int aligned = std::min(MAX_SIDE, (int(w) + align - 1) / align * align);
+            if (widths.empty() || widths.back() != aligned)
+                widths.push_back(aligned);
+        }
         Sheet best;
         std::vector<Placement> trial;
         for (const auto& less : orders) {
             std::vector<size_t> order(regions.size());
             std::iota(order.begin(), order.end(), 0);
             std::sort(order.begin(), order.end(), less);
-            for (int w = pow2(widest); w <= MAX_SIDE; w <<= 1) {
-                int used = packSkyline(regions, order, w, align, trial);
+            for (int width : widths) {
+                int w = 0;
+                int used = packSkyline(regions, order, width, align, trial, w);
                 if (used < 0 || used > MAX_SIDE)
                     continue;
-                int h = pow2(used);
+                // Cells are whole blocks, so both already are too.
+                int h = used;
                 long area = static_cast<long>(w) * h, bestArea = static_cast<long>(best.width) * best.height;
                 if (best.at.empty() || area < bestArea || (area == bestArea && std::max(w, h) < std::max(best.width, best.height)))
                     best = { trial, w, h };

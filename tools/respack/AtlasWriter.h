@@ -1,8 +1,8 @@
 #pragma once
 
-// Packs named placeholder regions into one power-of-two sheet, the smallest the packing
-// finds, and writes it as the engine reads atlases: texture-atlas XML plus a CTF (one level)
-// and a PNG of the sheet as drawn. Each region is drawn by the theme (Theme.h).
+// Packs named placeholder regions into one sheet, the smallest the packing finds (of any
+// size, whole blocks of 4 when compressed), and writes it as the engine reads atlases:
+// texture-atlas XML plus a CTF (one level) and a PNG of the sheet as drawn. Each region is drawn by the theme (Theme.h).
 #include <cstdint>
 #include <optional>
 #include <string>

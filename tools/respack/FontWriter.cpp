@@ -38,7 +38,8 @@ FontImage FontWriter::build(const FontSpec& spec, const GlyphRenderer& glyphs)
     for (uint32_t c : codes)
         rendered.push_back(glyphs.render(c, spec.size));
 
-    // Rows of glyphs in code order on the narrowest power-of-two sheet that stays about square.
+    // Rows of glyphs in code order on the narrowest power-of-two width that keeps the sheet
+    // about square.
     const int pad = 1;
     long area = 0;
     for (const Glyph& g : rendered)
@@ -60,9 +61,8 @@ FontImage FontWriter::build(const FontSpec& spec, const GlyphRenderer& glyphs)
         x += w;
         rowHeight = std::max(rowHeight, h);
     }
-    int height = 1;
-    while (height < y + rowHeight)
-        height <<= 1;
+    // As high as the rows reach: the container takes any height.
+    int height = (y + rowHeight + 3) / 4 * 4;
     if (height > AtlasWriter::MAX_SIDE)
         throw std::invalid_argument("font \"" + spec.face + "\": glyphs do not fit one sheet");
 
@@ -84,7 +84,8 @@ FontImage FontWriter::build(const FontSpec& spec, const GlyphRenderer& glyphs)
         + std::to_string(ascender) + "\" scaleW=\"" + std::to_string(width) + "\" scaleH=\"" + std::to_string(height)
         + "\" pages=\"1\" packed=\"0\"/>\n  <pages>\n    <page id=\"0\" file=\"" + face + ".png\"/>\n  </pages>\n  <chars count=\""
         + std::to_string(codes.size()) + "\">\n" + chars + "  </chars>\n</font>\n";
-    font.ctf = runtime::gpu::CtfContainer::encode(font.pixels.rgba.data(), width, height, "bgra", false, true);
+    // White glyphs: a byte a texel, their coverage.
+    font.ctf = runtime::gpu::CtfContainer::encode(font.pixels.rgba.data(), width, height, "bgra", false, true, false, true);
     font.png = runtime::display::ImageCodec::encodePngRgba(font.pixels.rgba.data(), width, height);
     return font;
 }

@@ -58,7 +58,7 @@ void ConcreteTexture::onContextCreated()
         mBase = context->createTexture(mWidth, mHeight, "bgra", mOptimizedForRenderTexture, 0);
         uploadBitmapData(*mBase, **bitmap, mMipMapping);
     } else if (auto* ctf = std::get_if<runtime::Ref<CtfData>>(&mData)) {
-        mBase = context->createTexture((*ctf)->width(), (*ctf)->height(), (*ctf)->format(), mOptimizedForRenderTexture, 0);
+        mBase = context->createSheetTexture((*ctf)->width(), (*ctf)->height(), (*ctf)->format());
         uploadCtfData(mBase, (*ctf)->bytes(), 0, false);
     } else {
         mBase.reset();

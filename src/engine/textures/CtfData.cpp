@@ -20,6 +20,14 @@ int32_t sizeFromExponent(const runtime::utils::ByteArray& data, uint32_t index)
     return exponent <= 30 ? (int32_t(1) << exponent) : 0;
 }
 
+// A 16-bit big-endian side; absent bytes read as 0, as above.
+int32_t sizeFromBytes(const runtime::utils::ByteArray& data, uint32_t index)
+{
+    return index + 1 < data.length() ? (int32_t(data.at(index)) << 8) | data.at(index + 1) : 0;
+}
+
+constexpr uint8_t kSizedVersion = 2;
+
 }
 
 CtfData::CtfData(runtime::Ref<runtime::utils::ByteArray> data)
@@ -32,9 +40,15 @@ CtfData::CtfData(runtime::Ref<runtime::utils::ByteArray> data)
     if (bytes.length() < 7 || bytes.at(6) >= std::size(kFormats))
         throw runtime::Error("Invalid CTF format");
     mFormat = kFormats[bytes.at(6)];
-    mWidth = sizeFromExponent(bytes, 7);
-    mHeight = sizeFromExponent(bytes, 8);
-    mNumTextures = bytes.length() > 9 ? bytes.at(9) : 0;
+    if (bytes.length() > 3 && bytes.at(3) == kSizedVersion) {
+        mWidth = sizeFromBytes(bytes, 7);
+        mHeight = sizeFromBytes(bytes, 9);
+        mNumTextures = bytes.length() > 11 ? bytes.at(11) : 0;
+    } else {
+        mWidth = sizeFromExponent(bytes, 7);
+        mHeight = sizeFromExponent(bytes, 8);
+        mNumTextures = bytes.length() > 9 ? bytes.at(9) : 0;
+    }
     mData = std::move(data);
 }
 

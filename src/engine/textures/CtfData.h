@@ -13,9 +13,9 @@ class ByteArray;
 namespace engine::textures {
 
 // The header of compressed texture data: format, size and level count, read from the
-// first ten bytes. The bytes are kept (not copied) for the upload and for rebuilding the
-// texture after a lost context, unless the owner of the file they came from lets them go
-// and says how to read them again.
+// first ten bytes (twelve in the version that gives sides of any size). The bytes are kept
+// (not copied) for the upload and for rebuilding the texture after a lost context, unless
+// the owner of the file they came from lets them go and says how to read them again.
 class CtfData : public runtime::Object {
 public:
     // ArgumentError "Invalid CTF data" for a wrong signature; Error "Invalid CTF format" for

@@ -16,10 +16,29 @@ SubTexture::SubTexture(runtime::Ref<Texture> parentTexture, const runtime::geom:
         clipping.setTo(region->x / w, region->y / h, region->width / w, region->height / h);
     }
     setClipping(clipping);
+    if (region)
+        mRegionSize.emplace(region->width, region->height);
+}
+
+double SubTexture::nativeWidth() const
+{
+    if (!mRegionSize)
+        return mParent->nativeWidth() * mClipping.width;
+    const double w = mParent->width();
+    return w ? mRegionSize->first * (mParent->nativeWidth() / w) : 0;
+}
+
+double SubTexture::nativeHeight() const
+{
+    if (!mRegionSize)
+        return mParent->nativeHeight() * mClipping.height;
+    const double h = mParent->height();
+    return h ? mRegionSize->second * (mParent->nativeHeight() / h) : 0;
 }
 
 void SubTexture::setClipping(const runtime::geom::Rectangle& value)
 {
+    mRegionSize.reset();
     mClipping = value;
     mRootClipping = value;
     for (auto* parent = dynamic_cast<SubTexture*>(mParent.get()); parent;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/textures/Texture.h"
 
 namespace engine::textures {
@@ -16,17 +19,20 @@ public:
     void dispose() override;
     void adjustVertexData(utils::VertexData& vertexData, int32_t vertexID, int32_t count) override;
 
-    double width() const override { return mParent->width() * mClipping.width; }
-    double height() const override { return mParent->height() * mClipping.height; }
-    double nativeWidth() const override { return mParent->nativeWidth() * mClipping.width; }
-    double nativeHeight() const override { return mParent->nativeHeight() * mClipping.height; }
+    // A region's own size where it was given, exactly: its share of a sheet whose side is not
+    // a power of two does not multiply back to it.
+    double width() const override { return mRegionSize ? mRegionSize->first : mParent->width() * mClipping.width; }
+    double height() const override { return mRegionSize ? mRegionSize->second : mParent->height() * mClipping.height; }
+    double nativeWidth() const override;
+    double nativeHeight() const override;
     double scale() const override { return mParent->scale(); }
     ConcreteTexture* root() const override { return mParent->root(); }
     const std::string& format() const override { return mParent->format(); }
     bool mipMapping() const override { return mParent->mipMapping(); }
     bool premultipliedAlpha() const override { return mParent->premultipliedAlpha(); }
 
-    // The window in the parent's 0..1 space; also recomputes the window in the root's space.
+    // The window in the parent's 0..1 space; also recomputes the window in the root's space
+    // (and the size follows the window from then on).
     void setClipping(const runtime::geom::Rectangle& value);
     const runtime::Ref<Texture>& parent() const { return mParent; }
     bool ownsParent() const { return mOwnsParent; }
@@ -37,6 +43,7 @@ private:
     runtime::Ref<Texture> mParent;
     runtime::geom::Rectangle mClipping;
     runtime::geom::Rectangle mRootClipping;
+    std::optional<std::pair<double, double>> mRegionSize;
     bool mOwnsParent;
 };
 

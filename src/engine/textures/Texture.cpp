@@ -153,7 +153,7 @@ Ref<ConcreteTexture> Texture::fromCtfData(const Ref<runtime::utils::ByteArray>& 
     const auto& context = requireContext();
     const bool async = static_cast<bool>(loadAsync);
     auto ctf = runtime::make<CtfData>(data);
-    auto nativeTexture = context->createTexture(ctf->width(), ctf->height(), ctf->format(), false, 0);
+    auto nativeTexture = context->createSheetTexture(ctf->width(), ctf->height(), ctf->format());
     uploadCtfData(nativeTexture, data, 0, async);
 
     auto concrete = runtime::make<ConcreteTexture>(nativeTexture, ctf->format(), ctf->width(), ctf->height(),

@@ -29,6 +29,14 @@ void appendLength(std::vector<uint8_t>& out, size_t length)
         out.push_back(static_cast<uint8_t>(length >> shift));
 }
 
+// Devices take block-compressed levels whose sides are 1, 2 or a multiple of 4 (every
+// power of two is).
+bool wholeBlocks(const std::string& format, int w, int h)
+{
+    auto fits = [](int side) { return side <= 2 || side % 4 == 0; };
+    return format == "bgra" || (fits(w) && fits(h));
+}
+
 [[noreturn]] void bad(const std::string& why) { throw ArgumentError("Invalid compressed texture data: " + why, 3678); }
 
 // Averages 2x2 blocks of straight-alpha RGBA, weighting colours by alpha.
@@ -76,38 +84,60 @@ CtfContainer CtfContainer::parse(const uint8_t* data, size_t size)
         bad("shorter than its header");
     if (data[0] != 'C' || data[1] != 'T' || data[2] != 'F')
         bad("no signature");
-    if (data[3] != VERSION)
+    if (data[3] != VERSION && data[3] != VERSION_SIZED)
         bad("unknown version " + std::to_string(data[3]));
-    if ((data[4] & ~SPARSE) != 0 || data[5] != 0)
+    if ((data[4] & ~(SPARSE | COVERAGE)) != 0 || data[5] != 0)
         bad("unknown flags");
     bool sparse = data[4] & SPARSE;
+    bool coverage = data[4] & COVERAGE;
     CtfContainer c;
     c.formatCode = data[6];
     if (c.formatCode > 5)
         bad("unknown format code " + std::to_string(c.formatCode));
     c.format = FORMATS[c.formatCode / 2];
-    if (data[7] > 12 || data[8] > 12)
-        bad("size exponent above 12");
-    c.width = 1 << data[7];
-    c.height = 1 << data[8];
-    int count = data[9];
-    int maxLevels = std::max(data[7], data[8]) + 1;
+    if (coverage && c.format != "bgra")
+        bad("coverage of a " + c.format + " texture");
+    size_t at = 10;
+    int count = 0;
+    if (data[3] == VERSION) {
+        if (data[7] > 12 || data[8] > 12)
+            bad("size exponent above 12");
+        c.width = 1 << data[7];
+        c.height = 1 << data[8];
+        count = data[9];
+    } else {
+        if (size < 12)
+            bad("shorter than its header");
+        c.width = (data[7] << 8) | data[8];
+        c.height = (data[9] << 8) | data[10];
+        if (c.width < 1 || c.height < 1 || c.width > MAX_SIDE || c.height > MAX_SIDE)
+            bad("size " + std::to_string(c.width) + "x" + std::to_string(c.height) + " outside 1 to 4096");
+        count = data[11];
+        at = 12;
+    }
+    int maxLevels = 1;
+    for (int side = std::max(c.width, c.height); side > 1; side >>= 1)
+        ++maxLevels;
     if (count < 1 || count > maxLevels)
         bad("level count " + std::to_string(count));
-    size_t at = 10;
     for (int i = 0; i < count; ++i) {
         Level level { std::max(1, c.width >> i), std::max(1, c.height >> i) };
+        level.coverage = coverage;
+        if (!wholeBlocks(c.format, level.width, level.height))
+            bad("level " + std::to_string(i) + " of " + std::to_string(level.width) + "x" + std::to_string(level.height)
+                + " is not in whole blocks");
         if (size - at < 4)
             bad("level " + std::to_string(i) + " is missing");
         size_t length = (static_cast<size_t>(data[at]) << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3];
         at += 4;
-        size_t whole = payloadSize(c.format, level.width, level.height);
+        size_t unit = coverage ? 1 : unitSize(c.format);
+        size_t whole = payloadSize(c.format, level.width, level.height) / unitSize(c.format) * unit;
         if (size - at < length)
             bad("level " + std::to_string(i) + " is truncated");
         level.data = data + at;
         level.size = length;
         if (sparse) {
-            size_t unit = unitSize(c.format), units = whole / unit, maskSize = (units + 7) / 8, stored = 0;
+            size_t units = whole / unit, maskSize = (units + 7) / 8, stored = 0;
             if (length < maskSize)
                 bad("level " + std::to_string(i) + " has length " + std::to_string(length));
             for (size_t u = 0; u < units; ++u)
@@ -134,6 +164,15 @@ std::vector<uint8_t> CtfContainer::levelToRgba(const std::string& format, const 
     std::vector<uint8_t> whole = fullPayload(format, level);
     const uint8_t* data = whole.empty() ? level.data : whole.data();
     size_t size = whole.empty() ? level.size : whole.size();
+    if (level.coverage) {
+        std::vector<uint8_t> rgba(size * 4);
+        for (size_t i = 0; i < size; ++i) {
+            uint8_t white = data[i] ? 255 : 0;
+            rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = white;
+            rgba[i * 4 + 3] = data[i];
+        }
+        return rgba;
+    }
     if (format == "compressed")
         return S3tc::decodeDxt1(data, level.width, level.height);
     if (format == "compressedAlpha")
@@ -152,7 +191,8 @@ std::vector<uint8_t> CtfContainer::fullPayload(const std::string& format, const 
 {
     if (!level.mask)
         return {};
-    size_t unit = unitSize(format), units = payloadSize(format, level.width, level.height) / unit;
+    size_t units = payloadSize(format, level.width, level.height) / unitSize(format);
+    size_t unit = level.coverage ? 1 : unitSize(format);
     std::vector<uint8_t> whole(units * unit);
     const uint8_t* next = level.data;
     for (size_t u = 0; u < units; ++u) {
@@ -160,7 +200,7 @@ std::vector<uint8_t> CtfContainer::fullPayload(const std::string& format, const 
         if ((level.mask[u / 8] >> (u % 8)) & 1) {
             std::copy_n(next, unit, to);
             next += unit;
-        } else if (format == "compressed") {
+        } else if (format == "compressed" && !level.coverage) {
             std::fill_n(to + 4, 4, uint8_t(0xFF));
         }
     }
@@ -168,28 +208,52 @@ std::vector<uint8_t> CtfContainer::fullPayload(const std::string& format, const 
 }
 
 std::vector<uint8_t> CtfContainer::encode(
-    const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps, bool sparse, bool closer)
+    const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps, bool sparse, bool closer, bool coverage)
 {
-    auto pow2 = [](int v) { return v > 0 && v <= 4096 && (v & (v - 1)) == 0; };
-    if (!pow2(width) || !pow2(height))
-        throw ArgumentError("Texture sizes must be powers of two up to 4096.");
+    if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
+        throw ArgumentError("Texture sides must be 1 to 4096.");
     int index = format == "bgra" ? 0 : format == "compressed" ? 1 : format == "compressedAlpha" ? 2 : -1;
     if (index < 0)
         throw ArgumentError("Unknown texture format " + format);
+    auto pow2 = [](int v) { return (v & (v - 1)) == 0; };
     auto log2 = [](int v) {
         int e = 0;
         while ((1 << e) < v)
             ++e;
         return e;
     };
-    int levels = mipmaps ? std::max(log2(width), log2(height)) + 1 : 1;
-    std::vector<uint8_t> out = { 'C', 'T', 'F', VERSION, uint8_t(sparse ? SPARSE : 0), 0, WRITTEN_CODES[index], static_cast<uint8_t>(log2(width)),
-        static_cast<uint8_t>(log2(height)), static_cast<uint8_t>(levels) };
+    int levels = 1;
+    for (int side = std::max(width, height); mipmaps && side > 1; side >>= 1)
+        ++levels;
+    for (int i = 0; i < levels; ++i)
+        if (!wholeBlocks(format, std::max(1, width >> i), std::max(1, height >> i)))
+            throw ArgumentError("A " + format + " texture of " + std::to_string(width) + "x" + std::to_string(height)
+                + (i ? " with mip levels" : "") + " is not in whole blocks.");
+    if (coverage) {
+        if (index != 0 || mipmaps)
+            throw ArgumentError("Only a bgra texture of one level is stored as coverage.");
+        for (size_t p = 0; p < size_t(width) * height * 4; p += 4)
+            if (rgba[p + 3] ? (rgba[p] & rgba[p + 1] & rgba[p + 2]) != 255 : (rgba[p] | rgba[p + 1] | rgba[p + 2]) != 0)
+                throw ArgumentError("A texture stored as coverage is white where it shows and transparent black elsewhere.");
+    }
+    std::vector<uint8_t> out = { 'C', 'T', 'F', VERSION, uint8_t((sparse ? SPARSE : 0) | (coverage ? COVERAGE : 0)), 0, WRITTEN_CODES[index] };
+    // Power-of-two sizes keep the first version's header, which every reader takes.
+    if (pow2(width) && pow2(height)) {
+        out.insert(out.end(), { static_cast<uint8_t>(log2(width)), static_cast<uint8_t>(log2(height)), static_cast<uint8_t>(levels) });
+    } else {
+        out[3] = VERSION_SIZED;
+        out.insert(out.end(), { static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(width), static_cast<uint8_t>(height >> 8),
+            static_cast<uint8_t>(height), static_cast<uint8_t>(levels) });
+    }
     std::vector<uint8_t> pixels(rgba, rgba + static_cast<size_t>(width) * height * 4);
     int w = width, h = height;
     for (int i = 0; i < levels; ++i) {
         std::vector<uint8_t> payload;
-        if (index == 0) {
+        if (coverage) {
+            payload.resize(pixels.size() / 4);
+            for (size_t p = 0; p < payload.size(); ++p)
+                payload[p] = pixels[p * 4 + 3];
+        } else if (index == 0) {
             payload.resize(pixels.size());
             for (size_t p = 0; p < pixels.size(); p += 4) {
                 payload[p] = pixels[p + 2];
@@ -203,7 +267,7 @@ std::vector<uint8_t> CtfContainer::encode(
             payload = S3tc::encodeDxt5(pixels.data(), w, h, closer);
         }
         if (sparse) {
-            size_t unit = unitSize(format), units = payload.size() / unit;
+            size_t unit = coverage ? 1 : unitSize(format), units = payload.size() / unit;
             std::vector<uint8_t> mask((units + 7) / 8);
             size_t kept = 0;
             for (size_t u = 0; u < units; ++u) {

@@ -309,6 +309,16 @@ Ref<textures::Texture> GpuContext::createTexture(int width, int height, const st
     return make<textures::Texture>(mState, width, height, format, optimizeForRenderToTexture);
 }
 
+Ref<textures::Texture> GpuContext::createSheetTexture(int width, int height, const std::string& format)
+{
+    requireLive();
+    if (format != "bgra" && format != "compressed" && format != "compressedAlpha")
+        throw ArgumentError("Parameter format must be one of the accepted values.", 2008);
+    if (width < 1 || height < 1 || width > 4096 || height > 4096)
+        throw ArgumentError("Texture size " + std::to_string(width) + "x" + std::to_string(height) + " is not 1 to 4096 a side.", 3683);
+    return make<textures::Texture>(mState, width, height, format, false);
+}
+
 void GpuContext::setProgram(const Ref<GpuProgram>& program)
 {
     requireLive();

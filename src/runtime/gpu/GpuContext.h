@@ -74,6 +74,9 @@ public:
     // format: "bgra", "compressed" or "compressedAlpha".
     Ref<textures::Texture> createTexture(int width, int height, const std::string& format,
         bool optimizeForRenderToTexture, int streamingLevels = 0);
+    // The same with sides of any length from 1 to 4096: a texture file's sheet, sized by
+    // what it holds (docs/formats.md), which GL ES 3 samples and filters as any other.
+    Ref<textures::Texture> createSheetTexture(int width, int height, const std::string& format);
 
     void setProgram(const Ref<GpuProgram>& program);
     // programType "vertex" or "fragment"; four numbers per register. numRegisters -1 takes

@@ -14,6 +14,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/common/UICacheManager.h"
 #include "lumo/ui/fonts/CommonFont.h"
+#include "lumo/ui/fonts/FontData.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/LabelFont.h"
 #include "runtime/display/BitmapData.h"
@@ -23,6 +24,7 @@
 #include "toolkit/display/Scale9Image.h"
 #include "toolkit/textures/Scale3Textures.h"
 #include "runtime/gpu/GpuContext.h"
+#include "runtime/gpu/textures/Texture.h"
 
 using common_test::Region;
 using lumo::common::Assets;
@@ -177,6 +179,16 @@ TEST_F(AssetsTest, FontsAreBuiltOnRequestAndRegisteredByName)
     EmbeddedAssets::unregisterAsset("FontBloodInFight_FontClass");
     EXPECT_THROW(FontManager::fightBloodFont(), runtime::Error);
     EXPECT_FALSE(FontManager::CreateByFontManager());
+}
+
+// A font's sheet keeps no copy of its file once uploaded (a megabyte or more a font).
+TEST_F(AssetsTest, AFontSheetKeepsNoCopyOfItsFile)
+{
+    registerFont("LabelFont", "LabelFixture");
+    auto texture = lumo::ui::fonts::FontData::texture("LabelFont_FontClass");
+    EXPECT_FALSE(texture->qe_ctfBaData);
+    EXPECT_EQ(texture->base()->completeLevels(), 1);
+    texture->dispose();
 }
 
 class UICacheManagerTest : public common_test::CommonTest {};

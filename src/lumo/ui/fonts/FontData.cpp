@@ -13,7 +13,10 @@ runtime::Ref<engine::textures::Texture> FontData::texture(std::string_view fontC
 {
     if (!lumo::common::EmbeddedAssets::has(fontClass))
         engine::utils::StrictMode::reportMissing("font", fontClass);
-    return engine::textures::Texture::fromCtfData(lumo::common::EmbeddedAssets::create(fontClass), 1, false, nullptr);
+    auto texture = engine::textures::Texture::fromCtfData(lumo::common::EmbeddedAssets::create(fontClass), 1, false, nullptr);
+    // The sheet's copy goes once uploaded; a lost context copies the built-in bytes again.
+    texture->releaseSourceBytes([name = std::string(fontClass)] { return lumo::common::EmbeddedAssets::create(name); });
+    return texture;
 }
 
 runtime::Ref<runtime::xml::XML> FontData::xml(std::string_view fontXml)

@@ -43,6 +43,7 @@ void Texture::uploadRgba(const uint8_t* rgba, int level)
     requireLive();
     int w = std::max(1, mWidth >> level), h = std::max(1, mHeight >> level);
     bindForUpload();
+    sampleAsCoverage(false);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     markLevelUploaded(level, size_t(w) * h * 4);
 }
@@ -95,13 +96,41 @@ void Texture::uploadContainer(const uint8_t* data, size_t size)
             std::vector<uint8_t> whole = CtfContainer::fullPayload(mFormat, level);
             glCompressedTexImage2D(GL_TEXTURE_2D, index, internal, level.width, level.height, 0,
                 static_cast<GLsizei>(whole.empty() ? level.size : whole.size()), whole.empty() ? level.data : whole.data());
+        } else if (level.coverage) {
+            // Two bytes a texel, sampled as white (or black where clear) with the alpha: the
+            // same texels as the whole pixels, half the memory.
+            std::vector<uint8_t> whole = CtfContainer::fullPayload(mFormat, level);
+            const uint8_t* alpha = whole.empty() ? level.data : whole.data();
+            std::vector<uint8_t> pairs(size_t(level.width) * level.height * 2);
+            for (size_t t = 0; t < pairs.size() / 2; ++t) {
+                pairs[t * 2] = alpha[t] ? 255 : 0;
+                pairs[t * 2 + 1] = alpha[t];
+            }
+            sampleAsCoverage(true);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RG8, level.width, level.height, 0, GL_RG, GL_UNSIGNED_BYTE, pairs.data());
         } else {
+            sampleAsCoverage(false);
             std::vector<uint8_t> rgba = CtfContainer::levelToRgba(mFormat, level);
             glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         }
         size_t whole = CtfContainer::payloadSize(mFormat, level.width, level.height);
-        markLevelUploaded(index, native ? whole : size_t(level.width) * level.height * 4);
+        size_t texels = size_t(level.width) * level.height;
+        markLevelUploaded(index, native ? whole : level.coverage ? texels * 2 : texels * 4);
     }
+}
+
+void Texture::sampleAsCoverage(bool coverage)
+{
+    if (coverage == mCoverage)
+        return;
+    static constexpr GLint asCoverage[4] = { GL_RED, GL_RED, GL_RED, GL_GREEN };
+    static constexpr GLint asStored[4] = { GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA };
+    const GLint* swizzle = coverage ? asCoverage : asStored;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+    mCoverage = coverage;
 }
 
 }

@@ -15,7 +15,8 @@ class ByteArray;
 
 namespace runtime::gpu::textures {
 
-// A 2D texture of power-of-two size with optional mip levels.
+// A 2D texture with optional mip levels: of power-of-two size, or of any size up to 4096
+// when made for a texture file's sheet (GpuContext::createSheetTexture).
 class Texture : public TextureBase {
 public:
     static constexpr const char* TEXTURE_READY = "textureReady";
@@ -39,6 +40,9 @@ public:
 
 private:
     void uploadContainer(const uint8_t* data, size_t size);
+    // Sets the bound texture's swizzle for a coverage upload (docs/formats.md) or back.
+    void sampleAsCoverage(bool coverage);
+    bool mCoverage = false;
 };
 
 }
