@@ -23,12 +23,7 @@
 
 namespace lumo::ui::components::listRender {
 
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
-using layout::r;
-using layout::rw;
-using layout::to;
 using lumo::common::Constants;
 using runtime::Value;
 

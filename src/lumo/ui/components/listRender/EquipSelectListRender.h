@@ -5,17 +5,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/listRender/SelectRowParts.h"
 
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-
 namespace lumo::ui::components {
 class EquipIcon;
-class PointRadioBox;
-class VQIconLabel;
 }
 
 namespace lumo::ui::components::listRender {

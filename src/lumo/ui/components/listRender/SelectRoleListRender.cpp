@@ -32,11 +32,8 @@
 namespace lumo::ui::components::listRender {
 
 using fonts::FontSize;
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
 using layout::Row;
-using layout::to;
 using lumo::common::Constants;
 
 // The choice row bases declare the handles every choice row has.

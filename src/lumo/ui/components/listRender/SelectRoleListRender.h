@@ -5,23 +5,11 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/listRender/SelectRowParts.h"
 
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-
 namespace lumo::ui::data::rows {
 class CrewRow;
 }
 namespace lumo::ui::components {
-class PointRadioBox;
 class RoleHeadCell;
-class VQIconLabel;
 }
 
 namespace lumo::ui::components::listRender {

@@ -4,29 +4,16 @@
 #include <functional>
 #include <string>
 
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/ui/components/PointRadioBox.h"
+#include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Object.h"
-
-namespace engine::display {
-class DisplayObject;
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace toolkit::controls {
-class List;
-}
-
-namespace lumo::ui::components {
-class PointRadioBox;
-class VQIconLabel;
-}
+#include "toolkit/controls/List.h"
 
 namespace lumo::ui::components::listRender {
 

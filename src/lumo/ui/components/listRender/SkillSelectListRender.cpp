@@ -22,11 +22,8 @@
 
 namespace lumo::ui::components::listRender {
 
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
 using layout::px;
-using layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;

@@ -4,19 +4,6 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/listRender/SelectRowParts.h"
 
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::ui::components {
-class PointRadioBox;
-}
-
 namespace lumo::ui::displays::family::chuangguan {
 
 // A guild member to hand chests to: name, level, contribution and a radio mark. Only the mark
