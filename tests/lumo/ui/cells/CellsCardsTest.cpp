@@ -98,7 +98,7 @@ TEST_F(CellsCards, SlotCellFillsResetsAndScales)
     slot->setText("装备");
     ASSERT_TRUE(slot->nameLine());
     const double shortWidth = slot->nameLine()->textBounds().width;
-    // The longest item names the pack shows stay within the cell; short ones keep their size.
+    // Long item names stay within the cell; a short one keeps its size.
     for (const char* name : { "装备22010001", "碧海潮生曲·残卷上篇" }) {
         slot->setText(name);
         EXPECT_LE(slot->nameLine()->textBounds().width, slot->nameLine()->width() + 1e-9) << name;
