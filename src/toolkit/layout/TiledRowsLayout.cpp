@@ -85,6 +85,16 @@ TiledRowsLayout::Tile TiledRowsLayout::tileSize(const LayoutItems* items) const
     return { tileWidth, tileHeight };
 }
 
+namespace {
+
+// The length a bound gives one axis: its explicit size, else a finite maximum, else NaN.
+double axisBound(double explicitSize, double maxSize)
+{
+    return !std::isnan(explicitSize) ? explicitSize : std::isfinite(maxSize) ? maxSize : std::nan("");
+}
+
+}
+
 int32_t TiledRowsLayout::countFor(double length, double before, double after, double tile) const
 {
     const double quotient = (length - before - after + _gap) / (tile + _gap);
@@ -151,30 +161,12 @@ LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewP
     helper.clear();
     const Tile tile = tileSize(&items);
     const int32_t itemCount = static_cast<int32_t>(items.size());
-    const double nan = std::nan("");
 
-    double availableWidth = nan;
-    int32_t hCount;
-    if (!std::isnan(b.explicitWidth)) {
-        availableWidth = b.explicitWidth;
-        hCount = countFor(availableWidth, _padding.left, _padding.right, tile.width);
-    } else if (std::isfinite(b.maxWidth)) {
-        availableWidth = b.maxWidth;
-        hCount = countFor(availableWidth, _padding.left, _padding.right, tile.width);
-    } else {
-        hCount = std::max(1, itemCount);
-    }
-    double availableHeight = nan;
-    int32_t vCount;
-    if (!std::isnan(b.explicitHeight)) {
-        availableHeight = b.explicitHeight;
-        vCount = countFor(availableHeight, _padding.top, _padding.bottom, tile.height);
-    } else if (std::isfinite(b.maxHeight)) {
-        availableHeight = b.maxHeight;
-        vCount = countFor(availableHeight, _padding.top, _padding.bottom, tile.height);
-    } else {
-        vCount = 1;
-    }
+    double availableWidth = axisBound(b.explicitWidth, b.maxWidth);
+    const int32_t hCount = std::isnan(availableWidth) ? std::max(1, itemCount)
+                                                      : countFor(availableWidth, _padding.left, _padding.right, tile.width);
+    double availableHeight = axisBound(b.explicitHeight, b.maxHeight);
+    const int32_t vCount = std::isnan(availableHeight) ? 1 : countFor(availableHeight, _padding.top, _padding.bottom, tile.height);
 
     const double totalPageWidth = hCount * (tile.width + _gap) - _gap + _padding.left + _padding.right;
     const double totalPageHeight = vCount * (tile.height + _gap) - _gap + _padding.top + _padding.bottom;
@@ -297,21 +289,12 @@ Point TiledRowsLayout::measureViewPort(int32_t itemCount, const ViewPortBounds* 
     Point out(b.explicitWidth, b.explicitHeight);
     if (std::isnan(b.explicitWidth) || std::isnan(b.explicitHeight)) {
         const Tile tile = tileSize(nullptr);
-        const double nan = std::nan("");
-        double availableWidth = nan;
-        int32_t hCount;
-        if (!std::isnan(b.explicitWidth) || std::isfinite(b.maxWidth)) {
-            availableWidth = std::isnan(b.explicitWidth) ? b.maxWidth : b.explicitWidth;
-            hCount = countFor(availableWidth, _padding.left, _padding.right, tile.width);
-        } else {
-            hCount = std::max(1, itemCount);
-        }
-        double availableHeight = nan;
-        int32_t vCount = 1;
-        if (!std::isnan(b.explicitHeight) || std::isfinite(b.maxHeight)) {
-            availableHeight = std::isnan(b.explicitHeight) ? b.maxHeight : b.explicitHeight;
-            vCount = countFor(availableHeight, _padding.top, _padding.bottom, tile.height);
-        }
+        const double availableWidth = axisBound(b.explicitWidth, b.maxWidth);
+        const int32_t hCount = std::isnan(availableWidth) ? std::max(1, itemCount)
+                                                          : countFor(availableWidth, _padding.left, _padding.right, tile.width);
+        const double availableHeight = axisBound(b.explicitHeight, b.maxHeight);
+        const int32_t vCount
+            = std::isnan(availableHeight) ? 1 : countFor(availableHeight, _padding.top, _padding.bottom, tile.height);
         const double totalPageHeight = vCount * (tile.height + _gap) - _gap + _padding.top + _padding.bottom;
         const double pageHeight = std::isnan(availableHeight) ? totalPageHeight : availableHeight;
         const int32_t perPage = hCount * vCount;

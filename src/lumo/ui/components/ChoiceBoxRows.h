@@ -1,16 +1,35 @@
 #pragma once
 
 #include "engine/display/DisplayObject.h"
+#include "engine/text/TextField.h"
 #include "lumo/ui/components/layout/Builder.h"
-#include "runtime/Ecma.h"
 
-// What the two choice boxes' tables share: a mark in the middle of the box (on whole pixels)
-// and a label given before the build, 10 units right of the box. Their rows name the box "box".
+// What the two choice boxes share past their tables: a label given once the box is on the
+// stage stands 10 units right of the box, as the table's `rightOf("box", 10)` puts one given
+// before the build.
 namespace lumo::ui::components::choicebox {
 
-inline double middleX(const layout::Ctx& c) { return runtime::ecma::toInt32(c["box"].width() - c.it().width()) >> 1; }
-inline double middleY(const layout::Ctx& c) { return runtime::ecma::toInt32(c["box"].height() - c.it().height()) >> 1; }
 inline double besideBox(engine::display::DisplayObject& box, const layout::Ctx& c) { return box.x() + box.width() + 10 * c.u; }
-inline double besideX(const layout::Ctx& c) { return besideBox(c["box"], c); }
+
+// A new label in place of the held one, which goes; whether there is one to place.
+inline bool replaceLabel(runtime::Ref<engine::text::TextField>& held, const runtime::Ref<engine::text::TextField>& label)
+{
+    if (label == held)
+        return false;
+    if (held) {
+        held->removeFromParent();
+        held->dispose();
+    }
+    held = label;
+    return bool(held);
+}
+
+// A label given before the build is the box's alone; the tree holds every other piece.
+inline void releaseLabel(runtime::Ref<engine::text::TextField>& held)
+{
+    if (held && !held->parent())
+        held->dispose();
+    held = nullptr;
+}
 
 }

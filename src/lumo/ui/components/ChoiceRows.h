@@ -22,14 +22,12 @@ void verticalColumn(VQList& list, double gap, const char* hAlign = "justify");
 
 // Centred on the stage, halved to a whole pixel.
 inline double flourishX(const layout::Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
-inline double rankX(const layout::Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }
-inline double selectX(const layout::Ctx& c) { return c.W / 2 + 30 * c.u; }
 
 template <class Page>
 struct Rows {
     using Row = layout::Row<Page>;
 
-    static constexpr Row flourish() { return { .name = "huawen", .region = "top_huawen", .x = flourishX, .y = layout::r(235) }; }
+    static constexpr Row flourish() { return { .name = "huawen", .region = "top_huawen", .x = layout::wholeCentred, .y = layout::r(235) }; }
     template <void (Page::*Tap)(), auto Bind>
     static constexpr Row ok()
     {
@@ -40,13 +38,13 @@ struct Rows {
     static constexpr Row rank()
     {
         return { .name = "rank", .kind = layout::Kind::Button, .region = "btn_rank", .down = "btn_rank_down",
-            .x = rankX, .y = layout::r(245), .tap = Tap, .bind = layout::to<Bind> };
+            .x = layout::leftOfShare(1, 2, 30), .y = layout::r(245), .tap = Tap, .bind = layout::to<Bind> };
     }
     template <void (Page::*Tap)(), auto Bind>
     static constexpr Row select()
     {
         return { .name = "select", .kind = layout::Kind::Button, .region = "btn_select", .down = "btn_select_down",
-            .x = selectX, .y = layout::r(245), .tap = Tap, .bind = layout::to<Bind> };
+            .x = layout::share(1, 2, 30), .y = layout::r(245), .tap = Tap, .bind = layout::to<Bind> };
     }
 };
 

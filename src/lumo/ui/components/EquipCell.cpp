@@ -84,8 +84,12 @@ const layout::Row<EquipCell> EquipCell::kText[] = {
 
 void EquipCell::setText(const std::string& value)
 {
-    if (!_txt)
+    if (!_txt) {
         _txt = std::dynamic_pointer_cast<TextField>(layout::build(*this, kText)["name"]);
+        // A long name shrinks to the cell's width instead of running into its neighbour.
+        if (_txt)
+            _txt->setAutoScale(true);
+    }
     if (_txt)
         _txt->setText(value);
 }

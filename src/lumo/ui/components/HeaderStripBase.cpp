@@ -75,7 +75,7 @@ DisplayRef arrow(HeaderStripBase& strip, const Ctx& c, bool mirrored)
 // The band spans the stage; the arrows stand at its ends, centred on its height.
 const layout::Row<HeaderStripBase> HeaderStripBase::kLayout[] = {
     { .name = "band", .region = "bg", .scaleY = 1, .width = fill,
-        .x = [](const Ctx& c) { return double(static_cast<int32_t>(c.W - c.it().width()) >> 1); },
+        .x = wholeCentred,
         .bind = to<&HeaderStripBase::_band> },
     { .name = "left", .kind = Kind::Custom, .x = bandX, .y = [](const Ctx& c) { return (bandHeight(c) - c.it().height()) * 0.5; },
         .tap = &HeaderStripBase::onLeftArrow,

@@ -26,7 +26,7 @@ const layout::Row<LeafCheckBox> LeafCheckBox::kLayout[] = {
     { .name = "box", .regionOf = [](const Ctx& c) { return c.owner<LeafCheckBox>()._upSkin; }, .touchable = true,
         .bind = to<&LeafCheckBox::_bg> },
     { .name = "mark", .regionOf = [](const Ctx& c) { return c.owner<LeafCheckBox>()._selectedSkin; },
-        .x = choicebox::middleX, .y = choicebox::middleY, .hidden = true, .touchable = true,
+        .x = wholeCentredIn("box"), .y = wholeCentredIn("box"), .hidden = true, .touchable = true,
         .bind = to<&LeafCheckBox::_thumb> },
     // Asked by name first: a missing region would be reported as an error of the atlas.
     { .name = "disabled", .region = "disabled",
@@ -36,7 +36,7 @@ const layout::Row<LeafCheckBox> LeafCheckBox::kLayout[] = {
             return std::find(names.begin(), names.end(), "disabled") != names.end();
         },
         .hidden = true, .bind = to<&LeafCheckBox::_disabeld> },
-    { .name = "label", .kind = Kind::Custom, .x = choicebox::besideX,
+    { .name = "label", .kind = Kind::Custom, .x = rightOf("box", 10),
         .y = [](const Ctx& c) { return runtime::ecma::toInt32(c["box"].height() - c.it().height()) / 2.0; },
         .when = [](const Ctx& c) { return c.owner<LeafCheckBox>()._label && !c.owner<LeafCheckBox>()._label->parent(); },
         .make = [](LeafCheckBox& box, const Ctx&) -> DisplayRef { return box._label; } },
@@ -92,14 +92,7 @@ void LeafCheckBox::showDisabled()
 
 void LeafCheckBox::setLabel(const runtime::Ref<engine::text::TextField>& label)
 {
-    if (label == _label)
-        return;
-    if (_label) {
-        _label->removeFromParent();
-        _label->dispose();
-    }
-    _label = label;
-    if (_label && stage() && _bg)
+    if (choicebox::replaceLabel(_label, label) && stage() && _bg)
         layout::build(*this, kLateLabel);
 }
 
@@ -114,10 +107,7 @@ double LeafCheckBox::height() { return _bg ? _bg->height() : 80 * Constants::uiS
 
 void LeafCheckBox::dispose()
 {
-    // A label given before the build is the box's alone; the tree holds every other piece.
-    if (_label && !_label->parent())
-        _label->dispose();
-    _label = nullptr;
+    choicebox::releaseLabel(_label);
     _atlas = nullptr;
     VQToolkitControl::dispose();
 }

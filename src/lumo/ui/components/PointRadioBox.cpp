@@ -17,9 +17,9 @@ PointRadioBox::PointRadioBox(const runtime::Ref<engine::textures::TextureAtlas>&
 // The dot is made once and shown while selected.
 const layout::Row<PointRadioBox> PointRadioBox::kLayout[] = {
     { .name = "box", .region = "radio_0", .touchable = true, .bind = to<&PointRadioBox::_bg> },
-    { .name = "dot", .region = "radio_1", .x = choicebox::middleX, .y = choicebox::middleY, .hidden = true,
+    { .name = "dot", .region = "radio_1", .x = wholeCentredIn("box"), .y = wholeCentredIn("box"), .hidden = true,
         .touchable = true, .bind = to<&PointRadioBox::_thumb> },
-    { .name = "label", .kind = Kind::Custom, .x = choicebox::besideX,
+    { .name = "label", .kind = Kind::Custom, .x = rightOf("box", 10),
         .y = [](const Ctx& c) { return runtime::ecma::toInt32(c["box"].height() - 30 * c.u) / 2.0; },
         .when = [](const Ctx& c) { return c.owner<PointRadioBox>()._label && !c.owner<PointRadioBox>()._label->parent(); },
         .make = [](PointRadioBox& box, const Ctx&) -> DisplayRef { return box._label; } },
@@ -52,14 +52,7 @@ void PointRadioBox::setSelected(bool value)
 
 void PointRadioBox::setLabel(const runtime::Ref<engine::text::TextField>& label)
 {
-    if (label == _label)
-        return;
-    if (_label) {
-        _label->removeFromParent();
-        _label->dispose();
-    }
-    _label = label;
-    if (_label && stage() && _bg)
+    if (choicebox::replaceLabel(_label, label) && stage() && _bg)
         layout::build(*this, kLateLabel);
 }
 
@@ -67,10 +60,7 @@ double PointRadioBox::height() { return _bg ? _bg->height() : 0; }
 
 void PointRadioBox::dispose()
 {
-    // A label given before the build is the box's alone; the tree holds every other piece.
-    if (_label && !_label->parent())
-        _label->dispose();
-    _label = nullptr;
+    choicebox::releaseLabel(_label);
     _atlas = nullptr;
     VQToolkitControl::dispose();
 }

@@ -43,7 +43,7 @@ void TabbedPanel::createBtns()
     if (!_contentBg)
         return;
     _btns = tabs::build(*this, _btns, tabAtlas(), _dataProvider.get(), _selectIndex, isSmallBtn, _contentBg->x(),
-        _contentBg->y(), runtime::listener(this, &TabbedPanel::onTrigger));
+        _contentBg->y(), _contentBg->width(), runtime::listener(this, &TabbedPanel::onTrigger));
     _tabsBuilt = true;
     onTabChaneEventHandle(nullptr);
 }
@@ -63,10 +63,11 @@ void TabbedPanel::setSelectedBtn(int32_t index)
     if (index < 0 || index >= static_cast<int32_t>(_btns.size()))
         return;
     auto atlas = tabAtlas();
+    const double width = tabs::fit(static_cast<int32_t>(_btns.size()), _contentBg->width());
     if (_selectIndex >= 0 && _selectIndex < static_cast<int32_t>(_btns.size()))
-        tabs::reskin(*_btns[_selectIndex], atlas, false, isSmallBtn, _contentBg->y());
+        tabs::reskin(*_btns[_selectIndex], atlas, false, isSmallBtn, _contentBg->y(), width);
     _selectIndex = index;
-    tabs::reskin(*_btns[index], atlas, true, isSmallBtn, _contentBg->y());
+    tabs::reskin(*_btns[index], atlas, true, isSmallBtn, _contentBg->y(), width);
     onTabChaneEventHandle(nullptr);
     deferFlatten();
 }

@@ -23,28 +23,45 @@ const char* skinName(bool selected, bool small)
     return selected ? "tab_skin2" : "tab_skin1";
 }
 
+// The tab's skin as the button scales it, narrowed where the row would run past the content.
+void setSkin(VQButton& button, const Atlas& atlas, bool selected, bool small, double width)
+{
+    button.setDefaultSkin(layout::image(atlas, skinName(selected, small)));
+    if (auto skin = button.defaultSkin(); skin && skin->width() > width)
+        skin->setWidth(width);
 }
 
-void reskin(VQButton& button, const Atlas& atlas, bool selected, bool small, double contentY)
+}
+
+double fit(int32_t count, double contentWidth)
 {
     const double u = Constants::uiScale();
-    button.setDefaultSkin(layout::image(atlas, skinName(selected, small)));
+    if (count <= 0)
+        return contentWidth;
+    return (contentWidth - 20 * u - (count - 1) * 3 * u) / count;
+}
+
+void reskin(VQButton& button, const Atlas& atlas, bool selected, bool small, double contentY, double width)
+{
+    const double u = Constants::uiScale();
+    setSkin(button, atlas, selected, small, width);
     button.setY(contentY - (selected ? 43 : 37) * u);
     button.validateSize();
 }
 
 Buttons build(engine::display::DisplayObjectContainer& panel, Buttons& old, const Atlas& atlas,
     toolkit::data::ListCollection* list, int32_t selected, bool small, double contentX, double contentY,
-    const runtime::Listener& onTrigger)
+    double contentWidth, const runtime::Listener& onTrigger)
 {
     dispose(old);
     Buttons made;
     const double u = Constants::uiScale();
     const int32_t count = list ? list->length() : 0;
+    const double width = fit(count, contentWidth);
     for (int32_t i = 0; i < count; ++i) {
         auto button = runtime::make<VQButton>();
         const bool isSelected = i == selected;
-        button->setDefaultSkin(layout::image(atlas, skinName(isSelected, small)));
+        setSkin(*button, atlas, isSelected, small, width);
         button->setY(contentY - (isSelected ? 43 : 37) * u);
         const runtime::Value iconName = list->getItemAt(i)["icon_name"];
         // A tab whose label texture is missing shows its skin alone.

@@ -28,13 +28,16 @@ namespace tabs {
 using Atlas = runtime::Ref<engine::textures::TextureAtlas>;
 using Buttons = std::vector<runtime::Ref<VQButton>>;
 
+// The widest a tab may be for `count` tabs to stand on a content background `contentWidth`
+// wide, 10 scaled units in from either edge; a tab narrower than that keeps its skin's width.
+double fit(int32_t count, double contentWidth);
 // Removes and disposes the old buttons and adds one per item of the list (its `icon_name`
 // names the label texture), listening to "triggered" with `onTrigger`.
 Buttons build(engine::display::DisplayObjectContainer& panel, Buttons& old, const Atlas& atlas,
     toolkit::data::ListCollection* list, int32_t selected, bool small, double contentX, double contentY,
-    const runtime::Listener& onTrigger);
-// Gives a tab the selected or the normal look and height.
-void reskin(VQButton& button, const Atlas& atlas, bool selected, bool small, double contentY);
+    double contentWidth, const runtime::Listener& onTrigger);
+// Gives a tab the selected or the normal look and height, at most `width` wide.
+void reskin(VQButton& button, const Atlas& atlas, bool selected, bool small, double contentY, double width);
 void dispose(Buttons& buttons);
 
 }

@@ -96,6 +96,15 @@ TEST_F(CellsCards, SlotCellFillsResetsAndScales)
     EXPECT_EQ(slot->backgroundImage()->parent(), nullptr);
     EXPECT_DOUBLE_EQ(item->mx(), 5);
     slot->setText("装备");
+    ASSERT_TRUE(slot->nameLine());
+    const double shortWidth = slot->nameLine()->textBounds().width;
+    // Long item names stay within the cell; a short one keeps its size.
+    for (const char* name : { "装备22010001", "碧海潮生曲·残卷上篇" }) {
+        slot->setText(name);
+        EXPECT_LE(slot->nameLine()->textBounds().width, slot->nameLine()->width() + 1e-9) << name;
+    }
+    slot->setText("装备");
+    EXPECT_DOUBLE_EQ(slot->nameLine()->textBounds().width, shortWidth);
     slot->setLevel(12, 2);
     auto levelText = slot->levelText();
     slot->setLevel(13, 3);

@@ -26,10 +26,12 @@ namespace {
 
 runtime::Ref<toolkit::data::ListCollection> tabList(int count)
 {
+    // Past the three plain labels, the equipment page's own.
+    static const char* const more[] = { "txt_ronglian", "txt_suipian", "txt_weapon" };
     auto items = Value::newArray();
     for (int i = 1; i <= count; ++i) {
         auto item = Value::newObject();
-        item.set("icon_name", "tab_text_" + std::to_string(i));
+        item.set("icon_name", i <= 3 ? "tab_text_" + std::to_string(i) : std::string(more[i - 4]));
         items.push(item);
     }
     return runtime::make<toolkit::data::ListCollection>(items);
@@ -168,6 +170,40 @@ TEST_F(WidgetTitlePanel, TappingAnotherTabSelectsItAndTappingTheSelectedOneDoesN
         frames(2);
         EXPECT_EQ(panel->selectIndex(), 1) << index;
         EXPECT_EQ(heard.size(), 3u) << index;
+    }
+}
+
+// A row of tabs never runs past the content background, also once its last tab is raised:
+// tabs that fit keep their skin's width, a longer row narrows every tab alike.
+TEST_F(WidgetTitlePanel, EveryTabStandsOnTheContentHoweverManyThereAre)
+{
+    const double u = Constants::uiScale();
+    for (int count : { 3, 4, 5, 6 }) {
+        SCOPED_TRACE(count);
+        auto panel = runtime::make<VQTitlePanel>();
+        show(panel);
+        panel->setDataProvider(tabList(count));
+        frames(2);
+        ASSERT_EQ(panel->buttons().size(), size_t(count));
+        const double natural = 120 * u;
+        const double right = panel->contentBg()->x() + panel->contentBg()->width() - 10 * u;
+        const bool fits = panel->contentBg()->x() + 10 * u + count * natural + (count - 1) * 3 * u <= right;
+        auto check = [&](const char* when) {
+            for (int i = 0; i < count; ++i) {
+                const auto& b = panel->buttons()[i];
+                EXPECT_LE(b->x() + b->width(), right + 1e-9) << when << ", tab " << i;
+                if (fits)
+                    EXPECT_DOUBLE_EQ(b->width(), natural) << when << ", tab " << i;
+                else
+                    EXPECT_DOUBLE_EQ(b->width(), panel->buttons()[0]->width()) << when << ", tab " << i;
+            }
+        };
+        check("built");
+        tapButton(*panel->buttons()[count - 1]);
+        frames(1);
+        EXPECT_EQ(panel->selectIndex(), count - 1) << "the last tab takes its tap";
+        check("the last raised");
+        panel->removeFromParent(true);
     }
 }
 

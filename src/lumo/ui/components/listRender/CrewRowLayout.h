@@ -4,6 +4,7 @@
 
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/components/layout/Words.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::components::listRender {
@@ -24,13 +25,13 @@ struct CrewRowLayout {
     static double acrossDivider(const Ctx& c) { return double(int32_t(c["bg"].width() - c.it().width()) >> 1); }
 
     static constexpr layout::Row<R> divider { .name = "bg", .region = "tiaowen",
-        .y = [](const Ctx& c) { return rowHeight(c) - c.it().height(); } };
+        .y = layout::fromBottom(0, layout::owner) };
     // The ground as the realm and soul rows have it, a little above the centre.
     static constexpr layout::Row<R> raisedGround { .name = "diwen", .region = "diwen", .x = acrossDivider,
         .y = [](const Ctx& c) { return belowDivider(c) - 24; } };
     static constexpr layout::Row<R> qualityCaption { .name = "qualityCaption", .kind = layout::Kind::Text, .text = "品质：",
-        .size = fonts::FontSize::NORMAL, .width = 100, .height = 40, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; } };
+        .size = fonts::FontSize::NORMAL, .width = 100, .height = 40, .x = layout::alignLeft("name"),
+        .y = layout::alignTop("name", 45) };
 };
 
 }

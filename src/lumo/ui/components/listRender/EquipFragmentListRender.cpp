@@ -23,12 +23,7 @@
 
 namespace lumo::ui::components::listRender {
 
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
-using layout::r;
-using layout::rw;
-using layout::to;
 using lumo::common::Constants;
 using runtime::Value;
 
@@ -48,7 +43,7 @@ bool inside(const engine::display::DisplayObject* target, engine::display::Displ
 }
 
 const layout::Row<EquipFragmentListRender> EquipFragmentListRender::kLayout[] = {
-    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return fragmentRowHeight(c) - c.it().height(); },
+    { .name = "bg", .region = "tiaowen", .y = fromBottom(0, layout::owner),
         .bind = to<&EquipFragmentListRender::_bg> },
     { .name = "pattern", .region = "equip_diwen",
         .x = wholeCentredIn("bg"),

@@ -23,9 +23,7 @@
 
 namespace lumo::ui::components::listRender {
 
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
 using runtime::Value;
 
 namespace {

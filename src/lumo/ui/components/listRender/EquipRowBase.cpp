@@ -28,10 +28,7 @@
 
 namespace lumo::ui::components::listRender {
 
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
-using layout::to;
 using lumo::common::Constants;
 using runtime::Value;
 
@@ -65,7 +62,7 @@ double rowHeight(const Ctx& c) { return ROW_HEIGHT * c.u; }
 }
 
 const layout::Row<EquipRowBase> EquipRowBase::kLayout[] = {
-    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return rowHeight(c) - c.it().height(); },
+    { .name = "bg", .region = "tiaowen", .y = fromBottom(0, layout::owner),
         .bind = to<&EquipRowBase::_bg> },
     { .name = "pattern", .region = "equip_diwen",
         .x = wholeCentredIn("bg"),

@@ -11,6 +11,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/EquipIcon.h"
 #include "lumo/ui/components/PageHooks.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/RefineMark.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -32,12 +33,13 @@
 namespace lumo::ui::components::listRender {
 
 using fonts::FontSize;
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
 using layout::Row;
-using layout::to;
 using lumo::common::Constants;
+
+// The choice row bases declare the handles every choice row has.
+template <auto Member>
+constexpr auto equipBase = toInherited<EquipSelectListRender, Member>;
 using runtime::Value;
 
 namespace {
@@ -46,62 +48,45 @@ using SelectDisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 constexpr double SELECT_ROW_HEIGHT = 165;
 constexpr double SELECT_MARK_SCALE = 0.8;
-constexpr int32_t SELECT_GUIDE_STEP = 15;
 constexpr uint32_t SELECT_DARK = 0x442E13;
 constexpr uint32_t SELECT_BROWN = 0x704711;
-
-SelectDisplayRef selectValueLabel(const char* icon, const Value& source)
-{
-    auto font = fonts::FontManager::commonFont();
-    auto label = runtime::make<VQIconLabel>(150, FontSize::LITTLE_SMALL(), SELECT_DARK, font ? font->name() : std::string());
-    if (icon)
-        label->setIcon(icon, source);
-    label->setTouchable(false);
-    return label;
-}
 
 }
 
 struct EquipSelectListRender::Layout {
     static double rowHeight(const Ctx& c) { return SELECT_ROW_HEIGHT * c.u; }
     static double rowWidth(const Ctx& c) { return c.owner<EquipSelectListRender>().width(); }
-    static SelectDisplayRef check(EquipSelectListRender& row, const Ctx&)
-    {
-        auto box = runtime::make<PointRadioBox>(EquipRows::selectAtlas);
-        box->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&row, &EquipSelectListRender::touchEventHandle));
-        return box;
-    }
 
     static constexpr Row<EquipSelectListRender> kRows[] = {
-        { .name = "tiaowen", .region = "tiaowen", .y = [](const Ctx& c) { return rowHeight(c) - c.it().height(); },
-            .bind = to<&EquipSelectListRender::_bg> },
+        { .name = "tiaowen", .region = "tiaowen", .y = fromBottom(0, layout::owner),
+            .bind = equipBase<&EquipSelectListRender::_bg> },
         { .name = "diwen", .region = "equip_diwen",
             .x = wholeCentredIn("tiaowen"),
             .y = [](const Ctx& c) { return (rowHeight(c) - c["tiaowen"].height() - c.it().height()) / 2; } },
         { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = SELECT_DARK, .hAlign = "left", .vAlign = "top",
-            .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = to<&EquipSelectListRender::_nameTxt> },
+            .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = equipBase<&EquipSelectListRender::_nameTxt> },
         { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = SELECT_BROWN, .hAlign = "left",
             .vAlign = "top", .width = 100, .height = 40, .x = alignLeft("name"),
-            .y = alignTop("name", 42), .bind = to<&EquipSelectListRender::_qualityLabel> },
+            .y = alignTop("name", 42), .bind = equipBase<&EquipSelectListRender::_qualityLabel> },
         { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 85 * c.u; },
-            .y = alignTop("name"), .bind = to<&EquipSelectListRender::_levelLabel>,
+            .y = alignTop("name"), .bind = equipBase<&EquipSelectListRender::_levelLabel>,
             .make = [](EquipSelectListRender&, const Ctx&) {
-                return selectValueLabel("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
+                return valueLabel("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
             } },
         { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name", 2),
             .y = alignTop("quality", 40), .bind = to<&EquipSelectListRender::_attLabel>,
-            .make = [](EquipSelectListRender&, const Ctx&) { return selectValueLabel(nullptr, Value()); } },
+            .make = [](EquipSelectListRender&, const Ctx&) { return valueLabel(nullptr, Value()); } },
         { .name = "priceLabel", .kind = Kind::Text, .text = "价值：", .size = FontSize::NORMAL, .color = SELECT_DARK, .hAlign = "left",
             .vAlign = "top", .width = 120, .height = 40, .x = alignLeft("name"),
-            .y = alignTop("attr", 38), .bind = to<&EquipSelectListRender::_priceLabel> },
+            .y = alignTop("attr", 38), .bind = equipBase<&EquipSelectListRender::_priceLabel> },
         { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceLabel", 80),
-            .y = alignTop("priceLabel", -3), .bind = to<&EquipSelectListRender::_priceTxt>,
-            .make = [](EquipSelectListRender&, const Ctx&) { return selectValueLabel("gold", Value("ICON")); } },
+            .y = alignTop("priceLabel", -3), .bind = equipBase<&EquipSelectListRender::_priceTxt>,
+            .make = [](EquipSelectListRender&, const Ctx&) { return valueLabel("gold", Value("ICON")); } },
         { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = SELECT_BROWN, .hAlign = "right", .vAlign = "top",
             .width = 300, .height = 40, .x = 174, .y = alignTop("level", 30),
-            .bind = to<&EquipSelectListRender::_stateTxt> },
+            .bind = equipBase<&EquipSelectListRender::_stateTxt> },
         { .name = "check", .kind = Kind::Custom, .x = alignLeft("level", -10),
-            .y = alignTop("state", 40), .bind = to<&EquipSelectListRender::_check>, .make = check },
+            .y = alignTop("state", 40), .bind = equipBase<&EquipSelectListRender::_check>, .make = choiceCheck },
     };
 
     static const data::rows::EquipRow& item(const Ctx& c) { return *c.owner<EquipSelectListRender>()._data.as<data::rows::EquipRow>(); }
@@ -115,7 +100,7 @@ struct EquipSelectListRender::Layout {
             .make = [](EquipSelectListRender&, const Ctx& c) -> SelectDisplayRef {
                 return runtime::make<EquipIcon>(item(c).equip_id, item(c).poolid, false);
             } },
-        itemrow::gradeRow<&EquipSelectListRender::_qualityIcon>(
+        itemrow::gradeRow<&EquipSelectListRender::_qualityIcon, EquipSelectListRender>(
             [](const Ctx& c) { return "icon_apt_" + data::support::textOf(item(c).apt); },
             [](const Ctx& c) { return (row(c)._nameTxt ? row(c)._nameTxt->x() : 0) + 70; },
             [](const Ctx& c) { return row(c)._qualityLabel ? row(c)._qualityLabel->y() : 0; }),
@@ -129,25 +114,17 @@ struct EquipSelectListRender::Layout {
     };
 };
 
-EquipSelectListRender::EquipSelectListRender() : VQListRender(false) {}
+EquipSelectListRender::EquipSelectListRender() : PricedChoiceRow(false) {}
 
 double EquipSelectListRender::height() { return SELECT_ROW_HEIGHT * Constants::uiScale(); }
-
-double EquipSelectListRender::width() { return _bg ? _bg->width() : 474 * scaleX(); }
-
-void EquipSelectListRender::initialize()
-{
-    VQListRender::initialize();
-    if (!_data.isNullish())
-        createUI();
-}
 
 void EquipSelectListRender::createUI()
 {
     if (uiCreated || !EquipRows::selectAtlas)
         return;
     uiCreated = true;
-    layout::build(*this, Layout::kRows, { .atlas = EquipRows::selectAtlas });
+    _atlas = EquipRows::selectAtlas;
+    layout::build(*this, Layout::kRows, { .atlas = _atlas });
     flatten();
 }
 
@@ -166,29 +143,11 @@ void EquipSelectListRender::setData(const Value& value)
     layout::drop(_jinglianIcon);
     layout::build(*this, Layout::kItem);
     const std::string wearer = row.teamMemberName.value_or("");
-    selectrow::showTexts(_nameTxt.get(), _priceTxt.get(), _levelLabel.get(), _stateTxt.get(), _check.get(),
-        data::support::textOf(row.name), row.price, row.level, wearer.empty() ? "" : WORN_BY + wearer);
+    showTexts(data::support::textOf(row.name), row.price, row.level, wearer.empty() ? "" : WORN_BY + wearer);
     if (_attLabel) {
         _attLabel->setIcon(row.attrType.value_or(""), Value("ICON"));
         _attLabel->setText(data::support::textOf(Value(row.attr)));
     }
-    flatten();
-}
-
-void EquipSelectListRender::setIndex(int32_t value)
-{
-    VQListRender::setIndex(value);
-    if (value == 0)
-        callater([this] { showGuideView(); });
-}
-
-void EquipSelectListRender::setIsSelected(bool value)
-{
-    if (value == _isSelected)
-        return;
-    _isSelected = value;
-    if (_check)
-        _check->setSelected(value);
     flatten();
 }
 
@@ -199,30 +158,19 @@ void EquipSelectListRender::flatten()
     VQListRender::flatten();
 }
 
-void EquipSelectListRender::onTouch(engine::events::TouchEvent& e)
-{
-    if (_cell && e.currentTarget() == _cell.get()) {
-        auto row = _data.as<data::rows::EquipRow>();
-        auto equip = row ? row->content : nullptr;
-        if (equip && EquipRows::openInfo)
-            EquipRows::openInfo(equip, 1);
-        if (auto* list = owner())
-            list->stopScrolling();
-        return;
-    }
-    if (auto* list = owner())
-        list->setSelectedIndex(list->selectedIndex() == index() ? -1 : index());
-}
+engine::display::DisplayObject* EquipSelectListRender::icon() const { return _cell.get(); }
 
-void EquipSelectListRender::showGuideView()
+void EquipSelectListRender::openInfo()
 {
-    selectrow::showGuide(SELECT_GUIDE_STEP, _bg.get(), owner(), runtime::bind(this, &EquipSelectListRender::onFinishGuide));
+    auto row = _data.as<data::rows::EquipRow>();
+    auto equip = row ? row->content : nullptr;
+    if (equip && EquipRows::openInfo)
+        EquipRows::openInfo(equip, 1);
 }
 
 void EquipSelectListRender::onFinishGuide()
 {
-    if (auto* list = owner())
-        list->setSelectedIndex(list->selectedIndex() == index() ? -1 : index());
+    toggleSelection();
     bag().timeout([this] { nextGuide(); }, 200);
 }
 
@@ -238,7 +186,7 @@ void EquipSelectListRender::dispose()
     layout::drop(_qualityIcon);
     layout::drop(_jinglianIcon);
     _data = Value::null();
-    VQListRender::dispose();
+    PricedChoiceRow::dispose();
 }
 
 }

@@ -2,20 +2,11 @@
 
 #include <string>
 
-#include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
+#include "lumo/ui/components/listRender/SelectRowParts.h"
 
 namespace lumo::ui::components {
 class EquipIcon;
-class PointRadioBox;
-class VQIconLabel;
 }
 
 namespace lumo::ui::components::listRender {
@@ -23,7 +14,7 @@ namespace lumo::ui::components::listRender {
 // A piece to put on a crew member: icon, name, grade, refine mark, level, attribute, value,
 // its wearer and a selection dot. The icon opens the piece's information; the dot toggles
 // the list's one selection.
-class EquipSelectListRender : public VQListRender {
+class EquipSelectListRender : public PricedChoiceRow {
 public:
     static constexpr const char* NAME = "lumo.ui.components.listRender::EquipSelectListRender";
     static constexpr const char* WORN_BY = "已装备给";
@@ -33,16 +24,11 @@ public:
 
     void setData(const runtime::Value& value) override;
     using VQListRender::setData;
-    void setIndex(int32_t value) override;
-    bool isSelected() const override { return _isSelected; }
-    void setIsSelected(bool value) override;
     double height() override;
-    double width() override;
     void flatten() override;
     void dispose() override;
 
-    void showGuideView();
-    void onFinishGuide();
+    void onFinishGuide() override;
     void nextGuide();
 
     template <class T>
@@ -58,26 +44,16 @@ public:
     const Handle<engine::display::Image>& jinglianIcon() const { return _jinglianIcon; }
 
 protected:
-    void initialize() override;
-    void onTouch(engine::events::TouchEvent& e) override;
+    int32_t guideStep() const override { return 15; }
+    engine::display::DisplayObject* icon() const override;
+    void openInfo() override;
 
 private:
     struct Layout;
-    void createUI();
+    void createUI() override;
 
-    bool _isSelected = false;
-    bool uiCreated = false;
-    Handle<engine::display::Image> _bg;
-    Handle<engine::text::TextField> _nameTxt;
-    Handle<engine::text::TextField> _qualityLabel;
-    Handle<VQIconLabel> _levelLabel;
     Handle<VQIconLabel> _attLabel;
-    Handle<engine::text::TextField> _priceLabel;
-    Handle<VQIconLabel> _priceTxt;
-    Handle<engine::text::TextField> _stateTxt;
-    Handle<PointRadioBox> _check;
     Handle<EquipIcon> _cell;
-    Handle<engine::display::Image> _qualityIcon;
     Handle<engine::display::Image> _jinglianIcon;
 };
 

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/layout/Builder.h"
 
 // Rows the item lists share: each rebuilds them for every item.
 namespace lumo::ui::components::listRender::itemrow {
 
 // The grade badge, the icon atlas's "icon_apt_" picture of the item's grade at the UI scale,
-// into the row's handle `Member`.
-template <auto Member>
-constexpr layout::Row<typename layout::HandleMember<decltype(Member)>::Owner> gradeRow(layout::Named grade,
+// into the row's handle `Member` (of `Owner`, or a base's).
+template <auto Member, class Owner = typename layout::HandleMember<decltype(Member)>::Owner>
+constexpr layout::Row<Owner> gradeRow(layout::Named grade,
     layout::Compute x, layout::Compute y)
 {
-    return { .name = "grade", .shared = &GameUI::atlas_icon, .regionOf = grade, .x = x, .y = y, .bind = layout::to<Member> };
+    return { .name = "grade", .shared = &GameUI::atlas_icon, .regionOf = grade, .x = x, .y = y, .bind = toInherited<Owner, Member> };
 }
 
 // The grade badge 75 screen-width units after the start of the row's name (its handle

@@ -17,10 +17,7 @@
 namespace lumo::ui::components::listRender {
 
 using fonts::FontSize;
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
-using layout::to;
 using runtime::Value;
 
 using RealmRow = CrewRowLayout<RealmListRender>;

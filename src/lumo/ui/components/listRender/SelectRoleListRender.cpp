@@ -11,6 +11,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/PageHooks.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -31,12 +32,13 @@
 namespace lumo::ui::components::listRender {
 
 using fonts::FontSize;
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
 using layout::Row;
-using layout::to;
 using lumo::common::Constants;
+
+// The choice row bases declare the handles every choice row has.
+template <auto Member>
+constexpr auto roleBase = toInherited<SelectRoleListRender, Member>;
 
 namespace {
 
@@ -58,15 +60,6 @@ constexpr StateRule kStateRules[] = {
     { guarding, "已入守护之阵" },
 };
 
-runtime::Ref<engine::display::DisplayObject> valueLabel(const char* icon, const runtime::Value& source)
-{
-    auto font = fonts::FontManager::commonFont();
-    auto label = runtime::make<VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0x442e13, font ? font->name() : std::string());
-    label->setIcon(icon, source);
-    label->setTouchable(false);
-    return label;
-}
-
 }
 
 struct SelectRoleListRender::Layout {
@@ -81,38 +74,32 @@ struct SelectRoleListRender::Layout {
     {
         return valueLabel("gold", runtime::Value("ICON"));
     }
-    static runtime::Ref<engine::display::DisplayObject> check(SelectRoleListRender& r, const Ctx&)
-    {
-        auto box = runtime::make<PointRadioBox>(r._atlas);
-        box->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&r, &SelectRoleListRender::touchEventHandle));
-        return box;
-    }
 
     static constexpr Row<SelectRoleListRender> kRows[] = {
-        { .name = "tiaowen", .region = "tiaowen", .y = [](const Ctx& c) { return row(c).height() - c.it().height(); },
-            .bind = to<&SelectRoleListRender::_bg> },
+        { .name = "tiaowen", .region = "tiaowen", .y = fromBottom(0, layout::owner),
+            .bind = roleBase<&SelectRoleListRender::_bg> },
         { .name = "diwen", .region = "diwen",
             .x = wholeCentredIn("tiaowen"),
             .y = [](const Ctx& c) { return (row(c).height() - c["tiaowen"].height() - c.it().height()) / 2; },
             .touchable = true },
         { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442e13, .hAlign = "left", .vAlign = "top",
-            .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = to<&SelectRoleListRender::_nameTxt> },
+            .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = roleBase<&SelectRoleListRender::_nameTxt> },
         { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x704711, .width = 100,
             .height = 40, .x = alignLeft("name"), .y = alignTop("name", 50),
-            .bind = to<&SelectRoleListRender::_qualityLabel> },
+            .bind = roleBase<&SelectRoleListRender::_qualityLabel> },
         { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 155 * c.u; },
-            .y = alignTop("name"), .bind = to<&SelectRoleListRender::_levelLabel>, .make = level },
+            .y = alignTop("name"), .bind = roleBase<&SelectRoleListRender::_levelLabel>, .make = level },
         { .name = "priceLabel", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .color = 0x442e13, .width = 120,
             .height = 40, .x = alignLeft("quality"), .y = alignTop("quality", 50),
-            .bind = to<&SelectRoleListRender::_priceLabel> },
+            .bind = roleBase<&SelectRoleListRender::_priceLabel> },
         { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceLabel", 100),
-            .y = alignTop("priceLabel", -3), .bind = to<&SelectRoleListRender::_priceTxt>,
+            .y = alignTop("priceLabel", -3), .bind = roleBase<&SelectRoleListRender::_priceTxt>,
             .make = price },
         { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x704711, .hAlign = "right", .width = 300,
             .height = 40, .x = 174, .y = alignTop("level", 30),
-            .bind = to<&SelectRoleListRender::_stateTxt> },
+            .bind = roleBase<&SelectRoleListRender::_stateTxt> },
         { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 95 * c.u; },
-            .y = alignTop("state", 40), .bind = to<&SelectRoleListRender::_check>, .make = check },
+            .y = alignTop("state", 40), .bind = roleBase<&SelectRoleListRender::_check>, .make = choiceCheck },
     };
 
     // The member's pieces, made again for every member: the head, and the grade badge 70 units
@@ -123,25 +110,16 @@ struct SelectRoleListRender::Layout {
             .make = [](SelectRoleListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return runtime::make<RoleHeadCell>(r._row->role_id, r._row->poolid);
             } },
-        itemrow::gradeRow<&SelectRoleListRender::_qualityIcon>(
+        itemrow::gradeRow<&SelectRoleListRender::_qualityIcon, SelectRoleListRender>(
             [](const Ctx& c) { return "icon_apt_" + data::support::textOf(row(c)._row->quality); },
             [](const Ctx& c) { return (row(c)._nameTxt ? row(c)._nameTxt->x() : 0) + 70 * c.rw; },
             [](const Ctx& c) { return row(c)._qualityLabel ? row(c)._qualityLabel->y() : 0; }),
     };
 };
 
-SelectRoleListRender::SelectRoleListRender() : VQListRender(true) {}
+SelectRoleListRender::SelectRoleListRender() : PricedChoiceRow(true) {}
 
 double SelectRoleListRender::height() { return 160 * Constants::uiScale(); }
-
-double SelectRoleListRender::width() { return _bg ? _bg->width() : 474 * scaleX(); }
-
-void SelectRoleListRender::initialize()
-{
-    VQListRender::initialize();
-    if (!_data.isNullish())
-        createUI();
-}
 
 void SelectRoleListRender::createUI()
 {
@@ -177,17 +155,9 @@ void SelectRoleListRender::setData(const runtime::Value& value)
     layout::drop(_qualityIcon);
     layout::drop(_cell);
     layout::build(*this, Layout::kItem);
-    selectrow::showTexts(_nameTxt.get(), _priceTxt.get(), _levelLabel.get(), _stateTxt.get(), _check.get(),
-        data::support::textOf(row.name), row.price, row.level, stateWord(row));
+    showTexts(data::support::textOf(row.name), row.price, row.level, stateWord(row));
     flatten();
     callater([this] { initSelected(); });
-}
-
-void SelectRoleListRender::setIndex(int32_t value)
-{
-    VQListRender::setIndex(value);
-    if (value == 0)
-        callater([this] { showGuideView(); });
 }
 
 void SelectRoleListRender::initSelected()
@@ -196,37 +166,21 @@ void SelectRoleListRender::initSelected()
         setIsSelected(true);
 }
 
-void SelectRoleListRender::setIsSelected(bool value)
+bool SelectRoleListRender::maySelect()
 {
-    if (value == _isSelected)
-        return;
-    if (value && _row && cannotPray(*_row)) {
-        if (auto& hub = VQToolkitControl::hub())
-            hub->addSystemNotice("不能对该船员祈祷哦~");
-        return;
-    }
-    _isSelected = value;
-    if (_check)
-        _check->setSelected(value);
-    flatten();
+    if (!_row || !cannotPray(*_row))
+        return true;
+    if (auto& hub = VQToolkitControl::hub())
+        hub->addSystemNotice("不能对该船员祈祷哦~");
+    return false;
 }
 
-void SelectRoleListRender::onTouch(engine::events::TouchEvent& e)
-{
-    if (_cell && e.currentTarget() == _cell.get()) {
-        if (PageHooks::showRoleInfo)
-            PageHooks::showRoleInfo(_row ? runtime::Value(_row->content) : runtime::Value());
-        if (auto* list = owner())
-            list->stopScrolling();
-        return;
-    }
-    if (auto* list = owner())
-        list->setSelectedIndex(list->selectedIndex() == index() ? -1 : index());
-}
+engine::display::DisplayObject* SelectRoleListRender::icon() const { return _cell.get(); }
 
-void SelectRoleListRender::showGuideView()
+void SelectRoleListRender::openInfo()
 {
-    selectrow::showGuide(7, _bg.get(), owner(), runtime::bind(this, &SelectRoleListRender::onFinishGuide));
+    if (PageHooks::showRoleInfo)
+        PageHooks::showRoleInfo(_row ? runtime::Value(_row->content) : runtime::Value());
 }
 
 void SelectRoleListRender::onFinishGuide()
@@ -240,12 +194,6 @@ void SelectRoleListRender::nextGuide()
 {
     if (PageHooks::roleSelectGuide)
         PageHooks::roleSelectGuide();
-}
-
-void SelectRoleListRender::dispose()
-{
-    _atlas = nullptr;
-    VQListRender::dispose();
 }
 
 }

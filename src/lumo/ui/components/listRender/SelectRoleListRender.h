@@ -2,26 +2,14 @@
 
 #include <string>
 
-#include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "lumo/ui/components/listRender/SelectRowParts.h"
 
 namespace lumo::ui::data::rows {
 class CrewRow;
 }
 namespace lumo::ui::components {
-class PointRadioBox;
 class RoleHeadCell;
-class VQIconLabel;
 }
 
 namespace lumo::ui::components::listRender {
@@ -29,7 +17,7 @@ namespace lumo::ui::components::listRender {
 // A crew member to pick: head, name, quality, level, bounty, a state word and a selection
 // dot. The head opens the member's information; the rest of the row toggles the selection.
 // Its row object is also filled by other pages that pick crew members.
-class SelectRoleListRender : public VQListRender {
+class SelectRoleListRender : public PricedChoiceRow {
 public:
     static constexpr const char* NAME = "lumo.ui.components.listRender::SelectRoleListRender";
 
@@ -38,16 +26,10 @@ public:
 
     void setData(const runtime::Value& value) override;
     using VQListRender::setData;
-    void setIndex(int32_t value) override;
-    bool isSelected() const override { return _isSelected; }
-    void setIsSelected(bool value) override;
     double height() override;
-    double width() override;
-    void dispose() override;
 
     void initSelected();
-    void showGuideView();
-    void onFinishGuide();
+    void onFinishGuide() override;
     void nextGuide();
 
     // The state word of a row object and whether the dot drops to the state line.
@@ -62,28 +44,18 @@ public:
     engine::display::Image* qualityIcon() const { return _qualityIcon.get(); }
 
 protected:
-    void initialize() override;
-    void onTouch(engine::events::TouchEvent& e) override;
+    bool maySelect() override;
+    int32_t guideStep() const override { return 7; }
+    engine::display::DisplayObject* icon() const override;
+    void openInfo() override;
 
 private:
     struct Layout;
-    void createUI();
+    void createUI() override;
 
-    bool _isSelected = false;
-    bool uiCreated = false;
-    runtime::Ref<engine::textures::TextureAtlas> _atlas;
     // The item as its row; null until a row is set.
     runtime::Ref<data::rows::CrewRow> _row;
-    layout::Handle<engine::display::Image> _bg;
-    layout::Handle<engine::text::TextField> _nameTxt;
-    layout::Handle<engine::text::TextField> _qualityLabel;
-    layout::Handle<VQIconLabel> _levelLabel;
-    layout::Handle<engine::text::TextField> _priceLabel;
-    layout::Handle<VQIconLabel> _priceTxt;
-    layout::Handle<PointRadioBox> _check;
-    layout::Handle<engine::text::TextField> _stateTxt;
     layout::Handle<RoleHeadCell> _cell;
-    layout::Handle<engine::display::Image> _qualityIcon;
 };
 
 }

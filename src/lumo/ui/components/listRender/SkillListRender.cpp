@@ -26,10 +26,7 @@
 
 namespace lumo::ui::components::listRender {
 
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
-using layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;

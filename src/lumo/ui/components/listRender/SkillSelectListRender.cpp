@@ -22,11 +22,8 @@
 
 namespace lumo::ui::components::listRender {
 
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
 using layout::px;
-using layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;
@@ -109,7 +106,7 @@ const SkillSelectListRender::Row SkillSelectListRender::kItem[] = {
             auto item = r._data.as<data::rows::SkillRow>();
             return runtime::make<SkillIcon>(item ? item->skill_id : 0, item ? item->poolid : 0, 1.0);
         } },
-    { .name = "apt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 70; },
+    { .name = "apt", .kind = Kind::Custom, .x = alignLeft("name", px(70)),
         .y = alignTop("quality"), .when = SelectRowParts2::graded,
         .make = [](SkillSelectListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto item = r._data.as<data::rows::SkillRow>();

@@ -28,10 +28,7 @@
 
 namespace lumo::ui::components::listRender {
 
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
-using layout::to;
 using fonts::FontSize;
 using runtime::Value;
 

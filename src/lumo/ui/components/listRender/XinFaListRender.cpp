@@ -20,10 +20,7 @@
 namespace lumo::ui::components::listRender {
 
 using fonts::FontSize;
-using layout::Ctx;
 using namespace layout::vocabulary;
-using layout::Kind;
-using layout::to;
 using lumo::common::Constants;
 using runtime::Value;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;

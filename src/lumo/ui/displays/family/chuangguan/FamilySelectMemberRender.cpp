@@ -6,6 +6,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -24,6 +25,9 @@ namespace {
 using namespace components::layout::vocabulary;
 using fonts::FontSize;
 using MemberRow = FamilySelectMemberRender;
+// The choice row base declares the backing, name and dot.
+template <auto Member>
+constexpr auto memberBase = components::toInherited<MemberRow, Member>;
 
 constexpr double ROW_HEIGHT = 150;
 
@@ -31,12 +35,12 @@ constexpr double ROW_HEIGHT = 150;
 
 const components::layout::Row<MemberRow> MemberRow::kLayout[] = {
     { .name = "tiaowen", .region = "tiaowen", .width = fillWidth(60), .x = 0, .y = 0, .hidden = true,
-        .touchable = true, .bind = to<&MemberRow::_bg> },
+        .touchable = true, .bind = memberBase<&MemberRow::_bg> },
     { .name = "diwen", .region = "diwen", .x = wholeCentredIn("tiaowen"),
         .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c["tiaowen"].height() - c.it().height()) / 2; } },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .hAlign = "left", .width = 300, .height = 80,
         .x = alignLeft("diwen", 10), .y = alignTop("diwen", 10),
-        .bind = to<&MemberRow::_nameTxt> },
+        .bind = memberBase<&MemberRow::_nameTxt> },
     { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .width = 150, .height = 40,
         .x = rightOf("name"), .y = below("tiaowen", 30),
         .bind = to<&MemberRow::_levelTf> },
@@ -44,29 +48,18 @@ const components::layout::Row<MemberRow> MemberRow::kLayout[] = {
         .x = alignLeft("level"), .y = below("level"),
         .bind = to<&MemberRow::_gongxianTf> },
     { .name = "check", .kind = Kind::Custom, .x = rightOf("tiaowen", -150),
-        .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c.it().height()) / 2; }, .bind = to<&MemberRow::_check>,
-        .make = [](MemberRow& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            auto box = runtime::make<components::PointRadioBox>(r._atlas);
-            box->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&r, &MemberRow::touchEventHandle));
-            return box;
-        } },
+        .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c.it().height()) / 2; }, .bind = memberBase<&MemberRow::_check>,
+        .make = choiceCheck },
 };
 
 // Its own touch handling off: a touch on the row does nothing, only the mark reacts.
-FamilySelectMemberRender::FamilySelectMemberRender() : VQListRender(false) {}
+FamilySelectMemberRender::FamilySelectMemberRender() : ChoiceRowBase(false) {}
 
 double FamilySelectMemberRender::height() { return ROW_HEIGHT * ::lumo::common::Constants::uiScale(); }
 
 double FamilySelectMemberRender::width()
 {
     return _bg ? _bg->width() : ::lumo::common::Constants::StageWidth() - 60 * ::lumo::common::Constants::uiScale();
-}
-
-void FamilySelectMemberRender::initialize()
-{
-    VQListRender::initialize();
-    if (!_data.isNullish())
-        createUI();
 }
 
 void FamilySelectMemberRender::createUI()
@@ -97,26 +90,16 @@ void FamilySelectMemberRender::setData(const runtime::Value& value)
 
 // Every move of the selection to a row opens a new quantity pop-up; the number chosen for
 // another member goes, so a cancelled quantity sends nothing.
-void FamilySelectMemberRender::setIsSelected(bool value)
+void FamilySelectMemberRender::selectionChanged(bool selected)
 {
-    if (value == _isSelected)
+    if (!selected)
         return;
-    _isSelected = value;
-    if (_check)
-        _check->setSelected(value);
-    if (value) {
-        if (auto* family = familyData())
-            family->fenpeiNum = 0;
-        common::VQPopUpManager::addPopUp(runtime::make<FamilyFenPeiPop>(), true);
-    }
-    flatten();
+    if (auto* family = familyData())
+        family->fenpeiNum = 0;
+    common::VQPopUpManager::addPopUp(runtime::make<FamilyFenPeiPop>(), true);
 }
 
-void FamilySelectMemberRender::onTouch(engine::events::TouchEvent&)
-{
-    if (auto* list = owner())
-        list->setSelectedIndex(list->selectedIndex() == index() ? -1 : index());
-}
+void FamilySelectMemberRender::onTouch(engine::events::TouchEvent&) { toggleSelection(); }
 
 std::string FamilySelectMemberRender::nameText() const { return _nameTxt ? _nameTxt->text() : ""; }
 

@@ -1,27 +1,14 @@
 #pragma once
 
-#include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::ui::components {
-class PointRadioBox;
-}
+#include "lumo/ui/components/listRender/SelectRowParts.h"
 
 namespace lumo::ui::displays::family::chuangguan {
 
 // A guild member to hand chests to: name, level, contribution and a radio mark. Only the mark
 // takes taps; becoming the list's selection opens the quantity pop-up.
-class FamilySelectMemberRender : public components::VQListRender {
+class FamilySelectMemberRender : public components::listRender::ChoiceRowBase {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family.chuangguan::FamilySelectMemberRender";
 
@@ -30,8 +17,6 @@ public:
 
     void setData(const runtime::Value& value) override;
     using VQListRender::setData;
-    bool isSelected() const override { return _isSelected; }
-    void setIsSelected(bool value) override;
     double height() override;
     double width() override;
 
@@ -39,20 +24,15 @@ public:
     std::string nameText() const;
 
 protected:
-    void initialize() override;
     void onTouch(engine::events::TouchEvent& e) override;
+    void selectionChanged(bool selected) override;
 
 private:
     static const components::layout::Row<FamilySelectMemberRender> kLayout[];
 
-    void createUI();
+    void createUI() override;
 
-    bool _isSelected = false;
-    bool uiCreated = false;
-    runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    components::layout::Handle<engine::display::Image> _bg;
-    components::layout::Handle<engine::text::TextField> _nameTxt, _gongxianTf, _levelTf;
-    components::layout::Handle<components::PointRadioBox> _check;
+    components::layout::Handle<engine::text::TextField> _gongxianTf, _levelTf;
 };
 
 }
