@@ -546,6 +546,18 @@ TEST_F(QuadBatchTest, TheWalkDrawsEachImageWithItsParentsMatrixTimesItsOwn)
         { "faded", [](auto& c) { c.setAlpha(0.5), c.setX(-4.75); } },
         { "at an infinite x", [](auto& c) { c.setX(std::numeric_limits<double>::infinity()); } },
         { "at no number", [](auto& c) { c.setY(std::numeric_limits<double>::quiet_NaN()); } },
+        // Drawn with the matrix as given, not one built again from what it was taken apart
+        // into (whose last bits differ), until a move rebuilds it.
+        { "given a matrix",
+            [](auto& c) {
+                runtime::geom::Matrix given;
+                given.scale(1.3, 0.7);
+                given.rotate(0.5);
+                given.translate(9.1, 2.3);
+                c.setTransformationMatrix(given);
+            } },
+        { "scaled to nothing and back",
+            [](auto& c) { c.setRotation(0.25), c.setScaleY(0), c.setScaleY(1.25), c.setPivotY(3); } },
     };
     // Bit for bit; any two not-a-numbers are alike.
     auto expectAlike = [](const float* actual, const std::vector<float>& expected, const std::string& what) {
