@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numbers>
@@ -97,10 +98,24 @@ public:
         using Double2 = double __attribute__((vector_size(16)));
         Double2 ab, cd;
         if (mRotation != 0) {
-            if (!(mMatrixBuild & kTrigValid))
-                updateRotationTrig();
-            ab = mScaleX * Double2 { mCosine, mSine };
-            cd = mScaleY * Double2 { -mSine, mCosine };
+            Double2 trig;
+            if (mMatrixBuild & kTrigValid) {
+                trig = Double2 { mCosine, mSine };
+            } else {
+                trig = Double2 { std::cos(mRotation), std::sin(mRotation) };
+                // An object turning every frame keeps its sine and cosine in registers, so its
+                // line of them is never written; one that stood still since the last walk
+                // keeps them.
+                if (mMatrixBuild & kTurnedSinceWalk) {
+                    mMatrixBuild &= ~kTurnedSinceWalk;
+                } else {
+                    mCosine = trig[0];
+                    mSine = trig[1];
+                    mMatrixBuild |= kTrigValid;
+                }
+            }
+            ab = mScaleX * Double2 { trig[0], trig[1] };
+            cd = mScaleY * Double2 { -trig[1], trig[0] };
         } else {
             ab = Double2 { mScaleX, 0 };
             cd = Double2 { 0, mScaleY };
@@ -246,6 +261,8 @@ private:
     // and whether mCosine and mSine are those of the present rotation.
     static constexpr uint8_t kUnskewedBuild = 1;
     static constexpr uint8_t kTrigValid = 2;
+    // Turned since the render walk last drew the object.
+    static constexpr uint8_t kTurnedSinceWalk = 4;
     // Switches kept beside the placement, so the render walk reads no other memory for them.
     static constexpr uint8_t kVisible = 1;
     static constexpr uint8_t kScrollVisible = 2;
@@ -347,7 +364,7 @@ private:
     DisplayObjectContainer* mParent = nullptr;
     std::unique_ptr<Cold> mCold;
     mutable uint8_t mMatrixStale = 0;
-    // kUnskewedBuild and kTrigValid.
+    // kUnskewedBuild, kTrigValid and kTurnedSinceWalk.
     mutable uint8_t mMatrixBuild = kUnskewedBuild;
     uint8_t mSwitches = kVisible | kScrollVisible;
 
@@ -405,7 +422,7 @@ inline void DisplayObject::setRotation(double value)
     value = normalizeAngle(value);
     if (changes(mRotation, value)) {
         mRotation = value;
-        mMatrixBuild &= ~kTrigValid;
+        mMatrixBuild = (mMatrixBuild & ~kTrigValid) | kTurnedSinceWalk;
         placementChanged(kRotationStale);
     }
 }
