@@ -546,6 +546,18 @@ TEST_F(QuadBatchTest, TheWalkDrawsEachImageWithItsParentsMatrixTimesItsOwn)
         { "faded", [](auto& c) { c.setAlpha(0.5), c.setX(-4.75); } },
         { "at an infinite x", [](auto& c) { c.setX(std::numeric_limits<double>::infinity()); } },
         { "at no number", [](auto& c) { c.setY(std::numeric_limits<double>::quiet_NaN()); } },
+        // Drawn with the matrix as given, not one built again from what it was taken apart
+        // into (whose last bits differ), until a move rebuilds it.
+        { "given a matrix",
+            [](auto& c) {
+                runtime::geom::Matrix given;
+                given.scale(1.3, 0.7);
+                given.rotate(0.5);
+                given.translate(9.1, 2.3);
+                c.setTransformationMatrix(given);
+            } },
+        { "scaled to nothing and back",
+            [](auto& c) { c.setRotation(0.25), c.setScaleY(0), c.setScaleY(1.25), c.setPivotY(3); } },
     };
     // Bit for bit; any two not-a-numbers are alike.
     auto expectAlike = [](const float* actual, const std::vector<float>& expected, const std::string& what) {
@@ -588,4 +600,57 @@ TEST_F(QuadBatchTest, TheWalkDrawsEachImageWithItsParentsMatrixTimesItsOwn)
                 image->setY(image->y() + 1.5);
         }
     }
+}
+
+// The walk draws a turning image with a sine and cosine it does not keep, and keeps them once
+// the image stands still: every frame, turning, standing or moving again, must draw what an
+// image given the same placement at once draws, whose matrix nothing else has asked for.
+TEST_F(QuadBatchTest, AnImageTurnedEveryFrameThenStillIsDrawnAsOneTurnedAtOnce)
+{
+    struct Frame {
+        const char* what;
+        double rotation, x;
+    };
+    const Frame frames[] = {
+        { "first turn", 0.3, 10 },
+        { "turned again", 0.45, 10 },
+        { "turned a third time", -2.9, 10 },
+        { "standing", -2.9, 10 },
+        { "standing, the angle kept", -2.9, 10 },
+        { "moved without a turn", -2.9, 14.5 },
+        { "turned back to none", 0, 14.5 },
+        { "turned after standing", 1.1, 14.5 },
+    };
+    root().removeChildren(0, -1, true);
+    auto image = addImage(regionA);
+    image->setPivotX(16);
+    image->setScaleY(1.5);
+    for (const Frame& frame : frames) {
+        image->setRotation(frame.rotation);
+        image->setX(frame.x);
+        engine->makeCurrent();
+        support().nextFrame();
+        support().setOrthographicProjection(0, 0, kWidth, kHeight);
+        engine->stage()->render(support(), 1.0);
+        const QuadBatch& batch = support().currentQuadBatch();
+        ASSERT_EQ(batch.numQuads(), 1) << frame.what;
+        Image fresh(regionA);
+        fresh.setPivotX(16);
+        fresh.setScaleY(1.5);
+        fresh.setRotation(frame.rotation);
+        fresh.setX(frame.x);
+        const std::vector<float> expected = copiedMovedAndFaded(fresh, true, fresh.transformationMatrix(), 1.0);
+        const float* raw = batch.vertexData().rawData().data();
+        for (size_t k = 0; k < expected.size(); ++k)
+            EXPECT_EQ(std::bit_cast<uint32_t>(raw[k]), std::bit_cast<uint32_t>(expected[k]))
+                << frame.what << ", number " << k << ": " << raw[k] << " against " << expected[k];
+        support().finishQuadBatch();
+    }
+    // Asked for at last, the kept matrix is the one built at once.
+    Image fresh(regionA);
+    fresh.setPivotX(16);
+    fresh.setScaleY(1.5);
+    fresh.setRotation(1.1);
+    fresh.setX(14.5);
+    EXPECT_TRUE(image->transformationMatrix().equals(fresh.transformationMatrix()));
 }

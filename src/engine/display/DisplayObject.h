@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numbers>
@@ -24,6 +25,10 @@ namespace engine::filters {
 class FragmentFilter;
 }
 
+namespace engine::textures {
+class Texture;
+}
+
 namespace engine::display {
 
 class DisplayObjectContainer;
@@ -32,6 +37,15 @@ class Stage;
 using runtime::geom::Matrix;
 using runtime::geom::Point;
 using runtime::geom::Rectangle;
+
+// The batch form of a quad that is an upright rectangle of one colour with upright texture
+// coordinates: its corners, texture corners and colour. Vertex 0 is (left, top), 1 (right, top),
+// 2 (left, bottom) and 3 (right, bottom), in position and in texture coordinates alike.
+struct QuadRectangle {
+    float left, top, right, bottom;
+    float uLeft, vTop, uRight, vBottom;
+    float red, green, blue, alpha;
+};
 
 // Base of every object in the display tree: placement (position, pivot, scale, skew,
 // rotation), alpha, visibility, touchability and blend mode, with the local matrix built
@@ -73,17 +87,43 @@ public:
             updateTransformationMatrix();
         return mTransformationMatrix;
     }
-    // The same, with the rebuild a moving object needs every frame (a move or a turn of an
-    // object without skew) written in place: for the render walk, which asks every child.
-    [[gnu::always_inline]] const Matrix& transformationMatrixInline() const
+    // The local matrix as the render walk draws with it: the same numbers as
+    // transformationMatrix(), but for an unskewed object whose scale and pivot stand (moving,
+    // turning or still) computed from the placement without reading or storing the cached
+    // matrix, so that the walk reads only the object's first two lines of hot state.
+    [[gnu::always_inline]] Matrix walkMatrix() const
     {
-        if (mMatrixStale != 0) {
-            if ((mMatrixStale & kOrientationStale) == 0 && (mMatrixBuild & kUnskewedBuild))
-                rebuildMovedOrTurned();
-            else
-                updateTransformationMatrix();
+        if ((mMatrixStale & kOrientationStale) != 0 || !(mMatrixBuild & kUnskewedBuild))
+            return transformationMatrix();
+        using Double2 = double __attribute__((vector_size(16)));
+        Double2 ab, cd;
+        if (mRotation != 0) {
+            Double2 trig;
+            if (mMatrixBuild & kTrigValid) {
+                trig = Double2 { mCosine, mSine };
+            } else {
+                trig = Double2 { std::cos(mRotation), std::sin(mRotation) };
+                // An object turning every frame keeps its sine and cosine in registers, so its
+                // line of them is never written; one that stood still since the last walk
+                // keeps them.
+                if (mMatrixBuild & kTurnedSinceWalk) {
+                    mMatrixBuild &= ~kTurnedSinceWalk;
+                } else {
+                    mCosine = trig[0];
+                    mSine = trig[1];
+                    mMatrixBuild |= kTrigValid;
+                }
+            }
+            ab = mScaleX * Double2 { trig[0], trig[1] };
+            cd = mScaleY * Double2 { -trig[1], trig[0] };
+        } else {
+            ab = Double2 { mScaleX, 0 };
+            cd = Double2 { 0, mScaleY };
         }
-        return mTransformationMatrix;
+        Double2 t { mX, mY };
+        if (mPivotX != 0 || mPivotY != 0)
+            t = t - ab * mPivotX - cd * mPivotY;
+        return Matrix(ab[0], ab[1], cd[0], cd[1], t[0], t[1]);
     }
     // Copies the matrix and decomposes it into position, scale, skew and rotation.
     virtual void setTransformationMatrix(const Matrix& matrix);
@@ -221,6 +261,8 @@ private:
     // and whether mCosine and mSine are those of the present rotation.
     static constexpr uint8_t kUnskewedBuild = 1;
     static constexpr uint8_t kTrigValid = 2;
+    // Turned since the render walk last drew the object.
+    static constexpr uint8_t kTurnedSinceWalk = 4;
     // Switches kept beside the placement, so the render walk reads no other memory for them.
     static constexpr uint8_t kVisible = 1;
     static constexpr uint8_t kScrollVisible = 2;
@@ -314,20 +356,21 @@ private:
     void setSkew(double& stored, double value);
 
     // The object starts on a cache line of its own. Its first line holds the bases' fields and
-    // the two pointers below, which neither the render walk nor a moving object's setters read;
-    // the next three hold all they read: the switches, the placement and alpha (one line, all
-    // a moving, turning or fading object's setters write), the matrix, and a quad's batch form
-    // with its texture.
+    // the two pointers below, which neither the render walk nor a moving object's setters read.
+    // The next two hold all the walk reads of a quad that is unskewed and not turned: the
+    // switches, the placement and alpha (one line, all a moving, turning or fading object's
+    // setters write), then a quad's batch form and texture. The fourth holds the cached matrix
+    // and the rotation's sine and cosine, read only for a turned or skewed object.
     DisplayObjectContainer* mParent = nullptr;
     std::unique_ptr<Cold> mCold;
     mutable uint8_t mMatrixStale = 0;
-    // kUnskewedBuild and kTrigValid.
+    // kUnskewedBuild, kTrigValid and kTurnedSinceWalk.
     mutable uint8_t mMatrixBuild = kUnskewedBuild;
     uint8_t mSwitches = kVisible | kScrollVisible;
 
 protected:
     // A byte of a subclass's own (a quad's switches), kept here beside the object's so that all
-    // the walk reads of a quad fits those three lines.
+    // the walk reads of a quad fits those two lines.
     uint8_t mSubclassSwitches = 0;
 
 private:
@@ -340,6 +383,15 @@ private:
     double mScaleY = 1;
     double mPivotX = 0;
     double mPivotY = 0;
+
+protected:
+    // A quad's batch form when it is a rectangle, and the texture it shows (held by the quad;
+    // null for a plain quad): here rather than in Quad so that they share the placement's line
+    // pair. Other objects leave them unused.
+    QuadRectangle mQuadRectangle {};
+    const textures::Texture* mQuadTexture = nullptr;
+
+private:
     mutable Matrix mTransformationMatrix;
     // Kept while the rotation stands: an object that only scales or moves its pivot rebuilds
     // its matrix without them.
@@ -370,7 +422,7 @@ inline void DisplayObject::setRotation(double value)
     value = normalizeAngle(value);
     if (changes(mRotation, value)) {
         mRotation = value;
-        mMatrixBuild &= ~kTrigValid;
+        mMatrixBuild = (mMatrixBuild & ~kTrigValid) | kTurnedSinceWalk;
         placementChanged(kRotationStale);
     }
 }

@@ -35,13 +35,13 @@ std::vector<Ref<DisplayObject>>& broadcastListeners()
 constexpr size_t kPrefetchAhead = 24;
 
 // Asks for the fields an image's drawing reads: the object starts on a line of its own, and
-// they fill the three after the first, which holds what the walk does not read.
+// they fill the two after the first, which holds what the walk does not read. The line after
+// them, the matrix and the rotation's sine and cosine, is read only of a turned object.
 void prefetchObject(const DisplayObject* object)
 {
     const char* start = reinterpret_cast<const char*>(object);
     __builtin_prefetch(start + 64);
     __builtin_prefetch(start + 128);
-    __builtin_prefetch(start + 192);
 }
 
 // Whether the matrix only translates.
@@ -325,7 +325,7 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         if (child->drawnAsShownPlainQuad()) {
             // The product stays with the walk; a quad changes neither the blend mode nor the
             // matrix, so nothing is restored after it.
-            const Matrix& local = child->transformationMatrixInline();
+            const Matrix local = child->walkMatrix();
             Matrix childModelView;
             if (!parentOnlyMoves || !movedProduct(parentMatrix, local, childModelView))
                 childModelView = MatrixUtil::product(parentMatrix, local);

@@ -36,22 +36,22 @@ Rectangle frameOf(const runtime::Ref<textures::Texture>& texture)
 Image::Image(runtime::Ref<textures::Texture> texture)
     : Quad(frameOf(texture).width, frameOf(texture).height, 0xFFFFFF, requireTexture(texture)->premultipliedAlpha())
 {
-    mTexture = std::move(texture);
+    holdTexture(std::move(texture));
     setSmoothingName(bilinear());
     mVertexData.setTexCoords(0, 0, 0);
     mVertexData.setTexCoords(1, 1, 0);
     mVertexData.setTexCoords(2, 0, 1);
     mVertexData.setTexCoords(3, 1, 1);
-    mTexture->addImage(this);
-    mFirstTexture = mTexture;
+    heldTexture()->addImage(this);
+    mFirstTexture = heldTexture();
 }
 
 Image::~Image()
 {
     if (auto first = mFirstTexture.lock())
         first->forgetImage(this);
-    if (mTexture)
-        mTexture->forgetImage(this);
+    if (heldTexture())
+        heldTexture()->forgetImage(this);
 }
 
 runtime::Ref<Image> Image::fromBitmap(const runtime::Ref<runtime::display::Bitmap>& bitmap, bool generateMipMaps,
@@ -65,7 +65,7 @@ void Image::dispose()
     if (!mDisposed) {
         mDisposed = true;
         // Held for the call: the texture may dispose itself when its count reaches zero.
-        runtime::Ref<textures::Texture> current = mTexture;
+        runtime::Ref<textures::Texture> current = heldTexture();
         current->removeImage(this);
     }
     Quad::dispose();
@@ -75,7 +75,7 @@ const utils::VertexData& Image::adjustedVertexData() const
 {
     static utils::VertexData adjusted(4);
     mVertexData.copyTo(adjusted);
-    mTexture->adjustVertexData(adjusted, 0, 4);
+    heldTexture()->adjustVertexData(adjusted, 0, 4);
     return adjusted;
 }
 
@@ -92,7 +92,7 @@ void Image::updateBatchVertices(BatchVertices& target)
 
 void Image::readjustSize()
 {
-    const Rectangle frame = mTexture->frame();
+    const Rectangle frame = heldTexture()->frame();
     mVertexData.setPosition(0, 0, 0);
     mVertexData.setPosition(1, frame.width, 0);
     mVertexData.setPosition(2, 0, frame.height);
@@ -116,12 +116,12 @@ Point Image::getTexCoords(int32_t vertexID) const
 void Image::setTexture(const runtime::Ref<textures::Texture>& value)
 {
     requireTexture(value);
-    if (value == mTexture)
+    if (value == heldTexture())
         return;
     const runtime::Ref<textures::Texture> first = mFirstTexture.lock();
-    if (mTexture != first)
-        mTexture->forgetImage(this);
-    mTexture = value;
+    if (heldTexture() != first)
+        heldTexture()->forgetImage(this);
+    holdTexture(value);
     if (value != first && !mDisposed)
         value->addImage(this);
     mVertexData.setPremultipliedAlpha(value->premultipliedAlpha(), true);

@@ -40,7 +40,7 @@ public:
     void readjustSize();
     void setTexCoords(int32_t vertexID, const Point& coords);
     Point getTexCoords(int32_t vertexID) const;
-    const runtime::Ref<textures::Texture>& texture() const { return mTexture; }
+    const runtime::Ref<textures::Texture>& texture() const { return heldTexture(); }
     // The size stays until readjustSize.
     void setTexture(const runtime::Ref<textures::Texture>& value);
     const std::string& smoothing() const { return smoothingName().str(); }

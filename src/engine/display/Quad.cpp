@@ -110,7 +110,7 @@ void Quad::updateBatchForm()
         constexpr int kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
         const float* v0 = full.data();
         const float* v3 = v0 + 3 * kStride;
-        mBatchRectangle = { v0[0], v0[1], v3[0], v3[1], v0[6], v0[7], v3[6], v3[7], v0[2], v0[3], v0[4], v0[5] };
+        mQuadRectangle = { v0[0], v0[1], v3[0], v3[1], v0[6], v0[7], v3[6], v3[7], v0[2], v0[3], v0[4], v0[5] };
         return;
     }
     if (!mBatchVertices)

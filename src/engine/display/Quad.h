@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/utils/VertexData.h"
@@ -41,13 +42,8 @@ public:
     using BatchVertices = std::array<float, 4 * utils::VertexData::ELEMENTS_PER_VERTEX>;
     // Most quads are an upright rectangle of one colour whose texture coordinates are upright
     // too: kept as its corners and its colour, they take less than half the memory the render
-    // walk reads for every quad. Vertex 0 is (left, top), 1 (right, top), 2 (left, bottom) and
-    // 3 (right, bottom), in position and in texture coordinates alike.
-    struct BatchRectangle {
-        float left, top, right, bottom;
-        float uLeft, vTop, uRight, vBottom;
-        float red, green, blue, alpha;
-    };
+    // walk reads for every quad.
+    using BatchRectangle = QuadRectangle;
     // Brings the batch form up to date; then a rectangle gives batchRectangle(), any other
     // quad batchVertices().
     bool batchFormIsRectangle()
@@ -56,7 +52,7 @@ public:
             updateBatchForm();
         return (mSubclassSwitches & kBatchRectangle) != 0;
     }
-    const BatchRectangle& batchRectangle() const { return mBatchRectangle; }
+    const BatchRectangle& batchRectangle() const { return mQuadRectangle; }
     const BatchVertices& batchVertices() const { return *mBatchVertices; }
     // Whether the shader needs per-vertex colour: a vertex is not opaque white, or the quad is
     // faded.
@@ -99,15 +95,18 @@ private:
 
     void updateBatchForm();
 
-    // What the render walk reads of a quad beyond the display object's lines ends the third of
-    // them: the vertices in their batch form, then the texture's pointer (an image's; none for a
-    // plain quad), whose count, beyond, is read only when a batch takes the texture.
-    BatchRectangle mBatchRectangle {};
-
 protected:
-    runtime::Ref<textures::Texture> mTexture;
+    // The texture shown (an image's; none for a plain quad). Set only here, which keeps the
+    // walk's copy of its address beside the placement.
+    const runtime::Ref<textures::Texture>& heldTexture() const { return mTexture; }
+    void holdTexture(runtime::Ref<textures::Texture> texture)
+    {
+        mTexture = std::move(texture);
+        mQuadTexture = mTexture.get();
+    }
 
 private:
+    runtime::Ref<textures::Texture> mTexture;
     // Only for a quad that is not such a rectangle; kept once made.
     std::unique_ptr<BatchVertices> mBatchVertices;
 

@@ -246,7 +246,7 @@ private:
     // Most quads join the batch being filled; the support's own path starts the next one.
     QuadBatch& batch = support.currentQuadBatch();
     const utils::InternedName smoothing = smoothingName();
-    if (batch.joins(mTexture.get(), smoothing, support.blendModeName())) {
+    if (batch.joins(mQuadTexture, smoothing, support.blendModeName())) {
         batch.takeTint(tinted(), parentAlpha);
         batch.appendQuad(*this, modelView, parentAlpha * alpha());
     } else {
