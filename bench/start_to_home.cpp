@@ -220,17 +220,25 @@ int main()
 
     // The first unpack's span (its first file written to its exchange) and the time all
     // commits waited for their sync, so that a slow run shows whether the disk took it.
-    std::atomic<int64_t> firstWrite {0}, unpackEnd {0}, syncStart {0}, syncTotal {0};
+    std::atomic<int64_t> firstWrite {0}, lastWrite {0}, unpackEnd {0}, syncStart {0}, firstSync {0}, syncTotal {0};
+    // Loop turns, so that the unpack's frames show apart from what each frame cost.
+    std::atomic<long> frame {0}, firstWriteFrame {-1}, unpackEndFrame {-1};
     auto stamp = [] { return int64_t(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count()); };
     lumo::welcome::ResourceStaging::setStepHook([&](std::string_view step) {
         int64_t none = 0;
         if (step == "write") {
-            firstWrite.compare_exchange_strong(none, stamp());
+            int64_t now = stamp();
+            if (firstWrite.compare_exchange_strong(none, now))
+                firstWriteFrame = frame.load();
+            if (!unpackEnd)
+                lastWrite = now;
         } else if (step == "sync") {
             syncStart = stamp();
+            firstSync.compare_exchange_strong(none, syncStart.load());
         } else if (step == "exchange" && syncStart) {
             syncTotal += stamp() - syncStart.exchange(0);
-            unpackEnd.compare_exchange_strong(none, stamp());
+            if (unpackEnd.compare_exchange_strong(none, stamp()))
+                unpackEndFrame = frame.load();
         }
     });
 
@@ -272,6 +280,7 @@ int main()
         last = loop.now();
         loop.runFrames(1);
         ++frames;
+        ++frame;
     }
     const double wallMs = msSince(wallStart);
     const double peakMb = peakResidentMb();
@@ -280,6 +289,12 @@ int main()
     lumo::welcome::ResourceStaging::setStepHook(nullptr);
     const double unpackMs = firstWrite && unpackEnd ? double(unpackEnd - firstWrite) / 1000 : -1;
     const double syncMs = double(syncTotal) / 1000;
+    // Where the first unpack's time goes: its files written, then the reader's last steps
+    // until the commit began, then the commit.
+    auto span = [&](const std::atomic<int64_t>& from, const std::atomic<int64_t>& to) {
+        return from && to ? double(to - from) / 1000 : -1.0;
+    };
+    const double writtenMs = span(firstWrite, lastWrite), deliveredMs = span(lastWrite, firstSync), committedMs = span(firstSync, unpackEnd);
 
     size_t entries = 0;
     double bytes = 0;
@@ -296,6 +311,8 @@ int main()
     }
     std::printf("archive: %zu entries, %.1f MB; the pack unpacks to %.1f MB\n", entries, bytes / 1e6,
         treeMb(fs::path(LUMO_RESPACK_DIR) / "unpacked"));
+    std::printf("unpack: written_ms=%.0f then delivered_ms=%.0f then committed_ms=%.0f; first_unpack_frames=%ld\n", writtenMs,
+        deliveredMs, committedMs, firstWriteFrame >= 0 && unpackEndFrame >= 0 ? unpackEndFrame - firstWriteFrame : -1L);
     std::printf("unpack: first_unpack_ms=%.0f sync_ms=%.0f (the first unpack to its exchange; every commit's sync)\n", unpackMs, syncMs);
     std::printf("start_to_home: wall_ms=%.0f sim_ms=%.0f frames=%ld draw_ms=%.0f inflate_ms=%.0f ratio=%.2f peak_rss_mb=%.0f\n", wallMs,
         simMs, frames, drawMs, inflateMs, (wallMs - drawMs) / inflateMs, peakMb);

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "com/zipreader/ZipFileReader.h"
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "lumo/endtoend/LayoutCheck.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
@@ -415,16 +416,16 @@ void putLe(std::string& bytes, size_t at, uint32_t value, int size)
         bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xFF);
 }
 
-// The pack's archive with `megabytes` of deflated filler appended under its resource folder,
-// in entries of 16 KB: the first-run unpack then takes more steps, so longer on the game clock
-// (a step takes as many written entries as it may, whatever their bytes). The archive's
-// entries stay where they are; the filler's go between them and the central directory.
-std::string paddedArchive(const std::string& archive, int megabytes)
+// The pack's archive with `entries` of deflated filler appended under its resource folder,
+// 1 KB each: the first-run unpack then takes more steps, so longer on the game clock (a step
+// takes as many written entries as it may, whatever their bytes). The archive's entries stay
+// where they are; the filler's go between them and the central directory.
+std::string paddedArchive(const std::string& archive, int entries)
 {
     testing_support::ZipBuilder filler;
     uint32_t seed = 12345;
-    for (int i = 0; i < megabytes * 64; ++i) {
-        std::string content(1 << 14, '\0');
+    for (int i = 0; i < entries; ++i) {
+        std::string content(1 << 10, '\0');
         for (char& c : content) {
             seed = seed * 1664525u + 1013904223u;
             c = static_cast<char>(seed >> 29);
@@ -453,8 +454,8 @@ std::string paddedArchive(const std::string& archive, int megabytes)
 
 // The first-run unpack runs while frames go on, so a bigger pack brings the login, the home and
 // the fight later on the game clock; the fight's pictures must not move with it. The scenario
-// plays on the built pack and on one padded with 16 MB against the same goldens, and its first
-// fight picture comes later on the padded one.
+// plays on the built pack and on one padded with four steps of entries against the same
+// goldens, and its first fight picture comes later on the padded one.
 TEST_F(EndToEndTest, TheFightsPicturesDoNotMoveWithThePacksSize)
 {
     auto firstShotAt = [this](double& at) {
@@ -472,7 +473,8 @@ TEST_F(EndToEndTest, TheFightsPicturesDoNotMoveWithThePacksSize)
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(testing_support::respackPath("app/appConfig.json"), folder + "/appConfig.json");
     testing_support::TempDir::write(folder + "/vqResources.zip",
-        paddedArchive(testing_support::TempDir::read(testing_support::respackPath("app/vqResources.zip")), 16));
+        paddedArchive(testing_support::TempDir::read(testing_support::respackPath("app/vqResources.zip")),
+            4 * int(com::zipreader::ZipFileReader::STEP_WRITTEN_ENTRIES)));
     startAfresh(folder);
     ASSERT_EQ(play("battle-playback.json", firstShotAt(padded)), "");
     EXPECT_GT(padded, plain) << "the padding did not move the unpack's end";

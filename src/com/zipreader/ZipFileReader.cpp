@@ -68,9 +68,12 @@ struct ZipFileReader::Job {
 class ZipFileReader::Workers {
 public:
     // Wider than a step's entries, so that a step of small entries seldom waits for a worker
-    // nor wakes one; entries that keep their content are bounded by bytes as well.
+    // nor wakes one; entries that keep their content are bounded by bytes as well. Entries
+    // written to their outputs keep nothing: their window is two written steps, so the
+    // workers unpack a whole pack of small files while the first step is still to come.
     static constexpr size_t MAX_AHEAD = 4 * STEP_ENTRIES;
     static constexpr uint64_t MAX_AHEAD_BYTES = 32u << 20;
+    static constexpr size_t MAX_AHEAD_WRITTEN = 2 * STEP_WRITTEN_ENTRIES;
     // Creating and writing files is mostly system calls, which overlap across threads; one
     // core is left to the loop's thread.
     static constexpr unsigned MAX_THREADS = 7;
@@ -116,11 +119,16 @@ public:
             else
                 mDone.wait(lock);
         }
-        --mAhead;
-        mAheadBytes -= job.kept();
+        bool halfEmpty;
+        if (job.streamed) {
+            halfEmpty = --mAheadWritten <= MAX_AHEAD_WRITTEN / 2;
+        } else {
+            halfEmpty = --mAhead <= MAX_AHEAD / 2;
+            mAheadBytes -= job.kept();
+        }
         // Waking a thread can cost the caller its time slice on a busy machine, so the window
         // is refilled in halves: the workers are woken once it is half empty.
-        if (mAhead <= MAX_AHEAD / 2 && canStart()) {
+        if (halfEmpty && canStart()) {
             lock.unlock();
             mWork.notify_all();
         }
@@ -159,7 +167,10 @@ private:
     {
         if (mQueued.empty())
             return false;
-        return mAhead == 0 || (mAhead < MAX_AHEAD && mAheadBytes + mQueued.front()->kept() <= MAX_AHEAD_BYTES);
+        const Job& next = *mQueued.front();
+        if (next.streamed)
+            return mAheadWritten < MAX_AHEAD_WRITTEN;
+        return mAhead == 0 || (mAhead < MAX_AHEAD && mAheadBytes + next.kept() <= MAX_AHEAD_BYTES);
     }
 
     void run()
@@ -182,8 +193,12 @@ private:
         taken = std::move(*at);
         mQueued.erase(at);
         taken->state = Job::State::Working;
-        ++mAhead;
-        mAheadBytes += taken->kept();
+        if (taken->streamed) {
+            ++mAheadWritten;
+        } else {
+            ++mAhead;
+            mAheadBytes += taken->kept();
+        }
         bool more = canStart();
         lock.unlock();
         if (more)
@@ -224,6 +239,7 @@ private:
     std::deque<std::shared_ptr<Job>> mQueued;
     size_t mAhead = 0;
     uint64_t mAheadBytes = 0;
+    size_t mAheadWritten = 0;
     bool mStopping = false;
     std::atomic<bool> mStopRequested = false;
     std::vector<std::thread> mThreads;
@@ -823,18 +839,18 @@ void ZipFileReader::unzipAsyncTimeout()
 {
     auto started = std::chrono::steady_clock::now();
     bool realClock = !runtime::MainLoop::instance().manualClock();
-    size_t bytes = 0;
-    size_t delivered = 0;
+    StepLoad load;
+    bool first = true;
     while (!_unzipStack.empty()) {
-        if (delivered > 0) {
-            if (delivered >= STEP_ENTRIES || bytes >= STEP_BYTES)
+        if (!first) {
+            if (load.entries >= STEP_ENTRIES || load.written >= STEP_WRITTEN_ENTRIES || load.bytes >= STEP_BYTES)
                 break;
             if (realClock && std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() >= STEP_SLICE)
                 break;
         }
-        if (!deliverNext(bytes))
+        first = false;
+        if (!deliverNext(load))
             return;
-        ++delivered;
         if (mClosed)
             return;
     }
@@ -843,7 +859,7 @@ void ZipFileReader::unzipAsyncTimeout()
 }
 
 // False when the run ended on an error.
-bool ZipFileReader::deliverNext(size_t& bytes)
+bool ZipFileReader::deliverNext(StepLoad& load)
 {
     Pending next = std::move(_unzipStack.front());
     _unzipStack.pop_front();
@@ -873,10 +889,14 @@ bool ZipFileReader::deliverNext(size_t& bytes)
         fail({ runtime::events::IOErrorEvent::IO_ERROR, error.what() });
         return false;
     }
-    // The step's bytes bound what the loop itself inflates, writes or hands over; an entry a
-    // worker wrote costs the step only its wait, which the step's time bounds.
-    if (!next.job || next.job->writeAtStep || !mWriter)
-        bytes += next.entry->getUncompressSize();
+    // The step's bytes and entries bound what the loop itself inflates, writes or hands over;
+    // an entry a worker wrote costs the step only its wait, which the step's time bounds.
+    if (!next.job || next.job->writeAtStep || !mWriter) {
+        load.bytes += next.entry->getUncompressSize();
+        ++load.entries;
+    } else {
+        ++load.written;
+    }
     ZipEvent event(ZipEvent::ZIP_DATA_UNCOMPRESS);
     event.setEntry(next.entry);
     event.setData(std::move(data));

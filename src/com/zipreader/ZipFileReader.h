@@ -41,6 +41,9 @@ public:
     // What one step may deliver beyond its first entry: the pacing bounds the time a step
     // holds the loop, not the entries, so many small entries do not take a step each.
     static constexpr size_t STEP_ENTRIES = 256;
+    // Entries a worker already wrote cost a step only their events: a step takes this many
+    // of them, so that a pack of thousands of small files is not delivered a frame at a time.
+    static constexpr size_t STEP_WRITTEN_ENTRIES = 4096;
     static constexpr size_t STEP_BYTES = size_t(1) << 20;
     static constexpr double STEP_SLICE = 8;
     using EntryList = std::vector<runtime::Ref<ZipEntry>>;
@@ -118,7 +121,13 @@ private:
     runtime::Ref<runtime::utils::ByteArray> extract(const ZipEntry& entry);
     void execUnzip(double delay);
     void unzipAsyncTimeout();
-    bool deliverNext(size_t& bytes);
+    // What a step delivered so far, for its bounds.
+    struct StepLoad {
+        size_t bytes = 0;
+        size_t entries = 0;
+        size_t written = 0;
+    };
+    bool deliverNext(StepLoad& load);
     void stopWorkers();
     bool clashes(std::string_view name, bool isDirectory);
     void fail(const Failure& failure);

@@ -489,6 +489,35 @@ TEST_F(ZipReaderTest, WrittenEntriesAreBoundedByTheStepsEntriesNotItsBytes)
     EXPECT_EQ(written, (std::map<std::string, size_t> { { "e0", full.size() }, { "e1", full.size() }, { "e2", full.size() } }));
 }
 
+// Entries a worker writes keep nothing, so the workers write a pack of thousands of small
+// files (more than the entries that keep their content may run ahead) during the first
+// second, and its first step delivers a written step's worth of them at once.
+TEST_F(ZipReaderTest, WorkersWriteAWholePackOfSmallFilesBeforeTheFirstStepWhichDeliversThemTogether)
+{
+    const size_t count = ZipFileReader::STEP_WRITTEN_ENTRIES + 9;
+    ZipBuilder z;
+    for (size_t i = 0; i < count; ++i)
+        z.add("d" + std::to_string(i % 7) + "/e" + std::to_string(i), "content " + std::to_string(i));
+    auto reader = openArchive(z.build());
+    auto entries = reader->getEntries();
+    std::atomic<size_t> written = 0;
+    reader->setEntryWriter(ZipFileReader::wholeEntries([&](const std::string&, bool, std::span<const uint8_t>) { ++written; }));
+    std::map<int32_t, size_t> seen;
+    int32_t start = runtime::utils::getTimer();
+    reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&] { ++seen[runtime::utils::getTimer() - start]; }));
+    for (auto& e : *entries)
+        reader->unzipAsync(e);
+    // No step has come yet; the workers alone write, on the wall clock.
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (written < count && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(written, count);
+    EXPECT_TRUE(seen.empty());
+    loop().advance(1100);
+    EXPECT_EQ((std::vector<std::pair<int32_t, size_t>>(seen.begin(), seen.end())),
+        (std::vector<std::pair<int32_t, size_t>> { { 1000, ZipFileReader::STEP_WRITTEN_ENTRIES }, { 1010, 9 } }));
+}
+
 TEST_F(ZipReaderTest, ClosingStopsTheRunAndDroppingTheReaderCancelsItsStep)
 {
     ZipBuilder z;
@@ -638,11 +667,11 @@ TEST_F(ZipReaderTest, ClashingNamesAreWrittenInQueueOrder)
 // Closing waits for the entries in hand: no write runs or starts once close() returned.
 TEST_F(ZipReaderTest, NoWriteRunsAfterClose)
 {
-    // Far more entries than two steps deliver and the workers may run ahead of them.
-    const int count = 8 * int(ZipFileReader::STEP_ENTRIES);
+    // Far more entries than the first step delivers and the workers may run ahead of it.
+    const int count = 4 * int(ZipFileReader::STEP_WRITTEN_ENTRIES);
     ZipBuilder z;
     for (int i = 0; i < count; ++i)
-        z.add("e" + std::to_string(i), big(2000, char('a' + i % 26)));
+        z.add("e" + std::to_string(i), big(200, char('a' + i % 26)));
     auto reader = openArchive(z.build());
     auto entries = reader->getEntries();
     std::atomic<int> writes = 0;
@@ -656,7 +685,7 @@ TEST_F(ZipReaderTest, NoWriteRunsAfterClose)
     reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&] { ++delivered; }));
     for (auto& e : *entries)
         reader->unzipAsync(e);
-    loop().advance(1020);
+    loop().advance(1000);
     int deliveredAtClose = delivered;
     EXPECT_GT(deliveredAtClose, 0);
     reader->close();
