@@ -413,24 +413,15 @@ private:
         }
     }
 
-    // Empties `batch`, closing its descriptors; the first error text, or an empty one.
+    // Empties `batch`, closing its descriptors; the first error text, or an empty one. File by
+    // file even for a backlog: a sync of the whole file system waits for every other writer's
+    // data too (59 s once beside a loaded disk, against 4.8 s for 3,000 files one by one).
     std::string syncBatch(std::deque<Item>& batch) const
     {
         std::string error;
-        if (batch.size() >= BACKLOG) {
-            int fd = ::open(mStaging.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd < 0 || ::syncfs(fd) != 0)
-                error = "Error #2038: File I/O Error. sync " + mStaging + ": " + std::strerror(errno);
-            if (fd >= 0)
-                ::close(fd);
-            for (auto& item : batch)
-                if (item.fd >= 0 && ::close(item.fd) != 0 && error.empty())
-                    error = "Error #2038: File I/O Error. sync " + mStaging + "/" + item.relative + ": " + std::strerror(errno);
-        } else {
-            for (auto& item : batch)
-                if (std::string failed = syncOne(item); error.empty())
-                    error = std::move(failed);
-        }
+        for (auto& item : batch)
+            if (std::string failed = syncOne(item); error.empty())
+                error = std::move(failed);
         batch.clear();
         return error;
     }
