@@ -1,39 +1,19 @@
 #pragma once
 
-#include "lumo/ui/components/VQPopupWindow.h"
-#include "lumo/ui/components/layout/Handle.h"
-#include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::net::data::banghui {
-class BangEvents;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-}
+#include "lumo/ui/displays/family/FamilyRecordWindow.h"
 
 namespace lumo::ui::displays::family {
 
 // The guild members' duel record, as record rows.
-class FamilyCaiQuanZhanJiPopWindow : public components::VQPopupWindow {
+class FamilyCaiQuanZhanJiPopWindow : public FamilyRecordWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyCaiQuanZhanJiPopWindow";
 
     explicit FamilyCaiQuanZhanJiPopWindow(runtime::Ref<net::data::banghui::BangEvents> events);
     std::string className() const override { return NAME; }
 
-    void onClick();
-    const components::layout::Handle<components::VQList>& list() const { return _list; }
-
-protected:
-    void configUI() override;
-
 private:
-    static const components::layout::Row<FamilyCaiQuanZhanJiPopWindow> kLayout[];
-
-    runtime::Ref<net::data::banghui::BangEvents> _evtInfos;
-    components::layout::Handle<components::VQButton> _btnOk;
-    components::layout::Handle<components::VQList> _list;
+    static const Row kLayout[];
 };
 
 }

@@ -43,8 +43,11 @@ const components::layout::Row<FamilyMemberPage> FamilyMemberPage::kLayout[] = {
     { .name = "h4", .kind = Kind::Text, .text = "竞技排名", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
         .hAlign = "center", .width = wideColumn, .height = 45, .x = [](const Ctx& c) { return 120 * c.u + wideColumn(c) + 2 * narrowColumn(c); },
         .y = alignTop("title", 120) },
+    // Over the contribution column itself: at the place of the rows' plan its box began inside
+    // the arena rank's, and the two heads' words met.
     { .name = "h5", .kind = Kind::Text, .text = "贡献", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
-        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * wideColumn(c) + 2 * narrowColumn(c); }, .y = alignTop("title", 120) },
+        .width = memberColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 4 * memberColumn(c) + 40 * c.u; },
+        .y = alignTop("title", 120) },
     { .name = "line", .region = "line", .x = wholeCentred, .y = alignTop("title", 165) },
     { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.B - (c["title"].y() + 230 * c.u); }, .x = 0,

@@ -82,6 +82,9 @@ public:
     Handle<engine::text::TextField> _role2Name;
     Handle<components::VQIconLabel> _role1Hp;
     Handle<components::VQIconLabel> _role2Hp;
+    // A ground a row style may lay under each HP where the strip's band does not suit its colour.
+    Handle<engine::display::Image> _role1HpGround;
+    Handle<engine::display::Image> _role2HpGround;
 
     static const runtime::PropertyTable& staticPropertyTable();
     const runtime::PropertyTable& propertyTable() const override { return staticPropertyTable(); }

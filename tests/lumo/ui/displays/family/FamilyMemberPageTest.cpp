@@ -108,6 +108,43 @@ TEST_F(FamilyMemberPage, ListsThePlayerFirstThenTheOthersAsReceived)
     EXPECT_TRUE(shown->cells().empty());
 }
 
+// A text child of `parent` showing `text`, and where its words are drawn on the stage.
+runtime::Ref<engine::text::TextField> textOf(engine::display::DisplayObjectContainer& parent, const std::string& text)
+{
+    for (int32_t i = 0; i < parent.numChildren(); ++i)
+        if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(parent.getChildAt(i)); field && field->text() == text)
+            return field;
+    return nullptr;
+}
+runtime::geom::Rectangle drawnOnStage(engine::text::TextField& field)
+{
+    auto drawn = field.textBounds();
+    const auto box = field.getBounds(field.stage());
+    drawn.x += box.x;
+    drawn.y += box.y;
+    return drawn;
+}
+
+TEST_F(FamilyMemberPage, TheColumnHeadsStandApartAndTheLastOverItsColumn)
+{
+    auto shown = openMembers();
+    ASSERT_TRUE(shown);
+    std::vector<runtime::geom::Rectangle> heads;
+    for (const char* text : { "成员", "职务", "级别", "竞技排名", "贡献" }) {
+        auto field = textOf(*shown, text);
+        ASSERT_TRUE(field) << text;
+        heads.push_back(drawnOnStage(*field));
+    }
+    for (size_t i = 0; i + 1 < heads.size(); ++i)
+        EXPECT_LT(heads[i].x + heads[i].width, heads[i + 1].x) << "head " << i + 1 << " meets the next";
+    auto row = cellOf(*shown, "老船长");
+    ASSERT_TRUE(row);
+    auto contribution = textOf(*row, "3200");
+    ASSERT_TRUE(contribution);
+    const auto column = drawnOnStage(*contribution);
+    EXPECT_NEAR(heads[4].x + heads[4].width / 2, column.x + column.width / 2, 1.0);
+}
+
 TEST_F(FamilyMemberPage, ATapOpensOneRowUnlessItMovedMoreThanTenSideways)
 {
     auto shown = openMembers();

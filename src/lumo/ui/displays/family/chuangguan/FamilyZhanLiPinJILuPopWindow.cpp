@@ -1,13 +1,10 @@
 #include "lumo/ui/displays/family/chuangguan/FamilyZhanLiPinJILuPopWindow.h"
 
-#include "lumo/net/data/banghui/BangEvent.h"
-#include "lumo/net/data/banghui/BangEvents.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/family/FamilyEventsInfoRender.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
 
@@ -20,11 +17,11 @@ using RecordWindow = FamilyZhanLiPinJILuPopWindow;
 
 }
 
-const components::layout::Row<RecordWindow> RecordWindow::kLayout[] = {
+const FamilyRecordWindow::Row RecordWindow::kLayout[] = {
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok",
-        .x = [](const Ctx& c) { return halved(c.owner<RecordWindow>().width() - 215 * c.u) - 15 * c.u; },
-        .y = topFromBottom(107, owner), .tap = &RecordWindow::onClick,
+        .x = [](const Ctx& c) { return halved(c.owner<FamilyRecordWindow>().width() - 215 * c.u) - 15 * c.u; },
+        .y = topFromBottom(107, owner), .tap = &FamilyRecordWindow::onClick,
         .bind = to<&RecordWindow::_btnOk> },
     { .name = "list", .kind = Kind::List, .width = fillWidth(50),
         .height = heightOf(owner, -200),
@@ -33,21 +30,8 @@ const components::layout::Row<RecordWindow> RecordWindow::kLayout[] = {
 };
 
 FamilyZhanLiPinJILuPopWindow::FamilyZhanLiPinJILuPopWindow(runtime::Ref<net::data::banghui::BangEvents> events)
-    : VQPopupWindow(true, 0)
-    , _evtInfos(events ? std::move(events) : runtime::make<net::data::banghui::BangEvents>())
+    : FamilyRecordWindow(std::move(events), "分配记录", kLayout)
 {
 }
-
-void FamilyZhanLiPinJILuPopWindow::configUI()
-{
-    VQPopupWindow::configUI();
-    setTitle("分配记录");
-    setTitleColor(0xFFFFFE);
-    components::layout::build(*this, kLayout);
-    if (_list)
-        FamilyEventsInfoRender::showRecords(*_list, _evtInfos->events);
-}
-
-void FamilyZhanLiPinJILuPopWindow::onClick() { closeWindow(); }
 
 }

@@ -43,10 +43,14 @@ DisplayRef head(const Ctx& c, int side)
 
 }
 
-// Only the faces slide; a side-1 fighter without a face draws its name and HP only.
+// Only the faces slide; a side-1 fighter without a face draws its name and HP only. The
+// guild's brown HP gets a light ground of its own: the strip's band is dark for the fight
+// page's white HP.
 const FightRoleCell::Row FFFightRoleCell::kLeft[] = {
     { .name = "name1", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = 200, .height = 40, .x = rw(45), .y = r(20), .bind = to<&FightRoleCell::_role1Name> },
+    { .name = "hpGround1", .region = "hp_bg", .width = 100, .height = 30, .x = rw(45 + 23), .y = hpY,
+        .bind = to<&FightRoleCell::_role1HpGround> },
     { .name = "hp1", .kind = Kind::Custom, .x = rw(45 + 23), .y = hpY, .bind = to<&FightRoleCell::_role1Hp>, .make = makeHpLabel },
     { .name = "face1", .kind = Kind::Custom, .scale = 1,
         .x = [](const Ctx& c) { return c.owner<FightRoleCell>().slides() ? -100 * c.u : c.W * 0.5 - 140 * c.u; }, .y = 5,
@@ -57,6 +61,8 @@ const FightRoleCell::Row FFFightRoleCell::kLeft[] = {
 const FightRoleCell::Row FFFightRoleCell::kRight[] = {
     { .name = "name2", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .bold = true, .hAlign = "left", .width = 200,
         .height = 40, .x = [](const Ctx& c) { return rightHome(c) + 120 * c.u; }, .y = r(20), .bind = to<&FightRoleCell::_role2Name> },
+    { .name = "hpGround2", .region = "hp_bg", .width = 100, .height = 30, .x = alignLeft("name2", 23), .y = hpY,
+        .bind = to<&FightRoleCell::_role2HpGround> },
     { .name = "hp2", .kind = Kind::Custom, .x = alignLeft("name2", 23), .y = hpY,
         .bind = to<&FightRoleCell::_role2Hp>, .make = makeHpLabel },
     { .name = "face2", .kind = Kind::Custom, .scale = 1,
@@ -79,6 +85,8 @@ void FFFightRoleCell::remvoeDis()
     drop(_role2Name);
     drop(_role1Hp);
     drop(_role2Hp);
+    drop(_role1HpGround);
+    drop(_role2HpGround);
     drop(_fail1);
     drop(_fail2);
     drop(_roleIcon2);

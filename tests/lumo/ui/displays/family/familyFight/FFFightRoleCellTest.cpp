@@ -92,6 +92,35 @@ TEST_F(FFFightRoleCellTest, EachSideKeepsItsOwnFailMark)
     EXPECT_FALSE(alone->failMark(2)) << "a hit on an empty side is ignored";
 }
 
+// The strip's band is dark for the fight page's white HP; the guild's brown one needs a light
+// ground of its own, drawn under it and holding the whole label, on both sides.
+TEST_F(FFFightRoleCellTest, EachBrownHpStandsOnItsOwnGround)
+{
+    auto cell = row({ 0, 0, fighter("L", 300), fighter("R", 200) });
+    for (int side : { 1, 2 }) {
+        SCOPED_TRACE(side);
+        const auto& ground = side == 1 ? cell->_role1HpGround : cell->_role2HpGround;
+        const auto& hp = cell->hpLabel(side);
+        ASSERT_TRUE(ground);
+        ASSERT_TRUE(hp);
+        EXPECT_LT(cell->getChildIndex(ground.get()), cell->getChildIndex(hp.get()));
+        const auto g = ground->bounds();
+        // Where the digits are drawn, in the row.
+        auto drawn = hp->txt()->textBounds();
+        drawn.x += hp->x() + hp->txt()->x();
+        drawn.y += hp->y() + hp->txt()->y();
+        EXPECT_LE(g.x, drawn.x);
+        EXPECT_LE(g.y, drawn.y);
+        EXPECT_GE(g.x + g.width, drawn.x + drawn.width);
+        EXPECT_GE(g.y + g.height, drawn.y + drawn.height);
+        EXPECT_LE(g.y + g.height, cell->height()) << "the ground stays in its row";
+    }
+    auto fightRow = runtime::make<lumo::ui::displays::fight::FightRoleCell>(atlas, true);
+    fightRow->setData({ 0, 0, fighter("L", 300), fighter("R", 200) });
+    EXPECT_FALSE(fightRow->_role1HpGround) << "the fight page's white HP stands on the band itself";
+    fightRow->dispose();
+}
+
 TEST_F(FFFightRoleCellTest, StrippingLeavesOnlyTheLeftFace)
 {
     auto cell = row({ 0, 0, fighter("L", 10), fighter("R", 10) });
@@ -100,8 +129,10 @@ TEST_F(FFFightRoleCellTest, StrippingLeavesOnlyTheLeftFace)
     const auto right = cell->roleIcon(2);
     const int before = cell->numChildren();
     cell->remvoeDis();
-    // Background, names, HP labels, the right face and the mark are gone.
-    EXPECT_EQ(cell->numChildren(), before - 7);
+    // Background, names, HP labels and their grounds, the right face and the mark are gone.
+    EXPECT_EQ(cell->numChildren(), before - 9);
+    EXPECT_FALSE(cell->_role1HpGround);
+    EXPECT_FALSE(cell->_role2HpGround);
     EXPECT_EQ(left->parent(), cell.get());
     EXPECT_EQ(right->parent(), nullptr);
     EXPECT_FALSE(cell->roleIcon(2));
