@@ -140,7 +140,9 @@ struct ChengHaoInfoWindow::Layout {
             .x = alignLeft("ring"), .y = alignTop("ring"),
             .bind = to<&ChengHaoInfoWindow::_level> },
         { .name = "owned", .kind = Kind::Text, .size = FontSize::NORMAL, .color = kLabelColour, .hAlign = "left", .vAlign = "center",
-            .width = [](const Ctx& c) { return c["itemBg"].width() - c["level"].x() - c["level"].width(); }, .height = 45,
+            // From the ring to the card's right edge, above the bonus line that stands 30 units up the ring.
+            .width = [](const Ctx& c) { return c["itemBg"].x() + c["itemBg"].width() - (c["level"].x() + c["level"].width()); },
+            .height = heightOf("level", -30),
             .x = rightOf("level"), .y = alignTop("level"),
             .bind = to<&ChengHaoInfoWindow::_owned> },
         { .name = "shiqi", .kind = Kind::Custom,
@@ -216,6 +218,9 @@ void ChengHaoInfoWindow::configUI()
     VQPopupWindow::configUI();
     setTitle("成就信息");
     components::layout::build(*this, Layout::kRows);
+    // The card is narrow: the mark shrinks to its place rather than wrap over the bonus line.
+    if (_owned)
+        _owned->setAutoScale(true);
     writeTexts();
     if (_data->left > 0) {
         _totalTime = _data->left / 1000;

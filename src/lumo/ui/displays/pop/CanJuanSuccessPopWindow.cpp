@@ -35,9 +35,9 @@ int32_t successDescSize() { return lumo::common::VQUtil::getFontDPI(7); }
 const CanJuanSuccessPopWindow::Row CanJuanSuccessPopWindow::kLayout[] = {
     { .name = "panel", .region = "contentSkin",
         // Tall enough for the description, the cell and the fragment's two lines above the button.
-        .width = [](const Ctx& c) { return successWin(c).decorationWidth() - 60 * c.u; }, .height = 540,
+        .width = places::skinWidth<CanJuanSuccessPopWindow>, .height = 540,
         .x = wholePx(centredIn(owner)),
-        .y = [](const Ctx& c) { return successWin(c).decorationY() + 40 * c.u; } },
+        .y = places::skinTop<CanJuanSuccessPopWindow> },
     { .name = "exit", .kind = Kind::Button, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_close",
         .x = wholePx(centredIn(owner)),
         .y = alignBottom("panel", -10),
@@ -68,7 +68,7 @@ const CanJuanSuccessPopWindow::Row CanJuanSuccessPopWindow::kLayout[] = {
         .bind = to<&CanJuanSuccessPopWindow::_canjuanDesc> },
 };
 
-CanJuanSuccessPopWindow::CanJuanSuccessPopWindow(Value res) : VQPopupWindow(true), _res(std::move(res))
+CanJuanSuccessPopWindow::CanJuanSuccessPopWindow(Value res) : DecoratedPopupWindow(true), _res(std::move(res))
 {
     auto record = _res.as<net::data::canjuan::CanjuanRobRes>();
     const int64_t fragmentId = record ? record->canjuan_id : 0;
@@ -76,8 +76,6 @@ CanJuanSuccessPopWindow::CanJuanSuccessPopWindow(Value res) : VQPopupWindow(true
     _skillId = CanJuanBookCell::skillOfFragment(fragmentId);
 }
 
-double CanJuanSuccessPopWindow::decorationWidth() const { return _huaWen ? _huaWen->width() : _width; }
-double CanJuanSuccessPopWindow::decorationY() const { return _huaWen ? _huaWen->y() : 0; }
 
 void CanJuanSuccessPopWindow::initialize()
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -21,7 +21,7 @@ namespace lumo::ui::displays::pop {
 
 // A skill fragment received without a fight: the fragment's cell, the skill's name and story
 // and how many fragments make the skill. Closing shows the next parked dialog.
-class CanJuanSuccessPopWindow : public components::VQPopupWindow {
+class CanJuanSuccessPopWindow : public DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::CanJuanSuccessPopWindow";
     static constexpr const char* TITLE = "获得技能碎片";
@@ -50,8 +50,6 @@ private:
     using Row = components::layout::Row<CanJuanSuccessPopWindow>;
     static const Row kLayout[];
 
-    double decorationWidth() const;
-    double decorationY() const;
     void touchEventHandle();
 
     runtime::Value _res;

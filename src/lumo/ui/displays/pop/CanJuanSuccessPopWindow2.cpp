@@ -124,8 +124,8 @@ struct LootParts {
 
 const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kLayout[] = {
     { .name = "panel", .atlas = PANEL_ATLAS, .region = "contentSkin",
-        .scale = [](const Ctx& c) { return (LootParts::win(c).decorationWidth() - 60 * c.u) / c.unscaledWidth(); },
-        .x = LootParts::centred, .y = [](const Ctx& c) { return LootParts::win(c).decorationY() + 40 * c.u; },
+        .scale = places::skinScale<CanJuanSuccessPopWindow2>,
+        .x = LootParts::centred, .y = places::skinTop<CanJuanSuccessPopWindow2>,
         .bind = to<&CanJuanSuccessPopWindow2::_panel> },
     { .name = "outcome", .kind = Kind::Custom, .x = LootParts::centred,
         .y = [](const Ctx& c) { return c["panel"].y() - c.it().height() / 2 + 2 * c.u; }, .bind = to<&CanJuanSuccessPopWindow2::_outcome>,
@@ -248,7 +248,7 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kMoney[] = {
 };
 
 CanJuanSuccessPopWindow2::CanJuanSuccessPopWindow2(Value res, Value report, bool won, bool flag)
-    : VQPopupWindow(true, 0)
+    : DecoratedPopupWindow(true, 0)
     , _res(std::move(res))
     , _report(std::move(report))
     , _type(won)
@@ -260,8 +260,6 @@ CanJuanSuccessPopWindow2::CanJuanSuccessPopWindow2(Value res, Value report, bool
     _poolid = bag().pool();
 }
 
-double CanJuanSuccessPopWindow2::decorationWidth() const { return _huaWen ? _huaWen->width() : _width; }
-double CanJuanSuccessPopWindow2::decorationY() const { return _huaWen ? _huaWen->y() : 0; }
 
 void CanJuanSuccessPopWindow2::initialize()
 {

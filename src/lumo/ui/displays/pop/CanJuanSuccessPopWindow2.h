@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lumo/ui/components/TapTracker.h"
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/data/support/CelebrationSlot.h"
@@ -39,7 +39,7 @@ namespace lumo::ui::displays::pop {
 // sides' names, won or lost, the fragment taken; a winner picks one of three face-down loot
 // cards (the picked one shows the fight's reward, the others decoys) before replay and OK take
 // taps; a loser gets advice with the ways to grow stronger and may view the defender's line-up.
-class CanJuanSuccessPopWindow2 : public components::VQPopupWindow {
+class CanJuanSuccessPopWindow2 : public DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::CanJuanSuccessPopWindow2";
     static constexpr const char* LOOT_ATLAS = "ui3_lootchip";
@@ -109,8 +109,6 @@ private:
         std::string text;
     };
 
-    double decorationWidth() const;
-    double decorationY() const;
     std::string opponentName() const;
     std::string fragmentLine() const;
     void placeFragmentLine();

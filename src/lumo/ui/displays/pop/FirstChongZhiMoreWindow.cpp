@@ -23,7 +23,7 @@ namespace lumo::ui::displays::pop {
 
 using lumo::common::Constants;
 
-FirstChongZhiMoreWindow::FirstChongZhiMoreWindow(runtime::Value data) : VQPopupWindow(true), _data(std::move(data))
+FirstChongZhiMoreWindow::FirstChongZhiMoreWindow(runtime::Value data) : DecoratedPopupWindow(true), _data(std::move(data))
 {
 }
 
@@ -42,15 +42,9 @@ using namespace components::layout::vocabulary;
 
 const components::layout::Row<FirstChongZhiMoreWindow> FirstChongZhiMoreWindow::kLayout[] = {
     { .name = "skin", .atlas = "ui_tili", .region = "conntentSkin",
-        .scale = [](const Ctx& c) {
-            auto& w = c.owner<FirstChongZhiMoreWindow>();
-            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
-        },
+        .scale = places::skinScale<FirstChongZhiMoreWindow>,
         .x = wholeCentredIn(owner),
-        .y = [](const Ctx& c) {
-            auto& w = c.owner<FirstChongZhiMoreWindow>();
-            return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
-        } },
+        .y = places::skinTop<FirstChongZhiMoreWindow> },
     { .name = "upTxt", .kind = Kind::Text, .text = "首次充值的元宝将翻倍一旦错过将不再有", .size = fonts::FontSize::H2,
         .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = widthOf("skin", -60), .height = 120,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -12,7 +12,7 @@ namespace lumo::ui::displays::pop {
 
 // The first-recharge doubling prompt, raised when a player who never recharged picks an offer
 // other than the first: pay the picked amount (left) or the first offer (right).
-class FirstChongZhiMoreWindow : public components::VQPopupWindow {
+class FirstChongZhiMoreWindow : public DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::FirstChongZhiMoreWindow";
 

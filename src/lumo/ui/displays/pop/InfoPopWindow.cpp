@@ -64,7 +64,7 @@ std::string maximum(const runtime::Value& limit, const char* key)
 
 InfoPopWindow::InfoPopWindow(runtime::Ref<engine::textures::TextureAtlas> atlas,
     runtime::Ref<net::data::player::TiliRecoverRes> res)
-    : VQPopupWindow(true, 0)
+    : DecoratedPopupWindow(true, 0)
 {
     if (atlas)
         _vipatlas = std::move(atlas);
@@ -111,18 +111,12 @@ runtime::Ref<engine::display::DisplayObject> countdownLine(const char* prefix)
 
 }
 
-double InfoPopWindow::skinTop(const Ctx& c)
-{
-    auto& w = c.owner<InfoPopWindow>();
-    return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
-}
-
 // The lines start inside the content skin: at 30·u from the window's top the name lay under
 // the title. The skin keeps its width and grows down to hold the last line (the placeholder art
 // is shorter than the lines), and the OK button stands below it.
 const InfoPopWindow::Row InfoPopWindow::kRows[] = {
     { .name = "teamName", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top", .width = 300,
-        .height = 60, .x = [](const Ctx& c) { return column(c, -15); }, .y = [](const Ctx& c) { return skinTop(c) + 20 * c.u; },
+        .height = 60, .x = [](const Ctx& c) { return column(c, -15); }, .y = [](const Ctx& c) { return places::skinTop<InfoPopWindow>(c) + 20 * c.u; },
         .bind = to<&InfoPopWindow::_teamNameLabel> },
     { .name = "level", .kind = Kind::Custom, .y = below("teamName"),
         .bind = to<&InfoPopWindow::_levelLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("level", "0"); } },
@@ -155,21 +149,18 @@ const InfoPopWindow::Row InfoPopWindow::kRows[] = {
         .y = alignTop("fullEnergy", 25),
         .when = [](const Ctx&) { return platforms::PlatformConstants::platformFlag >= 0; }, .bind = to<&InfoPopWindow::_teamIdLabel> },
     { .name = "skin", .atlas = "ui_popupwindow2", .region = "contentSkin",
-        .scale = [](const Ctx& c) {
-            auto& w = c.owner<InfoPopWindow>();
-            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
-        },
+        .scale = places::skinScale<InfoPopWindow>,
         .scaleY = [](const Ctx& c) {
             auto& skin = c.it();
             const double unscaled = skin.scaleY() != 0 ? skin.height() / skin.scaleY() : 0;
             if (unscaled <= 0)
                 return skin.scaleY();
             auto& last = c.has("teamId") ? c["teamId"] : c["fullEnergy"];
-            const double needed = last.y() + last.height() + 10 * c.u - skinTop(c);
+            const double needed = last.y() + last.height() + 10 * c.u - places::skinTop<InfoPopWindow>(c);
             return std::max(skin.scaleY(), needed / unscaled);
         },
         .x = wholeCentredIn(owner),
-        .y = skinTop, .below = "teamName" },
+        .y = places::skinTop<InfoPopWindow>, .below = "teamName" },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_ok",
         .x = wholeCentredIn(owner),

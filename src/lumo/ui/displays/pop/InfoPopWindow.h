@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -25,7 +25,7 @@ namespace lumo::ui::displays::pop {
 // The player's details ("基础信息"): crew name and VIP badge, level, line-up count, gold,
 // silver, stamina and energy with their maxima, and four recovery countdowns that step once a
 // second. Closing or disposing it stops the countdowns and lets the next query open a window.
-class InfoPopWindow : public components::VQPopupWindow {
+class InfoPopWindow : public DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::InfoPopWindow";
     // A new stamina or energy point takes 30 minutes.
@@ -84,8 +84,6 @@ private:
     using Row = components::layout::Row<InfoPopWindow>;
     static const Row kRows[];
     static const Row kVip[];
-    // The content skin's top: the decoration's top + 40·u.
-    static double skinTop(const components::layout::Ctx& c);
 
     Handle<engine::text::TextField> _teamNameLabel;
     Handle<components::VQIconLabel> _goldLabel, _silverLabel, _breathLabel, _strengthLabel, _fightplayerLabel, _levelLabel;

@@ -51,12 +51,9 @@ using namespace prize_result;
 
 const PkPrizeGetResultPop::Row PkPrizeGetResultPop::kLayout[] = {
     { .name = "panel", .atlas = "ui_popupwindow2", .region = "contentSkin",
-        .scale = [](const Ctx& c) {
-            auto& w = popOf(c);
-            return ((w._huaWen ? w._huaWen->width() : w.width()) - 60 * c.u) / c.unscaledWidth();
-        },
+        .scale = places::skinScale<PkPrizeGetResultPop>,
         .x = wholeCentredIn(owner),
-        .y = [](const Ctx& c) { return (popOf(c)._huaWen ? popOf(c)._huaWen->y() : 0) + 40 * c.u; } },
+        .y = places::skinTop<PkPrizeGetResultPop> },
     { .name = "titleDesc", .kind = Kind::Text, .size = titleFont, .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = widthOf("panel", -60), .height = 120,
         .x = alignLeft("panel", 40), .y = alignTop("panel", 50),
@@ -90,7 +87,7 @@ const PkPrizeGetResultPop::Row PkPrizeGetResultPop::kLayout[] = {
 };
 
 PkPrizeGetResultPop::PkPrizeGetResultPop(Value prize)
-    : VQPopupWindow(true)
+    : DecoratedPopupWindow(true)
     , _prize(std::move(prize))
 {
     _itemId = data::support::fieldOf(_prize, "itemId").toInt32();

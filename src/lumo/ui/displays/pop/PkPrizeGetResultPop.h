@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -20,7 +20,7 @@ namespace lumo::ui::displays::pop {
 
 // The arena prize just gained: the item, how many training pearls the player owns, and the
 // buttons to exchange the same prize again or to go to crew training.
-class PkPrizeGetResultPop : public components::VQPopupWindow {
+class PkPrizeGetResultPop : public DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::PkPrizeGetResultPop";
     static constexpr int32_t TRAINING_ITEM = 25070001;

@@ -36,9 +36,9 @@ double findWhole(double v) { return double(runtime::ecma::toInt32(v)); }
 // button at the decoration's foot.
 const RandomResPopWindow::Row RandomResPopWindow::kLayout[] = {
     { .name = "panel", .region = "contentSkin",
-        .scale = [](const Ctx& c) { return (win(c).decorationWidth() - 60 * c.u) / c.unscaledWidth(); },
+        .scale = places::skinScale<RandomResPopWindow>,
         .x = int32(centredIn(owner)),
-        .y = [](const Ctx& c) { return win(c).decorationY() + 40 * c.u; } },
+        .y = places::skinTop<RandomResPopWindow> },
     { .name = "icon", .region = "icon", .scale = [](const Ctx& c) { return c["panel"].scaleX(); },
         .x = alignLeft("panel"), .y = alignTop("panel") },
     { .name = "announce", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x440000, .bold = true, .hAlign = "left",
@@ -67,15 +67,12 @@ const RandomResPopWindow::Row RandomResPopWindow::kLayout[] = {
         .tap = &RandomResPopWindow::onTrigger, .bind = to<&RandomResPopWindow::_leftBtn> },
 };
 
-RandomResPopWindow::RandomResPopWindow(runtime::Value event) : VQPopupWindow(true), _event(std::move(event))
+RandomResPopWindow::RandomResPopWindow(runtime::Value event) : DecoratedPopupWindow(true), _event(std::move(event))
 {
     _res = _event.as<net::data::player::RandEventRes>();
     _poolid = bag().pool(runtime::listener(this, &RandomResPopWindow::imgFlatten));
 }
 
-double RandomResPopWindow::decorationWidth() const { return _huaWen ? _huaWen->width() : 0; }
-double RandomResPopWindow::decorationY() const { return _huaWen ? _huaWen->y() : 0; }
-double RandomResPopWindow::decorationHeight() const { return _huaWen ? _huaWen->height() : 0; }
 
 double RandomResPopWindow::guidanceExp(double exp, int32_t level) { return exp + exp * (level - 1) * 0.1; }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -24,7 +24,7 @@ namespace lumo::ui::displays::pop {
 // A mission's random find shown apart: a soul (its role's head, name and story) or a master's
 // guidance (the master's head and the experience the line-up will gain). Any other find closes
 // the window as it builds.
-class RandomResPopWindow : public components::VQPopupWindow {
+class RandomResPopWindow : public DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::RandomResPopWindow";
     static constexpr const char* ATLAS = "ui_popupwindow2";
@@ -53,9 +53,6 @@ private:
     using Row = components::layout::Row<RandomResPopWindow>;
     static const Row kLayout[];
 
-    double decorationWidth() const;
-    double decorationY() const;
-    double decorationHeight() const;
     // The texts the find shows; false when the window has nothing to show.
     bool readFind();
     void imgFlatten();

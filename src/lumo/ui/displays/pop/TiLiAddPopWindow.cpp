@@ -59,7 +59,7 @@ int32_t TiLiAddPopWindow::priceOf(int32_t used)
     return runtime::ecma::toInt32(price->toNumber());
 }
 
-TiLiAddPopWindow::TiLiAddPopWindow() : VQPopupWindow(true)
+TiLiAddPopWindow::TiLiAddPopWindow() : DecoratedPopupWindow(true)
 {
     _height = 900 * Constants::uiScale();
 }
@@ -83,15 +83,9 @@ double panelScale(const Ctx& c) { return c["panel"].scaleX(); }
 
 const components::layout::Row<TiLiAddPopWindow> TiLiAddPopWindow::kLayout[] = {
     { .name = "panel", .atlas = "ui_tili", .region = "conntentSkin",
-        .scale = [](const Ctx& c) {
-            auto& w = c.owner<TiLiAddPopWindow>();
-            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
-        },
+        .scale = places::skinScale<TiLiAddPopWindow>,
         .x = wholeCentredIn(owner),
-        .y = [](const Ctx& c) {
-            auto& w = c.owner<TiLiAddPopWindow>();
-            return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
-        } },
+        .y = places::skinTop<TiLiAddPopWindow> },
     { .name = "img", .atlas = "ui_tili", .region = "img", .scale = panelScale,
         .x = alignLeft("panel", 15),
         .y = alignBottom("panel", -20), .bind = to<&TiLiAddPopWindow::_img> },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -9,7 +9,7 @@ namespace lumo::ui::displays::pop {
 // No stamina left for a fight: a meal restores 8 stamina for gold (the day's count, the next
 // meal's price and a VIP hint), or the arena instead. It asks for the day's count when shown
 // and redraws on `refreshTili`; the campaign manager forgets it when it goes.
-class TiLiAddPopWindow : public components::VQPopupWindow {
+class TiLiAddPopWindow : public DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::TiLiAddPopWindow";
     static constexpr const char* USED_UP = "本日补充体力次数已用完~";

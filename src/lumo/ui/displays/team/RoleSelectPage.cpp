@@ -12,7 +12,6 @@
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/TeamProcessor.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/ChoiceRows.h"
@@ -27,7 +26,6 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/bottom/BottomView.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
-#include "lumo/ui/displays/pop/RankPopWindow.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -65,23 +63,23 @@ void toCrewPage()
 }
 
 struct RoleSelectPage::Layout {
-    static runtime::Ref<engine::display::DisplayObject> panel(RoleSelectPage&, const Ctx&)
+    static runtime::Ref<engine::display::DisplayObject> panel(CrewChoicePage&, const Ctx&)
     {
         return runtime::make<components::VQTitlePanel>("txt_disciple");
     }
-    static runtime::Ref<engine::display::DisplayObject> list(RoleSelectPage&, const Ctx& c)
+    static runtime::Ref<engine::display::DisplayObject> list(CrewChoicePage&, const Ctx& c)
     {
         auto l = runtime::make<components::VQList>();
         components::choice::column(*l, 10 * c.u);
         return l;
     }
 
-    static constexpr Row<RoleSelectPage> kRows[] = {
+    static constexpr Row<CrewChoicePage> kRows[] = {
         { .name = "panel", .kind = Kind::Custom, .y = r(130), .make = panel },
-        components::choice::Rows<RoleSelectPage>::flourish(),
-        components::choice::Rows<RoleSelectPage>::ok<&RoleSelectPage::onOk, &RoleSelectPage::_okBtn>(),
-        components::choice::Rows<RoleSelectPage>::rank<&RoleSelectPage::onRank, &RoleSelectPage::_rankBtn>(),
-        components::choice::Rows<RoleSelectPage>::select<&RoleSelectPage::onSelect, &RoleSelectPage::_selectBtn>(),
+        components::choice::Rows<CrewChoicePage>::flourish(),
+        components::choice::Rows<CrewChoicePage>::ok<&CrewChoicePage::onOk, &RoleSelectPage::_okBtn>(),
+        components::choice::Rows<CrewChoicePage>::rank<&CrewChoicePage::onRank, &RoleSelectPage::_rankBtn>(),
+        components::choice::Rows<CrewChoicePage>::select<&CrewChoicePage::onSelect, &RoleSelectPage::_selectBtn>(),
         { .name = "prompt", .kind = Kind::Text, .size = +promptFont, .color = 0x333333, .bold = true, .hAlign = "center",
             .vAlign = "center", .width = components::layout::px(640), .height = components::layout::px(160),
             .x = 0, .y = r(550), .hidden = true, .bind = to<&RoleSelectPage::_promptText> },
@@ -93,24 +91,17 @@ struct RoleSelectPage::Layout {
     };
 };
 
-RoleSelectPage::RoleSelectPage() : UIWindow(1)
+RoleSelectPage::RoleSelectPage() : CrewChoicePage(1)
 {
     _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &RoleSelectPage::faceLoadComplete));
     forward(ClientDataType::ROLE_BAG_DATA, &RoleSelectPage::onBag);
 }
 
-void RoleSelectPage::initialize()
-{
-    addAtlas("ui_selectlist");
-    UIWindow::initialize();
-    loadAtlas();
-}
-
 void RoleSelectPage::initUI()
 {
     UIWindow::initUI();
-    atlas = getAtlas("ui_selectlist");
-    components::layout::build(*this, Layout::kRows, { .atlas = atlas });
+    atlas = getAtlas(kAtlas);
+    components::layout::build<CrewChoicePage>(*this, Layout::kRows, { .atlas = atlas });
     if (_list) {
         if (auto bar = components::layout::image(atlas, "tiaowen"))
             _list->setWidth(bar->width() * Constants::uiScale());
@@ -152,9 +143,7 @@ void RoleSelectPage::showRows(bool flip, bool withSubTeam)
 
 int32_t RoleSelectPage::selectedRole() const
 {
-    if (!_list || _list->selectedIndex() < 0 || !_list->dataProvider())
-        return 0;
-    auto row = _list->dataProvider()->getItemAt(_list->selectedIndex()).as<data::rows::CrewRow>();
+    auto row = selectedRow().as<data::rows::CrewRow>();
     return row ? row->role_id : 0;
 }
 
@@ -175,19 +164,8 @@ void RoleSelectPage::onOk()
     toCrewPage();
 }
 
-void RoleSelectPage::onRank()
-{
-    _isOrder = !_isOrder;
-    showRows(_isOrder, false);
-}
-
-void RoleSelectPage::onSelect() { common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>(0), true); }
-
-void RoleSelectPage::faceLoadComplete()
-{
-    if (_list)
-        _list->childrenFlatten();
-}
+// The rank button lists again in the other order, leaving the sub-team's members out.
+void RoleSelectPage::showRows() { showRows(_isOrder, false); }
 
 void RoleSelectPage::showGuideView()
 {

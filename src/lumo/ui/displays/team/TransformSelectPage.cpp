@@ -9,7 +9,6 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/ChoiceRows.h"
@@ -19,7 +18,6 @@
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/SelectRoleListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
-#include "lumo/ui/displays/pop/RankPopWindow.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
@@ -46,15 +44,15 @@ constexpr int32_t SOURCE_MIN_LEVEL = 1;
 
 struct TransformSelectPage::Layout {
 
-    static constexpr Row<TransformSelectPage> kRows[] = {
+    static constexpr Row<CrewChoicePage> kRows[] = {
         { .name = "panel", .kind = Kind::Custom, .y = r(130),
-            .make = [](TransformSelectPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            .make = [](CrewChoicePage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return runtime::make<components::VQTitlePanel>("txt_selecttrans");
             } },
-        components::choice::Rows<TransformSelectPage>::flourish(),
-        components::choice::Rows<TransformSelectPage>::ok<&TransformSelectPage::onOk, &TransformSelectPage::_okBtn>(),
-        components::choice::Rows<TransformSelectPage>::rank<&TransformSelectPage::onRank, &TransformSelectPage::_rankBtn>(),
-        components::choice::Rows<TransformSelectPage>::select<&TransformSelectPage::onSelect, &TransformSelectPage::_selectBtn>(),
+        components::choice::Rows<CrewChoicePage>::flourish(),
+        components::choice::Rows<CrewChoicePage>::ok<&CrewChoicePage::onOk, &TransformSelectPage::_okBtn>(),
+        components::choice::Rows<CrewChoicePage>::rank<&CrewChoicePage::onRank, &TransformSelectPage::_rankBtn>(),
+        components::choice::Rows<CrewChoicePage>::select<&CrewChoicePage::onSelect, &TransformSelectPage::_selectBtn>(),
         { .name = "prompt", .kind = Kind::Text, .text = "等级大于1级未出战的船\n员，才能传承", .size = +transformPromptFont,
             .color = 0x333333, .bold = true, .hAlign = "center", .vAlign = "top", .width = fill,
             .height = components::layout::px(160), .x = components::layout::px(0), .y = r(500), .hidden = true,
@@ -68,7 +66,7 @@ struct TransformSelectPage::Layout {
     };
 };
 
-TransformSelectPage::TransformSelectPage() : UIWindow(SPECIAL)
+TransformSelectPage::TransformSelectPage() : CrewChoicePage(SPECIAL)
 {
     _poolid = bag().pool(runtime::listener(this, &TransformSelectPage::faceLoadComplete));
     forward(ClientDataType::ROLE_BAG_DATA, &TransformSelectPage::onBag);
@@ -76,18 +74,11 @@ TransformSelectPage::TransformSelectPage() : UIWindow(SPECIAL)
         roles->requestOpenBag();
 }
 
-void TransformSelectPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui_selectlist");
-    loadAtlas();
-}
-
 void TransformSelectPage::initUI()
 {
     UIWindow::initUI();
-    atlas = getAtlas("ui_selectlist");
-    components::layout::build(*this, Layout::kRows, { .atlas = atlas });
+    atlas = getAtlas(kAtlas);
+    components::layout::build<CrewChoicePage>(*this, Layout::kRows, { .atlas = atlas });
     if (_list)
         components::choice::column(*_list, 10 * Constants::uiScale());
     onBag(storedValue(ClientDataType::ROLE_BAG_DATA));
@@ -118,27 +109,8 @@ void TransformSelectPage::showRows()
 void TransformSelectPage::onOk()
 {
     if (auto* roles = crewRoles())
-        roles->roleTransFrom = _list && _list->selectedIndex() >= 0 && _list->dataProvider()
-            ? _list->dataProvider()->getItemAt(_list->selectedIndex())
-            : runtime::Value::null();
+        roles->roleTransFrom = selectedRow();
     hub()->ui()->swapPage("01010103");
-}
-
-void TransformSelectPage::onRank()
-{
-    _isOrder = !_isOrder;
-    showRows();
-}
-
-void TransformSelectPage::onSelect()
-{
-    common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>(0), true);
-}
-
-void TransformSelectPage::faceLoadComplete()
-{
-    if (_list)
-        _list->childrenFlatten();
 }
 
 void TransformSelectPage::dispose()

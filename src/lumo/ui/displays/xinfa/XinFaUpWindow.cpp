@@ -113,6 +113,8 @@ struct XinFaUpParts {
             FontSize::LITTLE_SMALL(), 0xFFFFFE);
         field->setHAlign("center");
         field->setVAlign("center");
+        // A count such as "101/120" is wider than the bubble at this size: it shrinks to stay inside.
+        field->setAutoScale(true);
         field->setTouchable(false);
         return field;
     }

@@ -285,3 +285,33 @@ TEST_F(ChengHaoUpGrade, BadgesBeforeAndAfterAndTheBonusNowInForce)
     EXPECT_EQ(shown->data(), record);
     EXPECT_FALSE(popUp<chenghao::ChengHaoUpGrade>());
 }
+
+TEST_F(ChengHaoInfoWindow, TheOwnedMarkStaysOnTheCardAboveTheBonusLine)
+{
+    storeCrew("{}");
+    team().chengHaoTable();
+    auto record = info(1007, 0);
+    ASSERT_TRUE(record);
+    for (bool owned : { true, false }) {
+        record->owen = owned;
+        auto window = runtime::make<chenghao::ChengHaoInfoWindow>(record);
+        ASSERT_TRUE(showPopUp(window));
+        frames(1);
+        auto* stage = window->stage();
+        auto& mark = *window->ownedMark();
+        const auto t = mark.textBounds();
+        const auto m = mark.getTransformationMatrix(stage);
+        const double left = m.tx + t.x * m.a, top = m.ty + t.y * m.d;
+        const double right = left + t.width * m.a, bottom = top + t.height * m.d;
+        const auto box = mark.getBounds(stage);
+        const auto ring = window->levelText()->getBounds(stage);
+        const auto bonus = window->shiqiLabel()->getBounds(stage);
+        EXPECT_GT(t.width, 0) << mark.text();
+        EXPECT_GE(left, ring.x + ring.width) << mark.text() << " right of the ring";
+        EXPECT_GE(top, box.y) << mark.text();
+        EXPECT_LE(right, box.x + box.width) << mark.text() << " inside its box";
+        EXPECT_LE(bottom, box.y + box.height) << mark.text() << " inside its box";
+        EXPECT_LE(bottom, bonus.y) << mark.text() << " above the bonus line";
+        window->closeWindow();
+    }
+}

@@ -162,6 +162,24 @@ TEST_F(AuraUpTest, EachTapGivesOneUnitAndThePreviewFollows)
     EXPECT_EQ(sent[0]["jue"].toString(), "atk");
 }
 
+TEST_F(AuraUpTest, TheBubblesCountStaysInsideItsBubble)
+{
+    auto w = openUpgrade();
+    ASSERT_TRUE(w && w->downText());
+    auto& field = *w->downText();
+    // At the bubble's size a count wider than it wraps to a second line, above and below it.
+    for (const char* count : { "100/120", "1000/1200" }) {
+        field.setText(count);
+        frames(1);
+        const auto drawn = field.textBounds();
+        EXPECT_GT(drawn.width, 0) << count << " still drawn";
+        EXPECT_GE(drawn.x, 0) << count;
+        EXPECT_GE(drawn.y, 0) << count;
+        EXPECT_LE(drawn.x + drawn.width, field.width()) << count;
+        EXPECT_LE(drawn.y + drawn.height, field.height()) << count;
+    }
+}
+
 TEST_F(AuraUpTest, AnSMaterialAsksFirstAndCancelSendsNothing)
 {
     auto w = openUpgrade();

@@ -1,0 +1,39 @@
+#include "lumo/ui/displays/team/CrewChoicePage.h"
+
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/displays/pop/RankPopWindow.h"
+#include "runtime/Ecma.h"
+#include "toolkit/data/ListCollection.h"
+
+namespace lumo::ui::displays::team {
+
+void CrewChoicePage::initialize()
+{
+    addAtlas(kAtlas);
+    UIWindow::initialize();
+    loadAtlas();
+}
+
+void CrewChoicePage::onRank()
+{
+    _isOrder = !_isOrder;
+    showRows();
+}
+
+void CrewChoicePage::onSelect() { common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>(0), true); }
+
+runtime::Value CrewChoicePage::selectedRow() const
+{
+    if (!_list || _list->selectedIndex() < 0 || !_list->dataProvider())
+        return runtime::Value::null();
+    return _list->dataProvider()->getItemAt(_list->selectedIndex());
+}
+
+void CrewChoicePage::faceLoadComplete()
+{
+    if (_list)
+        _list->childrenFlatten();
+}
+
+}
