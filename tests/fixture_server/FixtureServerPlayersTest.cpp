@@ -715,6 +715,51 @@ TEST_F(FixtureServerWorldFiles, TheMonthCardCountsWhatThePlayerPaid)
     }
 }
 
+// A card is bought only on the month's recharge it needs and while none is held; its day's gold
+// is given once and credited; what was bought and claimed stays for the player's next query.
+TEST_F(FixtureServerWorldFiles, TheMonthCardIsBoughtOnItsRechargeAndClaimedOncePerDay)
+{
+    write("payments.json", R"({"chargeKey": "k3y", "balances": {"tester": 50}})");
+    std::string token = logIn("tester", "own-tester")["token"].toString();
+    auto send = [&](int act, int amount) {
+        return byAction(http().command(28, act, "{\"amount\": " + std::to_string(amount) + "}", token, "own-tester").json());
+    };
+    auto card = [&] { return send(21, 0)["28/21"]; };
+    ASSERT_EQ(card()["amount"].toInt32(), 0);
+    ASSERT_LT(card()["consume"].toInt32(), 300);
+    EXPECT_EQ(send(22, 30)["28/22"]["amount"].toInt32(), 0) << "not recharged enough";
+    EXPECT_EQ(send(23, 30)["28/23"]["amount"].toInt32(), 0) << "no card, no gold";
+    std::string time = "1426422600";
+    ASSERT_EQ(http().post("/account/charge.php", { { "account", "tester" }, { "server_id", "0" }, { "amount", "30" }, { "time", time },
+                                                     { "md5", md5Of("tester030" + time + "k3y") } })
+                  .body,
+        "OK");
+    const int consume = card()["consume"].toInt32();
+    ASSERT_GE(consume, 300);
+    if (consume < 500)
+        EXPECT_EQ(send(22, 50)["28/22"]["amount"].toInt32(), 0) << "the big card needs 500";
+    EXPECT_EQ(send(22, 40)["28/22"]["amount"].toInt32(), 0) << "no such card";
+    Value bought = send(22, 30)["28/22"];
+    EXPECT_EQ(bought["amount"].toInt32(), 30);
+    EXPECT_EQ(bought["remain"].toInt32(), 30 * 24 * 3600);
+    EXPECT_FALSE(bought["value"].toBoolean());
+    EXPECT_EQ(bought["consume"].toInt32(), consume) << "buying spends no recharge";
+    EXPECT_EQ(send(22, 50)["28/22"]["amount"].toInt32(), 30) << "one card at a time";
+    EXPECT_EQ(card()["amount"].toInt32(), 30) << "the card stays bought";
+
+    EXPECT_EQ(send(23, 50)["28/23"]["amount"].toInt32(), 0) << "a card not held gives nothing";
+    const int gold = byAction(http().command(3, 3, "{}", token, "own-tester").json())["3/1"]["yuanbao"].toInt32();
+    auto claimed = send(23, 30);
+    EXPECT_EQ(claimed["28/23"]["amount"].toInt32(), 30);
+    ASSERT_TRUE(claimed.count("3/4"));
+    EXPECT_EQ(claimed["3/4"]["4"].toInt32(), gold + 100) << "the small card's day is 100 gold";
+    EXPECT_EQ(byAction(http().command(3, 3, "{}", token, "own-tester").json())["3/1"]["yuanbao"].toInt32(), gold + 100);
+    EXPECT_TRUE(card()["value"].toBoolean());
+    auto again = send(23, 30);
+    EXPECT_EQ(again["28/23"]["amount"].toInt32(), 0) << "claimed once";
+    EXPECT_FALSE(again.count("3/4"));
+}
+
 TEST_F(FixtureServerWorldFiles, TheAlipayPageGoesToItsCompletionWhichSettlesOnce)
 {
     std::string token = logIn("veteran", "own-veteran")["token"].toString();

@@ -1,6 +1,6 @@
 // Payments: the order, coin, card and Alipay scripts, and the player module's recharge
 // result (3/10) and first-recharge gold (3/12) that report them, with the recharge event (28/1)
-// and the month card's recharge (28/21) that follow them.
+// and the month card (28/21, bought 28/22, claimed 28/23) that follows them.
 #include "world/Payments.h"
 
 #include <openssl/evp.h>
@@ -164,17 +164,94 @@ Value rechargeEvent(Turn& turn) { return sumOfPaid(turn.kept("payments"), true) 
 
 int reportedGold(Turn& turn) { return turn.isKept("payments") ? sumOfPaid(turn.kept("payments"), true) : 0; }
 
-// 28/21: the month card's state, the month's recharge counting what the player paid since the
-// reply files were written; unpaid, the files answer.
-Value monthCard(Turn& turn)
+// The card the player bought or claimed in this world: {amount, remain, value} over the files.
+const char* const HELD_CARD = "monthCard";
+// A card's value, the month's recharge it needs and the gold it gives each day.
+struct CardKind {
+    int value;
+    int need;
+    int daily;
+};
+constexpr CardKind CARD_KINDS[] = { { 30, 300, 100 }, { 50, 500, 170 } };
+constexpr int CARD_DAYS_SECONDS = 30 * 24 * 3600;
+
+const CardKind* cardKind(int value)
 {
-    int charged = reportedGold(turn);
+    for (const auto& kind : CARD_KINDS) {
+        if (kind.value == value)
+            return &kind;
+    }
+    return nullptr;
+}
+
+bool holdsCardState(Turn& turn) { return turn.isKept(HELD_CARD) && turn.kept(HELD_CARD).length() > 0; }
+
+// The files' record with what was paid, bought and claimed since; undefined when no file has one.
+Value cardState(Turn& turn)
+{
     Value card = turn.file(28, 21);
-    if (charged == 0 || !card.isObject())
+    if (!card.isObject() || !card.has("consume"))
         return Value();
     card = copyOf(card);
-    card.set("consume", card["consume"].toInt32() + charged);
+    card.set("consume", card["consume"].toInt32() + reportedGold(turn));
+    if (holdsCardState(turn)) {
+        const Value& held = turn.kept(HELD_CARD)[size_t(0)];
+        for (const char* key : { "amount", "remain", "value" })
+            card.set(key, held[key]);
+    }
     return card;
+}
+
+void keepCard(Turn& turn, int amount, int remain, bool claimed)
+{
+    Value record = Value::newObject();
+    record.set("amount", amount);
+    record.set("remain", remain);
+    record.set("value", claimed);
+    Value held = turn.kept(HELD_CARD);
+    held.asArray().clear();
+    held.push(record);
+}
+
+// 28/21: the month card's state, the month's recharge counting what the player paid since the
+// reply files were written; untouched, the files answer.
+Value monthCard(Turn& turn) { return reportedGold(turn) == 0 && !holdsCardState(turn) ? Value() : cardState(turn); }
+
+// 28/22 {amount}: a card is bought when none is held and the month's recharge reaches its need;
+// the reply is the card's state either way, so a refused purchase changes nothing.
+Value buyMonthCard(Turn& turn)
+{
+    Value card = cardState(turn);
+    if (card.isUndefined())
+        return Value();
+    const CardKind* kind = cardKind(turn.request()["amount"].toInt32());
+    if (kind && card["amount"].toInt32() == 0 && card["consume"].toInt32() >= kind->need) {
+        keepCard(turn, kind->value, CARD_DAYS_SECONDS, false);
+        card = cardState(turn);
+    }
+    return card;
+}
+
+// 28/23 {amount}: the day's gold of the card held, once; the reply's amount is the card, 0 when
+// nothing was given.
+Value claimMonthCard(Turn& turn)
+{
+    Value card = cardState(turn);
+    Value reply = Value::newObject();
+    reply.set("amount", 0);
+    if (card.isUndefined())
+        return reply;
+    int held = card["amount"].toInt32();
+    const CardKind* kind = cardKind(held);
+    if (!kind || card["value"].toBoolean() || card["remain"].toInt32() <= 0 || turn.request()["amount"].toInt32() != held)
+        return reply;
+    keepCard(turn, held, card["remain"].toInt32(), true);
+    spendGold(turn, -kind->daily);
+    Value stat = Value::newObject();
+    stat.set(GOLD_STAT, goldOf(turn));
+    turn.push(3, 4, stat);
+    reply.set("amount", held);
+    return reply;
 }
 
 // What the cash shop took, one record {gold} kept.
@@ -246,7 +323,7 @@ void tellCoinCharges(Turn& turn)
         tellPaid(turn);
 }
 
-const Registrar PAYMENTS_MODULE { { { 3, 10, report }, { 3, 12, firstGold }, { 28, 1, rechargeEvent }, { 28, 21, monthCard } } };
+const Registrar PAYMENTS_MODULE { { { 3, 10, report }, { 3, 12, firstGold }, { 28, 1, rechargeEvent }, { 28, 21, monthCard }, { 28, 22, buyMonthCard }, { 28, 23, claimMonthCard } } };
 
 std::string Payments::scriptOf(const std::string& path, const std::string& channelPath)
 {

@@ -131,13 +131,13 @@ const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
         .y = centredOnPage(25, pageHeight), .hidden = true },
     { .name = "panel50", .region = "bottomBg", .x = share(1, 2, 5),
         .y = alignTop("panel30"), .hidden = true },
-    // Beneath the time line, which is made earlier for the bar's place.
-    { .name = "strip", .region = "countBg_time", .scale = ActivityCell::spanStage, .x = 0,
-        .y = ActivityCell::liftedFromPageBottom<100>, .below = "time" },
     { .name = "consume", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFF0000, .hAlign = "center", .vAlign = "top",
         .width = fill, .height = wholePx(40), .x = 0,
         .y = below("mark1"), .bind = to<&MonthCardCell::_consumeAmountTf> },
-    { .name = "rules", .kind = Kind::Text, .text = RULES, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left",
+    // The rules follow the month's recharge, whatever the page's height; drawn beneath the time line.
+    { .name = "strip", .region = "countBg_time", .scale = ActivityCell::spanStage, .x = 0,
+        .y = below("consume", 10), .below = "time" },
+    { .name = "rules", .kind = Kind::Text, .text = RULES, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "left",
         .vAlign = "top", .width = rulesWidth, .height = wholePx(heightOf("strip")), .x = 20,
         .y = alignTop("strip", 10) },
     { .name = "card30", .region = "30monthcard", .x = centreX("panel30"),
@@ -171,7 +171,7 @@ const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
         .height = wholePx(heightOf("panel50")),
         .x = rightOf("gold50"), .y = alignTop("gold50"), .hidden = true },
     { .name = "get", .kind = Kind::Button, .region = "get1", .disabled = "get2", .x = centred,
-        .y = centredOnPage(25, pageHeight), .hidden = true,
+        .y = below("strip", 20), .hidden = true,
         .touch = &MonthCardCell::touchEventHandle, .bind = to<&MonthCardCell::_getBtn> },
 };
 

@@ -90,6 +90,19 @@ TEST_F(MonthCardCellTest, TheViewsFollowTheCardHeld)
     EXPECT_TRUE(cell->getBtn()->visible());
     EXPECT_FALSE(cell->getBtn()->isEnabled());
     EXPECT_EQ(cell->timeTf()->text(), "月卡有效时间剩余1小时0秒");
+    // The rules stand under the month's recharge and the claim under the rules, however tall the page.
+    std::shared_ptr<engine::text::TextField> rules;
+    for (int32_t i = 0; i < cell->numChildren(); ++i) {
+        auto field = std::dynamic_pointer_cast<engine::text::TextField>(cell->getChildAt(i));
+        if (field && field->text().find("需要充值") != std::string::npos)
+            rules = field;
+    }
+    ASSERT_TRUE(rules);
+    auto consume = cell->consumeAmountTf()->getBounds(cell.get());
+    auto text = rules->getBounds(cell.get());
+    auto claim = cell->getBtn()->getBounds(cell.get());
+    EXPECT_GE(text.y, consume.y + consume.height);
+    EXPECT_GE(claim.y, text.y + text.height);
 }
 
 TEST_F(MonthCardCellTest, ACardBuysOnceItsRechargeIsMetAndAsksForMoreOtherwise)
