@@ -40,6 +40,11 @@ namespace {
 using SheetRef = runtime::Ref<engine::display::DisplayObject>;
 
 constexpr uint32_t SHEET_TEXT = 0xFFFFFE;
+// The block's numbers stand on the sheet's light ground.
+constexpr uint32_t VALUE_TEXT = 0x442E13;
+constexpr double ROW_GAP = 4;
+// The cost's letters are set after the rows are placed and stand taller than its caption.
+constexpr double PRICE_GAP = 12;
 
 data::EquipDataManager* sheetEquips()
 {
@@ -72,10 +77,10 @@ double panelScale(const Ctx& c)
 SheetRef valueText(const char* align, int32_t size)
 {
     const double u = Constants::uiScale();
-    auto field = components::layout::text(runtime::ecma::toInt32(50 * u), 40, "", size, SHEET_TEXT, true,
+    auto field = components::layout::text(runtime::ecma::toInt32(50 * u), 40, "", size, VALUE_TEXT, true,
         fontName(fonts::FontManager::labelFont()));
     field->setHAlign(align);
-    field->setVAlign("top");
+    field->setVAlign("center");
     return field;
 }
 
@@ -109,7 +114,7 @@ struct EquipStrengthSheet::Layout {
             .y = [](const Ctx& c) { return c["info_bg"].y() + 19 * panelScale(c); },
             .bind = components::layout::to<&EquipStrengthSheet::_equipImg>,
             .make = [](EquipStrengthSheet& s, const Ctx&) -> SheetRef { return runtime::make<components::EquipBodyCell>(s.numbers().equipId); } },
-        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 60 * panelScale(c); },
+        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 15 * panelScale(c); },
             .y = [](const Ctx& c) { return c["info_bg"].y() + c["info_bg"].height() - 70 * panelScale(c); },
             .bind = components::layout::to<&EquipStrengthSheet::_level>,
             .make = [](EquipStrengthSheet&, const Ctx&) -> SheetRef {
@@ -118,7 +123,7 @@ struct EquipStrengthSheet::Layout {
                 label->setIcon("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
                 return label;
             } },
-        { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() + 120 * panelScale(c); },
+        { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() + 95 * panelScale(c); },
             .y = alignTop("level"), .bind = components::layout::to<&EquipStrengthSheet::_lbAttr>,
             .make = [](EquipStrengthSheet&, const Ctx& c) -> SheetRef {
                 return runtime::make<components::VQIconLabel>(300 * c.u, fonts::FontSize::LITTLE_SMALL(), 0, "");
@@ -150,11 +155,12 @@ struct EquipStrengthSheet::Layout {
 
     // One block of rows under the "heading" of the table before it: attribute now and after,
     // level now and after, and under the preview block the cost.
+    // One block of rows under the "heading" of the table before it, each row between two
+    // separators: attribute now and after, level now and after, and in the preview block the
+    // cost. A row's numbers and arrows stand on the middle of its icon.
     static constexpr Row<EquipStrengthSheet> kBlock[] = {
-        { .name = "line1", .region = "line", .scale = panelScale, .x = alignLeft("heading"),
-            .y = alignTop("heading", 60) },
         { .name = "icon", .kind = Kind::Custom, .x = alignLeft("heading", 20),
-            .y = below("heading"),
+            .y = below("heading", ROW_GAP),
             .bind = bindTo<&Block::icon, engine::display::DisplayObject>,
             .make = [](EquipStrengthSheet& s, const Ctx& c) -> SheetRef {
                 // A piece of no known kind keeps the row's place without an icon.
@@ -167,22 +173,22 @@ struct EquipStrengthSheet::Layout {
                 return icon;
             } },
         { .name = "attrLeft", .kind = Kind::Custom, .x = rightOf("icon"),
-            .y = alignTop("icon", 10), .bind = bindTo<&Block::attrLeft, engine::text::TextField>,
+            .y = centreY("icon"), .bind = bindTo<&Block::attrLeft, engine::text::TextField>,
             .make = [](EquipStrengthSheet&, const Ctx&) { return valueText("right", fonts::FontSize::LITTLE_SMALL()); } },
         { .name = "up", .region = "point", .scale = panelScale, .x = alignLeft("attrLeft", 52),
-            .y = alignTop("attrLeft", 5) },
+            .y = centreY("attrLeft") },
         { .name = "attrRight", .kind = Kind::Custom, .x = rightOf("up", 2),
             .y = alignTop("attrLeft"), .bind = bindTo<&Block::attrRight, engine::text::TextField>,
             .make = [](EquipStrengthSheet&, const Ctx&) { return valueText("left", fonts::FontSize::LITTLE_SMALL()); } },
-        { .name = "line2", .region = "line", .scale = panelScale, .x = alignLeft("heading"),
-            .y = below("line1", 30) },
+        { .name = "line1", .region = "line", .scale = panelScale, .x = alignLeft("heading"),
+            .y = below("attrLeft", ROW_GAP) },
         { .name = "lv", .region = "lv", .scale = panelScale, .x = alignLeft("icon", -10),
-            .y = below("line1", 10) },
+            .y = below("line1", ROW_GAP) },
         { .name = "levelLeft", .kind = Kind::Custom, .x = alignLeft("attrLeft"),
-            .y = alignTop("lv", 10), .bind = bindTo<&Block::levelLeft, engine::text::TextField>,
+            .y = centreY("lv"), .bind = bindTo<&Block::levelLeft, engine::text::TextField>,
             .make = [](EquipStrengthSheet&, const Ctx&) { return valueText("right", fonts::FontSize::LITTLE_SMALL()); } },
         { .name = "down", .region = "point", .scale = panelScale, .x = alignLeft("up"),
-            .y = alignTop("levelLeft", 5) },
+            .y = centreY("levelLeft") },
         // The level reached in the result block is the one number drawn larger.
         { .name = "levelRight", .kind = Kind::Custom, .x = alignLeft("attrRight"),
             .y = alignTop("levelLeft"), .bind = bindTo<&Block::levelRight, engine::text::TextField>,
@@ -190,25 +196,27 @@ struct EquipStrengthSheet::Layout {
                 const bool result = s._building == &s._result;
                 return valueText("left", result ? fonts::FontSize::NORMAL() : fonts::FontSize::LITTLE_SMALL());
             } },
-        { .name = "line3", .region = "line", .scale = panelScale, .x = alignLeft("heading"),
-            .y = below("line2", 30), .when = buildingPreview },
+        { .name = "line2", .region = "line", .scale = panelScale, .x = alignLeft("heading"),
+            .y = below("levelLeft", ROW_GAP) },
         { .name = "need", .region = "text_xu", .scale = panelScale, .x = alignLeft("icon"),
-            .y = below("line2", 10), .when = buildingPreview },
+            .y = below("line2", ROW_GAP), .when = buildingPreview },
         { .name = "price", .kind = Kind::Custom, .x = rightOf("need"),
-            .y = alignTop("need"), .when = buildingPreview,
+            .y = centreY("need"), .when = buildingPreview,
             .bind = components::layout::to<&EquipStrengthSheet::_price>,
             .make = [](EquipStrengthSheet&, const Ctx&) -> SheetRef {
-                auto label = runtime::make<components::VQIconLabel>(150, fonts::FontSize::NORMAL(), SHEET_TEXT,
+                auto label = runtime::make<components::VQIconLabel>(150, fonts::FontSize::NORMAL(), VALUE_TEXT,
                     fontName(fonts::FontManager::labelFont()));
                 label->setIcon("silver", Value("ICON"));
                 return label;
             } },
+        { .name = "line3", .region = "line", .scale = panelScale, .x = alignLeft("heading"),
+            .y = below("need", PRICE_GAP), .when = buildingPreview },
     };
 
     // The result page's second heading, under the result block.
     static constexpr Row<EquipStrengthSheet> kPreviewHeading[] = {
         { .name = "heading", .region = "qianghuajieguo2", .scale = panelScale, .x = alignLeft("line1"),
-            .y = [](const Ctx& c) { return c["line2"].y() + c["line2"].height() + 5 * panelScale(c); } },
+            .y = below("line2", ROW_GAP) },
     };
 };
 

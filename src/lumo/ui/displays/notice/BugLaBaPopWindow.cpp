@@ -55,14 +55,19 @@ using components::layout::px;
 const components::layout::Row<BugLaBaPopWindow> BugLaBaPopWindow::kLayout[] = {
     { .name = "panel", .atlas = "ui_popupwindow2", .region = "contentSkin", .scale = px(1),
         .width = [](const Ctx& c) { return c.owner<BugLaBaPopWindow>()._width - 60 * c.u; },
-        .x = [](const Ctx& c) { return (c.owner<BugLaBaPopWindow>()._width - c.it().width()) / 2; }, .y = 40 },
+        .x = [](const Ctx& c) { return (c.owner<BugLaBaPopWindow>()._width - c.it().width()) / 2; },
+        // Under the window's title band, as the other offers stand: at 40 it lay over the title.
+        .y = [](const Ctx& c) {
+            const auto& w = c.owner<BugLaBaPopWindow>();
+            return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
+        } },
     { .name = "titleDesc", .kind = Kind::Text, .size = [](const Ctx&) { return double(FontSize::getFontSizeFromPC(7)); },
         .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = widthOf("panel", -60), .height = 120,
-        .x = alignLeft("panel", 40), .y = alignTop("panel", 50),
+        .width = widthOf("panel", -60), .height = 80,
+        .x = alignLeft("panel", 40), .y = alignTop("panel", 30),
         .touchable = true, .bind = to<&BugLaBaPopWindow::_titleDesc> },
     { .name = "item", .kind = Kind::Custom, .x = alignLeft("titleDesc"),
-        .y = [](const Ctx& c) { return c["titleDesc"].y() + c["titleDesc"].height() / 2 - 50 * c.u; },
+        .y = below("titleDesc", 5),
         .bind = to<&BugLaBaPopWindow::_item>, .make = [](BugLaBaPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::ItemCell>(w.itemId(), w._poolid);
         } },

@@ -1,7 +1,8 @@
 // The refine page "02010204", its cells and its result: stage sums and the preview walk, picks,
-// give-up, the request and the replies, and the result window's bonus.
+// give-up, the request and the replies, and the result window's bonus and rows.
 
 #include "EquipDialogTest.h"
+#include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/ItemBagData.h"
@@ -231,4 +232,54 @@ TEST_F(EquipJingLianWindowTest, TheResultShowsTheBonusOfItsKindAndGrade)
     ASSERT_TRUE(pop->okButton());
     tapOn(*pop->okButton());
     EXPECT_EQ(popUpCount(), 0u);
+}
+
+// The glow lights the stage reached under the piece's name: it covers neither the piece, its
+// level nor the name, and every line of the result ends above the button.
+TEST_F(EquipJingLianWindowTest, TheResultsGlowCoversNoTextAndItsLinesEndAboveTheButton)
+{
+    holdMaterials(3);
+    ASSERT_TRUE(open(22010001, 1, 1, 5));
+    ASSERT_TRUE(hub()->data()->equipData->equipJLData);
+    const std::string name = hub()->data()->equipData->equipJLData->equipName;
+    ASSERT_FALSE(name.empty());
+    auto pop = runtime::make<JingLianReslutPopWindow>(
+        runtime::JSON::parse(R"({"itemid": 22010001, "subType": "atk", "jingLianLevel": 2, "strength": 31, "orgArr": 120, "chgArr": 180})"));
+    ASSERT_TRUE(showPopUp(pop));
+    frames(2);
+    ASSERT_TRUE(pop->itemIcon() && pop->okButton());
+    auto* stage = engine->stage().get();
+    atlases = { pop->getAtlas(EquipJingLianWindow::ATLAS) };
+    runtime::geom::Rectangle glow;
+    bool haveGlow = false;
+    std::vector<std::pair<std::string, runtime::geom::Rectangle>> texts;
+    auto addLetters = [&](engine::text::TextField& field) {
+        auto box = field.getBounds(stage);
+        auto ink = field.textBounds();
+        texts.emplace_back(field.text(), runtime::geom::Rectangle(box.x + ink.x, box.y + ink.y, ink.width, ink.height));
+    };
+    for (int32_t i = 0; i < pop->numChildren(); ++i) {
+        auto child = pop->getChildAt(i);
+        if (region(child) == "guang") {
+            glow = child->getBounds(stage);
+            haveGlow = true;
+        } else if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(child); field && !field->text().empty()) {
+            addLetters(*field);
+        } else if (auto label = std::dynamic_pointer_cast<lumo::ui::components::VQIconLabel>(child); label && label->txt()) {
+            addLetters(*label->txt());
+        }
+    }
+    ASSERT_TRUE(haveGlow);
+    const auto cell = pop->itemIcon()->getBounds(stage);
+    EXPECT_GE(glow.y, cell.y + cell.height) << "the glow starts under the piece and its level";
+    const auto button = pop->okButton()->getBounds(stage);
+    bool sawName = false;
+    for (const auto& [text, letters] : texts) {
+        sawName = sawName || text == name;
+        const bool apart = letters.x + letters.width <= glow.x || glow.x + glow.width <= letters.x
+            || letters.y + letters.height <= glow.y || glow.y + glow.height <= letters.y;
+        EXPECT_TRUE(apart) << text;
+        EXPECT_LE(letters.y + letters.height, button.y) << text;
+    }
+    EXPECT_TRUE(sawName);
 }

@@ -1,8 +1,12 @@
 // The strengthen window "02010201" and its result page "02010202": the numbers they show, the
 // level cap, silver and unpriced pieces, the automatic run's start by VIP, and one request at
-// a time.
+// a time; where the rows stand.
 
 #include "EquipDialogTest.h"
+
+#include <algorithm>
+
+#include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
@@ -217,4 +221,87 @@ TEST_F(EquipStrengthResultPageTest, ContinueWaitsForTheRedrawAndARedrawNeverEnab
     hub()->data()->player->yinbi = 1e6;
     p->refreshData();
     EXPECT_FALSE(enabled(p->strengthButton()));
+}
+
+namespace {
+
+struct Span {
+    double top, bottom, left, right;
+};
+
+// What a player reads of a number: its letters, in the stage's space.
+Span letters(engine::text::TextField& field, engine::display::DisplayObject* stage)
+{
+    auto box = field.getBounds(stage);
+    auto ink = field.textBounds();
+    return { box.y + ink.y, box.y + ink.y + ink.height, box.x + ink.x, box.x + ink.x + ink.width };
+}
+
+}
+
+// Each row's numbers stand between the separator above and the one below it, in dark letters
+// on the light sheet; the piece's level and attribute stay on its picture's panel.
+TEST_F(EquipStrengthResultPageTest, EachRowStandsBetweenItsSeparatorsInDarkLetters)
+{
+    setPlayer(20, 1000);
+    selectEquip() = runtime::JSON::parse(record(2));
+    hub()->data()->equipData->strengthResult = piece(R"({"uid": "w", "itemid": 22010005, "strength": 5})");
+    auto p = open<EquipStrengthResultPage>("02010202");
+    ASSERT_TRUE(p && p->price() && p->attrLabel());
+    auto* stage = engine->stage().get();
+    atlases = { p->getAtlas(EquipStrengthSheet::ATLAS) };
+    std::vector<double> lineTops, lineBottoms;
+    Span panel {};
+    bool havePanel = false;
+    for (int32_t i = 0; i < p->numChildren(); ++i) {
+        auto child = p->getChildAt(i);
+        const std::string name = region(child);
+        auto box = child->getBounds(stage);
+        if (name == "line") {
+            lineTops.push_back(box.y);
+            lineBottoms.push_back(box.y + box.height);
+        } else if (name == "info_bg") {
+            panel = { box.y, box.y + box.height, box.x, box.x + box.width };
+            havePanel = true;
+        }
+    }
+    ASSERT_EQ(lineTops.size(), 5u) << "two separators under each row, and one under the cost";
+    ASSERT_TRUE(havePanel);
+    std::sort(lineTops.begin(), lineTops.end());
+    std::sort(lineBottoms.begin(), lineBottoms.end());
+
+    // The rows in reading order, each with the separator index under it.
+    struct RowOf {
+        const char* what;
+        std::vector<engine::text::TextField*> fields;
+        size_t lineUnder;
+    };
+    auto f = [](const EquipStrengthSheet::Handle<engine::text::TextField>& h) { return h.get(); };
+    const RowOf rows[] = {
+        { "result attribute", { f(p->result().attrLeft), f(p->result().attrRight) }, 0 },
+        { "result level", { f(p->result().levelLeft), f(p->result().levelRight) }, 1 },
+        { "preview attribute", { f(p->preview().attrLeft), f(p->preview().attrRight) }, 2 },
+        { "preview level", { f(p->preview().levelLeft), f(p->preview().levelRight) }, 3 },
+    };
+    for (const auto& row : rows) {
+        for (auto* field : row.fields) {
+            ASSERT_TRUE(field) << row.what;
+            const Span s = letters(*field, stage);
+            EXPECT_LE(s.bottom, lineTops[row.lineUnder]) << row.what << " " << field->text();
+            if (row.lineUnder > 0)
+                EXPECT_GE(s.top, lineBottoms[row.lineUnder - 1]) << row.what << " " << field->text();
+            // Dark on the cream sheet: no channel above half.
+            const uint32_t colour = field->color();
+            EXPECT_LT(std::max({ (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF }), 0x80u) << row.what;
+        }
+    }
+    // The cost is set after the rows are placed: its letters still end above the last separator.
+    const Span cost = letters(*p->price()->txt(), stage);
+    EXPECT_GE(cost.top, lineBottoms[3]);
+    EXPECT_LE(cost.bottom, lineTops[4]);
+
+    const Span attr = letters(*p->attrLabel()->txt(), stage);
+    EXPECT_EQ(p->attrLabel()->txt()->text(), "72");
+    EXPECT_GE(attr.left, panel.left);
+    EXPECT_LE(attr.right, panel.right) << "the attribute under the picture stays on its panel";
 }

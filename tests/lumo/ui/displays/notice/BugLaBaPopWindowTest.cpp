@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/net/data/message/MessageChatItem.h"
 #include "lumo/ui/common/VQPopUpManager.h"
@@ -84,4 +87,59 @@ TEST_F(BugLaBaPopWindow, WithoutARecordTheItemIsNamedByItsIdAndWithoutAnOfferThe
     EXPECT_TRUE(toolkit::core::PopUpManager::popUps().empty());
 }
 
+}
+
+namespace {
+
+runtime::geom::Rectangle lettersOf(engine::text::TextField& field, engine::display::DisplayObject* stage)
+{
+    auto box = field.getBounds(stage);
+    auto ink = field.textBounds();
+    return { box.x + ink.x, box.y + ink.y, ink.width, ink.height };
+}
+
+bool meet(const runtime::geom::Rectangle& a, const runtime::geom::Rectangle& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}
+
+// The title stands above the panel, the item's cell under the two lines saying what it does,
+// and no text runs into another or into the cell.
+TEST_F(BugLaBaPopWindow, TitleLinesCellAndTextsEachKeepTheirOwnPlace)
+{
+    auto window = open(HORN, 2);
+    ASSERT_TRUE(window->titleField() && window->titleDescField() && window->nameField() && window->descField()
+        && window->countField() && window->itemCell());
+    auto* stage = engine->stage().get();
+    const auto cell = window->itemCell()->getBounds(stage);
+    const auto title = lettersOf(*window->titleField(), stage);
+
+    // The panel is the least picture behind the cell (the window's own ground holds it too).
+    std::optional<runtime::geom::Rectangle> panel;
+    for (int32_t i = 0; i < window->numChildren(); ++i) {
+        auto picture = std::dynamic_pointer_cast<engine::display::Image>(window->getChildAt(i));
+        if (!picture)
+            continue;
+        auto box = picture->getBounds(stage);
+        const bool holds = box.x <= cell.x && box.y <= cell.y && cell.x + cell.width <= box.x + box.width
+            && cell.y + cell.height <= box.y + box.height;
+        if (holds && (!panel || box.width * box.height < panel->width * panel->height))
+            panel = box;
+    }
+    ASSERT_TRUE(panel);
+    EXPECT_LE(title.y + title.height, panel->y) << "the panel is drawn over the title";
+
+    const std::pair<const char*, runtime::geom::Rectangle> parts[] = {
+        { "title", title },
+        { "what it does", lettersOf(*window->titleDescField(), stage) },
+        { "name", lettersOf(*window->nameField(), stage) },
+        { "description", lettersOf(*window->descField(), stage) },
+        { "count", lettersOf(*window->countField(), stage) },
+        { "cell", cell },
+    };
+    for (size_t i = 0; i < std::size(parts); ++i)
+        for (size_t k = i + 1; k < std::size(parts); ++k)
+            EXPECT_FALSE(meet(parts[i].second, parts[k].second)) << parts[i].first << " meets " << parts[k].first;
 }

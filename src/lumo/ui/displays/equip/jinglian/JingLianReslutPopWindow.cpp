@@ -33,6 +33,7 @@ namespace {
 
 using ResultRef = runtime::Ref<engine::display::DisplayObject>;
 constexpr const char* RESULT_ATLAS = "ui_popupwindow2";
+constexpr double GLOW_WIDTH = 90;
 
 // The reply's kind names its column of the bonus table.
 struct KindColumn {
@@ -100,19 +101,21 @@ struct JingLianReslutPopWindow::Layout {
                 field->setHAlign("center");
                 return field;
             } },
-        { .name = "glow", .atlas = EquipJingLianWindow::ATLAS, .region = "guang", .x = wholeCentred,
-            .y = 200 },
+        // The glow lights the stage reached, under the name: over the piece it hid its name and level.
+        { .name = "glow", .atlas = EquipJingLianWindow::ATLAS, .region = "guang",
+            .scale = [](const Ctx& c) { return GLOW_WIDTH * c.u / c.unscaledWidth(); }, .x = wholeCentred,
+            .y = below("name") },
         { .name = "stage", .kind = Kind::Custom, .x = wholeCentred,
-            .y = alignTop("glow", 105),
+            .y = centreY("glow"),
             .make = [](JingLianReslutPopWindow& w, const Ctx& c) -> ResultRef {
                 return components::layout::image(w.getAtlas(EquipJingLianWindow::ATLAS), "dengjie_" + std::to_string(reachedStage(c)));
             } },
-        { .name = "caption1", .kind = Kind::Custom, .y = below("stage", 5),
+        { .name = "caption1", .kind = Kind::Custom, .y = below("glow", 5),
             .make = [](JingLianReslutPopWindow&, const Ctx&) { return captionText(250, "每十级额外增加", "center"); } },
         { .name = "label1", .kind = Kind::Custom, .x = rightOf("caption1"),
             .y = alignTop("caption1", 10), .bind = to<&JingLianReslutPopWindow::_addLabel>,
             .make = [](JingLianReslutPopWindow& w, const Ctx&) -> ResultRef { return w.getIconTxt("+" + w.getAddValue()); } },
-        { .name = "caption2", .kind = Kind::Custom, .y = alignTop("caption1", 100),
+        { .name = "caption2", .kind = Kind::Custom, .y = below("caption1", 5),
             .make = [](JingLianReslutPopWindow&, const Ctx&) { return captionText(170, "总计属性提升", "left"); } },
         { .name = "label2", .kind = Kind::Custom, .x = rightOf("caption2"),
             .y = alignTop("caption2", 10),
