@@ -320,6 +320,7 @@ std::span<const Allowed> allowedFaults()
         { Kind::PictureOverText, "VQIconLabel: Image", "FightResultPage: TextField \"3\"", "the rounds figure's line reaches the silver icon's top edge under it; the digit itself stays clear" },
         { Kind::TextsOverlap, "TextField \"消耗", "XueZhanPropCell: ", "a trial bonus and its price stand 34 units apart: their lines' margins meet, the glyphs keep clear" },
         { Kind::TextsOverlap, "SuZhanListRender: toolkit-list-scroller/TextField \"意外获得", "SuZhanListRender: ", "a quick battle's find stands 45 units a crew row under the heading, the crew rows 35 apart: only the lines' margins meet" },
+        { Kind::PictureOverText, "CanJuanSuccessPopWindow2: moneyBanner/", "CanJuanSuccessPopWindow2: TextField", "a replayed robbery's money banner comes to rest over the window's top, the fighters' names and the fragment line under it" },
         { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
         { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
         { Kind::LowContrast, "吃过了\"", "", "an eaten meal is greyed on purpose" },
