@@ -324,6 +324,7 @@ std::span<const Allowed> allowedFaults()
         { Kind::TextsOverlap, "Layer: toolkit-scroll-container-scroller/TextField \"需竞技积分：", "Layer: toolkit-scroll-container-scroller/TextField", "an arena prize's price stands 34 units under its name: only their lines' margins meet" },
         { Kind::TextsOverlap, "Layer: toolkit-scroll-container-scroller/TextField \"需跨服积分：", "Layer: toolkit-scroll-container-scroller/TextField", "an arena prize's price stands 34 units under its name: only their lines' margins meet" },
         { Kind::TextsOverlap, "JuQingView: TextField", "JuQingView: TextField", "a story line starts 30 units under its speaker's name: only their lines' margins meet" },
+        { Kind::PictureOverText, "ZhanBaoListRender: toolkit-list-scroller/Image#win", "ZhanBaoListRender: ", "a report's win badge sits on the lower corner of the winner's rank badge, over the rank's foot" },
         { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
         { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
         { Kind::LowContrast, "吃过了\"", "", "an eaten meal is greyed on purpose" },

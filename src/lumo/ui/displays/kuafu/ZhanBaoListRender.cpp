@@ -209,6 +209,9 @@ void ZhanBaoListRender::setData(const Value& value)
         reference->dispose();
     }
     _built = components::layout::build(*this, kLayout, { .atlas = ArenaRowBase::atlas });
+    // Named for what it is: it sits on the winner's rank badge, over the rank, by design.
+    if (auto win = piece("win"))
+        win->setName("win");
     flatten();
 }
 
