@@ -55,7 +55,12 @@ DisplayRef sideName(ZhanBaoListRender& row, const Ctx& c)
 {
     const auto& who = row.side(S);
     std::string text = ArenaRowBase::zoneName(who->sid, who->name.value_or(""), ZhanBaoListRender::NAME_LIMIT);
-    return S == 1 ? plainText(text, 150 * c.u, 35 * c.u, FontSize::NORMAL(), 0x442E13) : plainText(text, 200 * c.u, 40 * c.u, FontSize::NORMAL(), 0x442E13);
+    auto name = S == 1 ? plainText(text, 150 * c.u, 35 * c.u, FontSize::NORMAL(), 0x442E13) : plainText(text, 200 * c.u, 40 * c.u, FontSize::NORMAL(), 0x442E13);
+    // Ten characters of a zone and a name are wider than the field: shrunk to it, they keep
+    // off the level and the head below.
+    if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(name))
+        field->setAutoScale(true);
+    return name;
 }
 
 template <int S>
@@ -204,6 +209,9 @@ void ZhanBaoListRender::setData(const Value& value)
         reference->dispose();
     }
     _built = components::layout::build(*this, kLayout, { .atlas = ArenaRowBase::atlas });
+    // Named for what it is: it sits on the winner's rank badge, over the rank, by design.
+    if (auto win = piece("win"))
+        win->setName("win");
     flatten();
 }
 

@@ -46,7 +46,8 @@ double mealHalf(const Ctx& c) { return double(runtime::ecma::toInt32(mealWindow(
 }
 
 // The head sits in the frame, the speech beside it; the meal under the frame with its name,
-// count and price to its right; the two buttons in the middle of each half below the panel.
+// count and price to its right, each field as tall as its line (two for the count), so that
+// none runs into the next; the two buttons in the middle of each half below the panel.
 const HuiFuYiZhiWindow::Row HuiFuYiZhiWindow::kLayout[] = {
     { .name = "panel", .atlas = "ui_popupwindow2", .region = "contentSkin",
         .scale = [](const Ctx& c) {
@@ -74,14 +75,14 @@ const HuiFuYiZhiWindow::Row HuiFuYiZhiWindow::kLayout[] = {
             return runtime::make<components::ItemCell>(MEAL_ITEM, w._poolid);
         } },
     { .name = "mealName", .kind = Kind::Text, .text = "补精力", .size = FontSize::H1, .color = 0x442E13, .hAlign = "left",
-        .vAlign = "top", .width = 300, .height = 45, .x = rightOf("meal", 15),
+        .vAlign = "top", .width = 300, .height = 54, .x = rightOf("meal", 15),
         .y = alignTop("meal") },
     { .name = "count", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x5C3822, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["panel"].x() + c["panel"].width() - c["mealName"].x() - 20 * c.u; }, .height = 70,
-        .x = alignLeft("mealName"), .y = alignTop("mealName", 45),
+        .width = [](const Ctx& c) { return c["panel"].x() + c["panel"].width() - c["mealName"].x() - 20 * c.u; }, .height = 68,
+        .x = alignLeft("mealName"), .y = below("mealName"),
         .bind = to<&HuiFuYiZhiWindow::_count> },
     { .name = "price", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
-        .width = 300, .height = 40, .x = alignLeft("mealName"),
+        .width = 300, .height = 46, .x = alignLeft("mealName"),
         .y = below("count"), .bind = to<&HuiFuYiZhiWindow::_price> },
     { .name = "lilian", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_maoxian", .downIcon = "text_maoxian_down",

@@ -243,6 +243,8 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kBanner[] = {
 const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kMoney[] = {
     { .name = "money", .regionOf = [](const Ctx& c) { return std::string(LootParts::win(c)._moneyType == GOLD ? "yuanbao" : "yinbi"); },
         .width = fill,
+        // The window is centred on the stage: the strip starts at the stage's edge, not the window's.
+        .x = [](const Ctx& c) { return -lootWhole((c.W - LootParts::win(c).width()) / 2); },
         .y = [](const Ctx& c) { return lootWhole(c.H - lootWhole((c.H - LootParts::win(c).height()) / 2) - c.it().height()); },
         .bind = to<&CanJuanSuccessPopWindow2::_moneyIcon> },
 };
@@ -313,6 +315,8 @@ void CanJuanSuccessPopWindow2::configUI()
     else
         components::layout::build(*this, kDefeat, { .atlas = getAtlas(LOOT_ATLAS), .earlier = &built });
     components::layout::build(*this, kBanner, { .atlas = getAtlas(LOOT_ATLAS) });
+    if (_lootSuccessPage)
+        _lootSuccessPage->setName("moneyBanner");
     const bool firstRound = _dataFight && !_dataFight->rounds.empty() && _dataFight->rounds[0] && _dataFight->rounds[0]->team1;
     if (_name_leftTf)
         _name_leftTf->setText(firstRound ? _dataFight->rounds[0]->team1->name.value_or("") : "");

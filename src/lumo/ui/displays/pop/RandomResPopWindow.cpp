@@ -54,7 +54,9 @@ const RandomResPopWindow::Row RandomResPopWindow::kLayout[] = {
         .vAlign = "top", .width = 300, .height = 50, .x = alignLeft("head", 120),
         .y = alignTop("head"), .bind = to<&RandomResPopWindow::_nameTxt> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x700000, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = [](const Ctx& c) { return findWhole(win(c).width() - c["head"].x() - 60 * c.u); },
+        // Measured from where it starts, the name's x: from the head's it ran 120 units past the
+        // window and the stage.
+        .vAlign = "top", .width = [](const Ctx& c) { return findWhole(win(c).width() - c["name"].x() - 60 * c.u); },
         .height = components::layout::px(200), .x = alignLeft("name"),
         .y = alignTop("name", 45), .bind = to<&RandomResPopWindow::_itemDesc> },
     { .name = "hint", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x440000, .bold = true, .vAlign = "top",

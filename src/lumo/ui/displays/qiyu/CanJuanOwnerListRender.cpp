@@ -88,9 +88,10 @@ const layout::Row<CanJuanOwnerListRender> CanJuanOwnerListRender::kOwner[] = {
         } },
     { .name = "rob", .kind = Kind::Button, .region = "btn_meger", .down = "btn_meger_down",
         .x = fromRight(10, "bg"), .y = 50, .noTap = true },
-    { .name = "head0", .kind = Kind::Custom, .x = 20, .y = 40, .when = ownerHasHead<0>, .make = ownerHead<0> },
-    { .name = "head1", .kind = Kind::Custom, .x = 135, .y = 40, .when = ownerHasHead<1>, .make = ownerHead<1> },
-    { .name = "head2", .kind = Kind::Custom, .x = 250, .y = 40, .when = ownerHasHead<2>, .make = ownerHead<2> },
+    // The heads stand under the name's line (and their frames' lip), level with the button.
+    { .name = "head0", .kind = Kind::Custom, .x = 20, .y = 50, .when = ownerHasHead<0>, .make = ownerHead<0> },
+    { .name = "head1", .kind = Kind::Custom, .x = 135, .y = 50, .when = ownerHasHead<1>, .make = ownerHead<1> },
+    { .name = "head2", .kind = Kind::Custom, .x = 250, .y = 50, .when = ownerHasHead<2>, .make = ownerHead<2> },
 };
 
 const layout::Row<CanJuanOwnerListRender> CanJuanOwnerListRender::kButton[] = {

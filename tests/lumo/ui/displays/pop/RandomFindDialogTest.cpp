@@ -68,6 +68,11 @@ TEST_F(RandomFindDialogTest, GuidanceGrowsATenthOfItsExperienceALevel)
         EXPECT_EQ(window->titleField()->text(), "高人指点");
         EXPECT_EQ(window->itemDesc()->text(), std::string("指点结束后，拜谢前辈，即可让所有上阵船员获得") + c.exp + "点经验");
         EXPECT_EQ(window->head()->dat()["name"].toString(), c.master_) << "face 10001 is role 10010001";
+        // The description wraps inside the window instead of running off the stage.
+        auto& desc = *window->itemDesc();
+        auto bounds = desc.getBounds(window.get());
+        EXPECT_LE(bounds.x + bounds.width, window->width()) << "field " << bounds.x << " + " << bounds.width;
+        EXPECT_LE(desc.x() + desc.textBounds().right(), window->width());
         window->closeWindow();
     }
 }

@@ -149,6 +149,9 @@ std::string LuoXuCell::runningText(int32_t sec)
 void LuoXuCell::initUI()
 {
     _built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    // The last fight's summary scales its text down to its box rather than run below it.
+    if (_zhanKuangInfo)
+        _zhanKuangInfo->setAutoScale(true);
     if (bossAutoBattle({})) {
         runtime::Value record = lumo::common::dat::DatTool::getDatObj("WorldBoss", runtime::Value("tuoguan"));
         if (record.isObject() && !record["vipLevel"].isNullish())

@@ -188,6 +188,11 @@ TEST_F(LuoXuCellTest, PictureOfTheCountdown)
     show(R"({"sec":3725,"bossLevel":30,"totalSec":754,"top3Name":"风行者、铁锚号、老渔夫","lastHitName":""})");
     EXPECT_EQ(cell->timeField()->text(), "01:02:05");
     frames(3);
+    // Three names and the fight's minutes fill three lines: scaled down, they stay in the box.
+    auto summary = std::dynamic_pointer_cast<engine::text::TextField>(cell->piece("summary"));
+    ASSERT_TRUE(summary);
+    EXPECT_NE(summary->text().find("风行者"), std::string::npos);
+    EXPECT_LE(summary->textBounds().bottom(), summary->height());
     EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "boss_countdown", "lumo/golden/campaign"), "");
 }
 
