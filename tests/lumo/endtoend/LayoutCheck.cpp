@@ -317,6 +317,8 @@ std::span<const Allowed> allowedFaults()
             "a row's grade badge stands right after its caption, over the blank right half of the caption's full-width colon", 14 },
         { Kind::TextsOverlap, "TextField \"品质：\"", "ListRender: toolkit-list-scroller/TextField",
             "a row's grade caption stands its line's pitch under the name, whose font's line runs a few units taller: only the empty foot below the name's glyphs meets it", 4 },
+        { Kind::PictureOverText, "VQButton: Image", "SkillSelectListRender: toolkit-list-scroller/TextField",
+            "the skill choice's page buttons straddle the foot of its list; a row under them scrolls up into view", 10 },
         { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
         { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
         { Kind::LowContrast, "吃过了\"", "", "an eaten meal is greyed on purpose" },
