@@ -258,6 +258,9 @@ bool allowedBy(std::span<const Allowed> allowed, Kind kind, const std::string& o
     });
 }
 
+// How far one of two overlapping things reaches into the other: the overlap's narrower side.
+double depth(const Area& both) { return std::min(both.width(), both.height()); }
+
 // How far the box lies past the stage's edges, at its furthest.
 double pastStage(const Area& box, const Area& stage)
 {
@@ -325,6 +328,12 @@ std::span<const Allowed> allowedFaults()
         { Kind::TextsOverlap, "Layer: toolkit-scroll-container-scroller/TextField \"需跨服积分：", "Layer: toolkit-scroll-container-scroller/TextField", "an arena prize's price stands 34 units under its name: only their lines' margins meet" },
         { Kind::TextsOverlap, "JuQingView: TextField", "JuQingView: TextField", "a story line starts 30 units under its speaker's name: only their lines' margins meet" },
         { Kind::PictureOverText, "ZhanBaoListRender: toolkit-list-scroller/Image#win", "ZhanBaoListRender: ", "a report's win badge sits on the lower corner of the winner's rank badge, over the rank's foot" },
+        { Kind::PictureOverText, "ListRender: toolkit-list-scroller/Image", "TextField \"品质：\"",
+            "a row's grade badge stands right after its caption, over the blank right half of the caption's full-width colon", 14 },
+        { Kind::TextsOverlap, "TextField \"品质：\"", "ListRender: toolkit-list-scroller/TextField",
+            "a row's grade caption stands its line's pitch under the name, whose font's line runs a few units taller: only the empty foot below the name's glyphs meets it", 4 },
+        { Kind::PictureOverText, "VQButton: Image", "SkillSelectListRender: toolkit-list-scroller/TextField",
+            "the skill choice's page buttons straddle the foot of its list; a row under them scrolls up into view", 10 },
         { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
         { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
         { Kind::LowContrast, "吃过了\"", "", "an eaten meal is greyed on purpose" },
@@ -383,9 +392,9 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
                 for (size_t m = i + 1; m < k && !between; ++m)
                     between = opaque(painted[m]) && painted[m].box.holds(both);
                 if (!between)
-                    report(Kind::TextsOverlap, q.element, p.element, both.text());
+                    report(Kind::TextsOverlap, q.element, p.element, both.text(), depth(both));
             } else if (!covers(q) && q.alpha >= 0.5 && both.width() * both.height() >= 0.1 * p.box.width() * p.box.height()) {
-                report(Kind::PictureOverText, q.element, p.element, both.text());
+                report(Kind::PictureOverText, q.element, p.element, both.text(), depth(both));
             }
         }
         if (!p.filtered) {

@@ -34,8 +34,9 @@ struct Fault {
 
 // A fault that is the design: `over` and `under` are parts of the element descriptions (empty
 // matches anything; `under` is unused for faults of one element). An element allowed off the
-// stage may lie at most `reach` units past its edge (0: any distance), so that the one piece
-// drawn past the edge on purpose does not hide its neighbours going further.
+// stage may lie at most `reach` units past its edge, and an allowed overlap reach at most that
+// far into what it overlaps (its narrower side; 0: any distance), so that the one piece placed
+// so on purpose does not hide its neighbours going further.
 struct Allowed {
     Kind kind;
     std::string_view over;

@@ -163,6 +163,18 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
         LayoutCase { "a badge on the corner, allowed", badgeOnMail, {}, { { Kind::PictureOverText, "Quad#badge", "", "marks what it calls to" } } },
         LayoutCase { "the same badge where no allowance names it", badgeOnMail, { "picture-over-text panel/Quad#badge" },
             { { Kind::PictureOverText, "Quad#dot", "", "another" } } },
+        LayoutCase { "a badge allowed as deep into a text as its reach, not deeper",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                for (auto [y, reach] : { std::pair(20.0, 6.0), { 100.0, 20.0 } }) {
+                    auto caption = layoutText(100, y, 200, 30, "品质：");
+                    caption->setHAlign("left");
+                    p->addChild(caption);
+                    // The text starts 2 units into its field.
+                    p->addChild(layoutQuad(102 + reach - 40, y, 40, 30, 0xD02020, "badge"));
+                }
+            },
+            { "picture-over-text panel/Quad#badge" }, { { Kind::PictureOverText, "Quad#badge", "", "stands in the colon's blank half", 8 } } },
         LayoutCase { "a piece allowed past the edge as far as its reach, not further",
             [](auto& root) {
                 root.addChild(layoutQuad(-10, 10, 100, 30, 0x806040, "ripple"));

@@ -100,6 +100,9 @@ void EquipFragmentListRender::createUI()
         return;
     _uiCrated = true;
     layout::build(*this, kLayout, { .atlas = EquipRows::atlas });
+    // A long name shrinks onto its one line rather than running under the grade line.
+    if (_nameTxt)
+        _nameTxt->setAutoScale(true);
     flatten();
 }
 

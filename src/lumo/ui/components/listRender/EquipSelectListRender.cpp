@@ -125,6 +125,9 @@ void EquipSelectListRender::createUI()
     uiCreated = true;
     _atlas = EquipRows::selectAtlas;
     layout::build(*this, Layout::kRows, { .atlas = _atlas });
+    // A long name shrinks onto its one line rather than running under the grade line.
+    if (_nameTxt)
+        _nameTxt->setAutoScale(true);
     flatten();
 }
 

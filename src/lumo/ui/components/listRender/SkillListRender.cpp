@@ -72,7 +72,12 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
         .x = [](const Ctx& c) { return (SkillRowParts::rowWidth(c) - c.it().width()) / 2; },
         .y = [](const Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; } },
     { .name = "name", .kind = Kind::Custom, .x = 130, .y = 12, .bind = to<&SkillListRender::_nameTxt>,
-        .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::text(c, 300, 45, "", FontSize::H2()); } },
+        .make = [](SkillListRender&, const Ctx& c) {
+            auto field = SkillRowParts::text(c, 300, 45, "", FontSize::H2());
+            // A name shrinks onto its one line rather than running under the grade line.
+            std::static_pointer_cast<engine::text::TextField>(field)->setAutoScale(true);
+            return field;
+        } },
     { .name = "level", .region = "lv", .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 70 * c.u - c.it().width(); },
         .y = SkillRowParts::nameY, .bind = to<&SkillListRender::_levelIcon> },
     { .name = "aptCaption", .kind = Kind::Custom, .x = SkillRowParts::nameX,

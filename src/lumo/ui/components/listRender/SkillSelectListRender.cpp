@@ -60,7 +60,12 @@ const SkillSelectListRender::Row SkillSelectListRender::kFixed[] = {
         .x = [](const Ctx& c) { return std::floor((SelectRowParts2::rowWidth(c) - c.it().width()) / 2); },
         .y = [](const Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; } },
     { .name = "name", .kind = Kind::Custom, .x = 120, .y = 0, .bind = to<&SkillSelectListRender::_nameTxt>,
-        .make = [](SkillSelectListRender&, const Ctx& c) { return SelectRowParts2::text(c, 250, "", FontSize::H2()); } },
+        .make = [](SkillSelectListRender&, const Ctx& c) {
+            auto field = SelectRowParts2::text(c, 250, "", FontSize::H2());
+            // A name shrinks onto its one line rather than running under the grade line.
+            std::static_pointer_cast<engine::text::TextField>(field)->setAutoScale(true);
+            return field;
+        } },
     { .name = "quality", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("name", 40),
         .make = [](SkillSelectListRender&, const Ctx& c) { return SelectRowParts2::text(c, 100, "品质：", FontSize::NORMAL()); } },

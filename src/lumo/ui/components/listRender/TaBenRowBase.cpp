@@ -37,7 +37,10 @@ const TaBenRowBase::Row TaBenRowBase::kShared[] = {
     { .name = "bg", .region = "taben_cell_bg", .y = 45, .bind = to<&TaBenRowBase::_bg> },
     { .name = "skillName", .kind = Kind::Custom, .x = 10, .y = 0,
         .make = [](TaBenRowBase& r, const Ctx& c) {
-            return TaBenRowParts::line(c, 300, 40, r.field("skillName"), FontSize::H2(), "top");
+            auto field = TaBenRowParts::line(c, 300, 40, r.field("skillName"), FontSize::H2(), "top");
+            // The skill's name shrinks onto its one line rather than running into the slot below.
+            std::static_pointer_cast<engine::text::TextField>(field)->setAutoScale(true);
+            return field;
         } },
     { .name = "name", .kind = Kind::Custom, .x = 140, .y = 60,
         .make = [](TaBenRowBase& r, const Ctx& c) {

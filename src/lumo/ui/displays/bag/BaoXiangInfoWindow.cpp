@@ -66,13 +66,18 @@ protected:
             return f;
         };
         const double width = std::trunc(Constants::StageWidth() - 300 * u);
-        auto name = addTextField(texts.name, VQUtilMx(130), VQUtilMy(25), format(width, FontSize::H2(), ROW_H2_POINTS, 0x442E13));
+        // The name's field reaches down to the second line, so it holds its one line: as tall as
+        // the font's size alone, it would cut the line's foot.
+        auto name = addTextField(texts.name, VQUtilMx(130), VQUtilMy(25), format(width, 45 * u, ROW_H2_POINTS, 0x442E13));
         auto line = addTextField(currency ? std::to_string(_item->quantity) : texts.desc, name ? name->x() : 0,
             (name ? name->y() : 0) + 45 * u, format(width, 4 * FontSize::NORMAL(), ROW_NORMAL_POINTS, 0x5C3822));
         _renderWidth = line ? line->x() + line->width() : 0;
-        // A row whose icon could not be made (no record) is as tall as its texts.
+        // A row whose icon could not be made (no record) is as tall as its texts; one whose texts
+        // reach below its icon's height is as tall as they are, so the next row's name starts
+        // below this row's second line.
         const double textsBottom = line ? line->y() + line->height() : 0;
-        _renderHeight = std::isnan(_iconHeight) ? textsBottom : _iconHeight;
+        const double drawnBottom = line ? line->y() + line->textBounds().bottom() : 0;
+        _renderHeight = std::isnan(_iconHeight) ? textsBottom : std::max(_iconHeight, drawnBottom);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "lumo/ui/displays/bag/LiBaoItemRanderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -113,7 +114,9 @@ void LiBaoItemRanderer::initUI()
     if (kind && std::string_view(kind) == ItemType::Spirit)
         _renderHeight = SPIRIT_ROW_HEIGHT * u;
     else if (!std::isnan(_iconHeight))
-        _renderHeight = _iconHeight;
+        // Texts that reach below the icon's height make the row as tall as they are, so the
+        // next line's names start below this row's amount.
+        _renderHeight = std::max(_iconHeight, _amount ? _amount->y() + _amount->textBounds().bottom() : 0.0);
     else
         // An item whose icon could not be made (no record) is as tall as its texts.
         _renderHeight = _amount ? _amount->y() + _amount->height() : 0;

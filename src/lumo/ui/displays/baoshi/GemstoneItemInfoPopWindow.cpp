@@ -97,10 +97,18 @@ const components::layout::Row<GemSlotCell> GemSlotCell::kLayout[] = {
                 image->setScale(Constants::uiScale());
             return image;
         } },
-    // The slot's words, or the gem's level, right of its picture and centred on the cell.
-    { .name = "text", .kind = Kind::Text, .size = FontSize::NORMAL, .color = BROWN, .hAlign = "left", .vAlign = "center",
-        .width = 100, .height = 40, .x = rightOf("mark"),
-        .y = centredIn("bg"), .bind = to<&GemSlotCell::_text> },
+    // The slot's words, or the gem's level, right of its picture and centred on the cell; made
+    // with its words, so the attribute after it is placed by their width.
+    { .name = "text", .kind = Kind::Custom, .x = rightOf("mark"), .y = centredIn("bg"), .bind = to<&GemSlotCell::_text>,
+        .make = [](GemSlotCell& cell, const Ctx& c) -> DisplayRef {
+            const int32_t state = cell.state();
+            auto field = components::layout::text(100 * c.u, 40 * c.u,
+                state == 0 ? EMPTY_TEXT : state == 1 ? LOCKED_TEXT : std::to_string(GemStoneDataManger::levelOf(state)),
+                FontSize::NORMAL(), BROWN);
+            field->setHAlign("left");
+            field->setVAlign("center");
+            return field;
+        } },
     { .name = "attr", .kind = Kind::Custom,
         .x = [](const Ctx& c) {
             auto& text = static_cast<engine::text::TextField&>(c["text"]);
@@ -128,8 +136,6 @@ GemSlotCell::GemSlotCell(const runtime::Ref<engine::textures::TextureAtlas>& atl
         _state = strength < GemStoneDataManger::getEquipQhLevel(slot) ? GemStoneDataManger::SLOT_LOCKED : 0;
     }
     components::layout::build(*this, kLayout, { .atlas = atlas });
-    if (_text)
-        _text->setText(_state == 0 ? EMPTY_TEXT : _state == 1 ? LOCKED_TEXT : std::to_string(GemStoneDataManger::levelOf(_state)));
 }
 
 // ---- GemForgeRow

@@ -7,6 +7,7 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/dataCenter/DataCenter.h"
@@ -169,8 +170,11 @@ struct GemstoneLevelUpPopWindow::PreviewLayout {
     static LevelUpRef field(GemstoneLevelUpPopWindow& w, const Ctx& c)
     {
         const Preview& preview = w._previews[c.index];
-        auto made = components::layout::text((Field == &Preview::label ? 120 : 60) * c.u, 35 * c.u, preview.*Field,
-            fonts::FontSize::NORMAL(), PREVIEW_TEXT);
+        // A value wider than its 60 units ("强化等级 5") widens its field to hold its one line.
+        const double width = Field == &Preview::label
+            ? 120 * c.u
+            : std::max(60 * c.u, lumo::common::VQUtil::getTextWidth(preview.*Field, fonts::FontSize::NORMAL()));
+        auto made = components::layout::text(width, 35 * c.u, preview.*Field, fonts::FontSize::NORMAL(), PREVIEW_TEXT);
         made->setHAlign(Align);
         return made;
     }

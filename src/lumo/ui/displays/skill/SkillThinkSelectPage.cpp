@@ -180,6 +180,8 @@ const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
                 FontSize::LITTLE_SMALL(), 0x442E13);
             field->setHAlign("center");
             field->setVAlign("center");
+            // Its two lines shrink onto the bar rather than spilling over its edges.
+            field->setAutoScale(true);
             field->setTouchable(false);
             return field;
         } },

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BagTestBase.h"
 #include "engine/text/TextField.h"
 #include "lumo/net/data/player/ItemData.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/bag/BagItemRender.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/displays/bag/BagPanel.h"
 #include "lumo/ui/displays/bag/ItemKinds.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
@@ -181,7 +184,12 @@ TEST_F(ExpCardUseTest, TheCardThePickedMemberAndTheChosenCountAreSent)
     auto p = open(bag);
     for (const auto& c : cases) {
         const size_t before = sentOf(7, 5).size();
-        tapOn(*row(*p, c.card)->button());
+        // The list shows three rows and a half: the card's row is scrolled to the top first.
+        auto button = row(*p, c.card)->button();
+        p->list()->setVerticalScrollPosition(std::max(0.0, button->y() - 20));
+        p->list()->validate();
+        frames(2);
+        tapOn(*button);
         auto picker = popUpOf<TeamRoleAddExpPopWindow>();
         ASSERT_TRUE(picker && picker->list()) << c.owned;
         frames(3);

@@ -9,6 +9,7 @@
 #include "engine/textures/SubTexture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/player/EquipData.h"
@@ -91,6 +92,11 @@ TEST_F(GemstoneItemInfoPopWindowTest, SlotsShowGemsEmptyAndSealedByTheOpeningLev
     ASSERT_TRUE(cells[1]->attrLabel());
     EXPECT_EQ(cells[1]->attrLabel()->text(), "84");
     ASSERT_TRUE(cells[1]->attrLabel()->icon()) << "the attack gem icon";
+    // The attribute follows the level's drawn width, 5 units after it, not the empty field's.
+    auto& level = *cells[1]->textField();
+    const double u = lumo::common::Constants::uiScale();
+    EXPECT_GT(level.textBounds().width, 0);
+    EXPECT_DOUBLE_EQ(cells[1]->attrLabel()->x(), level.x() + level.textBounds().width + 5 * u);
     // A gem the table lacks keeps its level and a neutral picture, without an attribute.
     EXPECT_EQ(region(cells[2]->mark()), "bs_hei");
     EXPECT_EQ(cells[2]->textField()->text(), "99");
