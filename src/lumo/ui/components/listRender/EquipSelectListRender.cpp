@@ -17,6 +17,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/components/listRender/PricedChoiceRows.h"
 #include "lumo/ui/components/listRender/SelectRowParts.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
 #include "lumo/ui/components/listRender/ItemRowParts.h"
@@ -54,13 +55,11 @@ struct EquipSelectListRender::Layout {
     static double rowWidth(const Ctx& c) { return c.owner<EquipSelectListRender>().width(); }
 
     static constexpr Row<EquipSelectListRender> kRows[] = {
-        { .name = "tiaowen", .region = "tiaowen", .y = fromBottom(0, layout::owner),
-            .bind = to<&EquipSelectListRender::_bg> },
+        Rows<EquipSelectListRender>::backing(),
         { .name = "diwen", .region = "equip_diwen",
             .x = wholeCentredIn("tiaowen"),
             .y = [](const Ctx& c) { return (rowHeight(c) - c["tiaowen"].height() - c.it().height()) / 2; } },
-        { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = SELECT_DARK, .hAlign = "left", .vAlign = "top",
-            .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = to<&EquipSelectListRender::_nameTxt> },
+        Rows<EquipSelectListRender>::name(),
         { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = SELECT_BROWN, .hAlign = "left",
             .vAlign = "top", .width = 100, .height = 40, .x = alignLeft("name"),
             .y = alignTop("name", 42), .bind = to<&EquipSelectListRender::_qualityLabel> },

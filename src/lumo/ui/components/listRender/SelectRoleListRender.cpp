@@ -18,6 +18,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/ItemRowParts.h"
+#include "lumo/ui/components/listRender/PricedChoiceRows.h"
 #include "lumo/ui/components/listRender/SelectRowParts.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/rows/CrewRow.h"
@@ -72,14 +73,12 @@ struct SelectRoleListRender::Layout {
     }
 
     static constexpr Row<SelectRoleListRender> kRows[] = {
-        { .name = "tiaowen", .region = "tiaowen", .y = fromBottom(0, layout::owner),
-            .bind = to<&SelectRoleListRender::_bg> },
+        Rows<SelectRoleListRender>::backing(),
         { .name = "diwen", .region = "diwen",
             .x = wholeCentredIn("tiaowen"),
             .y = [](const Ctx& c) { return (row(c).height() - c["tiaowen"].height() - c.it().height()) / 2; },
             .touchable = true },
-        { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442e13, .hAlign = "left", .vAlign = "top",
-            .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = to<&SelectRoleListRender::_nameTxt> },
+        Rows<SelectRoleListRender>::name(),
         { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x704711, .width = 100,
             .height = 40, .x = alignLeft("name"), .y = alignTop("name", 50),
             .bind = to<&SelectRoleListRender::_qualityLabel> },
