@@ -418,3 +418,33 @@ TEST_F(ButtonTest, AutoFlattenRecompilesAfterEveryRedraw)
     button->setAutoFlatten(false);
     EXPECT_FALSE(button->isFlattened());
 }
+
+// A button without a size takes its label and paddings, never less than its skin's own size,
+// and the skin's alone when it shows nothing.
+TEST_F(ButtonTest, ItMeasuresToItsLabelButNeverBelowItsSkin)
+{
+    struct Case {
+        const char* label;
+        double width, height;
+    };
+    const Case cases[] = {
+        { "", 60, 30 },
+        { "ab", 60, 32 },
+        { "abcdefghij", 110, 32 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto free = make<Button>();
+        free->setUpSkin(make<Quad>(60, 30));
+        free->setPaddingLeft(5);
+        free->setPaddingRight(5);
+        free->setPaddingTop(6);
+        free->setPaddingBottom(6);
+        free->setLabel(c.label);
+        stage().addChild(free);
+        frame();
+        EXPECT_EQ(free->width(), c.width);
+        EXPECT_EQ(free->height(), c.height);
+        free->removeFromParent(true);
+    }
+}

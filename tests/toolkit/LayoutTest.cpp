@@ -334,6 +334,42 @@ TEST(TiledRowsLayout, TileSizeFromTheTypicalItem)
     EXPECT_EQ(items[0].height(), 40);
 }
 
+// A smaller item in a tile the larger one sets: each alignment on each axis.
+TEST(TiledRowsLayout, AnItemStandsInItsTileAsItsAlignmentsSay)
+{
+    struct Case {
+        const char* across;
+        const char* down;
+        double x, y, width, height;
+    };
+    const Case cases[] = {
+        { "left", "top", 80, 0, 40, 20 },
+        { "right", "bottom", 120, 20, 40, 20 },
+        { "center", "middle", 100, 10, 40, 20 },
+        { "justify", "justify", 80, 0, 80, 40 },
+        { "right", "top", 120, 0, 40, 20 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.across) + " " + c.down);
+        TiledRowsLayout layout;
+        layout.setUseVirtualLayout(false);
+        layout.setUseSquareTiles(false);
+        layout.setHorizontalAlign("left");
+        layout.setVerticalAlign("top");
+        layout.setTileHorizontalAlign(c.across);
+        layout.setTileVerticalAlign(c.down);
+        Items items(2, 80, 40);
+        items[1].setWidth(40);
+        items[1].setHeight(20);
+        ViewPortBounds bounds = explicitBounds(160, 40);
+        layout.layout(items.slots, &bounds, nullptr);
+        EXPECT_EQ(items[1].x(), c.x);
+        EXPECT_EQ(items[1].y(), c.y);
+        EXPECT_EQ(items[1].width(), c.width);
+        EXPECT_EQ(items[1].height(), c.height);
+    }
+}
+
 TEST(TiledRowsLayout, VisibleIndices)
 {
     TiledRowsLayout layout;

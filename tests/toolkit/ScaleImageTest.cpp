@@ -185,6 +185,16 @@ TEST_F(ScaleImageTest, ThreePiecesOfATrimmedTextureKeepTheirFrames)
     expectRect(textures->first()->frame(), Rectangle(-2, -1, 10, 22), "first");
     expectRect(textures->second()->frame(), Rectangle(0, -1, 10, 22), "second");
     expectRect(textures->third()->frame(), Rectangle(0, -1, 14, 22), "third");
+
+    // The same texture turned a quarter, cut from top to bottom.
+    Rectangle upright(-1, -2, 22, 34);
+    auto tall = Texture::fromTexture(plain(20, 30), nullptr, &upright);
+    auto down = runtime::make<Scale3Textures>(tall, 10, 10, Scale3Textures::DIRECTION_VERTICAL);
+    EXPECT_DOUBLE_EQ(down->first()->height(), 8);
+    EXPECT_DOUBLE_EQ(down->third()->height(), 12);
+    expectRect(down->first()->frame(), Rectangle(-1, -2, 22, 10), "top");
+    expectRect(down->second()->frame(), Rectangle(-1, 0, 22, 10), "middle");
+    expectRect(down->third()->frame(), Rectangle(-1, 0, 22, 14), "bottom");
 }
 
 TEST_F(ScaleImageTest, ChangesRebuildOnlyWhenAPropertyReallyChanges)

@@ -1,7 +1,5 @@
 #include "World.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +16,7 @@ namespace fixture {
 
 using runtime::Value;
 namespace fs = std::filesystem;
+using world::md5Hex;
 
 namespace {
 
@@ -54,20 +53,6 @@ std::optional<std::string> readBytes(const fs::path& path)
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
-}
-
-std::string md5Hex(const std::string& bytes)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
-    static const char* HEX = "0123456789abcdef";
-    std::string out;
-    for (unsigned i = 0; i < length; ++i) {
-        out.push_back(HEX[digest[i] >> 4]);
-        out.push_back(HEX[digest[i] & 15]);
-    }
-    return out;
 }
 
 std::string packFolder(const fs::path& folder)

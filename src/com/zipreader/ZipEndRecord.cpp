@@ -1,13 +1,8 @@
 #include "com/zipreader/ZipEndRecord.h"
 
+#include "com/zipreader/LittleEndian.h"
+
 namespace com::zipreader {
-
-namespace {
-
-uint32_t u16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t u32(const uint8_t* p) { return u16(p) | u16(p + 2) << 16; }
-
-}
 
 void ZipEndRecord::read(const uint8_t* b)
 {

@@ -1,16 +1,26 @@
 #include "com/zipreader/ZipHeader.h"
 
+#include "com/zipreader/LittleEndian.h"
 #include "runtime/Date.h"
 #include "runtime/Log.h"
 #include "runtime/utils/ByteArray.h"
 
 namespace com::zipreader {
 
-namespace {
-
-uint32_t headerU16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t headerU32(const uint8_t* p) { return headerU16(p) | headerU16(p + 2) << 16; }
-
+// The fields both headers hold in one order, from the version needed to the extra field's
+// length (the central header's start two bytes later, after the version made by).
+void ZipHeader::readShared(const uint8_t* b)
+{
+    _version = u16(b);
+    _bitFlag = u16(b + 2);
+    _compressMethod = u16(b + 4);
+    _lastModTime = u16(b + 6);
+    _lastModDate = u16(b + 8);
+    _crc32 = u32(b + 10);
+    _compressSize = u32(b + 14);
+    _uncompressSize = u32(b + 18);
+    _filenameLength = u16(b + 22);
+    _extraFieldLength = u16(b + 24);
 }
 
 size_t ZipHeader::read(const uint8_t* b, size_t size)
@@ -18,16 +28,7 @@ size_t ZipHeader::read(const uint8_t* b, size_t size)
     if (_signature == HEADER_LOCAL_FILE) {
         if (size < LOCAL_FIXED - 4)
             return 0;
-        _version = headerU16(b);
-        _bitFlag = headerU16(b + 2);
-        _compressMethod = headerU16(b + 4);
-        _lastModTime = headerU16(b + 6);
-        _lastModDate = headerU16(b + 8);
-        _crc32 = headerU32(b + 10);
-        _compressSize = headerU32(b + 14);
-        _uncompressSize = headerU32(b + 18);
-        _filenameLength = headerU16(b + 22);
-        _extraFieldLength = headerU16(b + 24);
+        readShared(b);
         size_t total = 26 + size_t(_filenameLength) + _extraFieldLength;
         if (size < total)
             return 0;
@@ -38,22 +39,13 @@ size_t ZipHeader::read(const uint8_t* b, size_t size)
     if (_signature == HEADER_CENTRAL_DIR) {
         if (size < CENTRAL_FIXED - 4)
             return 0;
-        _versionBy = headerU16(b);
-        _version = headerU16(b + 2);
-        _bitFlag = headerU16(b + 4);
-        _compressMethod = headerU16(b + 6);
-        _lastModTime = headerU16(b + 8);
-        _lastModDate = headerU16(b + 10);
-        _crc32 = headerU32(b + 12);
-        _compressSize = headerU32(b + 16);
-        _uncompressSize = headerU32(b + 20);
-        _filenameLength = headerU16(b + 24);
-        _extraFieldLength = headerU16(b + 26);
-        _commentLength = headerU16(b + 28);
-        _diskNumber = headerU16(b + 30);
-        _internalFileAttrs = headerU16(b + 32);
-        _externalFileAttrs = headerU32(b + 34);
-        _offsetLocalHeader = headerU32(b + 38);
+        _versionBy = u16(b);
+        readShared(b + 2);
+        _commentLength = u16(b + 28);
+        _diskNumber = u16(b + 30);
+        _internalFileAttrs = u16(b + 32);
+        _externalFileAttrs = u32(b + 34);
+        _offsetLocalHeader = u32(b + 38);
         size_t name = 42, extra = name + _filenameLength, comment = extra + _extraFieldLength;
         size_t total = comment + _commentLength;
         if (size < total)

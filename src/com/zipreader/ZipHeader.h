@@ -73,6 +73,9 @@ public:
     uint32_t _externalFileAttrs = 0;
     uint32_t _offsetLocalHeader = 0;
     std::vector<uint8_t> _comment;
+
+private:
+    void readShared(const uint8_t* bytes);
 };
 
 }

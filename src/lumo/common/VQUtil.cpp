@@ -42,6 +42,20 @@ std::string twoDigits(int32_t n) { return n <= 9 ? "0" + num(n) : num(n); }
 // Cut toward zero, as the script's int() does.
 int32_t cut(double d) { return runtime::ecma::toInt32(d); }
 
+// Whole days, then the hours, minutes and seconds left, each cut toward zero.
+struct Span {
+    int32_t days, hours, mins, secs;
+};
+Span daysToSeconds(int32_t seconds)
+{
+    int32_t days = cut(seconds / 86400.0);
+    double rest = seconds - days * 86400.0;
+    int32_t hours = cut(rest / 3600);
+    rest -= hours * 3600.0;
+    int32_t mins = cut(rest / 60);
+    return { days, hours, mins, cut(rest - mins * 60.0) };
+}
+
 Ref<TextureAtlas> resolveAtlas(const Value& atlas)
 {
     if (atlas.isString())
@@ -146,24 +160,14 @@ std::string VQUtil::getFormatTime(int32_t seconds)
 
 std::string VQUtil::getFormatTimeCn(int32_t seconds)
 {
-    int32_t days = cut(seconds / 86400.0);
-    double rest = seconds - days * 86400.0;
-    int32_t hours = cut(rest / 3600);
-    rest -= hours * 3600.0;
-    int32_t mins = cut(rest / 60);
-    int32_t secs = cut(rest - mins * 60.0);
-    return num(days) + "天" + num(hours) + "小时" + num(mins) + "分钟" + num(secs) + "秒";
+    auto t = daysToSeconds(seconds);
+    return num(t.days) + "天" + num(t.hours) + "小时" + num(t.mins) + "分钟" + num(t.secs) + "秒";
 }
 
 std::string VQUtil::getFormatTimeCn2(int32_t seconds)
 {
-    int32_t days = cut(seconds / 86400.0);
-    double rest = seconds - days * 86400.0;
-    int32_t hours = cut(rest / 3600);
-    rest -= hours * 3600.0;
-    int32_t mins = cut(rest / 60);
-    int32_t secs = cut(rest - mins * 60.0);
-    return Lang::substitute(Lang::QEUTIL_TIME_MS, { Value(mins), Value(secs) });
+    auto t = daysToSeconds(seconds);
+    return Lang::substitute(Lang::QEUTIL_TIME_MS, { Value(t.mins), Value(t.secs) });
 }
 
 std::string VQUtil::getPopularFormatTimeString(int32_t seconds)

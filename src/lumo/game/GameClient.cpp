@@ -58,8 +58,6 @@
 #include "runtime/Listener.h"
 #include "runtime/SecureStore.h"
 #include "runtime/Singletons.h"
-#include "runtime/net/URLLoader.h"
-#include "runtime/net/URLRequest.h"
 #include "runtime/net/URLVariables.h"
 #include "runtime/utils/ByteArray.h"
 #include "toplevel/Game.h"
@@ -207,10 +205,8 @@ GameClient& GameClient::inst()
 
 void GameClient::resetInstance()
 {
-    if (_inst) {
-        for (auto& loader : _inst->_loaders)
-            loader->close();
-    }
+    if (_inst)
+        _inst->_posts.closeAll();
     _inst = nullptr;
 }
 
@@ -334,11 +330,7 @@ GameClient::GameClient()
     _modActivity = runtime::make<idea::activity::ModActivity>();
 }
 
-GameClient::~GameClient()
-{
-    for (auto& loader : _loaders)
-        loader->close();
-}
+GameClient::~GameClient() = default;
 
 void GameClient::init(const std::string& host, int32_t port)
 {
@@ -404,38 +396,14 @@ void GameClient::onDecodingError(const runtime::Error&)
 }
 
 // Every account call is one form POST; the reply text goes to onReply, a transport failure
-// to onFailure (when the call has one). Loaders stay alive until they have answered.
+// to onFailure (when the call has one).
 void GameClient::post(const std::string& url, const runtime::Ref<runtime::net::URLVariables>& form, ReplyHandler onReply,
     FailureHandler onFailure)
 {
-    auto loader = runtime::make<runtime::net::URLLoader>();
-    loader->setDataFormat("text");
-    loader->setBodyLimit(runtime::net::URLLoader::MESSAGE_BODY_LIMIT);
-    _loaders.push_back(loader);
-    runtime::WeakRef<runtime::net::URLLoader> weakLoader = loader;
-    auto finish = [this, weakLoader] {
-        auto done = weakLoader.lock();
-        _loaders.erase(std::remove(_loaders.begin(), _loaders.end(), done), _loaders.end());
-        return done;
-    };
-    loader->addEventListener("complete", runtime::Listener::fn(this, [this, finish, onReply] {
-        auto keep = selfRef();
-        auto done = finish();
-        std::string text = done && done->data().isString() ? done->data().asString() : std::string();
-        (this->*onReply)(text);
-    }));
-    auto failed = [this, finish, onFailure] {
-        auto keep = selfRef();
-        finish();
-        if (onFailure)
-            (this->*onFailure)();
-    };
-    loader->addEventListener("ioError", runtime::Listener::fn(this, failed));
-    loader->addEventListener("securityError", runtime::Listener::fn(this, failed));
-    runtime::net::URLRequest request(url);
-    request.setMethod("POST");
-    request.setData(runtime::Value(form));
-    loader->load(request);
+    runtime::net::FormPosts::OnFail failed;
+    if (onFailure)
+        failed = [this, onFailure](bool) { (this->*onFailure)(); };
+    _posts.post(*this, url, form, [this, onReply](const std::string& text) { (this->*onReply)(text); }, std::move(failed));
 }
 
 void GameClient::requestLogin(const runtime::ValueArray& values)

@@ -8,9 +8,9 @@
 #include "lumo/net/client/IVQClientListener.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "runtime/net/FormPosts.h"
 
 namespace runtime::net {
-class URLLoader;
 class URLVariables;
 }
 namespace lumo::net::client {
@@ -180,7 +180,7 @@ private:
     std::string _pendingPassword;
     std::function<void()> _pendingRegistered;
     std::string _pendingNewPassword;
-    std::vector<runtime::Ref<runtime::net::URLLoader>> _loaders;
+    runtime::net::FormPosts _posts;
 };
 
 }

@@ -20,6 +20,11 @@ void GpuStage::requestGpuContext(const std::string&, const std::string& profile)
     mProfile = profile;
     // A context that exists already is announced again, as a fresh request would be.
     mRequested = true;
+    postCreate();
+}
+
+void GpuStage::postCreate()
+{
     if (mPending)
         return;
     mPending = true;
@@ -55,14 +60,8 @@ void GpuStage::simulateContextLoss()
 
 void GpuStage::contextDisposed(bool recreate)
 {
-    if (!recreate || mPending)
-        return;
-    mPending = true;
-    WeakRef<Object> weak = weak_from_this();
-    MainLoop::instance().post([weak] {
-        if (auto self = std::static_pointer_cast<GpuStage>(weak.lock()))
-            self->createContext();
-    });
+    if (recreate)
+        postCreate();
 }
 
 void GpuStage::contextPresented(gpu::GpuContext& context)

@@ -47,6 +47,8 @@ public:
     Stage* nativeStage() const { return mStage; }
 
 private:
+    // A context made on a later loop turn, once however often it is asked for meanwhile.
+    void postCreate();
     void createContext();
     Stage* mStage;
     Ref<gpu::GpuContext> mContext;

@@ -164,9 +164,11 @@ struct ColourFit {
     long error = -1;
 };
 
-// Indices and error of the endpoints for the texels in `use` (three-colour mode leaves the
-// fourth entry, transparent black, to the caller).
-ColourFit assign(const Rgba texels[16], const bool use[16], uint32_t c0, uint32_t c1, bool three)
+// Indices and error of the endpoints for the texels in `use`, each texel's error as `error`
+// measures it against a palette entry (three-colour mode leaves the fourth entry,
+// transparent black, to the caller).
+template <class Error>
+ColourFit assignBy(const Rgba texels[16], const bool use[16], uint32_t c0, uint32_t c1, bool three, Error error)
 {
     ColourFit fit { c0, c1, {}, 0 };
     Rgba palette[4];
@@ -175,9 +177,9 @@ ColourFit assign(const Rgba texels[16], const bool use[16], uint32_t c0, uint32_
     for (int i = 0; i < 16; ++i) {
         if (!use[i])
             continue;
-        int best = 0, bestD = distance(texels[i], palette[0]);
+        int best = 0, bestD = error(texels[i], palette[0]);
         for (int p = 1; p < entries; ++p) {
-            int d = distance(texels[i], palette[p]);
+            int d = error(texels[i], palette[p]);
             if (d < bestD) {
                 bestD = d;
                 best = p;
@@ -189,32 +191,21 @@ ColourFit assign(const Rgba texels[16], const bool use[16], uint32_t c0, uint32_
     return fit;
 }
 
+ColourFit assign(const Rgba texels[16], const bool use[16], uint32_t c0, uint32_t c1, bool three)
+{
+    return assignBy(texels, use, c0, c1, three, distance);
+}
+
 // As `assign`, but each texel's error is the square of its largest channel's change: what a
 // texel shows as moved, so a step that trades one channel's large move for two small ones wins.
 ColourFit assignLargest(const Rgba texels[16], const bool use[16], uint32_t c0, uint32_t c1, bool three)
 {
-    ColourFit fit { c0, c1, {}, 0 };
-    Rgba palette[4];
-    paletteOf(c0, c1, three, palette);
-    int entries = three ? 3 : 4;
-    for (int i = 0; i < 16; ++i) {
-        if (!use[i])
-            continue;
-        int best = 0, bestD = 1 << 30;
-        for (int p = 0; p < entries; ++p) {
-            int worst = 0;
-            for (int c = 0; c < 3; ++c)
-                worst = std::max(worst, std::abs(texels[i][c] - palette[p][c]));
-            int d = worst * worst * 16 + distance(texels[i], palette[p]);
-            if (d < bestD) {
-                bestD = d;
-                best = p;
-            }
-        }
-        fit.index[i] = static_cast<uint8_t>(best);
-        fit.error += bestD;
-    }
-    return fit;
+    return assignBy(texels, use, c0, c1, three, [](const Rgba& texel, const Rgba& entry) {
+        int worst = 0;
+        for (int c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(texel[c] - entry[c]));
+        return worst * worst * 16 + distance(texel, entry);
+    });
 }
 
 // Least-squares endpoints for the fit's indices, rounded to 565.

@@ -105,10 +105,8 @@ void Socket::connect(std::string_view host, int port)
 
 void Socket::close() { shutdown(); }
 
-void Socket::shutdown()
+void Socket::closeDescriptor()
 {
-    mState = State::Closed;
-    mResolution.reset();
     if (mFd >= 0) {
         ::close(mFd);
         mFd = -1;
@@ -117,6 +115,13 @@ void Socket::shutdown()
         MainLoop::instance().removePoller(mPollerId);
         mPollerId = 0;
     }
+}
+
+void Socket::shutdown()
+{
+    mState = State::Closed;
+    mResolution.reset();
+    closeDescriptor();
     mPending.clear();
     // Last: this may release the final reference to the socket.
     Ref<Object> release = std::move(mKeepAlive);
@@ -240,14 +245,7 @@ void Socket::receive()
     if (peerClosed && mState == State::Connected) {
         // Unread bytes stay readable after the close.
         mState = State::Closed;
-        if (mFd >= 0) {
-            ::close(mFd);
-            mFd = -1;
-        }
-        if (mPollerId) {
-            MainLoop::instance().removePoller(mPollerId);
-            mPollerId = 0;
-        }
+        closeDescriptor();
         Ref<Object> hold = std::move(mKeepAlive);
         events::Event event(events::Event::CLOSE);
         dispatchEvent(event);

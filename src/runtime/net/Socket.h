@@ -64,6 +64,8 @@ private:
     void sendPending();
     void fail();
     void shutdown();
+    // The descriptor closed and the poller removed.
+    void closeDescriptor();
     void readThrough(uint64_t count, Step read) override;
     void writeThrough(Step write) override;
     template <class F>

@@ -432,20 +432,32 @@ void Button::refreshMaxLabelWidth(bool forMeasurement)
     labelTextRenderer->setMaxWidth(maxLabelWidth);
 }
 
+void Button::measureSkin()
+{
+    if (auto* skinControl = dynamic_cast<core::IToolkitControl*>(currentSkin.get()))
+        skinControl->validate();
+    if (!currentSkin)
+        return;
+    if (std::isnan(_originalSkinWidth))
+        _originalSkinWidth = currentSkin->width();
+    if (std::isnan(_originalSkinHeight))
+        _originalSkinHeight = currentSkin->height();
+}
+
+double Button::atLeastSkin(double length, double skin)
+{
+    if (std::isnan(length))
+        return skin;
+    return std::isnan(skin) ? length : std::max(length, skin);
+}
+
 bool Button::autoSizeIfNeeded()
 {
     const bool needsWidth = std::isnan(explicitWidth);
     const bool needsHeight = std::isnan(explicitHeight);
     if (!needsWidth && !needsHeight)
         return false;
-    if (auto* skinControl = dynamic_cast<core::IToolkitControl*>(currentSkin.get()))
-        skinControl->validate();
-    if (currentSkin) {
-        if (std::isnan(_originalSkinWidth))
-            _originalSkinWidth = currentSkin->width();
-        if (std::isnan(_originalSkinHeight))
-            _originalSkinHeight = currentSkin->height();
-    }
+    measureSkin();
     if (auto* iconControl = dynamic_cast<core::IToolkitControl*>(currentIcon.get()))
         iconControl->validate();
     refreshMaxLabelWidth(true);
@@ -467,11 +479,7 @@ bool Button::autoSizeIfNeeded()
         } else {
             newWidth = currentIcon ? currentIcon->width() : hasLabel ? labelWidth : nan;
         }
-        newWidth += _padding.left + _padding.right;
-        if (std::isnan(newWidth))
-            newWidth = _originalSkinWidth;
-        else if (!std::isnan(_originalSkinWidth))
-            newWidth = std::max(newWidth, _originalSkinWidth);
+        newWidth = atLeastSkin(newWidth + _padding.left + _padding.right, _originalSkinWidth);
     }
     double newHeight = explicitHeight;
     if (needsHeight) {
@@ -481,11 +489,7 @@ bool Button::autoSizeIfNeeded()
         } else {
             newHeight = currentIcon ? currentIcon->height() : hasLabel ? labelHeight : nan;
         }
-        newHeight += _padding.top + _padding.bottom;
-        if (std::isnan(newHeight))
-            newHeight = _originalSkinHeight;
-        else if (!std::isnan(_originalSkinHeight))
-            newHeight = std::max(newHeight, _originalSkinHeight);
+        newHeight = atLeastSkin(newHeight + _padding.top + _padding.bottom, _originalSkinHeight);
     }
     return setSizeInternal(newWidth, newHeight, false);
 }

@@ -212,6 +212,11 @@ protected:
     virtual void scaleSkin();
     virtual void layoutContent();
     virtual void refreshMaxLabelWidth(bool forMeasurement);
+    // Before measuring: the skin validated and its own size noted the first time.
+    void measureSkin();
+    // A measured length with its paddings, never below the skin's own, the skin's own where
+    // nothing was measured (NaN).
+    static double atLeastSkin(double length, double skin);
     virtual void positionSingleChild(engine::display::DisplayObject& displayObject);
     virtual void positionLabelAndIcon();
     virtual void childProperties_onChange(core::PropertyProxy* proxy, const runtime::Value& name);

@@ -123,6 +123,18 @@ void LinearLayout::record(int32_t index, double size)
     _sizeCache[index] = size;
 }
 
+void LinearLayout::measureVirtual(int32_t index, DisplayObject* item, const Axis& a)
+{
+    if (_hasVariableItemDimensions) {
+        if (std::isnan(cachedSizeAt(index))) {
+            record(index, a.alongSize(item));
+            changed();
+        }
+    } else if (a.typicalAlong >= 0) {
+        a.setAlongSize(item, a.typicalAlong);
+    }
+}
+
 void LinearLayout::resetVariableVirtualCacheAtIndex(int32_t index, DisplayObject* item)
 {
     if (index < 0)
@@ -157,16 +169,8 @@ LayoutBoundsResult LinearLayout::layout(const LayoutItems& items, const ViewPort
         if (!_useVirtualLayout || item) {
             checked(item);
             a.setAlong(item, position);
-            if (_useVirtualLayout) {
-                if (_hasVariableItemDimensions) {
-                    if (std::isnan(cachedSizeAt(i))) {
-                        record(i, a.alongSize(item));
-                        changed();
-                    }
-                } else if (a.typicalAlong >= 0) {
-                    a.setAlongSize(item, a.typicalAlong);
-                }
-            }
+            if (_useVirtualLayout)
+                measureVirtual(i, item, a);
             position += a.alongSize(item) + _gap;
             maxItemCross = runtime::ecma::mathMax(maxItemCross, a.crossSize(item));
             if (_useVirtualLayout)
@@ -328,14 +332,7 @@ Point LinearLayout::getScrollPositionForIndex(int32_t index, const LayoutItems& 
                 lastSize = sizeOf(i);
             } else {
                 checked(item);
-                if (_hasVariableItemDimensions) {
-                    if (std::isnan(cachedSizeAt(i))) {
-                        record(i, a.alongSize(item));
-                        changed();
-                    }
-                } else if (a.typicalAlong >= 0) {
-                    a.setAlongSize(item, a.typicalAlong);
-                }
+                measureVirtual(i, item, a);
                 lastSize = a.alongSize(item);
             }
             position += lastSize + _gap;

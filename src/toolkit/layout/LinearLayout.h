@@ -63,6 +63,8 @@ private:
     // The cache entry when sizes vary and it is present, else the typical size.
     double sizeOf(int32_t index) const;
     void record(int32_t index, double size);
+    // A virtual layout's item: its size noted once where sizes vary, else given the typical one.
+    void measureVirtual(int32_t index, engine::display::DisplayObject* item, const Axis& a);
 
     const bool mVertical;
     // Measured sizes along the main axis by item index; NaN marks an absent entry.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/events/Event.h"
@@ -33,6 +35,33 @@ const ViewPortBounds& boundsOrDefault(const ViewPortBounds* bounds)
 {
     static const ViewPortBounds defaults;
     return bounds ? *bounds : defaults;
+}
+
+// One axis of an item: its place and its size.
+struct Axis {
+    void (DisplayObject::*setPlace)(double);
+    void (DisplayObject::*setSize)(double);
+    double (DisplayObject::*size)();
+};
+constexpr Axis kAcross { &DisplayObject::setX, &DisplayObject::setWidth, &DisplayObject::width };
+constexpr Axis kDown { &DisplayObject::setY, &DisplayObject::setHeight, &DisplayObject::height };
+
+// An item in its tile along one axis: stretched over it ("justify"), at its start or end, or
+// centred (any other alignment).
+void placeInTile(DisplayObject& item, const Axis& axis, const std::string& align, const char* start, const char* end,
+    double position, double tile)
+{
+    static_assert(std::string_view(TiledRowsLayout::TILE_HORIZONTAL_ALIGN_JUSTIFY) == TiledRowsLayout::TILE_VERTICAL_ALIGN_JUSTIFY);
+    if (align == TiledRowsLayout::TILE_HORIZONTAL_ALIGN_JUSTIFY) {
+        (item.*axis.setPlace)(position);
+        (item.*axis.setSize)(tile);
+    } else if (align == start) {
+        (item.*axis.setPlace)(position);
+    } else if (align == end) {
+        (item.*axis.setPlace)(position + tile - (item.*axis.size)());
+    } else {
+        (item.*axis.setPlace)(position + (tile - (item.*axis.size)()) / 2);
+    }
 }
 
 // A whole number from a quotient that may be NaN or infinite (those give 0).
@@ -153,6 +182,32 @@ struct AxisCount {
 
 }
 
+TiledRowsLayout::Grid TiledRowsLayout::gridFor(const ViewPortBounds& b, const Tile& tile, int32_t itemCount) const
+{
+    Grid grid;
+    grid.availableWidth = axisBound(b.explicitWidth, b.maxWidth);
+    grid.across = std::isnan(grid.availableWidth) ? std::max(1, itemCount)
+                                                  : countFor(grid.availableWidth, _padding.left, _padding.right, tile.width);
+    grid.availableHeight = axisBound(b.explicitHeight, b.maxHeight);
+    grid.down = std::isnan(grid.availableHeight) ? 1 : countFor(grid.availableHeight, _padding.top, _padding.bottom, tile.height);
+    return grid;
+}
+
+Point TiledRowsLayout::contentSize(const Grid& grid, const Tile& tile, int32_t itemCount, double lastRowY) const
+{
+    const double pages = std::ceil(static_cast<double>(itemCount) / (grid.across * grid.down));
+    Point total(grid.across * (tile.width + _gap) - _gap + _padding.left + _padding.right, lastRowY + tile.height + _padding.bottom);
+    if (!std::isnan(grid.availableWidth) && _paging == PAGING_HORIZONTAL)
+        total.x = pages * grid.availableWidth;
+    if (!std::isnan(grid.availableHeight)) {
+        if (_paging == PAGING_HORIZONTAL)
+            total.y = grid.availableHeight;
+        else if (_paging == PAGING_VERTICAL)
+            total.y = pages * grid.availableHeight;
+    }
+    return total;
+}
+
 LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewPortBounds* viewPortBounds,
     LayoutBoundsResult* result)
 {
@@ -162,11 +217,11 @@ LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewP
     const Tile tile = tileSize(&items);
     const int32_t itemCount = static_cast<int32_t>(items.size());
 
-    double availableWidth = axisBound(b.explicitWidth, b.maxWidth);
-    const int32_t hCount = std::isnan(availableWidth) ? std::max(1, itemCount)
-                                                      : countFor(availableWidth, _padding.left, _padding.right, tile.width);
-    double availableHeight = axisBound(b.explicitHeight, b.maxHeight);
-    const int32_t vCount = std::isnan(availableHeight) ? 1 : countFor(availableHeight, _padding.top, _padding.bottom, tile.height);
+    const Grid grid = gridFor(b, tile, itemCount);
+    double availableWidth = grid.availableWidth;
+    double availableHeight = grid.availableHeight;
+    const int32_t hCount = grid.across;
+    const int32_t vCount = grid.down;
 
     const double totalPageWidth = hCount * (tile.width + _gap) - _gap + _padding.left + _padding.right;
     const double totalPageHeight = vCount * (tile.height + _gap) - _gap + _padding.top + _padding.bottom;
@@ -210,26 +265,10 @@ LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewP
             }
         }
         if (item) {
-            if (_tileHorizontalAlign == TILE_HORIZONTAL_ALIGN_JUSTIFY) {
-                item->setX(positionX);
-                item->setWidth(tile.width);
-            } else if (_tileHorizontalAlign == TILE_HORIZONTAL_ALIGN_LEFT) {
-                item->setX(positionX);
-            } else if (_tileHorizontalAlign == TILE_HORIZONTAL_ALIGN_RIGHT) {
-                item->setX(positionX + tile.width - item->width());
-            } else {
-                item->setX(positionX + (tile.width - item->width()) / 2);
-            }
-            if (_tileVerticalAlign == TILE_VERTICAL_ALIGN_JUSTIFY) {
-                item->setY(positionY);
-                item->setHeight(tile.height);
-            } else if (_tileVerticalAlign == TILE_VERTICAL_ALIGN_TOP) {
-                item->setY(positionY);
-            } else if (_tileVerticalAlign == TILE_VERTICAL_ALIGN_BOTTOM) {
-                item->setY(positionY + tile.height - item->height());
-            } else {
-                item->setY(positionY + (tile.height - item->height()) / 2);
-            }
+            placeInTile(*item, kAcross, _tileHorizontalAlign, TILE_HORIZONTAL_ALIGN_LEFT, TILE_HORIZONTAL_ALIGN_RIGHT,
+                positionX, tile.width);
+            placeInTile(*item, kDown, _tileVerticalAlign, TILE_VERTICAL_ALIGN_TOP, TILE_VERTICAL_ALIGN_BOTTOM, positionY,
+                tile.height);
             if (_useVirtualLayout)
                 helper.push_back(item);
         } else if (!_useVirtualLayout) {
@@ -247,17 +286,9 @@ LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewP
         }
     }
 
-    const double pages = std::ceil(static_cast<double>(itemCount) / perPage);
-    double totalWidth = totalPageWidth;
-    if (!std::isnan(availableWidth) && _paging == PAGING_HORIZONTAL)
-        totalWidth = pages * availableWidth;
-    double totalHeight = positionY + tile.height + _padding.bottom;
-    if (!std::isnan(availableHeight)) {
-        if (_paging == PAGING_HORIZONTAL)
-            totalHeight = availableHeight;
-        else if (_paging == PAGING_VERTICAL)
-            totalHeight = pages * availableHeight;
-    }
+    const Point total = contentSize(grid, tile, itemCount, positionY);
+    const double totalWidth = total.x;
+    const double totalHeight = total.y;
     if (std::isnan(availableWidth))
         availableWidth = totalWidth;
     if (std::isnan(availableHeight))
@@ -289,12 +320,10 @@ Point TiledRowsLayout::measureViewPort(int32_t itemCount, const ViewPortBounds* 
     Point out(b.explicitWidth, b.explicitHeight);
     if (std::isnan(b.explicitWidth) || std::isnan(b.explicitHeight)) {
         const Tile tile = tileSize(nullptr);
-        const double availableWidth = axisBound(b.explicitWidth, b.maxWidth);
-        const int32_t hCount = std::isnan(availableWidth) ? std::max(1, itemCount)
-                                                          : countFor(availableWidth, _padding.left, _padding.right, tile.width);
-        const double availableHeight = axisBound(b.explicitHeight, b.maxHeight);
-        const int32_t vCount
-            = std::isnan(availableHeight) ? 1 : countFor(availableHeight, _padding.top, _padding.bottom, tile.height);
+        const Grid grid = gridFor(b, tile, itemCount);
+        const double availableHeight = grid.availableHeight;
+        const int32_t hCount = grid.across;
+        const int32_t vCount = grid.down;
         const double totalPageHeight = vCount * (tile.height + _gap) - _gap + _padding.top + _padding.bottom;
         const double pageHeight = std::isnan(availableHeight) ? totalPageHeight : availableHeight;
         const int32_t perPage = hCount * vCount;
@@ -314,21 +343,11 @@ Point TiledRowsLayout::measureViewPort(int32_t itemCount, const ViewPortBounds* 
                     positionY = startY + pageHeight * pageIndex;
             }
         }
-        const double pages = std::ceil(static_cast<double>(itemCount) / perPage);
-        double totalWidth = hCount * (tile.width + _gap) - _gap + _padding.left + _padding.right;
-        if (!std::isnan(availableWidth) && _paging == PAGING_HORIZONTAL)
-            totalWidth = pages * availableWidth;
-        double totalHeight = positionY + tile.height + _padding.bottom;
-        if (!std::isnan(availableHeight)) {
-            if (_paging == PAGING_HORIZONTAL)
-                totalHeight = availableHeight;
-            else if (_paging == PAGING_VERTICAL)
-                totalHeight = pages * availableHeight;
-        }
+        const Point total = contentSize(grid, tile, itemCount, positionY);
         if (std::isnan(b.explicitWidth))
-            out.x = mathMax(b.minWidth, totalWidth);
+            out.x = mathMax(b.minWidth, total.x);
         if (std::isnan(b.explicitHeight))
-            out.y = mathMax(b.minHeight, totalHeight);
+            out.y = mathMax(b.minHeight, total.y);
     }
     if (result)
         *result = out;

@@ -77,6 +77,17 @@ private:
     Tile tileSize(const LayoutItems* items) const;
     // Tiles that fit in `length` along one axis, held to a whole number of at least 1.
     int32_t countFor(double length, double before, double after, double tile) const;
+    // The room the bounds give (NaN on an axis they leave free) and the tiles across and down
+    // that fit it.
+    struct Grid {
+        double availableWidth = 0;
+        double availableHeight = 0;
+        int32_t across = 1;
+        int32_t down = 1;
+    };
+    Grid gridFor(const ViewPortBounds& bounds, const Tile& tile, int32_t itemCount) const;
+    // The content's size once the last row stands at `lastRowY`.
+    runtime::geom::Point contentSize(const Grid& grid, const Tile& tile, int32_t itemCount, double lastRowY) const;
 
     std::string _verticalAlign = VERTICAL_ALIGN_TOP;
     std::string _horizontalAlign = HORIZONTAL_ALIGN_CENTER;

@@ -27,36 +27,30 @@ void Scale3Textures::initialize()
     const double th = _texture->height();
     const double first = _firstRegionSize;
     const double second = _secondRegionSize;
+    const bool vertical = _direction == DIRECTION_VERTICAL;
+    // Places and lengths along the cut direction and across it, whichever way it runs.
+    const double frameAlong = vertical ? frame.y : frame.x, frameAcross = vertical ? frame.x : frame.y;
+    const double frameLength = vertical ? frame.height : frame.width, frameBreadth = vertical ? frame.width : frame.height;
+    const double textureLength = vertical ? th : tw, textureBreadth = vertical ? tw : th;
+    auto rect = [vertical](double along, double side, double length, double breadth) {
+        return vertical ? Rectangle { side, along, breadth, length } : Rectangle { along, side, length, breadth };
+    };
     auto cut = [this](TextureRef& target, const Rectangle& region, bool framed, const Rectangle& pieceFrame) {
         target = Texture::fromTexture(_texture, &region, framed ? &pieceFrame : nullptr);
     };
 
-    if (_direction == DIRECTION_VERTICAL) {
-        const double third = frame.height - first - second;
-        const double regionTop = first + frame.y;
-        const double regionBottom = third - (frame.height - th) - frame.y;
-        const bool hasTop = regionTop != first;
-        const bool hasLeft = frame.x != 0;
-        const bool hasRight = (frame.width - frame.x) != tw;
-        const bool hasBottom = regionBottom != third;
-        cut(_first, { 0, 0, tw, regionTop }, hasLeft || hasRight || hasTop, { frame.x, frame.y, frame.width, first });
-        cut(_second, { 0, regionTop, tw, second }, hasLeft || hasRight, { frame.x, 0, frame.width, second });
-        cut(_third, { 0, regionTop + second, tw, regionBottom }, hasLeft || hasRight || hasBottom,
-            { frame.x, 0, frame.width, third });
-        return;
-    }
-
-    const double third = frame.width - first - second;
-    const double regionLeft = first + frame.x;
-    const double regionRight = third - (frame.width - tw) - frame.x;
-    const bool hasLeft = regionLeft != first;
-    const bool hasTop = frame.y != 0;
-    const bool hasBottom = (frame.height - frame.y) != th;
-    const bool hasRight = regionRight != third;
-    cut(_first, { 0, 0, regionLeft, th }, hasLeft || hasTop || hasBottom, { frame.x, frame.y, first, frame.height });
-    cut(_second, { regionLeft, 0, second, th }, hasTop || hasBottom, { 0, frame.y, second, frame.height });
-    cut(_third, { regionLeft + second, 0, regionRight, th }, hasTop || hasBottom || hasRight,
-        { 0, frame.y, third, frame.height });
+    const double third = frameLength - first - second;
+    const double regionStart = first + frameAlong;
+    const double regionEnd = third - (frameLength - textureLength) - frameAlong;
+    const bool hasStart = regionStart != first;
+    const bool hasSideBefore = frameAcross != 0;
+    const bool hasSideAfter = (frameBreadth - frameAcross) != textureBreadth;
+    const bool hasEnd = regionEnd != third;
+    const bool hasSides = hasSideBefore || hasSideAfter;
+    cut(_first, rect(0, 0, regionStart, textureBreadth), hasSides || hasStart, rect(frameAlong, frameAcross, first, frameBreadth));
+    cut(_second, rect(regionStart, 0, second, textureBreadth), hasSides, rect(0, frameAcross, second, frameBreadth));
+    cut(_third, rect(regionStart + second, 0, regionEnd, textureBreadth), hasSides || hasEnd,
+        rect(0, frameAcross, third, frameBreadth));
 }
 
 }

@@ -1,5 +1,7 @@
 #include "world/Handlers.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -195,6 +197,20 @@ void updateWorn(Turn& turn, const char* memberKey, const Value& item)
         if (worn[i]["uid"].looseEquals(item["uid"]))
             worn.asArray()[i] = copyOf(item);
     }
+}
+
+std::string md5Hex(const std::string& bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+    static const char* HEX = "0123456789abcdef";
+    std::string out;
+    for (unsigned i = 0; i < length; ++i) {
+        out.push_back(HEX[digest[i] >> 4]);
+        out.push_back(HEX[digest[i] & 15]);
+    }
+    return out;
 }
 
 }

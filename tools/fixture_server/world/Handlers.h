@@ -99,6 +99,8 @@ const Handler* handlerFor(int mod, int act);
 
 // Helpers for handlers.
 runtime::Value copyOf(const runtime::Value& value);
+// The MD5 digest of the bytes in lower-case hex (the pack's file sums, the payment signatures).
+std::string md5Hex(const std::string& bytes);
 // The first record of a list whose `key` loosely equals `value` (undefined when none).
 runtime::Value findBy(const runtime::Value& list, const std::string& key, const runtime::Value& value);
 // Removes the records whose `key` loosely equals `value`; how many went.

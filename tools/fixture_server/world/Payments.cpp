@@ -3,8 +3,6 @@
 // and the month card (28/21, bought 28/22, claimed 28/23) that follows them.
 #include "world/Payments.h"
 
-#include <openssl/evp.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,20 +23,6 @@ constexpr int MAX_AMOUNT = 100000;
 // The player record's state ids the recharge result changes (module 3's 3/4).
 const char* const VIP_STAT = "8";
 const char* const CHARGED_STAT = "10";
-
-std::string md5Hex(const std::string& bytes)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
-    static const char* HEX = "0123456789abcdef";
-    std::string out;
-    for (unsigned i = 0; i < length; ++i) {
-        out.push_back(HEX[digest[i] >> 4]);
-        out.push_back(HEX[digest[i] & 15]);
-    }
-    return out;
-}
 
 // A whole number from 0 to MAX_AMOUNT written as digits only; none otherwise.
 std::optional<int> amountOf(const std::string& text)

@@ -7,6 +7,4 @@ std::string RISpiritIcon::filePath()
     return "Spirit/Spirit_" + std::to_string(_id);
 }
 
-runtime::Value RISpiritIcon::datobj() { return itemsRecord(); }
-
 }

@@ -7,6 +7,4 @@ std::string RISpiritSmallIcon::filePath()
     return "Spirit/smallIcon_" + std::to_string(_id % 3);
 }
 
-runtime::Value RISpiritSmallIcon::datobj() { return itemsRecord(); }
-
 }

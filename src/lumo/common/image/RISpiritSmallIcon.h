@@ -1,24 +1,18 @@
 #pragma once
 
-#include "lumo/common/image/ResTextureImageBase.h"
+#include "lumo/common/image/SpiritIconBase.h"
 
 namespace lumo::common::image {
 
-class RISpiritSmallIcon : public ResTextureImageBase {
+class RISpiritSmallIcon : public SpiritIconBase {
 public:
-    using ResTextureImageBase::ResTextureImageBase;
+    using SpiritIconBase::SpiritIconBase;
 
     std::string className() const override { return "lumo.common.image::RISpiritSmallIcon"; }
 
     std::string filePath() override;
-    // The record is member `id` of the table's record "items".
-    runtime::Value datobj() override;
-    // Always 183 x 183, loaded or not.
-    double width() override { return 183; }
-    double height() override { return 183; }
 
 protected:
-    std::string createDatType() override { return "Spirit"; }
     std::string textureStrPath() override { return "smallIcon.texture"; }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumo/game/dataCenter/DataKey.h"
+#include "lumo/net/data/banghui/RecordClasses.h"
 
 namespace lumo::idea::fb::protocol {
 class FBData;
@@ -9,27 +10,6 @@ class FBSubData;
 namespace lumo::net::data::arena {
 class ArenaPanel;
 class ReportList;
-}
-namespace lumo::net::data::banghui {
-class BangApplyRes;
-class BangCaiquanResult;
-class BangCaiquanStatus;
-class BangContribRes;
-class BangContribStatus;
-class BangEvents;
-class BangPrizes;
-class BangRes;
-class BangWarJoinStatus;
-class BangWarLingStatus;
-class BangWarMemberList;
-class BangWarPrize;
-class BangWarPrizeStatus;
-class BangWarRankList;
-class BanghuiDetail;
-class BanghuiList;
-class BanghuiMemberList;
-class BanghuiOpenInfo;
-class ChangeRankRes;
 }
 namespace lumo::net::data::huodong {
 class ChiJiRes;

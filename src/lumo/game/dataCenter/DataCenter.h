@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lumo/game/dataCenter/DataKey.h"
+#include "lumo/net/data/player/PlayerStat.h"
 #include "runtime/Value.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -95,17 +96,17 @@ struct UIListRankData {
 // the list filter settings and the game configuration.
 class DataCenter : public runtime::events::EventDispatcher {
 public:
-    // Player state ids of a state change and what each sets.
-    static constexpr int32_t TILI = 1;
-    static constexpr int32_t WEIWANG = 2;
-    static constexpr int32_t NAME = 3;
-    static constexpr int32_t YUANBAO = 4;
-    static constexpr int32_t YINBI = 5;
-    static constexpr int32_t YUANQI = 6;
-    static constexpr int32_t LEVEL = 7;
-    static constexpr int32_t VIP = 8;
-    static constexpr int32_t YUANBAO_CHARGE = 10;
-    static constexpr int32_t VIP_LEVEL_UP = 14;
+    // Player state ids of a state change and what each sets: the record's own ids.
+    static constexpr int32_t TILI = ::lumo::net::data::player::PlayerStat::TILI;
+    static constexpr int32_t WEIWANG = ::lumo::net::data::player::PlayerStat::WEIWANG;
+    static constexpr int32_t NAME = ::lumo::net::data::player::PlayerStat::NAME;
+    static constexpr int32_t YUANBAO = ::lumo::net::data::player::PlayerStat::YUANBAO;
+    static constexpr int32_t YINBI = ::lumo::net::data::player::PlayerStat::YINBI;
+    static constexpr int32_t YUANQI = ::lumo::net::data::player::PlayerStat::YUANQI;
+    static constexpr int32_t LEVEL = ::lumo::net::data::player::PlayerStat::LEVEL;
+    static constexpr int32_t VIP = ::lumo::net::data::player::PlayerStat::VIP;
+    static constexpr int32_t YUANBAO_CHARGE = ::lumo::net::data::player::PlayerStat::YUANBAO_CHARGE;
+    static constexpr int32_t VIP_LEVEL_UP = ::lumo::net::data::player::PlayerStat::VIP_LEVEL_UP;
     static constexpr const char* NOT_OPEN_NOTICE = "暂未开放，敬请期待";
 
     struct PlayerStat {

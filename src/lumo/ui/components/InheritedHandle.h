@@ -4,15 +4,9 @@
 
 namespace lumo::ui::components {
 
-// `.bind` for a handle a base class declares, from the derived class's own table: the
-// table's `to` would take the base and so not fit the derived row.
+// The older spelling of `.bind` for a handle a base class declares: `layout::to` takes a
+// base's handle in a derived class's table itself.
 template <class Owner, auto Member>
-bool bindInherited(Owner& owner, const runtime::Ref<engine::display::DisplayObject>& element)
-{
-    return layout::bindHandle<Member>(owner, element);
-}
-
-template <class Owner, auto Member>
-inline constexpr auto toInherited = &bindInherited<Owner, Member>;
+inline constexpr auto toInherited = layout::to<Member>;
 
 }

@@ -613,6 +613,24 @@ void EquipDataManager::getJingLianEquipData()
     equipJLData = getEquipJinglianData();
 }
 
+namespace {
+
+// What every view of a chosen piece of equipment takes from its row: which piece it is,
+// its name, grade and strengthening level, and who wears it.
+template <class T>
+void fillPiece(T& data, const Value& row)
+{
+    data.equipid = row["equip_id"].toInt32();
+    data.equipName = row["name"].isNullish() ? "" : row["name"].toString();
+    data.pinJi = row["apt"].toInt32();
+    data.uid = row["uid"].isNullish() ? "" : row["uid"].toString();
+    data.memberPos = row["memberPos"].toInt32();
+    data.teamMember = row["teamMember"].toInt32();
+    data.qianhuaLevel = row["level"].toInt32();
+}
+
+}
+
 runtime::Ref<EquipJingLianData> EquipDataManager::getEquipJinglianData()
 {
     auto data = runtime::make<EquipJingLianData>();
@@ -621,15 +639,9 @@ runtime::Ref<EquipJingLianData> EquipDataManager::getEquipJinglianData()
         support::logSkipped(EQUIP_LOG, "no chosen equipment for the refine view");
         return data;
     }
-    data->equipid = row["equip_id"].toInt32();
-    data->equipName = row["name"].isNullish() ? "" : row["name"].toString();
-    data->pinJi = row["apt"].toInt32();
-    data->uid = row["uid"].isNullish() ? "" : row["uid"].toString();
-    data->memberPos = row["memberPos"].toInt32();
-    data->teamMember = row["teamMember"].toInt32();
+    fillPiece(*data, row);
     data->curStage = row["jingLianLevel"].toInt32();
     data->curJindu = row["currJingLianValue"].toInt32();
-    data->qianhuaLevel = row["level"].toInt32();
     data->nextStage = data->curStage < MAX_REFINE_LEVEL ? data->curStage + 1 : MAX_REFINE_LEVEL;
 
     Value refine = etcRow("ZhuangBei_jingLian");
@@ -663,13 +675,7 @@ runtime::Ref<T> viewOf(const Value& row)
     auto data = runtime::make<T>();
     if (!row.isObject())
         return data;
-    data->equipid = row["equip_id"].toInt32();
-    data->equipName = row["name"].isNullish() ? "" : row["name"].toString();
-    data->pinJi = row["apt"].toInt32();
-    data->uid = row["uid"].isNullish() ? "" : row["uid"].toString();
-    data->memberPos = row["memberPos"].toInt32();
-    data->teamMember = row["teamMember"].toInt32();
-    data->qianhuaLevel = row["level"].toInt32();
+    fillPiece(*data, row);
     data->attr = row["attr"].toInt32();
     data->attrType = row["attrType"].isNullish() ? "" : row["attrType"].toString();
     if (row.has("stones") && row["stones"].isArray())

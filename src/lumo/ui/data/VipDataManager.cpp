@@ -37,8 +37,6 @@
 #include "runtime/Ecma.h"
 #include "runtime/JSON.h"
 #include "runtime/Listener.h"
-#include "runtime/net/URLLoader.h"
-#include "runtime/net/URLRequest.h"
 #include "runtime/net/URLVariables.h"
 #include "toplevel/Lang.h"
 
@@ -281,32 +279,7 @@ void VipDataManager::onFirstChargeYuanbao(const runtime::Value& record)
 void VipDataManager::post(const std::string& url, const runtime::Ref<runtime::net::URLVariables>& form, TextHandler onText,
     FailHandler onFail)
 {
-    auto loader = runtime::make<runtime::net::URLLoader>();
-    loader->setDataFormat("text");
-    loader->setBodyLimit(runtime::net::URLLoader::MESSAGE_BODY_LIMIT);
-    _loaders.push_back(loader);
-    runtime::WeakRef<runtime::net::URLLoader> weakLoader = loader;
-    auto finish = [this, weakLoader] {
-        auto done = weakLoader.lock();
-        _loaders.erase(std::remove(_loaders.begin(), _loaders.end(), done), _loaders.end());
-        return done;
-    };
-    loader->addEventListener("complete", runtime::Listener::fn(this, [finish, onText] {
-        auto done = finish();
-        onText(done && done->data().isString() ? done->data().asString() : std::string());
-    }));
-    loader->addEventListener("ioError", runtime::Listener::fn(this, [finish, onFail] {
-        auto done = finish();
-        onFail(!done || done->requestSent());
-    }));
-    loader->addEventListener("securityError", runtime::Listener::fn(this, [finish, onFail] {
-        finish();
-        onFail(false);
-    }));
-    runtime::net::URLRequest request(url);
-    request.setMethod("POST");
-    request.setData(runtime::Value(form));
-    loader->load(request);
+    _posts.post(*this, url, form, std::move(onText), std::move(onFail));
 }
 
 void VipDataManager::requestCDKey(const std::string& key)

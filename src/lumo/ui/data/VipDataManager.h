@@ -7,9 +7,9 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "runtime/net/FormPosts.h"
 
 namespace runtime::net {
-class URLLoader;
 class URLVariables;
 }
 namespace lumo::net::data::player {
@@ -98,7 +98,7 @@ private:
     std::string offerTable() const;
     void onCDKeyReply(const std::string& text);
 
-    std::vector<runtime::Ref<runtime::net::URLLoader>> _loaders;
+    runtime::net::FormPosts _posts;
     bool _cdKeyInFlight = false;
 };
 

@@ -420,14 +420,7 @@ bool BaseDefaultItemRenderer::autoSizeIfNeeded()
     const bool needsHeight = std::isnan(explicitHeight);
     if (!needsWidth && !needsHeight)
         return false;
-    if (auto* skinControl = dynamic_cast<core::IToolkitControl*>(currentSkin.get()))
-        skinControl->validate();
-    if (currentSkin) {
-        if (std::isnan(_originalSkinWidth))
-            _originalSkinWidth = currentSkin->width();
-        if (std::isnan(_originalSkinHeight))
-            _originalSkinHeight = currentSkin->height();
-    }
+    measureSkin();
     refreshMaxLabelWidth(true);
     const bool hasLabel = labelTextRenderer && !_label.empty();
     if (hasLabel)
@@ -445,11 +438,7 @@ bool BaseDefaultItemRenderer::autoSizeIfNeeded()
         newWidth = hasLabel ? HELPER_POINT.x : nan;
         newWidth = accessoryFirst ? addIconWidth(addAccessoryWidth(newWidth, gap), gap)
                                   : addAccessoryWidth(addIconWidth(newWidth, gap), gap);
-        newWidth += _padding.left + _padding.right;
-        if (std::isnan(newWidth))
-            newWidth = _originalSkinWidth;
-        else if (!std::isnan(_originalSkinWidth))
-            newWidth = mathMax(newWidth, _originalSkinWidth);
+        newWidth = atLeastSkin(newWidth + _padding.left + _padding.right, _originalSkinWidth);
         if (std::isnan(newWidth))
             newWidth = 0;
     }
@@ -459,11 +448,7 @@ bool BaseDefaultItemRenderer::autoSizeIfNeeded()
         newHeight = hasLabel ? HELPER_POINT.y : nan;
         newHeight = accessoryFirst ? addIconHeight(addAccessoryHeight(newHeight, gap), gap)
                                    : addAccessoryHeight(addIconHeight(newHeight, gap), gap);
-        newHeight += _padding.top + _padding.bottom;
-        if (std::isnan(newHeight))
-            newHeight = _originalSkinHeight;
-        else if (!std::isnan(_originalSkinHeight))
-            newHeight = mathMax(newHeight, _originalSkinHeight);
+        newHeight = atLeastSkin(newHeight + _padding.top + _padding.bottom, _originalSkinHeight);
         if (std::isnan(newHeight))
             newHeight = 0;
     }

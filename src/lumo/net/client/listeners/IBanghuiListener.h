@@ -1,28 +1,7 @@
 #pragma once
 
+#include "lumo/net/data/banghui/RecordClasses.h"
 #include "runtime/Object.h"
-
-namespace lumo::net::data::banghui {
-class BangApplyRes;
-class BangCaiquanResult;
-class BangCaiquanStatus;
-class BangContribRes;
-class BangContribStatus;
-class BangEvents;
-class BangPrizes;
-class BangRes;
-class BangWarJoinStatus;
-class BangWarLingStatus;
-class BangWarMemberList;
-class BangWarPrize;
-class BangWarPrizeStatus;
-class BangWarRankList;
-class BanghuiDetail;
-class BanghuiList;
-class BanghuiMemberList;
-class BanghuiOpenInfo;
-class ChangeRankRes;
-}
 
 namespace lumo::ui::displays::family::familyFight {
 class FFFightReport;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -248,19 +249,12 @@ void arrange(Owner& owner, const Row<Owner> (&rows)[N], const Built& built)
     }
 }
 
-// `.bind = to<&Page::_field>`: the row's element goes into the page's handle `_field`.
-template <class>
-struct HandleMember;
-template <class O, class T>
-struct HandleMember<Handle<T> O::*> {
-    using Owner = O;
-    using Type = T;
-};
-
-template <auto Member>
-bool bindHandle(typename HandleMember<decltype(Member)>::Owner& owner,
-    const runtime::Ref<engine::display::DisplayObject>& element)
+// The element goes into the handle `Member` of the owner (declared by its class or a base),
+// when it is of the handle's type.
+template <auto Member, class Owner>
+bool bindHandle(Owner& owner, const runtime::Ref<engine::display::DisplayObject>& element)
 {
+    static_assert(std::is_base_of_v<typename HandleMember<decltype(Member)>::Owner, Owner>);
     auto typed = std::dynamic_pointer_cast<typename HandleMember<decltype(Member)>::Type>(element);
     if (!typed)
         return false;
@@ -268,7 +262,9 @@ bool bindHandle(typename HandleMember<decltype(Member)>::Owner& owner,
     return true;
 }
 
+// `.bind = to<&Page::_field>`: the row's element goes into the page's handle `_field`, which
+// the page's class or one of its bases declares.
 template <auto Member>
-inline constexpr auto to = &bindHandle<Member>;
+inline constexpr HandleOf<Member> to {};
 
 }

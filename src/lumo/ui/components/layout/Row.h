@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ class TextureAtlas;
 namespace lumo::ui::components::layout {
 
 class Ctx;
+template <class T>
+class Handle;
 
 // What a table row makes.
 enum class Kind : uint8_t {
@@ -120,12 +123,56 @@ struct Grid {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
+// The class that declares a handle member and the element type it holds.
+template <class>
+struct HandleMember;
+template <class O, class T>
+struct HandleMember<Handle<T> O::*> {
+    using Owner = O;
+    using Type = T;
+};
+
+// `.bind = to<&Page::_field>`: which handle the row's element goes into.
+template <auto Member>
+struct HandleOf {};
+
+template <auto Member, class Owner>
+bool bindHandle(Owner& owner, const runtime::Ref<engine::display::DisplayObject>& element);
+
+// What a row binds its element with: a handle of the owner's class or of a base it derives
+// from (the choice rows' handles live in their shared base), or a function of the owner.
+template <class Owner>
+struct Binding {
+    using Fn = bool (*)(Owner&, const runtime::Ref<engine::display::DisplayObject>&);
+
+    constexpr Binding() = default;
+    constexpr Binding(std::nullptr_t) {}
+    template <class F>
+        requires std::is_convertible_v<F, Fn>
+    constexpr Binding(F f) : fn(f)
+    {
+    }
+    template <auto Member>
+        requires std::is_base_of_v<typename HandleMember<decltype(Member)>::Owner, Owner>
+    constexpr Binding(HandleOf<Member>) : fn(&bindHandle<Member, Owner>)
+    {
+    }
+
+    constexpr explicit operator bool() const { return fn != nullptr; }
+    bool operator()(Owner& owner, const runtime::Ref<engine::display::DisplayObject>& element) const
+    {
+        return fn(owner, element);
+    }
+
+    Fn fn = nullptr;
+};
+
 // One element of a page, window, dialog or cell: plain constant data beside the class.
 // Fields are in the order a row is usually written; leave out what the element does not use.
 template <class Owner>
 struct Row {
     using Make = runtime::Ref<engine::display::DisplayObject> (*)(Owner&, const Ctx&);
-    using Bind = bool (*)(Owner&, const runtime::Ref<engine::display::DisplayObject>&);
+    using Bind = Binding<Owner>;
 
     const char* name = nullptr;           // for `parent`, `below`, Ctx look-ups and reports
     Kind kind = Kind::Image;

@@ -11,13 +11,13 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/EquipIcon.h"
 #include "lumo/ui/components/PageHooks.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/RefineMark.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/components/listRender/PricedChoiceRows.h"
 #include "lumo/ui/components/listRender/SelectRowParts.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
 #include "lumo/ui/components/listRender/ItemRowParts.h"
@@ -37,9 +37,6 @@ using namespace layout::vocabulary;
 using layout::Row;
 using lumo::common::Constants;
 
-// The choice row bases declare the handles every choice row has.
-template <auto Member>
-constexpr auto equipBase = toInherited<EquipSelectListRender, Member>;
 using runtime::Value;
 
 namespace {
@@ -58,18 +55,16 @@ struct EquipSelectListRender::Layout {
     static double rowWidth(const Ctx& c) { return c.owner<EquipSelectListRender>().width(); }
 
     static constexpr Row<EquipSelectListRender> kRows[] = {
-        { .name = "tiaowen", .region = "tiaowen", .y = fromBottom(0, layout::owner),
-            .bind = equipBase<&EquipSelectListRender::_bg> },
+        Rows<EquipSelectListRender>::backing(),
         { .name = "diwen", .region = "equip_diwen",
             .x = wholeCentredIn("tiaowen"),
             .y = [](const Ctx& c) { return (rowHeight(c) - c["tiaowen"].height() - c.it().height()) / 2; } },
-        { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = SELECT_DARK, .hAlign = "left", .vAlign = "top",
-            .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = equipBase<&EquipSelectListRender::_nameTxt> },
+        Rows<EquipSelectListRender>::name(),
         { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = SELECT_BROWN, .hAlign = "left",
             .vAlign = "top", .width = 100, .height = 40, .x = alignLeft("name"),
-            .y = alignTop("name", 42), .bind = equipBase<&EquipSelectListRender::_qualityLabel> },
+            .y = alignTop("name", 42), .bind = to<&EquipSelectListRender::_qualityLabel> },
         { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 85 * c.u; },
-            .y = alignTop("name"), .bind = equipBase<&EquipSelectListRender::_levelLabel>,
+            .y = alignTop("name"), .bind = to<&EquipSelectListRender::_levelLabel>,
             .make = [](EquipSelectListRender&, const Ctx&) {
                 return valueLabel("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
             } },
@@ -78,15 +73,15 @@ struct EquipSelectListRender::Layout {
             .make = [](EquipSelectListRender&, const Ctx&) { return valueLabel(nullptr, Value()); } },
         { .name = "priceLabel", .kind = Kind::Text, .text = "价值：", .size = FontSize::NORMAL, .color = SELECT_DARK, .hAlign = "left",
             .vAlign = "top", .width = 120, .height = 40, .x = alignLeft("name"),
-            .y = alignTop("attr", 38), .bind = equipBase<&EquipSelectListRender::_priceLabel> },
+            .y = alignTop("attr", 38), .bind = to<&EquipSelectListRender::_priceLabel> },
         { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceLabel", 80),
-            .y = alignTop("priceLabel", -3), .bind = equipBase<&EquipSelectListRender::_priceTxt>,
+            .y = alignTop("priceLabel", -3), .bind = to<&EquipSelectListRender::_priceTxt>,
             .make = [](EquipSelectListRender&, const Ctx&) { return valueLabel("gold", Value("ICON")); } },
         { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = SELECT_BROWN, .hAlign = "right", .vAlign = "top",
             .width = 300, .height = 40, .x = 174, .y = alignTop("level", 30),
-            .bind = equipBase<&EquipSelectListRender::_stateTxt> },
+            .bind = to<&EquipSelectListRender::_stateTxt> },
         { .name = "check", .kind = Kind::Custom, .x = alignLeft("level", -10),
-            .y = alignTop("state", 40), .bind = equipBase<&EquipSelectListRender::_check>, .make = choiceCheck },
+            .y = alignTop("state", 40), .bind = to<&EquipSelectListRender::_check>, .make = choiceCheck },
     };
 
     static const data::rows::EquipRow& item(const Ctx& c) { return *c.owner<EquipSelectListRender>()._data.as<data::rows::EquipRow>(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/layout/Builder.h"
 
 // Rows the item lists share: each rebuilds them for every item.
@@ -13,7 +12,7 @@ template <auto Member, class Owner = typename layout::HandleMember<decltype(Memb
 constexpr layout::Row<Owner> gradeRow(layout::Named grade,
     layout::Compute x, layout::Compute y)
 {
-    return { .name = "grade", .shared = &GameUI::atlas_icon, .regionOf = grade, .x = x, .y = y, .bind = toInherited<Owner, Member> };
+    return { .name = "grade", .shared = &GameUI::atlas_icon, .regionOf = grade, .x = x, .y = y, .bind = layout::to<Member> };
 }
 
 // The grade badge 75 screen-width units after the start of the row's name (its handle

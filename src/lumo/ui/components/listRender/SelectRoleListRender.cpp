@@ -11,7 +11,6 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/PageHooks.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -19,6 +18,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/ItemRowParts.h"
+#include "lumo/ui/components/listRender/PricedChoiceRows.h"
 #include "lumo/ui/components/listRender/SelectRowParts.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/rows/CrewRow.h"
@@ -36,9 +36,6 @@ using namespace layout::vocabulary;
 using layout::Row;
 using lumo::common::Constants;
 
-// The choice row bases declare the handles every choice row has.
-template <auto Member>
-constexpr auto roleBase = toInherited<SelectRoleListRender, Member>;
 
 namespace {
 
@@ -76,30 +73,28 @@ struct SelectRoleListRender::Layout {
     }
 
     static constexpr Row<SelectRoleListRender> kRows[] = {
-        { .name = "tiaowen", .region = "tiaowen", .y = fromBottom(0, layout::owner),
-            .bind = roleBase<&SelectRoleListRender::_bg> },
+        Rows<SelectRoleListRender>::backing(),
         { .name = "diwen", .region = "diwen",
             .x = wholeCentredIn("tiaowen"),
             .y = [](const Ctx& c) { return (row(c).height() - c["tiaowen"].height() - c.it().height()) / 2; },
             .touchable = true },
-        { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442e13, .hAlign = "left", .vAlign = "top",
-            .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = roleBase<&SelectRoleListRender::_nameTxt> },
+        Rows<SelectRoleListRender>::name(),
         { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x704711, .width = 100,
             .height = 40, .x = alignLeft("name"), .y = alignTop("name", 50),
-            .bind = roleBase<&SelectRoleListRender::_qualityLabel> },
+            .bind = to<&SelectRoleListRender::_qualityLabel> },
         { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 155 * c.u; },
-            .y = alignTop("name"), .bind = roleBase<&SelectRoleListRender::_levelLabel>, .make = level },
+            .y = alignTop("name"), .bind = to<&SelectRoleListRender::_levelLabel>, .make = level },
         { .name = "priceLabel", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .color = 0x442e13, .width = 120,
             .height = 40, .x = alignLeft("quality"), .y = alignTop("quality", 50),
-            .bind = roleBase<&SelectRoleListRender::_priceLabel> },
+            .bind = to<&SelectRoleListRender::_priceLabel> },
         { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceLabel", 100),
-            .y = alignTop("priceLabel", -3), .bind = roleBase<&SelectRoleListRender::_priceTxt>,
+            .y = alignTop("priceLabel", -3), .bind = to<&SelectRoleListRender::_priceTxt>,
             .make = price },
         { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x704711, .hAlign = "right", .width = 300,
             .height = 40, .x = 174, .y = alignTop("level", 30),
-            .bind = roleBase<&SelectRoleListRender::_stateTxt> },
+            .bind = to<&SelectRoleListRender::_stateTxt> },
         { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 95 * c.u; },
-            .y = alignTop("state", 40), .bind = roleBase<&SelectRoleListRender::_check>, .make = choiceCheck },
+            .y = alignTop("state", 40), .bind = to<&SelectRoleListRender::_check>, .make = choiceCheck },
     };
 
     // The member's pieces, made again for every member: the head, and the grade badge 70 units

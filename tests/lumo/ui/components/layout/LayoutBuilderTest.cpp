@@ -60,6 +60,43 @@ const Panel::Row Panel::kRows[] = {
     { .name = "never", .region = "down", .when = [](const Ctx&) { return false; } },
 };
 
+// Two rows of one base, each with its own table: the base's handles bind from either table,
+// and a row both tables share names the base's handle once.
+template <class Owner>
+constexpr lumo::ui::components::layout::Row<Owner> sharedBacking()
+{
+    return { .name = "bg", .region = "up", .x = 7, .bind = to<&Panel::bg> };
+}
+
+class PricedPanel : public Panel {
+public:
+    static const lumo::ui::components::layout::Row<PricedPanel> kRows[];
+    Handle<engine::text::TextField> price;
+    int heldGroups = 0;
+};
+
+class NamedPanel : public Panel {
+public:
+    static const lumo::ui::components::layout::Row<NamedPanel> kRows[];
+};
+
+const lumo::ui::components::layout::Row<PricedPanel> PricedPanel::kRows[] = {
+    sharedBacking<PricedPanel>(),
+    { .name = "ok", .kind = Kind::Button, .region = "up", .down = "down", .tap = &Panel::onOk, .bind = to<&Panel::ok> },
+    { .name = "price", .kind = Kind::Text, .text = "12", .width = 80, .height = 30, .bind = to<&PricedPanel::price> },
+    { .name = "group", .kind = Kind::Sprite,
+        .bind = [](PricedPanel& p, const runtime::Ref<engine::display::DisplayObject>& e) {
+            ++p.heldGroups;
+            return e != nullptr;
+        } },
+    { .name = "wrong", .region = "down", .bind = to<&Panel::title> },
+};
+
+const lumo::ui::components::layout::Row<NamedPanel> NamedPanel::kRows[] = {
+    sharedBacking<NamedPanel>(),
+    { .name = "title", .kind = Kind::Text, .text = "named", .width = 80, .height = 30, .bind = to<&Panel::title> },
+};
+
 // A layered row: its pieces go into its layers, never onto the tree.
 class LayeredRow : public lumo::ui::common::layerScrollController::LayerElementBase {
 public:
@@ -323,6 +360,35 @@ TEST_F(LayoutBuilder, ABadRowIsReportedAndLeftEmpty)
     }
     engine::utils::StrictMode::setHandler(nullptr);
     EXPECT_FALSE(panel->ok) << "a handle of another type stays empty";
+}
+
+TEST_F(LayoutBuilder, ADerivedTableBindsItsBasesHandles)
+{
+    auto& seen = collectReports();
+    auto priced = runtime::make<PricedPanel>();
+    auto named = runtime::make<NamedPanel>();
+    build(*priced, PricedPanel::kRows, { .atlas = atlas });
+    build(*named, NamedPanel::kRows, { .atlas = atlas });
+
+    ASSERT_TRUE(priced->bg);
+    ASSERT_TRUE(named->bg);
+    EXPECT_EQ(priced->bg->parent(), priced.get()) << "each owner's base handle holds its own element";
+    EXPECT_EQ(named->bg->parent(), named.get());
+    EXPECT_DOUBLE_EQ(named->bg->x(), 7 * Constants::uiScale());
+    ASSERT_TRUE(priced->ok);
+    priced->ok->dispatchEventWith(engine::events::Event::TRIGGERED);
+    EXPECT_EQ(priced->taps, 1) << "a base's tap member reaches the derived owner";
+    ASSERT_TRUE(priced->price);
+    EXPECT_EQ(priced->price->text(), "12");
+    EXPECT_EQ(priced->heldGroups, 1) << "a function of the derived owner still binds";
+    ASSERT_TRUE(named->title);
+    EXPECT_EQ(named->title->text(), "named");
+
+    EXPECT_FALSE(priced->title) << "a picture never lands in the base's text handle";
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find("wrong"), std::string::npos) << seen[0];
+    EXPECT_NE(seen[0].find("a handle of another type"), std::string::npos) << seen[0];
+    engine::utils::StrictMode::setHandler(nullptr);
 }
 
 TEST_F(LayoutBuilder, ARowWithoutItsAtlasIsEmpty)

@@ -6,7 +6,6 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/VQPopUpManager.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -25,9 +24,6 @@ namespace {
 using namespace components::layout::vocabulary;
 using fonts::FontSize;
 using MemberRow = FamilySelectMemberRender;
-// The choice row base declares the backing, name and dot.
-template <auto Member>
-constexpr auto memberBase = components::toInherited<MemberRow, Member>;
 
 constexpr double ROW_HEIGHT = 150;
 
@@ -35,12 +31,12 @@ constexpr double ROW_HEIGHT = 150;
 
 const components::layout::Row<MemberRow> MemberRow::kLayout[] = {
     { .name = "tiaowen", .region = "tiaowen", .width = fillWidth(60), .x = 0, .y = 0, .hidden = true,
-        .touchable = true, .bind = memberBase<&MemberRow::_bg> },
+        .touchable = true, .bind = to<&MemberRow::_bg> },
     { .name = "diwen", .region = "diwen", .x = wholeCentredIn("tiaowen"),
         .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c["tiaowen"].height() - c.it().height()) / 2; } },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .hAlign = "left", .width = 300, .height = 80,
         .x = alignLeft("diwen", 10), .y = alignTop("diwen", 10),
-        .bind = memberBase<&MemberRow::_nameTxt> },
+        .bind = to<&MemberRow::_nameTxt> },
     { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .width = 150, .height = 40,
         .x = rightOf("name"), .y = below("tiaowen", 30),
         .bind = to<&MemberRow::_levelTf> },
@@ -48,7 +44,7 @@ const components::layout::Row<MemberRow> MemberRow::kLayout[] = {
         .x = alignLeft("level"), .y = below("level"),
         .bind = to<&MemberRow::_gongxianTf> },
     { .name = "check", .kind = Kind::Custom, .x = rightOf("tiaowen", -150),
-        .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c.it().height()) / 2; }, .bind = memberBase<&MemberRow::_check>,
+        .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c.it().height()) / 2; }, .bind = to<&MemberRow::_check>,
         .make = choiceCheck },
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Words.h"
+#include "lumo/ui/components/listRender/SelectRowParts.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::components::listRender {
+
+// The backing line along the row's foot and the item's name at its top, into the base's
+// handles: the same in the crew and the equipment choice rows.
+template <class Owner>
+struct PricedChoiceRow::Rows {
+    static constexpr layout::Row<Owner> backing()
+    {
+        return { .name = "tiaowen", .region = "tiaowen", .y = layout::fromBottom(0, layout::owner),
+            .bind = layout::to<&PricedChoiceRow::_bg> };
+    }
+    static constexpr layout::Row<Owner> name()
+    {
+        return { .name = "name", .kind = layout::Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .hAlign = "left",
+            .vAlign = "top", .width = 250, .height = 40, .x = layout::rw(120), .y = 0,
+            .bind = layout::to<&PricedChoiceRow::_nameTxt> };
+    }
+};
+
+}
