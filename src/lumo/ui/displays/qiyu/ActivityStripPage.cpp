@@ -46,9 +46,10 @@ ActivityStripPage::ActivityStripPage(Remembered remembered) : UIWindow(0), _reme
 void ActivityStripPage::buildStrip()
 {
     components::layout::build(*this, kStrip);
-    // The cells lay out for the rest of the stage; the list shows them down to the menu.
+    // The cells lay out for the list's own height, down to the menu's top, so none of their
+    // buttons or lines stands under the menu.
     if (_scroll)
-        data::QiYuDataManager::pageHeight = Constants::StageHeight - _scroll->y();
+        data::QiYuDataManager::pageHeight = boardBottom() - _scroll->y();
 }
 
 int32_t ActivityStripPage::cellCount() const { return _scroll ? static_cast<int32_t>(_scroll->cells().size()) : 0; }

@@ -8,7 +8,6 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
-#include "lumo/common/Constants.h"
 #include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/dataCenter/DataCenter.h"
@@ -34,7 +33,6 @@ namespace lumo::ui::displays::qiyu {
 
 using namespace components::layout::vocabulary;
 using components::layout::vocabulary::DisplayRef;
-using lumo::common::Constants;
 using runtime::Value;
 
 namespace suipian {
@@ -51,7 +49,7 @@ std::string suipianCountText(const Value& entry)
 // The free height shared above the title and between the rows; none when the page is short.
 double suipianGap(double titleHeight)
 {
-    double free = ActivityCell::pageHeight() - (Constants::StageHeight - Constants::MainBoardHeight()) - titleHeight - 610;
+    double free = ActivityCell::pageHeight() - titleHeight - 610;
     return std::max(free / 4, 0.0);
 }
 

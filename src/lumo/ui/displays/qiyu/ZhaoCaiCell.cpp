@@ -125,6 +125,7 @@ const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kBottom[] = {
                 std::trunc(lumo::common::VQUtil::getTextHeight(width, text, fonts::FontSize::NORMAL(), true)), text, fonts::FontSize::NORMAL(),
                 0xF2CD6F, true);
             desc->setVAlign("top");
+            desc->setName("ticker");
             return desc;
         } },
 };

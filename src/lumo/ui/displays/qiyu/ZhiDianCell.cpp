@@ -56,6 +56,14 @@ double descBottom(const Ctx& c)
     return desc ? desc->y() + desc->height() : 0;
 }
 
+// The countdown strip stands the description's height lower than 352 units above the page's
+// foot less its top: under the master's picture, where the thanks rows come later, not over it.
+double countdownTop(const Ctx& c)
+{
+    const auto& desc = c.owner<ZhiDianCell>().descField();
+    return ActivityCell::pageHeight() - (desc ? desc->y() - desc->height() : 0) - 352 * c.u;
+}
+
 }
 
 using namespace zhidian_units;
@@ -87,7 +95,7 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kBody[] = {
 
 // The countdown view, under the description.
 const components::layout::Row<ZhiDianCell> ZhiDianCell::kCountdown[] = {
-    { .name = "view", .kind = Kind::Sprite, .y = [](const Ctx& c) { return pageHeight() - descBottom(c) - 352 * c.u; },
+    { .name = "view", .kind = Kind::Sprite, .y = countdownTop,
         .bind = to<&ZhiDianCell::_zhiDianView> },
     { .name = "wen", .region = "wen", .x = centred, .y = 0, .parent = "view" },
     { .name = "icon", .region = "icon", .x = alignLeft("wen"),

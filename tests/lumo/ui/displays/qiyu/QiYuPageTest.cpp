@@ -233,7 +233,9 @@ TEST_F(QiYuPageTest, OnlyTheCurrentCellAndItsNeighboursAreBuiltAndItemsWaitInThe
         return states;
     };
     EXPECT_EQ(hubPage->currentPage(), 0);
-    EXPECT_EQ(lumo::ui::data::QiYuDataManager::pageHeight, lumo::common::Constants::StageHeight - hubPage->scroll()->y());
+    // The cells lay out for the list, which ends on the bottom menu's top: nothing of theirs
+    // stands under the menu.
+    EXPECT_EQ(lumo::ui::data::QiYuDataManager::pageHeight, lumo::common::Constants::MainBoardHeight() - hubPage->scroll()->y());
     EXPECT_GT(lumo::ui::data::QiYuDataManager::pageHeight, 0);
     EXPECT_EQ(built(), (std::vector<bool> { true, true, false, false }));
     // An item for a cell whose display is not built is kept and drawn when it is.

@@ -69,11 +69,17 @@ DisplayRef iconLabel(uint32_t color, const Ctx& c)
 }
 
 
-// The dig button never reaches below the texts; the tagline then keeps above it.
-double taglineTop(const Ctx& c) { return c["jipin"].y() + c["jipin"].height() + 50 * c.u; }
-double qubaoTop(const Ctx& c) { return taglineTop(c) + c["tagline"].height() + 60 * c.u; }
+// The dig button never reaches below the texts; the tagline then keeps above it. On a page too
+// short for both, the raised button stops a tagline's height under the grade buttons, so it
+// never covers them (a tap on a grade would dig), and the texts go down under it.
+constexpr double kTaglineHeight = 45;
+double gradesBottom(const Ctx& c) { return c["jipin"].y() + c["jipin"].height(); }
+double taglineTop(const Ctx& c) { return gradesBottom(c) + 50 * c.u; }
+double qubaoTop(const Ctx& c) { return taglineTop(c) + kTaglineHeight * c.u + 60 * c.u; }
 double digFloor(const Ctx& c) { return ActivityCell::pageHeight() - 152 * c.u; }
 bool qubaoRaised(const Ctx& c, double height) { return qubaoTop(c) + height > digFloor(c); }
+double raisedTop(const Ctx& c, double height) { return std::max(digFloor(c) - height, gradesBottom(c) + kTaglineHeight * c.u); }
+double textsTop(const Ctx& c) { return std::max(digFloor(c), c["qubao"].y() + c["qubao"].height()); }
 
 // A flash is due once the ticks since the last reach the phase's spacing.
 constexpr int32_t kSpacing[] = { 1, 2, 3 };
@@ -113,20 +119,20 @@ const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
         .x = rightOf("jipin", 20), .y = alignTop("jipin"),
         .tap = &LangHunFuDiCell::onJuepin, .bind = to<&LangHunFuDiCell::_juePin> },
     { .name = "tagline", .kind = Kind::Text, .text = "真实的历史中究竟隐藏着什么呢？", .size = fonts::FontSize::NORMAL, .color = 0x000000,
-        .width = widthOf("panel"), .height = 45,
+        .width = widthOf("panel"), .height = kTaglineHeight,
         .x = wholeCentred,
         .y = [](const Ctx& c) {
             auto& qubao = c["qubao"];
-            return qubaoRaised(c, qubao.height()) ? qubao.y() - (c.it().height() - 25 * c.u) : taglineTop(c);
+            return qubaoRaised(c, qubao.height()) ? qubao.y() - c.it().height() : taglineTop(c);
         },
         .late = true, .bind = to<&LangHunFuDiCell::_tagline> },
     { .name = "qubao", .kind = Kind::Button, .region = "qubao_zhenpin_click_txt", .down = "qubao_zhenpin_clicked_txt",
         .x = [](const Ctx& c) { return halved(c.W - 278 * c.u); },
-        .y = [](const Ctx& c) { return qubaoRaised(c, c.it().height()) ? digFloor(c) - c.it().height() : qubaoTop(c); },
+        .y = [](const Ctx& c) { return qubaoRaised(c, c.it().height()) ? raisedTop(c, c.it().height()) : qubaoTop(c); },
         .tap = &LangHunFuDiCell::onQubao, .bind = to<&LangHunFuDiCell::_qubaoBtn> },
     { .name = "today", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left", .vAlign = "top",
         .width = 200, .height = 45, .x = alignLeft("panel", 50),
-        .y = fillPage(152, pageHeight), .bind = to<&LangHunFuDiCell::_todayTxtValue> },
+        .y = textsTop, .bind = to<&LangHunFuDiCell::_todayTxtValue> },
     { .name = "days", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left", .vAlign = "top",
         .width = 250, .height = 45, .x = rightOf("today"),
         .y = alignTop("today"), .bind = to<&LangHunFuDiCell::_hdOverTxtValue> },
