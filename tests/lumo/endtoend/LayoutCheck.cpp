@@ -310,6 +310,8 @@ std::span<const Allowed> allowedFaults()
         { Kind::OffStage, "FamilyCaiQuanPage: Image", "", "the opponent leans in from 30 units past the left edge", 30 },
         { Kind::TextsOverlap, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
         { Kind::PictureOverText, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
+        { Kind::PictureOverText, "VQButton: toolkit-list-scroller/Image", "RealmBreakHeadListRender: ",
+            "the soul picked for the next practice is marked by a mask over its whole head, its count badge included" },
         { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
         { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
         { Kind::LowContrast, "吃过了\"", "", "an eaten meal is greyed on purpose" },
