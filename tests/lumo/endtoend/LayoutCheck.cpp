@@ -338,6 +338,8 @@ std::span<const Allowed> allowedFaults()
         { Kind::TextsOverlap, "Layer: ", "\"升级到　级送\"", "the red level stands in the space its prize line leaves for it" },
         { Kind::PictureOverText, "ZhaoCaiCell: toolkit-scroll-container-scroller/Image", "TextField \"现有　", "the gold icon stands in the space the gold line leaves for it" },
         { Kind::TextPastItsBox, "ZhaoCaiCell: toolkit-scroll-container-scroller/TextField#ticker", "", "the ticker of other players' wins scrolls its lines through its window" },
+        { Kind::PictureOverText, "VQButton: toolkit-list-scroller/Image", "RealmBreakHeadListRender: ",
+            "the soul picked for the next practice is marked by a mask over its whole head, its count badge included" },
         { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
         { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
         { Kind::LowContrast, "吃过了\"", "", "an eaten meal is greyed on purpose" },

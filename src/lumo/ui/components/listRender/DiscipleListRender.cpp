@@ -41,9 +41,10 @@ const DiscipleListRender::Row DiscipleListRender::kFixed[] = {
     { .name = "lv", .region = "lv", .x = alignRight("bg", -70),
         .y = alignTop("name") },
     DiscipleRow::qualityCaption,
-    { .name = "priceCaption", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .width = 200, .height = 40,
-        .x = alignLeft("qualityCaption"),
-        .y = alignTop("qualityCaption", 45) },
+    // The bounty stands 100 units after the caption's start.
+    { .name = "priceCaption", .kind = Kind::Custom, .x = alignLeft("qualityCaption"),
+        .y = alignTop("qualityCaption", 45),
+        .make = [](DiscipleListRender&, const Ctx& c) { return fittedCaption("悬赏金：", 100, 40, c); } },
     { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceCaption", 100),
         .y = alignTop("priceCaption", -3), .bind = to<&DiscipleListRender::_priceTxt>,
         .make = [](DiscipleListRender&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {

@@ -17,6 +17,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/components/listRender/CrewRowLayout.h"
 #include "lumo/ui/components/listRender/ItemRowParts.h"
 #include "lumo/ui/components/listRender/PricedChoiceRows.h"
 #include "lumo/ui/components/listRender/SelectRowParts.h"
@@ -78,15 +79,20 @@ struct SelectRoleListRender::Layout {
             .x = wholeCentredIn("tiaowen"),
             .y = [](const Ctx& c) { return (row(c).height() - c["tiaowen"].height() - c.it().height()) / 2; },
             .touchable = true },
-        Rows<SelectRoleListRender>::name(),
-        { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x704711, .width = 100,
-            .height = 40, .x = alignLeft("name"), .y = alignTop("name", 50),
-            .bind = to<&SelectRoleListRender::_qualityLabel> },
+        // One line of the name's size is 45 units high; the quality caption starts 50 below.
+        { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442e13, .hAlign = "left", .vAlign = "top",
+            .width = 250, .height = 45, .x = layout::rw(120), .y = 0, .bind = to<&SelectRoleListRender::_nameTxt> },
+        // The grade badge stands 70 units after the caption's start, the bounty 100.
+        { .name = "quality", .kind = Kind::Custom, .x = alignLeft("name"), .y = alignTop("name", 50),
+            .bind = to<&SelectRoleListRender::_qualityLabel>, .make = [](SelectRoleListRender&, const Ctx& c) {
+                return fittedCaption("品质：", 70, 40, c, 0x704711);
+            } },
         { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 155 * c.u; },
             .y = alignTop("name"), .bind = to<&SelectRoleListRender::_levelLabel>, .make = level },
-        { .name = "priceLabel", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .color = 0x442e13, .width = 120,
-            .height = 40, .x = alignLeft("quality"), .y = alignTop("quality", 50),
-            .bind = to<&SelectRoleListRender::_priceLabel> },
+        { .name = "priceLabel", .kind = Kind::Custom, .x = alignLeft("quality"), .y = alignTop("quality", 50),
+            .bind = to<&SelectRoleListRender::_priceLabel>, .make = [](SelectRoleListRender&, const Ctx& c) {
+                return fittedCaption("悬赏金：", 100, 40, c, 0x442e13);
+            } },
         { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceLabel", 100),
             .y = alignTop("priceLabel", -3), .bind = to<&SelectRoleListRender::_priceTxt>,
             .make = price },

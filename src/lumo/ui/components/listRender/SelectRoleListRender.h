@@ -42,6 +42,8 @@ public:
     PointRadioBox* check() const { return _check.get(); }
     RoleHeadCell* cell() const { return _cell.get(); }
     engine::display::Image* qualityIcon() const { return _qualityIcon.get(); }
+    engine::text::TextField* qualityLabel() const { return _qualityLabel.get(); }
+    engine::text::TextField* priceLabel() const { return _priceLabel.get(); }
 
 protected:
     bool maySelect() override;

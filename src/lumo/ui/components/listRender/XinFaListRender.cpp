@@ -12,6 +12,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/components/listRender/CrewRowLayout.h"
 #include "lumo/ui/data/XinFaDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -48,6 +49,15 @@ runtime::Ref<engine::text::TextField> valueText()
     return field;
 }
 
+DisplayRef caption(std::string_view text, const Ctx& c)
+{
+    auto made = fittedCaption(text, 75, 30, c, 0x442E13);
+    auto& field = static_cast<engine::text::TextField&>(*made);
+    field.setHAlign("left");
+    field.setVAlign("top");
+    return made;
+}
+
 }
 
 struct XinFaRowParts {
@@ -58,10 +68,11 @@ struct XinFaRowParts {
 
 const XinFaListRender::Row XinFaListRender::kFixed[] = {
     { .name = "bg", .region = "list_bg", .bind = to<&XinFaListRender::_bg> },
-    { .name = "nowLabel", .kind = Kind::Text, .text = "当前：", .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "left",
-        .vAlign = "top", .width = 100, .height = 40, .x = layout::rw(165), .y = layout::r(55) },
-    { .name = "soulLabel", .kind = Kind::Text, .text = "灵力：", .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "left",
-        .vAlign = "top", .width = 100, .height = 40, .x = layout::rw(165), .y = layout::r(85) },
+    // The two captions stand 30 units apart and 75 before their values.
+    { .name = "nowLabel", .kind = Kind::Custom, .x = layout::rw(165), .y = layout::r(55),
+        .make = [](XinFaListRender&, const Ctx& c) { return caption("当前：", c); } },
+    { .name = "soulLabel", .kind = Kind::Custom, .x = layout::rw(165), .y = layout::r(85),
+        .make = [](XinFaListRender&, const Ctx& c) { return caption("灵力：", c); } },
     { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].width() - 135 * c.u; }, .y = layout::r(25),
         .bind = to<&XinFaListRender::_levelTxt>, .make = [](XinFaListRender&, const Ctx&) -> DisplayRef {
             auto label = runtime::make<VQIconLabel>(100, 6, 0);

@@ -64,8 +64,9 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
         .downIcon = "btn_cancel_down", .x = pop::places::leftOfStageMiddle,
         .y = alignTop("accept"), .tap = &FosterResultView::onCancel,
         .bind = to<&FosterResultView::_closeBtn> },
+    // One line of the name's size is 45 pixels high, the quality caption 45 units below.
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = px(250), .height = px(40), .x = share(1, 2, 10), .y = r(255),
+        .width = px(250), .height = px(45), .x = share(1, 2, 10), .y = r(255),
         .bind = to<&FosterResultView::_nameTxt> },
     { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x704711, .width = 90,
         .height = 40, .x = alignLeft("name"), .y = alignTop("name", 45),

@@ -242,8 +242,13 @@ const Row<TeamRoleCellRender> TeamRoleCellRender::Layout::kCard[] = {
     { .name = "yuan", .region = "icon_yuan", .x = [](const Ctx& c) { return yuanX(c) + 5 * c.rw; },
         .y = wholeCentreY("strip", 15),
         .bind = to<&TeamRoleCellRender::_yuan> },
-    { .name = "yuanSprite", .kind = Kind::Sprite, .x = yuanX, .y = alignTop("strip", 60),
-        .bind = to<&TeamRoleCellRender::_yuanSprite> },
+    // The fates lie on the strip and leave its taps to it.
+    { .name = "yuanSprite", .kind = Kind::Custom, .x = yuanX, .y = alignTop("strip", 60),
+        .bind = to<&TeamRoleCellRender::_yuanSprite>, .make = [](TeamRoleCellRender&, const Ctx&) -> DisplayRef {
+            auto sprite = runtime::make<engine::display::Sprite>();
+            sprite->setTouchable(false);
+            return sprite;
+        } },
     { .name = "priceBg", .region = "qe_ui_team_pricebg", .x = components::layout::rw(12),
         .y = alignBottom("bg"), .when = noSkill4,
         .bind = to<&TeamRoleCellRender::_priceBg> },

@@ -172,8 +172,16 @@ const XinFaUpWindow::Row XinFaUpWindow::kLayout[] = {
             label->setTouchable(false);
             return label;
         } },
+    // The next level's caption starts 30 units after the bonus now: a wider bonus is made smaller
+    // to stay on its one line there, on the captions' middle.
     { .name = "current", .kind = Kind::Custom, .x = P::atX<240, 80>, .y = P::atY<240, 80>, .bind = to<&XinFaUpWindow::_tfCurrent>,
-        .make = [](XinFaUpWindow&, const Ctx&) -> DisplayRef { return valueField(100, 100, FontSize::NORMAL(), 0x442E13, true); } },
+        .make = [](XinFaUpWindow&, const Ctx& c) -> DisplayRef {
+            auto field = valueField(double(runtime::ecma::toInt32(30 * c.u)), double(runtime::ecma::toInt32(40 * c.u)),
+                FontSize::NORMAL(), 0x442E13, true);
+            field->setAutoScale(true);
+            field->setVAlign("center");
+            return field;
+        } },
     { .name = "next", .kind = Kind::Custom, .x = P::atX<420, 80>, .y = P::atY<420, 80>, .bind = to<&XinFaUpWindow::_tfNext>,
         .make = [](XinFaUpWindow&, const Ctx&) -> DisplayRef { return valueField(100, 100, FontSize::NORMAL(), 0x442E13, true); } },
     // The frame lies over both list backgrounds and the bar, made first so they can stand by it.

@@ -111,6 +111,28 @@ TEST_F(SelectRoleListRender, StateWordsFollowTheFirstRuleThatHolds)
     EXPECT_DOUBLE_EQ(guard.check()->y(), guard.stateTxt()->y() + 40 * lumo::common::Constants::uiScale());
 }
 
+// The captions end before what follows them on their line: "品质：" before the grade badge 70
+// units on, "悬赏金：" before the bounty 100 units on, each whole on one line; the name's one
+// line lies within its field.
+TEST_F(SelectRoleListRender, CaptionsEndBeforeTheBadgeAndTheBounty)
+{
+    auto list = show({ row(10010001) });
+    auto& r = at(*list, 0);
+    ASSERT_TRUE(r.qualityLabel() && r.priceLabel() && r.qualityIcon() && r.priceTxt() && r.nameTxt());
+    auto rightOfText = [](engine::text::TextField& field) {
+        auto drawn = field.textBounds();
+        return field.x() + drawn.x + drawn.width;
+    };
+    EXPECT_EQ(r.qualityLabel()->text(), "品质：");
+    EXPECT_LE(rightOfText(*r.qualityLabel()), r.qualityIcon()->x());
+    EXPECT_LE(rightOfText(*r.priceLabel()), r.priceTxt()->x());
+    // One line each: no taller than the field they have.
+    EXPECT_LE(r.qualityLabel()->textBounds().height, r.qualityLabel()->height());
+    EXPECT_LE(r.priceLabel()->textBounds().height, r.priceLabel()->height());
+    auto name = r.nameTxt()->textBounds();
+    EXPECT_LE(name.y + name.height, r.nameTxt()->height());
+}
+
 TEST_F(SelectRoleListRender, TapsToggleTheSelectionAndTheHeadInforms)
 {
     auto list = show({ row(10010001), row(10010002, R"(, "selected": true)") });
