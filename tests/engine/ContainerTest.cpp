@@ -118,6 +118,15 @@ TEST(Container, RenderWalkDrawsTheChildrenInTheirOrderThroughEveryChange)
         runtime::Error);
     EXPECT_EQ(childrenOf(*c), (std::vector<DisplayObject*> { object(0), object(2), object(3), object(5) }));
     EXPECT_EQ(walked(), childrenOf(*c));
+    // One that takes a child out keeps the list as it left it, not a sorted copy of the old one.
+    c->sortChildren([&](DisplayObject* l, DisplayObject* r) {
+        if (object(3)->parent())
+            c->removeChild(object(3));
+        return l->x() > r->x() ? -1 : 1;
+    });
+    EXPECT_EQ(childrenOf(*c), (std::vector<DisplayObject*> { object(0), object(2), object(5) }));
+    EXPECT_EQ(walked(), childrenOf(*c));
+    EXPECT_EQ(objects[3]->parent(), nullptr);
 
     c->removeChildren(0, -1);
     EXPECT_TRUE(walked().empty());

@@ -254,13 +254,17 @@ void DisplayObjectContainer::sortChildren(const CompareFunction& compareFunction
 {
     // A stable sort stays within bounds even when the function is inconsistent. It sorts a copy:
     // a function that throws part way would leave a child moved out of the list (lost, and a
-    // null in its place), so the children keep their order unless the sort completes.
+    // null in its place), so the children keep their order unless the sort completes. One that
+    // adds or removes children keeps the list as it left it, which the copy no longer matches.
+    const std::vector<DisplayObject*> before = mChildObjects;
     std::vector<Ref<DisplayObject>> sorted = mChildren;
     std::stable_sort(sorted.begin(), sorted.end(),
         [&](const Ref<DisplayObject>& a, const Ref<DisplayObject>& b) { return compareFunction(a.get(), b.get()) < 0; });
-    mChildren.swap(sorted);
-    for (size_t i = 0; i < mChildren.size(); ++i)
-        mChildObjects[i] = mChildren[i].get();
+    if (mChildObjects == before) {
+        mChildren.swap(sorted);
+        for (size_t i = 0; i < mChildren.size(); ++i)
+            mChildObjects[i] = mChildren[i].get();
+    }
     markStageChanged();
 }
 
