@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestObjects.h"
+#include "engine/core/RenderSupport.h"
 #include "engine/display/Stage.h"
 #include "engine/events/EnterFrameEvent.h"
 #include "runtime/Errors.h"
@@ -44,6 +45,91 @@ std::vector<DisplayObject*> childrenOf(DisplayObjectContainer& c)
     return out;
 }
 
+// Logs itself each time the render walk draws it.
+class Drawn : public Box {
+public:
+    explicit Drawn(std::vector<DisplayObject*>& log) : mLog(log) {}
+    void render(engine::core::RenderSupport&, double) override { mLog.push_back(this); }
+
+private:
+    std::vector<DisplayObject*>& mLog;
+};
+
+}
+
+// The walk keeps its own list of the children's addresses: after every kind of change it
+// draws exactly the children, in their order, and none that left.
+TEST(Container, RenderWalkDrawsTheChildrenInTheirOrderThroughEveryChange)
+{
+    std::vector<DisplayObject*> drawn;
+    engine::core::RenderSupport support;
+    auto c = make<Sprite>();
+    auto walked = [&] {
+        drawn.clear();
+        c->render(support, 1.0);
+        return drawn;
+    };
+    std::vector<Ref<Drawn>> objects;
+    for (int i = 0; i < 6; ++i) {
+        objects.push_back(make<Drawn>(drawn));
+        objects.back()->setX(i);
+    }
+    auto object = [&](int i) { return static_cast<DisplayObject*>(objects[static_cast<size_t>(i)].get()); };
+
+    c->addChild(objects[0]);
+    c->addChild(objects[1]);
+    c->addChildAt(objects[2], 0);
+    c->addChildAt(objects[3], 2);
+    EXPECT_EQ(walked(), childrenOf(*c));
+    EXPECT_EQ(walked(), (std::vector<DisplayObject*> { object(2), object(0), object(3), object(1) }));
+
+    c->removeChildAt(1);
+    c->setChildIndex(object(2), 99);
+    c->swapChildrenAt(0, 1);
+    EXPECT_EQ(walked(), (std::vector<DisplayObject*> { object(1), object(3), object(2) }));
+
+    // A listener that takes another child out while one is removed.
+    c->addChild(objects[4]);
+    c->addChild(objects[5]);
+    Listener takeFour = Listener::fn([&] {
+        objects[3]->removeEventListener(Event::REMOVED, takeFour);
+        c->removeChild(object(4));
+    });
+    objects[3]->addEventListener(Event::REMOVED, takeFour);
+    c->removeChild(object(3));
+    EXPECT_EQ(walked(), (std::vector<DisplayObject*> { object(1), object(2), object(5) }));
+
+    // Re-adding moves a child from another container's walk to this one's.
+    auto other = make<Sprite>();
+    other->addChild(objects[1]);
+    EXPECT_EQ(walked(), (std::vector<DisplayObject*> { object(2), object(5) }));
+    c->addChild(objects[0]);
+    c->addChild(objects[3]);
+
+    c->sortChildren([](DisplayObject* l, DisplayObject* r) { return l->x() < r->x() ? -1 : (l->x() > r->x() ? 1 : 0); });
+    EXPECT_EQ(walked(), (std::vector<DisplayObject*> { object(0), object(2), object(3), object(5) }));
+    // A comparison that throws part way changes nothing: no child is lost or doubled.
+    int comparisons = 0;
+    EXPECT_THROW(c->sortChildren([&](DisplayObject* l, DisplayObject* r) {
+        if (++comparisons == 3)
+            throw runtime::Error("comparison failed");
+        return l->x() > r->x() ? -1 : 1;
+    }),
+        runtime::Error);
+    EXPECT_EQ(childrenOf(*c), (std::vector<DisplayObject*> { object(0), object(2), object(3), object(5) }));
+    EXPECT_EQ(walked(), childrenOf(*c));
+    // One that takes a child out keeps the list as it left it, not a sorted copy of the old one.
+    c->sortChildren([&](DisplayObject* l, DisplayObject* r) {
+        if (object(3)->parent())
+            c->removeChild(object(3));
+        return l->x() > r->x() ? -1 : 1;
+    });
+    EXPECT_EQ(childrenOf(*c), (std::vector<DisplayObject*> { object(0), object(2), object(5) }));
+    EXPECT_EQ(walked(), childrenOf(*c));
+    EXPECT_EQ(objects[3]->parent(), nullptr);
+
+    c->removeChildren(0, -1);
+    EXPECT_TRUE(walked().empty());
 }
 
 TEST(Container, AddChildAtIndexRangeAndAppend)

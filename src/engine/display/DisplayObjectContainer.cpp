@@ -122,7 +122,7 @@ Ref<DisplayObject> DisplayObjectContainer::addChildAt(const Ref<DisplayObject>& 
     child->removeFromParent();
     // Removal events may have shortened this list.
     const size_t at = std::min(static_cast<size_t>(index), mChildren.size());
-    mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(at), child);
+    insertChild(at, child);
     child->setParent(this);
     markStageChanged();
     child->dispatchEventWith(events::Event::ADDED, true);
@@ -162,8 +162,10 @@ Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int32_t index, bool dis
     markStageChanged();
     // Listeners may have changed the list.
     auto it = std::find(mChildren.begin(), mChildren.end(), child);
-    if (it != mChildren.end())
+    if (it != mChildren.end()) {
+        mChildObjects.erase(mChildObjects.begin() + (it - mChildren.begin()));
         mChildren.erase(it);
+    }
     if (dispose)
         child->dispose();
     return child;
@@ -217,9 +219,10 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int32_t index)
         notAChild();
     Ref<DisplayObject> moving = mChildren[static_cast<size_t>(old)];
     mChildren.erase(mChildren.begin() + old);
+    mChildObjects.erase(mChildObjects.begin() + old);
     // A negative index counts as 0.
     const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), mChildren.size());
-    mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(at), std::move(moving));
+    insertChild(at, std::move(moving));
     // Layouts often bring a child to the front that is there already.
     if (at != static_cast<size_t>(old))
         markStageChanged();
@@ -241,16 +244,40 @@ void DisplayObjectContainer::swapChildrenAt(int32_t index1, int32_t index2)
     Ref<DisplayObject> child2 = DisplayObjectContainer::getChildAt(index2);
     mChildren[static_cast<size_t>(index1)] = child2;
     mChildren[static_cast<size_t>(index2)] = child1;
+    mChildObjects[static_cast<size_t>(index1)] = child2.get();
+    mChildObjects[static_cast<size_t>(index2)] = child1.get();
     if (index1 != index2)
         markStageChanged();
 }
 
 void DisplayObjectContainer::sortChildren(const CompareFunction& compareFunction)
 {
-    // A stable sort stays within bounds even when the function is inconsistent.
-    std::stable_sort(mChildren.begin(), mChildren.end(),
+    // A stable sort stays within bounds even when the function is inconsistent. It sorts a copy:
+    // a function that throws part way would leave a child moved out of the list (lost, and a
+    // null in its place), so the children keep their order unless the sort completes. One that
+    // adds or removes children keeps the list as it left it, which the copy no longer matches.
+    const std::vector<DisplayObject*> before = mChildObjects;
+    std::vector<Ref<DisplayObject>> sorted = mChildren;
+    std::stable_sort(sorted.begin(), sorted.end(),
         [&](const Ref<DisplayObject>& a, const Ref<DisplayObject>& b) { return compareFunction(a.get(), b.get()) < 0; });
+    if (mChildObjects == before) {
+        mChildren.swap(sorted);
+        for (size_t i = 0; i < mChildren.size(); ++i)
+            mChildObjects[i] = mChildren[i].get();
+    }
     markStageChanged();
+}
+
+void DisplayObjectContainer::insertChild(size_t at, Ref<DisplayObject> child)
+{
+    // Both lists or neither: a failed insertion takes back the address.
+    mChildObjects.insert(mChildObjects.begin() + static_cast<std::ptrdiff_t>(at), child.get());
+    try {
+        mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
+    } catch (...) {
+        mChildObjects.erase(mChildObjects.begin() + static_cast<std::ptrdiff_t>(at));
+        throw;
+    }
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* child) const
@@ -307,7 +334,7 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& localPoint, bool for
 void DisplayObjectContainer::render(core::RenderSupport& support, double parentAlpha)
 {
     const double alpha = parentAlpha * this->alpha();
-    const size_t numChildren = mChildren.size();
+    const size_t numChildren = mChildObjects.size();
     const utils::InternedName blendMode = support.blendModeName();
     // Each child draws with this container's matrix times its own, written over the last
     // child's: the same as pushing and popping, without the copies to and from the stack.
@@ -317,11 +344,11 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
     // Most containers of a page hold a few children: those are asked for together here,
     // where the loop would fetch each only when it reaches it.
     for (size_t i = 0; i < numChildren && i < kPrefetchAhead; ++i)
-        prefetchObject(mChildren[i].get());
-    for (size_t i = 0; i < numChildren && i < mChildren.size(); ++i) {
-        if (i + kPrefetchAhead < mChildren.size())
-            prefetchObject(mChildren[i + kPrefetchAhead].get());
-        DisplayObject* child = mChildren[i].get();
+        prefetchObject(mChildObjects[i]);
+    for (size_t i = 0; i < numChildren && i < mChildObjects.size(); ++i) {
+        if (i + kPrefetchAhead < mChildObjects.size())
+            prefetchObject(mChildObjects[i + kPrefetchAhead]);
+        DisplayObject* child = mChildObjects[i];
         if (child->drawnAsShownPlainQuad()) {
             // The product stays with the walk; a quad changes neither the blend mode nor the
             // matrix, so nothing is restored after it.

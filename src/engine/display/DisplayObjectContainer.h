@@ -61,9 +61,13 @@ protected:
     const std::vector<runtime::Ref<DisplayObject>>& children() const { return mChildren; }
 
 private:
+    void insertChild(size_t at, runtime::Ref<DisplayObject> child);
     static void collectEnterFrameListeners(DisplayObject& object, std::vector<runtime::Ref<DisplayObject>>& listeners);
 
     std::vector<runtime::Ref<DisplayObject>> mChildren;
+    // The same children as plain addresses, in the same order: the render walk reads half the
+    // memory a child's owning reference takes. Changed with mChildren and only with it.
+    std::vector<DisplayObject*> mChildObjects;
 };
 
 }
