@@ -234,6 +234,20 @@ TEST(RespackTheme, PartsAddKindRowsAndCaptions)
     EXPECT_EQ(boxes["zz_a"], 0);
     EXPECT_EQ(boxes["yy_b"], 1);
 
+    // A part gives the grounds of its own atlas's pictures; one named by two parts stops the build.
+    testing_support::TempDir::write(dir / "manifest.d/q.json", R"({"art": {"insets": {"ui_a/zz_a": [["paper", 0, 0, 64, 64]]}}})");
+    auto grounded = respack::PackBuilder::build(dir / "manifest.json");
+    EXPECT_NE(grounded["preview/resources/ui/ui_a.png"], files["preview/resources/ui/ui_a.png"]);
+    testing_support::TempDir::write(dir / "manifest.d/r.json", R"({"art": {"insets": {"ui_a/zz_a": [["track", 0, 0, 8, 8]]}}})");
+    try {
+        respack::PackBuilder::build(dir / "manifest.json");
+        ADD_FAILURE() << "an inset named by two parts was taken";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("art insets \"ui_a/zz_a\" is named twice"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove(dir / "manifest.d/q.json");
+    std::filesystem::remove(dir / "manifest.d/r.json");
+
     // --labels brings the names back.
     auto labelled = respack::PackBuilder::build(dir / "manifest.json", { .labels = true });
     EXPECT_NE(labelled["preview/resources/ui/ui_a.png"], files["preview/resources/ui/ui_a.png"]);

@@ -747,7 +747,7 @@ void addArtRows(const std::string& what, const Value& manifest, const Value& art
                 target.set("kinds", Value::newArray());
             for (size_t i = 0; i < value.length(); ++i)
                 target["kinds"].push(value[i]);
-        } else if (key == "overrides" || key == "captions") {
+        } else if (key == "overrides" || key == "captions" || key == "insets") {
             if (!value.isObject())
                 fail(what + ": art " + key + " must be an object");
             if (target[key].isUndefined())
