@@ -310,6 +310,8 @@ std::span<const Allowed> allowedFaults()
         { Kind::OffStage, "FamilyCaiQuanPage: Image", "", "the opponent leans in from 30 units past the left edge", 30 },
         { Kind::OffStage, "GameGuide: Image", "", "the tutorial's ring is centred on a bottom menu entry and ends 4 units under the stage's foot", 4 },
         { Kind::TextsOverlap, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
+        { Kind::TextsOverlap, "TextField#helpText", "TextField#helpTitle",
+            "a help entry's paragraph starts 40 units under its 36-pixel title: only the title line's lower gutter lies on it" },
         { Kind::PictureOverText, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
         { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
         { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
