@@ -312,6 +312,8 @@ std::span<const Allowed> allowedFaults()
         { Kind::TextsOverlap, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
         { Kind::TextsOverlap, "TextField#helpText", "TextField#helpTitle",
             "a help entry's paragraph starts 40 units under its 36-pixel title: only the title line's lower gutter lies on it" },
+        { Kind::TextsOverlap, "XueZhanPropCell: toolkit-scroll-container-scroller/TextField \"消耗", "XueZhanPropCell: ",
+            "a trial bonus's price line stands 34 units under its 31-pixel bonus line: only that line's lower gutter lies on it" },
         { Kind::PictureOverText, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
         { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
         { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
