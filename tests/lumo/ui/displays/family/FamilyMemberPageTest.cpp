@@ -160,7 +160,8 @@ TEST_F(FamilyMemberPage, ATapOpensOneRowUnlessItMovedMoreThanTenSideways)
         press(*cell, p.dx, p.dy);
         EXPECT_EQ(cell->expanded(), p.opens) << p.dx << "," << p.dy;
     }
-    auto first = shown->cells()[1], second = shown->cells()[4];
+    // Rows are 120 high: the third stands in the view below the first one's open strip.
+    auto first = shown->cells()[0], second = shown->cells()[2];
     press(*first, 0, 0);
     press(*second, 0, 0);
     int open = 0;
