@@ -56,6 +56,26 @@ TEST_F(WidgetIconLabel, WidthBeforeAnyTextAndTheFixedHeight)
     EXPECT_EQ(label->height(), 20);
 }
 
+// The founding cost of a guild is a label at the large size: its line is taller than 40 units
+// and would be cut at the field's foot.
+TEST_F(WidgetIconLabel, AFieldHoldsALargeFontsWholeLineAndASmallOneKeepsItsForty)
+{
+    auto large = runtime::make<VQIconLabel>(250 * s(), lumo::ui::fonts::FontSize::getFontSizeFromPC(8), 0xFFFFFE, "Verdana");
+    large->setIcon("gold");
+    large->setText("300");
+    auto txt = large->txt();
+    ASSERT_TRUE(txt);
+    auto line = txt->textBounds();
+    ASSERT_GT(line.height, 40 * s());
+    EXPECT_LE(line.y + line.height, txt->height());
+    EXPECT_EQ(txt->width(), static_cast<int>(250 * s()));
+    EXPECT_EQ(large->height(), 20);
+
+    auto small = runtime::make<VQIconLabel>(120);
+    small->setText("1200");
+    EXPECT_EQ(small->txt()->height(), static_cast<int>(40 * s()));
+}
+
 TEST_F(WidgetIconLabel, ANumberSitsBesideTheIconAndANewIconDropsIt)
 {
     auto label = runtime::make<VQIconLabel>(120);

@@ -1,5 +1,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 
+#include <cmath>
+
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
@@ -117,6 +119,9 @@ void VQIconLabel::setText(std::string_view value)
             _txt->setY((_icon->height() - _txt->textBounds().height) / 2);
         }
     }
+    // A large font's line is taller than 40 units: the field holds it whole, with its gutters.
+    if (double line = std::ceil(_txt->textBounds().height) + 4; line > _txt->height())
+        _txt->setHeight(line);
     draw();
 }
 

@@ -58,7 +58,8 @@ using namespace components::layout::vocabulary;
 }
 
 const components::layout::Row<CodeInputWindow> CodeInputWindow::kLayout[] = {
-    { .name = "label", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
+    // The entry starts 35 units under the prompt's 50-unit field: the line stands at the field's top.
+    { .name = "label", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .vAlign = "top",
         .width = [](const Ctx& c) { return c.owner<CodeInputWindow>().texts().promptWidth * c.u; }, .height = 50, .x = 60,
         .y = [](const Ctx& c) { return c.owner<CodeInputWindow>().texts().promptY * c.u; }, .bind = to<&CodeInputWindow::_label> },
     { .name = "input", .kind = Kind::Custom, .x = 70, .y = 130, .bind = to<&CodeInputWindow::_inputTxt>,

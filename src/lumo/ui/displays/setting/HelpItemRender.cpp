@@ -63,10 +63,15 @@ void HelpItemRender::createUI()
         _renderWidth = bg->width();
         _renderHeight = bg->height();
     }
-    if (_tfName)
+    // Named for the layout check, which allows the title line's foot on the paragraph's head.
+    if (_tfName) {
+        _tfName->setName("helpTitle");
         _tfName->setText(itemName());
-    if (_tfContent)
+    }
+    if (_tfContent) {
+        _tfContent->setName("helpText");
         _tfContent->setText(itemContent());
+    }
 }
 
 }

@@ -107,6 +107,9 @@ TEST_F(FamilyJoinCell, OneRowOpensItsPanelAndJoiningWaitsForTheAnswer)
     EXPECT_FALSE(first->expanded());
     press(*first, 0, 90);
     EXPECT_TRUE(first->expanded());
+    // Rows are 115 high: the fourth comes into the view once the list is scrolled.
+    drag(320, 800, 320, 560, 8);
+    settle();
     press(*fourth, 0, 0);
     EXPECT_FALSE(first->expanded());
     EXPECT_TRUE(fourth->expanded());

@@ -76,6 +76,17 @@ protected:
         touch("ended", c.x + dx, c.y + dy);
         frames(2);
     }
+    // Rows are 115 high: four stand in the view; a drag brings the others in, as a player does.
+    void toListEnd()
+    {
+        drag(320, 800, 320, 340, 8);
+        settle();
+    }
+    void toListTop()
+    {
+        drag(320, 400, 320, 860, 8);
+        settle();
+    }
     runtime::Ref<lumo::ui::displays::pop::NoticePopWindow> confirmOf(Cell& cell)
     {
         frames(2);
@@ -160,7 +171,8 @@ TEST_F(FamilyMemberPage, ATapOpensOneRowUnlessItMovedMoreThanTenSideways)
         press(*cell, p.dx, p.dy);
         EXPECT_EQ(cell->expanded(), p.opens) << p.dx << "," << p.dy;
     }
-    auto first = shown->cells()[1], second = shown->cells()[4];
+    // Rows are 120 high: the third stands in the view below the first one's open strip.
+    auto first = shown->cells()[0], second = shown->cells()[2];
     press(*first, 0, 0);
     press(*second, 0, 0);
     int open = 0;
@@ -244,6 +256,7 @@ TEST_F(FamilyMemberCell, ExpelIsConfirmedThenSentWithTheMemberListRequest)
     auto shown = openMembers();
     ASSERT_TRUE(shown);
     auto cell = cellOf(*shown, "七海的远航者号");
+    toListEnd();
     press(*cell, 0, 0);
     tapOnControl(*cell->button(Cell::CHUMING));
     auto dialog = confirmOf(*cell);
@@ -309,10 +322,12 @@ TEST_F(FamilyMemberCell, ALineUpIsAskedOnlyForPlayersOfARealServer)
     auto shown = openMembers();
     ASSERT_TRUE(shown);
     auto cell = cellOf(*shown, "灯塔");
+    toListEnd();
     press(*cell, 0, 0);
     tapOnControl(*cell->button(Cell::ZHENRONG));
     EXPECT_EQ(lastNotice(), "该队伍无法查看阵容");
     auto other = cellOf(*shown, "白帆");
+    toListTop();
     press(*other, 0, 0);
     const size_t before = server.requestsTo("cmd.php").size();
     tapOnControl(*other->button(Cell::ZHENRONG));

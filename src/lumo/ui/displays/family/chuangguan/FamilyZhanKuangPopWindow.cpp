@@ -118,8 +118,11 @@ runtime::Ref<FamilyZhanKuangCell> FamilyZhanKuangCell::create(runtime::Ref<engin
     components::layout::build(*cell, kLayout, { .atlas = atlas });
     if (cell->_rank)
         components::layout::build(*cell, kRank, { .atlas = atlas, .root = cell->_rank.get() });
-    if (cell->_nameTf)
+    if (cell->_nameTf) {
+        // Seven characters at the large size are wider than the 200-unit field: the line shrinks to fit.
+        cell->_nameTf->setAutoScale(true);
         cell->_nameTf->setText(cutUnits(cell->_info->bangName.value_or(""), 7));
+    }
     if (cell->_infoTf)
         cell->_infoTf->setText("闯过" + std::to_string(cell->_info->round) + "关");
     if (cell->_itemicon)
