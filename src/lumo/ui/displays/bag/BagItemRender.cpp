@@ -158,7 +158,7 @@ const BagItemRender::Row BagItemRender::kLayout[] = {
             return leftText(std::trunc(c.W - 180 * c.u), std::trunc(BagRowParts::bottom(c) - 75 * c.u),
                 r._item->extra->desc.value_or(""), FontSize::NORMAL(), 0x824700);
         } },
-    { .name = "num", .kind = Kind::Custom, .x = rw(30), .y = [](const Ctx& c) { return c["bg"].height() - 55 * c.u; },
+    { .name = "num", .kind = Kind::Custom, .x = rw(30), .y = topFromBottom(55, "bg"),
         .parent = LAYER_TEXT, .bind = to<&BagItemRender::_tfNum>,
         .make = [](BagItemRender& r, const Ctx& c) {
             const double size = lumo::common::VQUtil::getFontDPI(7);

@@ -117,7 +117,7 @@ using namespace components::layout::vocabulary;
 // OK under the skin's foot for several items, else at the frame's foot; the list under the line
 // down to OK.
 const components::layout::Row<BaoXiangInfoWindow> BaoXiangInfoWindow::kPlacement[] = {
-    { .name = "ok", .x = [](const Ctx& c) { return (c.owner<BaoXiangInfoWindow>()._width - c.it().width()) / 2; },
+    { .name = "ok", .x = centredIn(owner),
         .y = [](const Ctx& c) {
             auto& w = c.owner<BaoXiangInfoWindow>();
             const double skinY = w._skin ? w._skin->y() : 0, skinH = w._skin ? w._skin->height() : 0;

@@ -92,7 +92,7 @@ struct ItemInfoWindow::Layout {
             .x = centreX("banner"), .y = r(37),
             .parent = "scroll", .when = known, .bind = to<&ItemInfoWindow::_itemName>, .make = makeName },
         { .name = "descBacking", .atlas = "ui_infopanel", .region = "txt_bg",
-            .x = [](const Ctx& c) { return win(c)._width - c.it().width() - 55 * c.u; },
+            .x = fromRight(55, owner),
             .y = alignTop("itemBg", -25), .parent = "scroll" },
         { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left",
             .vAlign = "top", .width = wholePx(widthOf("descBacking", -40)),

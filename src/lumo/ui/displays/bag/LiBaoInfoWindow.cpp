@@ -5,6 +5,7 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Words.h"
 #include "lumo/ui/displays/bag/LiBaoItemRanderer.h"
 
 namespace lumo::ui::displays::bag {
@@ -41,6 +42,8 @@ LiBaoInfoWindow::LiBaoInfoWindow(runtime::Value items, std::string winType)
 }
 
 using components::layout::Ctx;
+using components::layout::centredIn;
+using components::layout::owner;
 
 namespace {
 
@@ -50,7 +53,7 @@ double listY(const Ctx& c) { return (c.has("line") ? c["line"].y() : 0) + 55 * c
 
 // OK at the frame's foot, the list from under the line down to 40 units above the skin's foot.
 const components::layout::Row<LiBaoInfoWindow> LiBaoInfoWindow::kPlacement[] = {
-    { .name = "ok", .x = [](const Ctx& c) { return (c.owner<LiBaoInfoWindow>()._width - c.it().width()) / 2; },
+    { .name = "ok", .x = centredIn(owner),
         .y = [](const Ctx& c) {
             auto& w = c.owner<LiBaoInfoWindow>();
             return w.frameY() + w.frameHeight() - c.it().height() - 50 * c.u;

@@ -113,7 +113,7 @@ struct GemstoneLevelUpPopWindow::Layout {
             .bind = to<&GemstoneLevelUpPopWindow::_yulanBg> },
         { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
             .icon = "text_ok", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(pop(c)._width - 215 * c.u) >> 1) + 20 * c.u; },
-            .y = [](const Ctx& c) { return pop(c)._height - 167 * c.u; }, .tap = &GemstoneLevelUpPopWindow::onTrigger,
+            .y = topFromBottom(167, owner), .tap = &GemstoneLevelUpPopWindow::onTrigger,
             .bind = to<&GemstoneLevelUpPopWindow::_btnOk> },
     };
 };
@@ -197,7 +197,7 @@ struct GemstoneLevelUpPopWindow::PreviewLayout {
         { .name = "cur", .kind = Kind::Custom, .y = 35, .parent = "preview", .make = field<&Preview::cur, kRight> },
         { .name = "arrow", .region = "jiantou", .x = rightOf("cur"), .y = 40,
             .parent = "preview" },
-        { .name = "next", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cur"].width() + 30 * c.u; }, .y = 35,
+        { .name = "next", .kind = Kind::Custom, .x = rightOf("cur", 30), .y = 35,
             .parent = "preview", .make = field<&Preview::next, kLeft> },
     };
 };

@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Words.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
@@ -32,6 +33,8 @@ using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
+using components::layout::owner;
+using components::layout::topFromBottom;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using runtime::Value;
@@ -51,7 +54,6 @@ int32_t levelNeeded(int32_t gemLevel)
 
 struct GemstoneSelectPopWindow::Layout {
     static GemstoneSelectPopWindow& pop(const Ctx& c) { return c.owner<GemstoneSelectPopWindow>(); }
-    static double buttonsY(const Ctx& c) { return pop(c)._height - 167 * c.u; }
 
     static constexpr Row<GemstoneSelectPopWindow> kRows[] = {
         { .name = "list", .kind = Kind::Custom, .y = 100, .bind = to<&GemstoneSelectPopWindow::_list>,
@@ -75,11 +77,11 @@ struct GemstoneSelectPopWindow::Layout {
             } },
         { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
             .down = "btn_upSkin2_down", .icon = "text_close",
-            .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(pop(c)._width - 430 * c.u) >> 1); }, .y = buttonsY,
-            .tap = &GemstoneSelectPopWindow::onQuit, .bind = to<&GemstoneSelectPopWindow::_quitBtn> },
+            .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(pop(c)._width - 430 * c.u) >> 1); },
+            .y = topFromBottom(167, owner), .tap = &GemstoneSelectPopWindow::onQuit, .bind = to<&GemstoneSelectPopWindow::_quitBtn> },
         { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
             .down = "btn_upSkin2_down", .icon = "text_ok", .x = [](const Ctx& c) { return c["quit"].x() + 215 * c.u + 15 * c.u; },
-            .y = buttonsY, .tap = &GemstoneSelectPopWindow::onOk, .bind = to<&GemstoneSelectPopWindow::_okBtn> },
+            .y = topFromBottom(167, owner), .tap = &GemstoneSelectPopWindow::onOk, .bind = to<&GemstoneSelectPopWindow::_okBtn> },
     };
 };
 

@@ -181,7 +181,7 @@ struct ChengHaoInfoWindow::Layout {
             .bind = to<&ChengHaoInfoWindow::_desc> },
         { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
             .down = "btn_upSkin1_down", .icon = "text_close", .x = centred,
-            .y = [](const Ctx& c) { return win(c).height() - 165 * c.u; }, .tap = &ChengHaoInfoWindow::onTouchRightBtnHandler,
+            .y = topFromBottom(165, owner), .tap = &ChengHaoInfoWindow::onTouchRightBtnHandler,
             .bind = to<&ChengHaoInfoWindow::_okBtn> },
     };
 };

@@ -47,9 +47,6 @@ runtime::Ref<ChengHaoInfo> badgeAt(const ChengHaoInfo& data, int32_t level)
 }
 
 struct ChengHaoUpGrade::Layout {
-    static ChengHaoUpGrade& win(const Ctx& c) { return c.owner<ChengHaoUpGrade>(); }
-    static double buttonY(const Ctx& c) { return win(c).height() - 315 * c.u; }
-
     static constexpr Row<ChengHaoUpGrade> kRows[] = {
         { .name = "arrow", .atlas = kUpgradeAtlas, .region = "jiantou", .x = wholeCentred,
             .y = 200, .bind = to<&ChengHaoUpGrade::_jiantou> },
@@ -78,10 +75,10 @@ struct ChengHaoUpGrade::Layout {
                 return label;
             } },
         { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-            .down = "btn_upSkin2_down", .icon = "text_ok", .x = share(0.5, 1, 20), .y = buttonY,
+            .down = "btn_upSkin2_down", .icon = "text_ok", .x = share(0.5, 1, 20), .y = topFromBottom(315, owner),
             .tap = &ChengHaoUpGrade::onClose, .bind = to<&ChengHaoUpGrade::_clsBtn> },
         { .name = "view", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-            .down = "btn_upSkin2_down", .x = leftOfShare(0.5, 1, 20), .y = buttonY,
+            .down = "btn_upSkin2_down", .x = leftOfShare(0.5, 1, 20), .y = topFromBottom(315, owner),
             .tap = &ChengHaoUpGrade::onView, .bind = to<&ChengHaoUpGrade::_chaKanBtn> },
     };
 };

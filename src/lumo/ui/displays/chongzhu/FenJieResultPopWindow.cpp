@@ -58,7 +58,7 @@ const components::layout::Row<FenJieResultPopWindow> FenJieResultPopWindow::kLay
             auto& w = c.owner<FenJieResultPopWindow>();
             return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
         },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FenJieResultPopWindow>()._width - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) {
             auto& w = c.owner<FenJieResultPopWindow>();
             return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
@@ -69,7 +69,7 @@ const components::layout::Row<FenJieResultPopWindow> FenJieResultPopWindow::kLay
         .x = alignLeft("panel", 30), .y = alignTop("panel", 40),
         .bind = to<&FenJieResultPopWindow::_text> },
     { .name = "ok", .kind = Kind::Button, .atlas = POP_ATLAS, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FenJieResultPopWindow>()._width - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = below("panel", 20), .tap = &FenJieResultPopWindow::onTrigger,
         .bind = to<&FenJieResultPopWindow::_btnOk> },
 };

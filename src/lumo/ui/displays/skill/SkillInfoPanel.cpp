@@ -156,7 +156,6 @@ struct InfoPanelRows : InfoPanelMeasures {
             return 80 * c.u;
         return double(runtime::ecma::toInt32(contentWidth(c) - c.it().width()) / 2);
     }
-    static double buttonY(const Ctx& c) { return contentHeight(c) - c.it().height() - 30 * c.u; }
 
     static runtime::Ref<engine::display::DisplayObject> firstButton(SkillInfoPanel& p, const Ctx&)
     {
@@ -308,7 +307,7 @@ const InfoPanelRows::Row InfoPanelRows::kContent[] = {
         .y = alignTop("level"), .bind = to<&SkillInfoPanel::_lbAttr>, .make = attrLabel },
     { .name = "biguan", .kind = Kind::Custom, .x = 100, .y = alignTop("attr", -50),
         .when = biguanShown, .bind = to<&SkillInfoPanel::_biguanAttr>, .make = biguanLabel },
-    { .name = "first", .kind = Kind::Custom, .x = firstX, .y = buttonY, .tap = &SkillInfoPanel::onFirst,
+    { .name = "first", .kind = Kind::Custom, .x = firstX, .y = fromBottom(30, "scroll"), .tap = &SkillInfoPanel::onFirst,
         .bind = to<&SkillInfoPanel::_changeBtn>, .make = firstButton },
     { .name = "second", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return contentWidth(c) - c.it().width() - c["first"].x(); },
@@ -450,13 +449,14 @@ void SkillInfoPanel::configUI()
     _atlasSkillInfoPanel = getAtlas("ui_infopanel");
 
     double u = Constants::uiScale();
-    components::layout::build(*this, InfoPanelRows::kScroll);
+    const auto scrollRows = components::layout::build(*this, InfoPanelRows::kScroll);
     if (!_scroll)
         return;
 
     components::layout::Options options;
     options.atlas = _atlasSkillInfoPanel;
     options.root = _scroll.get();
+    options.earlier = &scrollRows;
     components::layout::build(*this, InfoPanelRows::kContent, options);
     if (!_isMe && _index <= 99) {
         if (_changeBtn)

@@ -61,20 +61,16 @@ struct EngravingRows : InfoPanelMeasures {
         return (w * 0.25 - 96 * c.u) * 0.5 + double(I) * w * 0.25 - 20 * c.u;
     }
     static double slotY(const Ctx& c) { return contentHeight(c) - c.it().height() - 20 * c.u; }
-    static double centreX(const Ctx& c, size_t slot)
+    static double centreOnSlotX(const Ctx& c, size_t slot)
     {
         auto& cell = c[SLOT_NAMES[slot]];
         return cell.x() + (cell.width() - c.it().width()) * 0.5;
     }
-    static double centreY(const Ctx& c, size_t slot)
+    static double centreOnSlotY(const Ctx& c, size_t slot)
     {
         auto& cell = c[SLOT_NAMES[slot]];
         return cell.y() + (cell.height() - c.it().height()) * 0.5;
     }
-    template <size_t S>
-    static double lockX(const Ctx& c) { return centreX(c, S); }
-    template <size_t S>
-    static double lockY(const Ctx& c) { return centreY(c, S); }
     static bool slot1Locked(const Ctx&) { return fleetLevel() < SLOT1_LEVEL; }
 
     static const Row kSlots[];
@@ -85,9 +81,9 @@ struct EngravingRows : InfoPanelMeasures {
     template <size_t I>
     static size_t slotOf(const Ctx& c) { return static_cast<size_t>(panel(c).entryPos(I)); }
     template <size_t I>
-    static double pieceX(const Ctx& c) { return centreX(c, slotOf<I>(c)); }
+    static double pieceX(const Ctx& c) { return centreOnSlotX(c, slotOf<I>(c)); }
     template <size_t I>
-    static double pieceY(const Ctx& c) { return centreY(c, slotOf<I>(c)); }
+    static double pieceY(const Ctx& c) { return centreOnSlotY(c, slotOf<I>(c)); }
     template <size_t I>
     static bool bgDrawn(const Ctx& c)
     {
@@ -156,9 +152,9 @@ const EngravingRows::Row EngravingRows::kSlots[] = {
         .touch = &SkillInfoPanel::onCellTouched },
     { .name = "slot3", .atlas = "ui_infopanel", .region = "taben_cell_bg", .x = slotX<3>, .y = slotY, .touchable = true,
         .touch = &SkillInfoPanel::onCellTouched },
-    { .name = "lock3", .atlas = "ui_infopanel", .region = "taben_lock", .x = lockX<3>, .y = lockY<3> },
-    { .name = "lock2", .atlas = "ui_infopanel", .region = "taben_lock", .x = lockX<2>, .y = lockY<2> },
-    { .name = "lock1", .atlas = "ui_infopanel", .region = "taben_lock", .x = lockX<1>, .y = lockY<1>, .when = slot1Locked },
+    { .name = "lock3", .atlas = "ui_infopanel", .region = "taben_lock", .x = centreX("slot3"), .y = centreY("slot3") },
+    { .name = "lock2", .atlas = "ui_infopanel", .region = "taben_lock", .x = centreX("slot2"), .y = centreY("slot2") },
+    { .name = "lock1", .atlas = "ui_infopanel", .region = "taben_lock", .x = centreX("slot1"), .y = centreY("slot1"), .when = slot1Locked },
 };
 
 const std::array<EngravingRows::Row, 4> EngravingRows::kEntries[4] = {

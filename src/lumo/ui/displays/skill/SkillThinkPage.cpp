@@ -88,7 +88,6 @@ struct ThinkParts {
         }
         return button;
     }
-    static double thinkY(const Ctx& c) { return c.B - c.it().height() - 60 * c.u; }
     static double chanceY(const Ctx& c)
     {
         auto* block = page(c)._target.get();
@@ -127,7 +126,7 @@ const SkillThinkPage::Row SkillThinkPage::kLayout[] = {
     THINK_SLOT(4),
     { .name = "think", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .disabled = "btn_disabled", .x = [](const Ctx& c) { return c.W / 2 + VQUtil::numberDPITrans(40); },
-        .y = ThinkParts::thinkY, .tap = &SkillThinkPage::onThink, .bind = to<&SkillThinkPage::_thinkBtn> },
+        .y = fromBottom(60), .tap = &SkillThinkPage::onThink, .bind = to<&SkillThinkPage::_thinkBtn> },
     { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down",
         .x = [](const Ctx& c) { return c.W / 2 - c["think"].width() - VQUtil::numberDPITrans(40); },

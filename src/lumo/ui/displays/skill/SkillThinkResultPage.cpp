@@ -62,8 +62,6 @@ struct ResultParts {
         label->setText(SkillTargetBlock::attrText(p._t, p._t["attr"]));
         return label;
     }
-    static double leftX(const Ctx& c) { return c.W / 2 - 130 * c.u; }
-    static double rightX(const Ctx& c) { return c.W / 2 + 70 * c.u; }
     static double levelY(const Ctx& c) { return c["arrow"].y() - 7 * c.u; }
     static double attrY(const Ctx& c) { return levelY(c) + 50 * c.u; }
 };
@@ -89,16 +87,16 @@ const SkillThinkResultPage::Row SkillThinkResultPage::kLayout[] = {
         } },
     { .name = "arrow", .region = "img_point", .x = centred,
         .y = share(1, 2, 130) },
-    { .name = "levelLeft", .kind = Kind::Custom, .x = ResultParts::leftX, .y = ResultParts::levelY, .make = ResultParts::levelLabel },
-    { .name = "levelRight", .kind = Kind::Custom, .x = ResultParts::rightX, .y = ResultParts::levelY,
+    { .name = "levelLeft", .kind = Kind::Custom, .x = share(1, 2, -130), .y = ResultParts::levelY, .make = ResultParts::levelLabel },
+    { .name = "levelRight", .kind = Kind::Custom, .x = share(1, 2, 70), .y = ResultParts::levelY,
         .bind = to<&SkillThinkResultPage::_levelRight>, .make = ResultParts::levelLabel },
     { .name = "lineLeft", .region = "line", .x = [](const Ctx& c) { return c["arrow"].x() - 20 * c.u - c.it().width(); },
         .y = [](const Ctx& c) { return ResultParts::levelY(c) + 40 * c.u; } },
     { .name = "lineRight", .region = "line", .x = rightOf("arrow", 20),
         .y = [](const Ctx& c) { return ResultParts::levelY(c) + 40 * c.u; } },
-    { .name = "attrLeft", .kind = Kind::Custom, .x = ResultParts::leftX, .y = ResultParts::attrY,
+    { .name = "attrLeft", .kind = Kind::Custom, .x = share(1, 2, -130), .y = ResultParts::attrY,
         .bind = to<&SkillThinkResultPage::_attrLeft>, .make = ResultParts::attrLabel },
-    { .name = "attrRight", .kind = Kind::Custom, .x = ResultParts::rightX, .y = ResultParts::attrY,
+    { .name = "attrRight", .kind = Kind::Custom, .x = share(1, 2, 70), .y = ResultParts::attrY,
         .bind = to<&SkillThinkResultPage::_attrRight>, .make = ResultParts::attrLabel },
 };
 
