@@ -18,8 +18,8 @@ namespace lumo::ui::displays::chongzhiyouli {
 using namespace components::layout::vocabulary;
 
 const components::layout::Row<ChongZhiYouLiPopWindow> ChongZhiYouLiPopWindow::kLayout[] = {
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.owner<ChongZhiYouLiPopWindow>()._width; },
-        .height = [](const Ctx& c) { return c.owner<ChongZhiYouLiPopWindow>()._height - 180 * c.u; }, .y = 100,
+    { .name = "list", .kind = Kind::List, .width = widthOf(owner),
+        .height = heightOf(owner, -180), .y = 100,
         .bind = to<&ChongZhiYouLiPopWindow::_list> },
 };
 

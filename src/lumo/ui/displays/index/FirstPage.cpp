@@ -127,7 +127,6 @@ namespace {
 
 using namespace components::layout::vocabulary;
 
-double stageWidth(const Ctx& c) { return c.W; }
 double listBand(const Ctx& c) { return 66 * c.r + 113 * c.u; }
 // The first slot: x₁ = w + (W − 40·u − 4·w) / 3, w the spirit-shell button's width.
 double firstSlot(const Ctx& c) { return c["rendao"].x(); }
@@ -140,7 +139,7 @@ const FirstPage::Row FirstPage::kScene[] = {
     { .name = "leftCap", .region = "tab_left", .x = 0,
         .y = [](const Ctx& c) { return listBand(c) + (124 * c.u - c.it().height()) / 2; }, .touchable = true,
         .touch = &FirstPage::onCapTouch, .bind = to<&FirstPage::_leftCap> },
-    { .name = "rightCap", .region = "tab_left", .scale = 1, .scaleX = -1, .x = stageWidth,
+    { .name = "rightCap", .region = "tab_left", .scale = 1, .scaleX = -1, .x = share(1),
         .y = alignTop("leftCap"), .touchable = true, .touch = &FirstPage::onCapTouch },
     { .name = "list", .kind = Kind::Custom,
         .width = [](const Ctx& c) { return c.W - 2 * c["leftCap"].width(); }, .height = 123,

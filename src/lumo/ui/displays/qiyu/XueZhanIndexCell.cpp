@@ -37,15 +37,15 @@ std::string XueZhanIndexCell::countText(int32_t enter)
 std::string XueZhanIndexCell::rankText(int32_t paihang) { return paihang <= 20 ? std::to_string(paihang) : "20开外"; }
 
 const components::layout::Row<XueZhanIndexCell> XueZhanIndexCell::kLayout[] = {
-    { .name = "bg", .atlas = ATLAS, .region = "index_bgskin", .scale = coverScale, .x = coverX, .y = coverY },
-    { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = r(10) },
-    { .name = "pk", .kind = Kind::Button, .atlas = ATLAS, .region = "text_juezhandaodi", .down = "text_juezhandaodi2", .x = centredX,
+    { .name = "bg", .atlas = ATLAS, .region = "index_bgskin", .scale = coverScale, .x = centred, .y = centredOnPage(0, pageHeight) },
+    { .name = "title", .region = "text_xingyudazhan", .x = wholeCentred, .y = r(10) },
+    { .name = "pk", .kind = Kind::Button, .atlas = ATLAS, .region = "text_juezhandaodi", .down = "text_juezhandaodi2", .x = wholeCentred,
         .y = [](const Ctx&) { return 0.55 * pageHeight(); }, .tap = &XueZhanIndexCell::onPkHandler, .bind = to<&XueZhanIndexCell::_pkBtn> },
     { .name = "count", .kind = Kind::Text, .size = [](const Ctx&) { return double(lumo::common::VQUtil::getFontDPI(9)); }, .color = 0xFFFFFF,
         .bold = true, .hAlign = "center", .vAlign = "top", .width = fill,
         .height = int32(80), .x = 0,
         .y = below("pk", r(10)), .bind = to<&XueZhanIndexCell::_titleField> },
-    { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
+    { .name = "info", .region = "info_bg", .width = share(0.9), .x = share(0.05), .y = infoY },
     { .name = "danchang", .atlas = ATLAS, .region = "danchang", .x = alignLeft("info", 20),
         .y = alignTop("info", 15) },
     { .name = "chuangguan", .atlas = ATLAS, .region = "chuangguan", .x = rightOf("danchang", 5),

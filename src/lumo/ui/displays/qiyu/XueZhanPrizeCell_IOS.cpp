@@ -90,15 +90,15 @@ runtime::Value XueZhanPrizeCell_IOS::claimItems(const BattleNodePrize& d)
 }
 
 const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayout[] = {
-    { .name = "bg", .region = "bg", .scale = coverScale, .x = coverX, .y = coverY },
-    { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = r(5) },
-    { .name = "textBg2", .region = "text_bg2", .x = centredX, .y = below("title") },
+    { .name = "bg", .region = "bg", .scale = coverScale, .x = centred, .y = centredOnPage(0, pageHeight) },
+    { .name = "title", .region = "text_xingyudazhan", .x = wholeCentred, .y = r(5) },
+    { .name = "textBg2", .region = "text_bg2", .x = wholeCentred, .y = below("title") },
     { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = alignTop("textBg2"),
         .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
             return text(titleText(v.prize()), c.W, 90 * c.r, fonts::FontSize::NORMAL(), 0xFFFFFE, false, "center");
         } },
     { .name = "star", .shared = &GameUI::atlas_icon, .region = "star", .x = 320, .y = alignTop("titleField") },
-    { .name = "panel", .atlas = PRIZE_ATLAS, .region = "prize_skin", .x = centredX, .y = panelY },
+    { .name = "panel", .atlas = PRIZE_ATLAS, .region = "prize_skin", .x = wholeCentred, .y = panelY },
     { .name = "prizeLine", .kind = Kind::Custom, .x = alignLeft("panel"),
         .y = alignTop("panel", -60), .when = prizeShown,
         .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
@@ -114,7 +114,7 @@ const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayou
         .y = alignTop("panel", 75), .when = noPrize, .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
             return resultLine("未超出今天最佳成绩（" + std::to_string(v.prize().maxStars) + "船锚），无奖励", 0x330000, c);
         } },
-    { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
+    { .name = "info", .region = "info_bg", .width = share(0.9), .x = share(0.05), .y = infoY },
     // Centred on the panel by its glyphs.
     { .name = "milestones", .kind = Kind::Text, .text = "拥有5、15、30、45船锚时，可分别额外\r获得很多苏兰、宝箱、钥匙、元宝", .size = fonts::FontSize::NORMAL,
         .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top", .width = fill, .height = 60,

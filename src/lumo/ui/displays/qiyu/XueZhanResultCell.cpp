@@ -14,7 +14,6 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/XueZhanView.h"
 #include "lumo/ui/fonts/FontSize.h"
-#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::qiyu {
 
@@ -33,7 +32,6 @@ double decoY(const Ctx& c)
     auto& w = c.owner<XueZhanResultCell>();
     return w.frameDecoration() ? w.frameDecoration()->y() : 0;
 }
-double resultCellWidth(const Ctx& c) { return c.owner<XueZhanResultCell>().width(); }
 
 }
 
@@ -42,7 +40,7 @@ std::string XueZhanResultCell::resultText(int32_t gate) { return "本次战斗�
 const components::layout::Row<XueZhanResultCell> XueZhanResultCell::kLayout[] = {
     { .name = "panel", .atlas = "ui_popupwindow2", .region = "contentSkin",
         .scale = [](const Ctx& c) { return (decoWidth(c) - 60 * c.u) / c.unscaledWidth(); },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(resultCellWidth(c) - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) { return decoY(c) + 40 * c.u; } },
     { .name = "result", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x333333, .hAlign = "center", .vAlign = "top",
         .width = widthOf(owner), .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(30); }, .x = 0,
@@ -58,11 +56,11 @@ const components::layout::Row<XueZhanResultCell> XueZhanResultCell::kLayout[] = 
         .x = rightOf("anchorIcon"), .y = alignTop("anchorLabel"),
         .bind = to<&XueZhanResultCell::_starField> },
     { .name = "hint", .kind = Kind::Text, .text = "提示：明天再来战斗就会获得提前加成属性\r的奖励，以您今日最佳成绩为准", .size = fonts::FontSize::NORMAL,
-        .color = 0x333333, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return resultCellWidth(c) - 50 * c.u; },
+        .color = 0x333333, .hAlign = "center", .vAlign = "top", .width = widthOf(owner, -50),
         .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(60); }, .x = rw(25),
         .y = alignTop("anchorLabel", 60) },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_popupwindow2", .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(resultCellWidth(c) - c.it().width()) >> 1); },
+        .x = wholeCentredIn(owner),
         .y = below("panel", 20), .tap = &XueZhanResultCell::onTouchOkHandler,
         .bind = to<&XueZhanResultCell::_okBtn> },
 };

@@ -112,11 +112,11 @@ void XueZhanPropCell::onTouchHandler()
 // --- the view ---
 
 const components::layout::Row<XueZhanSelectedPropCell2_IOS> XueZhanSelectedPropCell2_IOS::kLayout[] = {
-    { .name = "bg", .region = "bg", .scale = coverScale, .x = coverX, .y = coverY },
-    { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = r(10) },
-    { .name = "shuxing", .atlas = PROP_ATLAS, .region = "text_shuxingjiacheng", .x = centredX,
+    { .name = "bg", .region = "bg", .scale = coverScale, .x = centred, .y = centredOnPage(0, pageHeight) },
+    { .name = "title", .region = "text_xingyudazhan", .x = wholeCentred, .y = r(10) },
+    { .name = "shuxing", .atlas = PROP_ATLAS, .region = "text_shuxingjiacheng", .x = wholeCentred,
         .y = below("title", -20) },
-    { .name = "textBg1", .region = "text_bg1", .x = centredX, .y = below("shuxing", 5) },
+    { .name = "textBg1", .region = "text_bg1", .x = wholeCentred, .y = below("shuxing", 5) },
     { .name = "titleField", .kind = Kind::Text, .text = "临时加强船员属性，选择一项后继续战斗", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
         .bold = true, .hAlign = "center", .vAlign = "top", .width = fill,
         .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(20); }, .x = 0,
@@ -127,7 +127,7 @@ const components::layout::Row<XueZhanSelectedPropCell2_IOS> XueZhanSelectedPropC
         .make = [](XueZhanSelectedPropCell2_IOS& v, const Ctx&) { return v.option(1); } },
     { .name = "option2", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "option1") + optionGap(c); }, .y = below("textBg1", 5),
         .make = [](XueZhanSelectedPropCell2_IOS& v, const Ctx&) { return v.option(2); } },
-    { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
+    { .name = "info", .region = "info_bg", .width = share(0.9), .x = share(0.05), .y = infoY },
 };
 
 XueZhanSelectedPropCell2_IOS::XueZhanSelectedPropCell2_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas,

@@ -33,17 +33,17 @@ double firstButtonX(const Ctx& c) { return (c.W - 4 * c.it().width() - 9 * c.u) 
 }
 
 const components::layout::Row<XueZhanSelectedPropCell_IOS> XueZhanSelectedPropCell_IOS::kLayout[] = {
-    { .name = "bg", .region = "bg", .scale = coverScale, .x = coverX, .y = coverY },
-    { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = r(10) },
-    { .name = "bg22", .atlas = PROP_ATLAS, .region = "bg22", .x = centredX,
+    { .name = "bg", .region = "bg", .scale = coverScale, .x = centred, .y = centredOnPage(0, pageHeight) },
+    { .name = "title", .region = "text_xingyudazhan", .x = wholeCentred, .y = r(10) },
+    { .name = "bg22", .atlas = PROP_ATLAS, .region = "bg22", .x = wholeCentred,
         .y = [](const Ctx& c) { return bottom(c, "bg") - 60 * c.u - c.it().height(); } },
-    { .name = "textBg1", .region = "text_bg1", .x = centredX, .y = below("title") },
+    { .name = "textBg1", .region = "text_bg1", .x = wholeCentred, .y = below("title") },
     { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = alignTop("textBg1"),
         .make = [](XueZhanSelectedPropCell_IOS& v, const Ctx& c) {
             return text("您昨天单场作战最高得星 " + std::to_string(v.buff().yestodayStars) + ",可提前为一项属性", c.W, dpi(20),
                 fonts::FontSize::NORMAL(), 0xFFFFFE, true, "center");
         } },
-    { .name = "textBg2", .region = "text_bg2", .x = centredX, .y = alignTop("textBg1", r(50)) },
+    { .name = "textBg2", .region = "text_bg2", .x = wholeCentred, .y = alignTop("textBg1", r(50)) },
     { .name = "rightHuawen", .atlas = PROP_ATLAS, .region = "right_huawen", .x = rw(130),
         .y = centreY("textBg2") },
     { .name = "leftHuawen", .atlas = PROP_ATLAS, .region = "left_huawen", .x = [](const Ctx& c) { return c.W - 130 * c.u - c.it().width(); },

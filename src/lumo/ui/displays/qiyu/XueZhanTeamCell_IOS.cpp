@@ -141,9 +141,9 @@ XueZhanTeamCell_IOS::Placement XueZhanTeamCell_IOS::place(double avail, double h
 }
 
 const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[] = {
-    { .name = "bg", .region = "bg", .scale = coverScale, .x = coverX, .y = coverY },
-    { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = 0 },
-    { .name = "plate", .region = "text_bg2", .x = centredX, .y = below("title", r(5)) },
+    { .name = "bg", .region = "bg", .scale = coverScale, .x = centred, .y = centredOnPage(0, pageHeight) },
+    { .name = "title", .region = "text_xingyudazhan", .x = wholeCentred, .y = 0 },
+    { .name = "plate", .region = "text_bg2", .x = wholeCentred, .y = below("title", r(5)) },
     { .name = "titleField", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = fill, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(60); },
         .x = rw(70), .y = alignTop("plate", 5), .bind = to<&XueZhanTeamCell_IOS::_titleField> },
@@ -160,7 +160,7 @@ const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[
                 + lumo::common::VQUtil::getTextWidth(thirdLine(c.owner<XueZhanTeamCell_IOS>().gate()), fonts::FontSize::NORMAL(), false);
         },
         .y = alignTop("titleField", 60) },
-    { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
+    { .name = "info", .region = "info_bg", .width = share(0.9), .x = share(0.05), .y = infoY },
 };
 
 XueZhanTeamCell_IOS::XueZhanTeamCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<BattleGateInfo> data)

@@ -31,9 +31,6 @@ double coverScale(const Ctx& c)
     return std::max(c.W / w, pageHeight() / h);
 }
 
-double coverX(const Ctx& c) { return (c.W - c.it().width()) / 2; }
-double coverY(const Ctx& c) { return (pageHeight() - c.it().height()) / 2; }
-double centredX(const Ctx& c) { return ActivityCell::halved(c.W - c.it().width()); }
 double right(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
 double bottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
 
@@ -47,8 +44,6 @@ double textEnd(const Ctx& c, const char* name)
     return piece.x() + bounds.right();
 }
 
-double infoWidth(const Ctx& c) { return 0.9 * c.W; }
-double infoX(const Ctx& c) { return 0.05 * c.W; }
 double infoY(const Ctx& c) { return pageHeight() - 1.5 * c.it().height() - 10 * c.u; }
 
 DisplayRef text(const std::string& value, double width, double height, int32_t size, uint32_t color, bool bold, const char* hAlign,

@@ -15,23 +15,18 @@ class TextureAtlas;
 
 namespace lumo::ui::displays::qiyu {
 
-// Placement shared by the trial tower's views: the background that covers the page, centred
-// pieces, the "info_bg" panel near the page's foot, and the end of a text's glyphs.
+// Placement shared by the trial tower's views: the scale of the background that covers the page,
+// the "info_bg" panel's place near the page's foot, and the end of a text's glyphs.
 namespace xuezhan {
 
 using components::layout::Ctx;
 
 double pageHeight();
 double coverScale(const Ctx& c);
-double coverX(const Ctx& c);
-double coverY(const Ctx& c);
-double centredX(const Ctx& c);
 double right(const Ctx& c, const char* name);
 double bottom(const Ctx& c, const char* name);
 // Where the glyphs of an earlier text row end, in its parent's space.
 double textEnd(const Ctx& c, const char* name);
-double infoWidth(const Ctx& c);
-double infoX(const Ctx& c);
 double infoY(const Ctx& c);
 // A plain text field of the trial's views.
 runtime::Ref<engine::display::DisplayObject> text(const std::string& value, double width, double height, int32_t size,

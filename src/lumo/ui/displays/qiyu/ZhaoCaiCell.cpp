@@ -109,7 +109,7 @@ const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kBottom[] = {
         } },
     { .name = "goldLine", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = wholePx(280), .height = wholePx(60),
-        .x = [](const Ctx& c) { return c.W - 250 * c.u; }, .y = alignTop("noticeBg", -45),
+        .x = leftFromRight(250), .y = alignTop("noticeBg", -45),
         .bind = to<&ZhaoCaiCell::_yuanBaoField> },
     { .name = "gold2", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = alignLeft("goldLine", 70),
         .y = alignTop("goldLine", -3) },

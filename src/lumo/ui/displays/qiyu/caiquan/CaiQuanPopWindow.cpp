@@ -33,7 +33,6 @@ struct CaiQuanPopWindow::Layout {
         return (c["plate"].width() - c["rock"].width() - c["scissors"].width() - c["paper"].width()) * 0.25;
     }
     static double after(const Ctx& c, const char* name) { return c[name].x() + c[name].width() + gap(c); }
-    static double middle(const Ctx& c) { return c["plate"].y() + (c["plate"].height() - c.it().height()) / 2; }
 };
 
 const Row<CaiQuanPopWindow> CaiQuanPopWindow::Layout::kRows[] = {
@@ -46,13 +45,13 @@ const Row<CaiQuanPopWindow> CaiQuanPopWindow::Layout::kRows[] = {
     { .name = "plate", .region = "bg2", .x = centred, .y = components::layout::r(372) },
     // Placed once all three are made: equal gaps at both ends of the plate and between.
     { .name = "rock", .kind = Kind::Button, .region = "btn_rock_up", .down = "btn_rock_down",
-        .x = [](const Ctx& c) { return c["plate"].x() + Layout::gap(c); }, .y = &Layout::middle, .late = true, .tap = &CaiQuanPopWindow::onRock,
+        .x = [](const Ctx& c) { return c["plate"].x() + Layout::gap(c); }, .y = centreY("plate"), .late = true, .tap = &CaiQuanPopWindow::onRock,
         .bind = to<&CaiQuanPopWindow::btnRock_> },
     { .name = "scissors", .kind = Kind::Button, .region = "btn_scissors_up", .down = "btn_scissors_down",
-        .x = [](const Ctx& c) { return Layout::after(c, "rock"); }, .y = &Layout::middle, .late = true, .tap = &CaiQuanPopWindow::onScissors,
+        .x = [](const Ctx& c) { return Layout::after(c, "rock"); }, .y = centreY("plate"), .late = true, .tap = &CaiQuanPopWindow::onScissors,
         .bind = to<&CaiQuanPopWindow::btnScissors_> },
     { .name = "paper", .kind = Kind::Button, .region = "btn_paper_up", .down = "btn_paper_down",
-        .x = [](const Ctx& c) { return Layout::after(c, "scissors"); }, .y = &Layout::middle, .late = true, .tap = &CaiQuanPopWindow::onPaper,
+        .x = [](const Ctx& c) { return Layout::after(c, "scissors"); }, .y = centreY("plate"), .late = true, .tap = &CaiQuanPopWindow::onPaper,
         .bind = to<&CaiQuanPopWindow::btnPaper_> },
 };
 

@@ -105,7 +105,6 @@ template <int Slot>
 struct FoodSlot {
     static double x(const Ctx&) { return KaoRouDianCanPage::slotPlace(Slot).x; }
     static double scale(const Ctx&) { return KaoRouDianCanPage::slotPlace(Slot).scale; }
-    static double y(const Ctx& c) { return c["bg1"].y() + 75 * c.u; }
     static bool food(KaoRouDianCanPage& p, const DisplayRef& made)
     {
         auto image = std::dynamic_pointer_cast<engine::display::Image>(made);
@@ -126,14 +125,14 @@ struct FoodSlot {
 
 #define FOOD_ROWS(SLOT)                                                                                                       \
     { .name = kFoods[SLOT - 4].icon, .region = kFoods[SLOT - 4].icon, .scale = FoodSlot<SLOT>::scale, .x = FoodSlot<SLOT>::x,  \
-        .y = FoodSlot<SLOT>::y, .bind = FoodSlot<SLOT>::food },                                                               \
+        .y = alignTop("bg1", 75), .bind = FoodSlot<SLOT>::food },                                                               \
     { .name = kFoods[SLOT - 4].name, .region = kFoods[SLOT - 4].name,                                                         \
         .x = [](const Ctx& c) { return ActivityCell::halved(c.W - 72 * c.u); },                                              \
         .y = alignTop("bg1", 112), .hidden = true, .bind = FoodSlot<SLOT>::name }
 
 const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kLayout[] = {
-    { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = feast::coverX, .y = feast::coverY },
-    { .name = "title", .region = "title", .x = feast::centred, .y = 70 },
+    { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = centred, .y = centredOnPage(0, ActivityCell::pageHeight) },
+    { .name = "title", .region = "title", .x = wholeCentred, .y = 70 },
     { .name = "bg1", .region = "cell_bg1", .width = fill,
         .y = wholeCentredOnPage(-30, ActivityCell::pageHeight),
         .bind = to<&KaoRouDianCanPage::_bgimg1> },
@@ -167,7 +166,7 @@ const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kLayout[] = 
     { .name = "chances", .kind = Kind::Text, .text = "今日剩0次", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "right",
         .vAlign = "center", .width = 250, .height = 40, .x = fromRight(15),
         .y = bottomRow, .bind = to<&KaoRouDianCanPage::_todayCount> },
-    { .name = "pond", .kind = Kind::Button, .region = "btn_kaichi_click", .down = "btn_kaichi_clicked", .x = feast::centred,
+    { .name = "pond", .kind = Kind::Button, .region = "btn_kaichi_click", .down = "btn_kaichi_clicked", .x = wholeCentred,
         .y = fromBottom(120, ActivityCell::pageHeight),
         .tap = &KaoRouDianCanPage::onkaiChilistener, .bind = to<&KaoRouDianCanPage::_kaichiBtn> },
 };

@@ -74,8 +74,8 @@ const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kLarge[] = {
 #undef OFFER_ROWS
 
 const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kLayout[] = {
-    { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = feast::coverX, .y = feast::coverY },
-    { .name = "title", .region = "yushang", .x = feast::centred, .y = 70 },
+    { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = centred, .y = centredOnPage(0, ActivityCell::pageHeight) },
+    { .name = "title", .region = "yushang", .x = wholeCentred, .y = 70 },
     { .name = "owned", .region = "txt_1", .x = [](const Ctx& c) { return feast::centred(c) - 20 * c.u; },
         .y = below("title", 10) },
     { .name = "ownedCount", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
@@ -83,15 +83,15 @@ const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kLayout[] = 
         .x = rightOf("owned"), .y = alignTop("owned"),
         .bind = to<&KaoRouDuiHuanPage::_ownQuanCount> },
     { .name = "hint", .kind = Kind::Text, .text = "每次选饵都能获得一个优惠券", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "center",
-        .vAlign = "center", .width = 400, .height = 40, .x = feast::centred, .y = below("owned") },
-    { .name = "small", .kind = Kind::Custom, .x = feast::centred, .y = below("hint"),
+        .vAlign = "center", .width = 400, .height = 40, .x = wholeCentred, .y = below("owned") },
+    { .name = "small", .kind = Kind::Custom, .x = wholeCentred, .y = below("hint"),
         .make = [](KaoRouDuiHuanPage& p, const Ctx&) { return p.createCell(0); } },
-    { .name = "large", .kind = Kind::Custom, .x = feast::centred, .y = below("small", 10),
+    { .name = "large", .kind = Kind::Custom, .x = wholeCentred, .y = below("small", 10),
         .make = [](KaoRouDuiHuanPage& p, const Ctx&) { return p.createCell(1); } },
-    { .name = "txt2", .region = "txt_2", .x = feast::centred,
+    { .name = "txt2", .region = "txt_2", .x = wholeCentred,
         .y = fromBottom(180, ActivityCell::pageHeight) },
     { .name = "today", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return 2 * c["txt2"].width(); }, .height = 80, .x = feast::centred,
+        .width = [](const Ctx& c) { return 2 * c["txt2"].width(); }, .height = 80, .x = wholeCentred,
         .y = below("txt2", 10), .bind = to<&KaoRouDuiHuanPage::_todaQuanCountTf> },
 };
 

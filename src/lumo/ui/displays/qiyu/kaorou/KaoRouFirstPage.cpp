@@ -15,9 +15,9 @@ namespace lumo::ui::displays::qiyu::kaorou {
 using namespace components::layout::vocabulary;
 
 const components::layout::Row<KaoRouFirstPage> KaoRouFirstPage::kLayout[] = {
-    { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = feast::coverX, .y = feast::coverY },
-    { .name = "title", .region = "title", .x = feast::centred, .y = 70 },
-    { .name = "text", .region = "text", .x = feast::centred,
+    { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = centred, .y = centredOnPage(0, ActivityCell::pageHeight) },
+    { .name = "title", .region = "title", .x = wholeCentred, .y = 70 },
+    { .name = "text", .region = "text", .x = wholeCentred,
         .y = below("title", 10) },
     { .name = "select", .kind = Kind::Button, .region = "btn_select_duiyuan_click", .down = "btn_select_duiyuan_clicked", .x = 50,
         .y = fromBottom(100, ActivityCell::pageHeight),

@@ -76,7 +76,7 @@ const components::layout::Row<LuoXuCell> LuoXuCell::kLayout[] = {
     { .name = "bg2", .region = "canzhan_bg2", .scale = [](const Ctx& c) { return c["bg"].scaleX(); },
         .x = alignLeft("bg"), .y = alignTop("bg") },
     { .name = "bigTitle", .region = "big_title", .x = centred, .y = 20 },
-    { .name = "title", .region = "title", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2 - 40 * c.u; },
+    { .name = "title", .region = "title", .x = centredBy(-40),
         .y = below("bigTitle", 10) },
     { .name = "ji", .region = "ji", .x = rightOf("title", 10),
         .y = alignTop("title", 5) },

@@ -50,7 +50,6 @@ std::string textOf(const Value& v) { return v.isString() ? v.toString() : ""; }
 
 struct ResultParts {
     static XiuLianResultPopWindow& win(const Ctx& c) { return c.owner<XiuLianResultPopWindow>(); }
-    static double stageCentre(const Ctx& c) { return ActivityCell::halved(c.W - c.it().width()); }
     static double below(const Ctx& c, const char* name, double gap) { return c[name].y() + c[name].height() + gap * c.u; }
     template <bool Role>
     static DisplayRef named(XiuLianResultPopWindow& w, const Ctx&);
@@ -110,23 +109,23 @@ const components::layout::Row<XiuLianResultPopWindow> XiuLianResultPopWindow::kP
 };
 
 const components::layout::Row<XiuLianResultPopWindow> XiuLianResultPopWindow::kLayout[] = {
-    { .name = "role", .kind = Kind::Custom, .x = ResultParts::stageCentre, .y = 120, .bind = to<&XiuLianResultPopWindow::_skillIcon1>,
+    { .name = "role", .kind = Kind::Custom, .x = wholeCentred, .y = 120, .bind = to<&XiuLianResultPopWindow::_skillIcon1>,
         .make = ResultParts::named<true> },
     { .name = "skillBg", .region = "xiulian_bg",
         .x = [](const Ctx& c) {
             auto* deco = ResultParts::win(c)._huaWen.get();
             return deco ? deco->x() + (deco->width() - c.it().width()) * 0.5 : 0;
         },
-        .y = [](const Ctx& c) { return ResultParts::below(c, "role", 20); } },
-    { .name = "skill", .kind = Kind::Custom, .x = ResultParts::stageCentre, .y = alignTop("skillBg", 40),
+        .y = below("role", 20) },
+    { .name = "skill", .kind = Kind::Custom, .x = wholeCentred, .y = alignTop("skillBg", 40),
         .bind = to<&XiuLianResultPopWindow::_skillIcon2>, .make = ResultParts::named<false> },
     { .name = "before", .kind = Kind::Custom, .x = alignLeft("skillBg", 40),
-        .y = [](const Ctx& c) { return ResultParts::below(c, "skill", 10); },
+        .y = below("skill", 10),
         .make = [](XiuLianResultPopWindow& w, const Ctx&) {
             return w.getAttSp(fieldOf(w._biguanInfo, "biguan_level").toInt32() - 1, false);
         } },
-    { .name = "arrow", .region = "xiulian_jiantou", .x = ResultParts::stageCentre,
-        .y = [](const Ctx& c) { return ResultParts::below(c, "skill", 60); } },
+    { .name = "arrow", .region = "xiulian_jiantou", .x = wholeCentred,
+        .y = below("skill", 60) },
     // Right-aligned in the skill panel by the panel picture's own width.
     { .name = "after", .kind = Kind::Custom,
         .x = [](const Ctx& c) {
