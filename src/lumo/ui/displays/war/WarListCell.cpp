@@ -156,12 +156,12 @@ const WarListCell::Row WarListCell::kMeal[] = {
 // The expanded panel of a mission: the panel picture under the cell's row, its texts in the
 // content view below the picture's top.
 const WarListCell::Row WarListCell::kPanel[] = {
-    { .name = "extendBg", .region = "17", .scale = [](const Ctx& c) { return 2 * c.rw; }, .x = [](const Ctx& c) { return bgOf(c).x(); },
+    { .name = "extendBg", .region = "17", .scale = rw(2), .x = [](const Ctx& c) { return bgOf(c).x(); },
         .y = components::layout::r(30), .bind = to<&WarListCell::_extendBg> },
     { .name = "content", .kind = Kind::Control, .x = alignLeft("extendBg"),
         .y = alignTop("extendBg", r(50)), .touchable = true, .bind = to<&WarListCell::_contentView> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return whole(c["extendBg"].width() - 50); }, .height = components::layout::px(150),
+        .width = int32(widthOf("extendBg", px(-50))), .height = components::layout::px(150),
         .x = rw(10), .y = components::layout::r(35), .parent = "content" },
     { .name = "tili", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .hAlign = "left", .vAlign = "top", .width = 200, .height = 40,
         .x = rw(10), .y = components::layout::r(130), .parent = "content" },
