@@ -28,8 +28,6 @@ using namespace components::layout::vocabulary;
 
 namespace {
 
-double rowHeight(const Ctx& c) { return c.owner<FightRoleCell>().height(); }
-double hpY(const Ctx& c) { return rowHeight(c) - 40 * c.u; }
 double leftHome(double W, double u) { return W * 0.5 - 140 * u; }
 double rightHome(double W, double u) { return W * 0.5 + 40 * u; }
 
@@ -63,7 +61,7 @@ const FightRoleCell::Row FightRoleCell::kBackground[] = {
 const FightRoleCell::Row FightRoleCell::kLeft[] = {
     { .name = "name1", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = 250, .height = 50, .x = rw(45), .y = r(20), .bind = to<&FightRoleCell::_role1Name> },
-    { .name = "hp1", .kind = Kind::Custom, .x = rw(45 + 23), .y = hpY, .bind = to<&FightRoleCell::_role1Hp>, .make = makeHpLabel },
+    { .name = "hp1", .kind = Kind::Custom, .x = rw(45 + 23), .y = topFromBottom(40, owner), .bind = to<&FightRoleCell::_role1Hp>, .make = makeHpLabel },
     { .name = "face1", .kind = Kind::Custom, .scale = 1,
         .x = [](const Ctx& c) { return c.owner<FightRoleCell>().slides() ? -100 * c.u : leftHome(c.W, c.u); }, .y = 5,
         .make = [](FightRoleCell& cell, const Ctx&) { return head(cell, 1); } },
@@ -73,7 +71,7 @@ const FightRoleCell::Row FightRoleCell::kRight[] = {
     { .name = "name2", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .bold = true, .hAlign = "left", .width = 250,
         .height = 50, .x = [](const Ctx& c) { return rightHome(c.W, c.u) + 120 * c.u; }, .y = r(20),
         .bind = to<&FightRoleCell::_role2Name> },
-    { .name = "hp2", .kind = Kind::Custom, .x = alignLeft("name2", 23), .y = hpY,
+    { .name = "hp2", .kind = Kind::Custom, .x = alignLeft("name2", 23), .y = topFromBottom(40, owner),
         .bind = to<&FightRoleCell::_role2Hp>, .make = makeHpLabel },
     { .name = "face2", .kind = Kind::Custom, .scale = 1,
         .x = [](const Ctx& c) { return c.owner<FightRoleCell>().slides() ? c.W : rightHome(c.W, c.u); }, .y = 5,

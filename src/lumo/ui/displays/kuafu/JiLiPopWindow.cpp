@@ -111,13 +111,13 @@ const JiLiPopWindow::Row JiLiPopWindow::kLayout[] = {
     { .name = "silverPrice", .kind = Kind::Text, .text = "100万", .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "right",
         .vAlign = "center", .width = 100, .height = 45, .parent = "silverTag" },
     { .name = "silverIcon", .shared = &GameUI::atlas_icon, .region = "icon_silver",
-        .x = [](const Ctx& c) { return c["silverPrice"].width(); }, .parent = "silverTag" },
+        .x = widthOf("silverPrice"), .parent = "silverTag" },
     { .name = "goldTag", .kind = Kind::Sprite, .x = rightOf("silverTag"),
         .y = alignTop("silverTag") },
     { .name = "goldPrice", .kind = Kind::Text, .text = "100", .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "right",
         .vAlign = "center", .width = 100, .height = 45, .parent = "goldTag" },
     { .name = "goldIcon", .shared = &GameUI::atlas_icon, .region = "icon_gold",
-        .x = [](const Ctx& c) { return c["goldPrice"].width(); }, .parent = "goldTag" },
+        .x = widthOf("goldPrice"), .parent = "goldTag" },
 };
 
 // One attribute's group: the level label, the normal and the advanced button.

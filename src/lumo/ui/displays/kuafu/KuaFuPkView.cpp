@@ -35,7 +35,7 @@ const KuaFuPkView::Row<KuaFuPkView> KuaFuPkView::kLayout[] = {
     { .name = "skull", .region = "kulou", .x = rw(120), .y = 0 },
     titleRow<KuaFuPkView>(),
     { .name = "desc", .region = "kuafupk_desc", .x = wholeCentred, .y = below("title") },
-    hintRow<KuaFuPkView>([](const Ctx& c) { return viewBottom(c, "desc") + 30 * c.u; }),
+    hintRow<KuaFuPkView>(below("desc", 30)),
     stateRow<KuaFuPkView>(),
     { .name = "strip", .region = "qe_ui_list_pk_other", .x = wholeCentred,
         .y = [](const Ctx& c) {

@@ -75,9 +75,9 @@ struct ExpResultParts {
     }
 };
 
-#define EXP_ATTR(I)                                                                                                       \
-    { .name = "attr" #I, .kind = Kind::Custom, .x = [](const Ctx& c) { return c["card"].x() + (20 + ATTR_ROWS[I].offset) * c.u; }, \
-        .y = below("card", -100), .when = ExpResultParts::hasMember,      \
+#define EXP_ATTR(I) \
+    { .name = "attr" #I, .kind = Kind::Custom, .x = alignLeft("card", 20 + ATTR_ROWS[I].offset), \
+        .y = below("card", -100), .when = ExpResultParts::hasMember, \
         .bind = &ExpResultParts::bindAttr<I>, .make = &ExpResultParts::attr<I> }
 
 const TeamRoleAddExpResultPopWindow::Row TeamRoleAddExpResultPopWindow::kLayout[] = {
@@ -105,7 +105,7 @@ const TeamRoleAddExpResultPopWindow::Row TeamRoleAddExpResultPopWindow::kLayout[
     { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_close", .scale = components::layout::px(1),
         .x = centredIn(owner),
-        .y = [](const Ctx& c) { return ExpResultParts::win(c).height() - 140 * c.u; }, .tap = &TeamRoleAddExpResultPopWindow::onQuit,
+        .y = topFromBottom(140, owner), .tap = &TeamRoleAddExpResultPopWindow::onQuit,
         .bind = to<&TeamRoleAddExpResultPopWindow::_quitBtn> },
 };
 

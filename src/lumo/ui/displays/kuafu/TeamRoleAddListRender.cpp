@@ -48,7 +48,6 @@ runtime::Ref<components::VQIconLabel> iconLabel(double width, const char* icon, 
 
 struct PickerRowParts {
     static TeamRoleAddListRender& row(const Ctx& c) { return c.owner<TeamRoleAddListRender>(); }
-    static double nameX(const Ctx& c) { return c["name"].x(); }
     static double qualityY(const Ctx& c) { return c["name"].y() + 30 * c.u; }
 };
 
@@ -64,14 +63,14 @@ const TeamRoleAddListRender::Row TeamRoleAddListRender::kFixed[] = {
         .x = share(1, 2), .y = alignTop("name"),
         .bind = to<&TeamRoleAddListRender::_stateTxt> },
     { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x000000, .hAlign = "left",
-        .vAlign = "top", .width = 100, .height = 40, .x = PickerRowParts::nameX, .y = PickerRowParts::qualityY },
-    { .name = "level", .kind = Kind::Custom, .x = PickerRowParts::nameX,
+        .vAlign = "top", .width = 100, .height = 40, .x = alignLeft("name"), .y = alignTop("name", 30) },
+    { .name = "level", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = [](const Ctx& c) { return PickerRowParts::qualityY(c) + 35 * c.u; }, .bind = to<&TeamRoleAddListRender::_levelLabel>,
         .make = [](TeamRoleAddListRender&, const Ctx& c) -> DisplayRef {
             return iconLabel(150 * c.u, "icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)), true);
         } },
     { .name = "priceLabel", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "left",
-        .vAlign = "top", .width = 120, .height = 40, .x = PickerRowParts::nameX,
+        .vAlign = "top", .width = 120, .height = 40, .x = alignLeft("name"),
         .y = [](const Ctx& c) { return PickerRowParts::qualityY(c) + 70 * c.u; }, .bind = to<&TeamRoleAddListRender::_priceLabel> },
     { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceLabel", 120),
         .y = alignTop("priceLabel", r(-5)), .bind = to<&TeamRoleAddListRender::_priceTxt>,

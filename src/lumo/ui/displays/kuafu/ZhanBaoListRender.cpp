@@ -124,7 +124,7 @@ const ZhanBaoListRender::Row ZhanBaoListRender::kLayout[] = {
             return bg;
         } },
     { .name = "hot", .kind = Kind::Custom, .width = widthOf("bg"),
-        .height = [](const Ctx& c) { return reportRow(c).height(); }, .x = 0, .y = 0, .below = "bg", .when = notOwn,
+        .height = heightOf(components::layout::owner), .x = 0, .y = 0, .below = "bg", .when = notOwn,
         .make = [](ZhanBaoListRender&, const Ctx&) -> DisplayRef {
             auto hot = runtime::make<engine::display::Image>(lumo::common::Assets::BlackTexture());
             hot->setAlpha(0);

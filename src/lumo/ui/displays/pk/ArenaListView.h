@@ -8,6 +8,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/components/layout/Words.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace engine::text {
@@ -77,23 +78,23 @@ protected:
     static Row<View> titleRow()
     {
         return { .name = "title", .region = "title",
-            .x = [](const Ctx& c) { return c["skull"].x() + c["skull"].width() + 50 * c.u; }, .y = 0 };
+            .x = components::layout::rightOf("skull", 50), .y = 0 };
     }
     // A centred line of the header, at `y`.
     template <class View>
     static Row<View> lineRow(const char* name, const char* text, components::layout::Len y)
     {
         return { .name = name, .kind = components::layout::Kind::Text, .text = text, .size = fonts::FontSize::LITTLE_SMALL,
-            .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 40,
+            .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top", .width = components::layout::fill, .height = 40,
             .x = 0, .y = y };
     }
     // The ranking hint, then the state line 30 units below it.
     template <class View>
-    static Row<View> hintRow(components::layout::Compute y) { return lineRow<View>("hint", "排名越高，积分奖励越多", y); }
+    static Row<View> hintRow(components::layout::Len y) { return lineRow<View>("hint", "排名越高，积分奖励越多", y); }
     template <class View>
     static Row<View> stateRow()
     {
-        auto row = lineRow<View>("state", "当前排名：0         当前剩余挑战次数：0", [](const Ctx& c) { return c["hint"].y() + 30 * c.u; });
+        auto row = lineRow<View>("state", "当前排名：0         当前剩余挑战次数：0", components::layout::alignTop("hint", 30));
         row.bind = bindBase<View, &ArenaListView::_stateTxt>;
         return row;
     }
@@ -101,7 +102,7 @@ protected:
     template <class View, components::layout::Compute Top>
     static Row<View> listRow()
     {
-        return { .name = "list", .kind = components::layout::Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        return { .name = "list", .kind = components::layout::Kind::Custom, .width = components::layout::fill,
             .height = [](const Ctx& c) { return listHeight(Top(c)); }, .x = 0, .y = Top,
             .bind = bindBase<View, &ArenaListView::_list>, .make = [](View&, const Ctx&) { return makeList(0); } };
     }

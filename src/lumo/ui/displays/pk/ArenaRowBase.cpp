@@ -93,9 +93,9 @@ const ArenaRowBase::Row ArenaRowBase::kMe[] = {
 // player under it, the button of its type and up to three faces.
 const ArenaRowBase::Row ArenaRowBase::kOther[] = {
     { .name = "bg", .region = "qe_ui_list_pk_other", .x = wholeCentred,
-        .y = [](const Ctx& c) { return rowOf(c).height() - c.it().height(); }, .bind = to<&ArenaRowBase::_bg> },
+        .y = fromBottom(0, layout::owner), .bind = to<&ArenaRowBase::_bg> },
     { .name = "hot", .kind = Kind::Custom, .width = widthOf("bg"),
-        .height = [](const Ctx& c) { return rowOf(c).height(); }, .x = 0, .y = 0, .below = "bg",
+        .height = heightOf(layout::owner), .x = 0, .y = 0, .below = "bg",
         .when = [](const Ctx& c) { return rowOf(c).data()["serverid"].toInt32() != 0; },
         .touch = &ArenaRowBase::touchEventHandle, .bind = to<&ArenaRowBase::_hotBg>,
         .make = [](ArenaRowBase&, const Ctx&) -> DisplayRef {

@@ -43,7 +43,7 @@ const PkListView::Row<PkListView> PkListView::kLayout[] = {
         .hAlign = "left", .vAlign = "top", .width = 300, .height = 40,
         .x = rightOf("skull"), .y = below("skull"),
         .bind = to<&PkListView::_titleDesc> },
-    hintRow<PkListView>([](const Ctx& c) { return c["titleDesc"].y() + 30 * c.u; }),
+    hintRow<PkListView>(alignTop("titleDesc", 30)),
     stateRow<PkListView>(),
     { .name = "separator", .region = "qe_ui_list_pk_other",
         .x = wholeCentred,

@@ -81,7 +81,7 @@ const Row<Cell> kBoard[] = {
         .width = widthOf("introBg", -150), .height = 200,
         .x = rightOf("introLabel"),
         .y = alignTop("introLabel", 1), .bind = to<&Cell::_introTxt> },
-    { .name = "msgBg", .region = "reward_content_bg", .scaleY = [](const Ctx& c) { return 0.8 * c.u; },
+    { .name = "msgBg", .region = "reward_content_bg", .scaleY = 0.8,
         .width = fillWidth(50),
         .x = wholeCentred,
         .y = below("introBg", 2), .bind = to<&Cell::_msg_bg> },

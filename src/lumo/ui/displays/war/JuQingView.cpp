@@ -53,7 +53,7 @@ Value talkRole(int32_t roleId)
 // the line on the panel.
 const JuQingView::Row JuQingView::kLayout[] = {
     { .name = "bg", .region = "bg", .width = fill,
-        .y = [](const Ctx& c) { return Constants::StageHeight - c.it().height(); }, .touchable = true, .bind = to<&JuQingView::_panel> },
+        .y = fromStageBottom(0), .touchable = true, .bind = to<&JuQingView::_panel> },
     { .name = "roleClip", .kind = Kind::Control, .y = alignTop("bg", 10),
         .bind = to<&JuQingView::_roleClip> },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .hAlign = "left", .vAlign = "top",

@@ -53,9 +53,6 @@ constexpr const char* kMealText = "大火腿肉，肥而不腻\r美味可口，�
 
 WarListCell& cell(const Ctx& c) { return c.owner<WarListCell>(); }
 engine::display::DisplayObject& bgOf(const Ctx& c) { return *cell(c).background(); }
-double bgBottom(const Ctx& c) { return bgOf(c).y() + bgOf(c).height(); }
-double whole(double v) { return double(runtime::ecma::toInt32(v)); }
-double centredOnBg(const Ctx& c) { return bgOf(c).y() + (bgOf(c).height() - c.it().height()) / 2; }
 
 const lumo::ui::data::WarDataManager* warData()
 {
@@ -107,26 +104,24 @@ std::string twoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n
 // The chapter header: its description over the title picture.
 const WarListCell::Row WarListCell::kHeader[] = {
     { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .hAlign = "left", .vAlign = "center",
-        .width = [](const Ctx& c) { return whole(bgOf(c).width() - 60 * c.u); },
-        .height = [](const Ctx& c) { return whole(bgOf(c).height() - 20 * c.u); },
-        .x = [](const Ctx& c) { return bgOf(c).x() + 38 * c.u; }, .y = 8, .bind = to<&WarListCell::_title> },
+        .width = int32(widthOf("bg", -60)), .height = int32(heightOf("bg", -20)), .x = alignLeft("bg", 38), .y = 8,
+        .bind = to<&WarListCell::_title> },
 };
 
 // A mission's collapsed row; the star grade and the button follow the mission's `star`.
 const WarListCell::Row WarListCell::kMission[] = {
-    { .name = "head", .kind = Kind::Custom, .x = [](const Ctx& c) { return bgOf(c).x() + 10 * c.u; },
-        .y = [](const Ctx& c) { return bgBottom(c) - 120 * c.u; }, .bind = to<&WarListCell::_icon>,
+    { .name = "head", .kind = Kind::Custom, .x = alignLeft("bg", 10), .y = below("bg", -120), .bind = to<&WarListCell::_icon>,
         .make = [](WarListCell& self, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::MobHeadCell>(runtime::ecma::toUint32(self._data["mobid"].toNumber()),
                 self.field("poolid"), self.field("bossLevel"));
         } },
     { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::H2, .hAlign = "left", .width = 300,
-        .height = [](const Ctx& c) { return whole(bgOf(c).height()); },
-        .x = rightOf("head", 15), .y = centredOnBg,
+        .height = int32(heightOf("bg")),
+        .x = rightOf("head", 15), .y = centreY("bg"),
         .bind = to<&WarListCell::_title> },
     { .name = "start", .kind = Kind::Button, .region = "qe_ui_btn_warstart", .icon = "qe_ui_text_warstart", .x = buttonX,
-        .y = centredOnBg, .when = [](const Ctx& c) { return cell(c).star() >= 0; }, .tap = &WarListCell::onStart, .bind = to<&WarListCell::_btn> },
-    { .name = "locked", .kind = Kind::Button, .region = "qe_ui_btn_wardisabel", .x = buttonX, .y = centredOnBg,
+        .y = centreY("bg"), .when = [](const Ctx& c) { return cell(c).star() >= 0; }, .tap = &WarListCell::onStart, .bind = to<&WarListCell::_btn> },
+    { .name = "locked", .kind = Kind::Button, .region = "qe_ui_btn_wardisabel", .x = buttonX, .y = centreY("bg"),
         .when = [](const Ctx& c) { return cell(c).star() < 0; }, .tap = &WarListCell::onStart, .bind = to<&WarListCell::_btn> },
     { .name = "star1", .region = "qe_ui_icon_star1", .x = starX, .y = starY, .when = [](const Ctx& c) { return cell(c).star() == 1; },
         .bind = to<&WarListCell::_star> },
@@ -137,31 +132,31 @@ const WarListCell::Row WarListCell::kMission[] = {
 };
 
 const WarListCell::Row WarListCell::kMealPicture[] = {
-    { .name = "meal", .region = "huotuorou", .x = [](const Ctx& c) { return bgOf(c).x() - 20 * c.u; }, .y = components::layout::r(-10),
+    { .name = "meal", .region = "huotuorou", .x = alignLeft("bg", -20), .y = components::layout::r(-10),
         .when = [](const Ctx& c) { return cell(c)._data["caneat"].toBoolean(); }, .bind = to<&WarListCell::_icon> },
-    { .name = "mealOff", .region = "huotuorou_disabled", .x = [](const Ctx& c) { return bgOf(c).x() - 20 * c.u; },
+    { .name = "mealOff", .region = "huotuorou_disabled", .x = alignLeft("bg", -20),
         .y = components::layout::r(-10), .when = [](const Ctx& c) { return !cell(c)._data["caneat"].toBoolean(); },
         .bind = to<&WarListCell::_icon> },
 };
 
 const WarListCell::Row WarListCell::kMeal[] = {
     { .name = "title", .kind = Kind::Text, .text = kMealText, .size = fonts::FontSize::NORMAL, .color = 0xEDE4D1, .hAlign = "left",
-        .width = 260, .height = [](const Ctx& c) { return whole(bgOf(c).height()); },
-        .x = [](const Ctx& c) { return cell(c).icon()->x() + cell(c).icon()->width() + 5 * c.u; }, .y = centredOnBg,
+        .width = 260, .height = int32(heightOf("bg")),
+        .x = [](const Ctx& c) { return cell(c).icon()->x() + cell(c).icon()->width() + 5 * c.u; }, .y = centreY("bg"),
         .bind = to<&WarListCell::_title> },
     { .name = "eat", .kind = Kind::Button, .region = "btn_eat", .down = "btn_eat_down", .disabled = "btn_eat_disabled",
-        .x = buttonX, .y = centredOnBg, .tap = &WarListCell::onEat, .bind = to<&WarListCell::_btn> },
+        .x = buttonX, .y = centreY("bg"), .tap = &WarListCell::onEat, .bind = to<&WarListCell::_btn> },
 };
 
 // The expanded panel of a mission: the panel picture under the cell's row, its texts in the
 // content view below the picture's top.
 const WarListCell::Row WarListCell::kPanel[] = {
-    { .name = "extendBg", .region = "17", .scale = [](const Ctx& c) { return 2 * c.rw; }, .x = [](const Ctx& c) { return bgOf(c).x(); },
+    { .name = "extendBg", .region = "17", .scale = rw(2), .x = alignLeft("bg"),
         .y = components::layout::r(30), .bind = to<&WarListCell::_extendBg> },
     { .name = "content", .kind = Kind::Control, .x = alignLeft("extendBg"),
         .y = alignTop("extendBg", r(50)), .touchable = true, .bind = to<&WarListCell::_contentView> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return whole(c["extendBg"].width() - 50); }, .height = components::layout::px(150),
+        .width = int32(widthOf("extendBg", px(-50))), .height = components::layout::px(150),
         .x = rw(10), .y = components::layout::r(35), .parent = "content" },
     { .name = "tili", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .hAlign = "left", .vAlign = "top", .width = 200, .height = 40,
         .x = rw(10), .y = components::layout::r(130), .parent = "content" },
@@ -292,7 +287,7 @@ void WarListCell::drawBackground(const runtime::Value& previous)
     if (_bg && previous.isObject() && previous["bg"].strictEquals(_data["bg"]))
         return;
     components::layout::drop(_bg);
-    components::layout::build(*this, kBackground, { .atlas = _atlas });
+    _backdrop = components::layout::build(*this, kBackground, { .atlas = _atlas });
 }
 
 void WarListCell::drawDesc()
@@ -301,7 +296,7 @@ void WarListCell::drawDesc()
     if (!_bg)
         return;
     if (!_title)
-        components::layout::build(*this, kHeader, { .atlas = _atlas });
+        components::layout::build(*this, kHeader, { .atlas = _atlas, .earlier = &_backdrop });
     if (_title) {
         _title->setText(_data["title"].isString() ? _data["title"].toString() : "");
         _title->setTouchable(false);
@@ -314,7 +309,7 @@ void WarListCell::drawQuestInfo()
     components::layout::drop(_title);
     if (!_bg)
         return;
-    components::layout::build(*this, kMission, { .atlas = _atlas });
+    components::layout::build(*this, kMission, { .atlas = _atlas, .earlier = &_backdrop });
     if (_title)
         _title->setText(_data["missionName"].isString() ? _data["missionName"].toString() : "");
     // The day's challenges are used up: a reset costs gold.
@@ -326,7 +321,7 @@ void WarListCell::drawQuestInfo()
 void WarListCell::drawMealPicture()
 {
     components::layout::drop(_icon);
-    components::layout::build(*this, kMealPicture, { .atlas = _atlas });
+    components::layout::build(*this, kMealPicture, { .atlas = _atlas, .earlier = &_backdrop });
 }
 
 void WarListCell::drawLaMianView()
@@ -336,7 +331,7 @@ void WarListCell::drawLaMianView()
         return;
     drawMealPicture();
     components::layout::drop(_title);
-    components::layout::build(*this, kMeal, { .atlas = _atlas });
+    components::layout::build(*this, kMeal, { .atlas = _atlas, .earlier = &_backdrop });
     if (_btn)
         _btn->setIsEnabled(_data["caneat"].toBoolean());
 }
@@ -384,7 +379,7 @@ void WarListCell::setIsSelected(bool value)
 
 void WarListCell::expand()
 {
-    auto built = components::layout::build(*this, kPanel, { .atlas = _atlas });
+    auto built = components::layout::build(*this, kPanel, { .atlas = _atlas, .earlier = &_backdrop });
     if (!_extendBg || !_contentView)
         return;
     setChildIndex(_extendBg.get(), 0);
@@ -673,6 +668,7 @@ void WarListCell::dispose()
     clearQuestView();
     components::layout::drop(_title);
     components::layout::drop(_bg);
+    _backdrop = {};
     _data = Value::null();
     _atlas = nullptr;
     VQToolkitControl::dispose();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -117,6 +118,8 @@ private:
     void onKillCd();
 
     Handle<engine::display::Image> _bg;
+    // The background's table: the rows drawn over the background name it "bg".
+    components::layout::Built _backdrop;
     // The drop a reward row shows, and how many came before it.
     int32_t _rewardId = 0;
     int32_t _shownRewards = 0;

@@ -51,7 +51,7 @@ constexpr GuideStep kGuideSteps[] = { { 1, 1 }, { 10, 2 }, { 19, 1 } };
 // The strip is added first and the title over it; the missions' container starts at the
 // strip's lower edge and ends 15 units above the main board's.
 const WarPage::Row WarPage::kLayout[] = {
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 2 * 30 * c.rw; }, .height = 171, .x = rw(30),
+    { .name = "list", .kind = Kind::Custom, .width = fillWidth(rw(60)), .height = 171, .x = rw(30),
         .y = r(130), .bind = to<&WarPage::_list>, .make = [](WarPage& page, const Ctx& c) -> DisplayRef {
             auto list = runtime::make<components::VQList>();
             auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
@@ -67,10 +67,10 @@ const WarPage::Row WarPage::kLayout[] = {
             (void)c;
             return list;
         } },
-    { .name = "title", .region = "qe_ui_main2_wartitle", .scaleY = [](const Ctx& c) { return c.u; },
+    { .name = "title", .region = "qe_ui_main2_wartitle", .scaleY = 1,
         .width = fill, .y = r(66) },
     { .name = "scroll", .kind = Kind::Custom, .width = fillWidth(20),
-        .height = [](const Ctx& c) { return Constants::MainBoardHeight() - (c["list"].y() + c["list"].height()) - 15 * c.u; },
+        .height = rest("list", nullptr, 15),
         .x = 10, .y = below("list"), .bind = to<&WarPage::_scroll>,
         .make = [](WarPage& page, const Ctx& c) -> DisplayRef {
             auto scroll = runtime::make<toolkit::controls::ScrollContainer>();
