@@ -74,6 +74,13 @@ TEST_F(WidgetIconLabel, AFieldHoldsALargeFontsWholeLineAndASmallOneKeepsItsForty
     auto small = runtime::make<VQIconLabel>(120);
     small->setText("1200");
     EXPECT_EQ(small->txt()->height(), static_cast<int>(40 * s()));
+
+    // A label that shrinks its text keeps the field it was given: rows 40 units apart stay apart.
+    auto shrinking = runtime::make<VQIconLabel>(250 * s(), lumo::ui::fonts::FontSize::getFontSizeFromPC(8), 0xFFFFFE, "Verdana");
+    shrinking->setText("");
+    shrinking->txt()->setAutoScale(true);
+    shrinking->setText("300");
+    EXPECT_EQ(shrinking->txt()->height(), static_cast<int>(40 * s()));
 }
 
 TEST_F(WidgetIconLabel, ANumberSitsBesideTheIconAndANewIconDropsIt)

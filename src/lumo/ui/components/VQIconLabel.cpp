@@ -119,8 +119,9 @@ void VQIconLabel::setText(std::string_view value)
             _txt->setY((_icon->height() - _txt->textBounds().height) / 2);
         }
     }
-    // A large font's line is taller than 40 units: the field holds it whole, with its gutters.
-    if (double line = std::ceil(_txt->textBounds().height) + 4; line > _txt->height())
+    // A large font's line is taller than 40 units: the field holds it whole, with its gutters,
+    // unless the label shrinks its text to the field it was given.
+    if (double line = std::ceil(_txt->textBounds().height) + 4; !_txt->autoScale() && line > _txt->height())
         _txt->setHeight(line);
     draw();
 }

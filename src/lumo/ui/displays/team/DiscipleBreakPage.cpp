@@ -488,10 +488,13 @@ void DiscipleBreakPage::showAttrs(const Value& now, const Value& next)
             _attrs[i]->setText(textOf(fieldOf(now, BREAK_KEYS[i])));
         if (_attrs[i + 4])
             _attrs[i + 4]->setText(textOf(fieldOf(next, BREAK_KEYS[i])));
-        // The rows stand 40 units apart, less than a line of their size: each keeps to its field.
+        // The rows stand 40 units apart, less than a line of their size: each keeps to its
+        // 40-unit field, its text shrinking to fit.
         for (size_t k : { size_t(i), size_t(i + 4) }) {
-            if (_attrs[k] && _attrs[k]->txt())
+            if (_attrs[k] && _attrs[k]->txt()) {
                 _attrs[k]->txt()->setAutoScale(true);
+                _attrs[k]->txt()->setHeight(runtime::ecma::toInt32(40 * Constants::uiScale()));
+            }
         }
     }
 }
