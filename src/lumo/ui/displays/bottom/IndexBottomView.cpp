@@ -96,7 +96,7 @@ const components::layout::Row<IndexBottomView> IndexBottomView::kLayout[] = {
 void IndexBottomView::initUI()
 {
     VQToolkitControl::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui_bottom2") });
+    _built = components::layout::build(*this, kLayout, { .atlas = getAtlas("ui_bottom2") });
     showMessegeTip();
 }
 
@@ -116,8 +116,8 @@ void IndexBottomView::reAddToStage()
 
 // The count of new mail, at the mail button's top right.
 const components::layout::Row<IndexBottomView> IndexBottomView::kTip[] = {
-    { .name = "tip", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.owner<IndexBottomView>()._buttons[kMail]->x() + 75 * c.u; },
-        .y = [](const Ctx& c) { return c.owner<IndexBottomView>()._buttons[kMail]->y() + 15 * c.u; },
+    { .name = "tip", .kind = Kind::Custom, .x = alignLeft("message", 75),
+        .y = alignTop("message", 15),
         .bind = components::layout::to<&IndexBottomView::_messegeTip>, .make = [](IndexBottomView&, const Ctx& c) -> DisplayRef {
             return index::CountBadge::create(index::CountBadge::plainPicture(), storedMailCount(), { 0, 20 * c.u, 0, 3 * c.u, "top" });
         } },
@@ -128,7 +128,7 @@ void IndexBottomView::showMessegeTip()
     hideMessegeTip(false);
     if (storedMailCount() < 1 || !_buttons[kMail])
         return;
-    components::layout::build(*this, kTip);
+    components::layout::build(*this, kTip, { .earlier = &_built });
 }
 
 void IndexBottomView::hideMessegeTip(bool clearCount)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -54,6 +55,8 @@ private:
     // Bag, handbook, mail, friends and enemies, chat, settings.
     components::layout::Handle<components::VQButton> _buttons[6];
     components::layout::Handle<engine::display::Sprite> _messegeTip;
+    // The buttons' table as built, for the mail count that stands on the mail button.
+    components::layout::Built _built;
 };
 
 }

@@ -94,7 +94,6 @@ struct InfoParts {
         }
         return b;
     }
-    static double buttonY(const Ctx& c) { return window(c).height() - 160 * c.u; }
 };
 
 const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
@@ -150,7 +149,7 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
         .y = alignTop("bonus", 40), .when = InfoParts::twoAttributes,
         .bind = to<&RenDaoInfoPopWindow::_actIcon2>, .make = InfoParts::bonus<1> },
     { .name = "left", .kind = Kind::Custom, .x = leftOfShare(1, 2, 20),
-        .y = InfoParts::buttonY, .tap = &RenDaoInfoPopWindow::onLeft, .bind = to<&RenDaoInfoPopWindow::_btnShengJi>,
+        .y = topFromBottom(160, owner), .tap = &RenDaoInfoPopWindow::onLeft, .bind = to<&RenDaoInfoPopWindow::_btnShengJi>,
         .make = [](RenDaoInfoPopWindow& w, const Ctx&) { return InfoParts::button(w, modeOf(w._from).left); } },
     { .name = "right", .kind = Kind::Custom,
         .x = [](const Ctx& c) {
@@ -158,7 +157,7 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
                 return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1);
             return c.W / 2 + 20 * c.u;
         },
-        .y = InfoParts::buttonY, .tap = &RenDaoInfoPopWindow::onRight, .bind = to<&RenDaoInfoPopWindow::_btnClose>,
+        .y = topFromBottom(160, owner), .tap = &RenDaoInfoPopWindow::onRight, .bind = to<&RenDaoInfoPopWindow::_btnClose>,
         .make = [](RenDaoInfoPopWindow& w, const Ctx&) { return InfoParts::button(w, modeOf(w._from).right); } },
 };
 

@@ -57,10 +57,7 @@ const RenDaoPage::Row RenDaoPage::kLayout[] = {
 
 // The open tab's panel, under the change button.
 const RenDaoPage::Row RenDaoPage::kView[] = {
-    { .name = "view", .kind = Kind::Custom, .x = 0, .y = [](const Ctx& c) {
-            auto& change = *c.owner<RenDaoPage>()._huanRenDaoBtn;
-            return change.y() + change.height() + 8 * c.u;
-        },
+    { .name = "view", .kind = Kind::Custom, .x = 0, .y = below("change", 8),
         .bind = to<&RenDaoPage::_currentView>, .make = [](RenDaoPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return page.makePanel(page._tabPanel ? page._tabPanel->selectIndex() : -1);
         } },
@@ -87,7 +84,7 @@ void RenDaoPage::initUI()
     UIWindow::initUI();
     components::layout::Options options;
     options.atlas = getAtlas(ATLAS);
-    components::layout::build(*this, kLayout, options);
+    _built = components::layout::build(*this, kLayout, options);
     if (!_tabPanel)
         return;
     Value tabs = Value::newArray();
@@ -129,7 +126,7 @@ void RenDaoPage::tabBar_changeHandler(engine::events::Event*)
     if (auto* shells = RenDaoManager::current())
         shells->tabSelect = index;
     if (index >= 0 && size_t(index) < std::size(TABS))
-        components::layout::build(*this, kView);
+        components::layout::build(*this, kView, { .earlier = &_built });
 }
 
 void RenDaoPage::toPractice(const std::string& key, const Value& data)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -60,6 +61,8 @@ private:
     components::layout::Handle<components::VQTitlePanel> _tabPanel;
     components::layout::Handle<components::VQButton> _huanRenDaoBtn;
     components::layout::Handle<components::VQToolkitControl> _currentView;
+    // The page's table as built, for the panel that stands under its change button.
+    components::layout::Built _built;
 };
 
 }

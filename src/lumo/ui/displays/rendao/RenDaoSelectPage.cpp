@@ -204,7 +204,7 @@ const RenDaoSelectListRender::Row RenDaoSelectListRender::kLayout[] = {
     { .name = "att2", .kind = Kind::Custom, .x = alignLeft("att"),
         .y = alignTop("att", 35), .when = SelectRowParts::two,
         .bind = to<&RenDaoSelectListRender::_att2>, .make = SelectRowParts::bonus<1> },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return SelectRowParts::row(c).width() - 85 * c.u; },
+    { .name = "level", .kind = Kind::Custom, .x = leftFromRight(85, components::layout::owner),
         .y = alignTop("name"),
         .make = [](RenDaoSelectListRender& r, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0x442E13, "Verdana");
@@ -218,7 +218,7 @@ const RenDaoSelectListRender::Row RenDaoSelectListRender::kLayout[] = {
             const auto& who = r._record->zhuangbeizhe;
             return plainText(200 * c.u, 45 * c.u, who.empty() ? std::string() : "装备于" + who, FontSize::NORMAL(), 0x704711);
         } },
-    { .name = "line", .region = "tiaowen", .x = 0, .y = [](const Ctx& c) { return ROW_HEIGHT * c.u - c.it().height(); },
+    { .name = "line", .region = "tiaowen", .x = 0, .y = endAt(ROW_HEIGHT),
         .bind = to<&RenDaoSelectListRender::_bg> },
     { .name = "check", .kind = Kind::Custom, .x = alignLeft("level", -10),
         .y = alignTop("wearer", 40), .bind = to<&RenDaoSelectListRender::_check>,

@@ -121,8 +121,6 @@ struct ShengJiParts {
     }
     static double panelX(const Ctx& c) { return c["downBg"].x(); }
     static double panelW(const Ctx& c) { return c["downBg"].width(); }
-    static double toggleY(const Ctx& c) { return c["downBg"].y() + c["downBg"].height() - c.it().height(); }
-    static double topRowX(const Ctx& c) { return c.W - c.it().width() - 40 * c.u; }
 };
 
 const RenDaoShengJiPage::Row RenDaoShengJiPage::kLayout[] = {
@@ -216,9 +214,9 @@ const RenDaoShengJiPage::Row RenDaoShengJiPage::kLower[] = {
         .scaleX = [](const Ctx& c) { return -c.u; }, .height = [](const Ctx& c) { return c["downBg"].height() * 1.1; },
         .x = [](const Ctx& c) { return c["downBg"].x() + c["downBg"].width() + c.it().width() * 0.4; },
         .y = alignTop("downBg", -5), .when = ShengJiParts::hasItem },
-    { .name = "quit", .kind = Kind::Button, .region = "btn_quit", .down = "btn_quit_down", .x = ShengJiParts::topRowX,
+    { .name = "quit", .kind = Kind::Button, .region = "btn_quit", .down = "btn_quit_down", .x = fromRight(40),
         .y = 140, .tap = &RenDaoShengJiPage::onQuit, .bind = to<&RenDaoShengJiPage::_quitBtn> },
-    { .name = "sure", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok_down", .x = ShengJiParts::topRowX,
+    { .name = "sure", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok_down", .x = fromRight(40),
         .y = 140, .when = ShengJiParts::hasItem, .hidden = true,
         .tap = &RenDaoShengJiPage::onSure, .bind = to<&RenDaoShengJiPage::_sureBtn> },
     { .name = "back", .kind = Kind::Button, .region = "btn_cancel", .down = "btn_cancel_down",
@@ -228,12 +226,12 @@ const RenDaoShengJiPage::Row RenDaoShengJiPage::kLower[] = {
     // The grade C toggle wears the "d" skins and the grade D toggle the "c" skins.
     { .name = "cToggle", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return ShengJiParts::panelX(c) + ShengJiParts::panelW(c) * 0.25 - c.it().width() * 0.5; },
-        .y = ShengJiParts::toggleY, .when = ShengJiParts::hasItem,
+        .y = alignBottom("downBg"), .when = ShengJiParts::hasItem,
         .tap = &RenDaoShengJiPage::onCbtnHand, .bind = to<&RenDaoShengJiPage::_cBtn>,
         .make = [](RenDaoShengJiPage& p, const Ctx&) { return ShengJiParts::toggle(p, "btn_d", "btn_d_down"); } },
     { .name = "dToggle", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return ShengJiParts::panelX(c) + ShengJiParts::panelW(c) * 0.75 - c.it().width() * 0.5; },
-        .y = ShengJiParts::toggleY, .when = ShengJiParts::hasItem,
+        .y = alignBottom("downBg"), .when = ShengJiParts::hasItem,
         .tap = &RenDaoShengJiPage::onDbtnHand, .bind = to<&RenDaoShengJiPage::_dBtn>,
         .make = [](RenDaoShengJiPage& p, const Ctx&) { return ShengJiParts::toggle(p, "btn_c", "btn_c_down"); } },
 };

@@ -169,7 +169,7 @@ const XiuXiPanel::Row XiuXiPanel::kLayout[] = {
         .height = [](const Ctx& c) { return c["gridBg"].height() * 1.1; },
         .x = [](const Ctx& c) { return c["gridBg"].x() + c["gridBg"].width() + c.it().width() * 0.4; },
         .y = alignTop("gridBg", -5) },
-    { .name = "selected", .region = "selected", .scale = XiuXiParts::highlightScale, .x = XiuXiParts::stripX,
+    { .name = "selected", .region = "selected", .scale = XiuXiParts::highlightScale, .x = alignLeft("strip"),
         .y = alignTop("strip", 5), .bind = to<&XiuXiPanel::_selectedBorder> },
     LUMO_XIUXI_MASTER(0),
     LUMO_XIUXI_MASTER(1),
@@ -181,7 +181,7 @@ const XiuXiPanel::Row XiuXiPanel::kLayout[] = {
         .y = alignBottom("strip", -40),
         .tap = &XiuXiPanel::onXiuXi, .bind = to<&XiuXiPanel::_xiuXiBtn> },
     { .name = "qianxiu", .kind = Kind::Button, .region = "btn_qianxinxiuxi_click", .down = "btn_qianxinxiuxi_clicked",
-        .disabled = "btn_qianxinxiuxi_disable", .x = XiuXiParts::stripX,
+        .disabled = "btn_qianxinxiuxi_disable", .x = alignLeft("strip"),
         .y = alignTop("strip", 130), .tap = &XiuXiPanel::onQianXiu,
         .bind = to<&XiuXiPanel::_qianXiuBtn> },
     { .name = "shici", .kind = Kind::Button, .region = "btn_xiu10ci_click", .down = "btn_xiu10ci_clicked",
@@ -224,9 +224,9 @@ const XiuXiPanel::Row XiuXiPanel::kTargetName[] = {
 // below the frames.
 const XiuXiPanel::Row XiuXiPanel::kList[] = {
     { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return XiuXiParts::panel(c)._realWidth; },
-        .height = [](const Ctx& c) { return XiuXiParts::panel(c)._gridBg->height() - 10 * c.u; },
-        .x = [](const Ctx& c) { return XiuXiParts::panel(c)._gridBg->x(); },
-        .y = [](const Ctx& c) { return XiuXiParts::panel(c)._gridBg->y() + 5 * c.u; }, .at = 2, .bind = to<&XiuXiPanel::_list> },
+        .height = heightOf("gridBg", -10),
+        .x = alignLeft("gridBg"),
+        .y = alignTop("gridBg", 5), .at = 2, .bind = to<&XiuXiPanel::_list> },
 };
 
 // A new shell, starting small over the practice button before it flies into the grid.
@@ -279,7 +279,7 @@ void XiuXiPanel::initUI()
     VQToolkitControl::initUI();
     components::layout::Options options;
     options.atlas = getAtlas(ATLAS);
-    components::layout::build(*this, kLayout, options);
+    _built = components::layout::build(*this, kLayout, options);
     requestOpenPanel();
 }
 
@@ -555,7 +555,7 @@ void XiuXiPanel::showlist()
     auto* shells = RenDaoManager::current();
     if (!shells || !_gridBg)
         return;
-    auto list = std::dynamic_pointer_cast<components::VQList>(components::layout::build(*this, kList)["list"]);
+    auto list = std::dynamic_pointer_cast<components::VQList>(components::layout::build(*this, kList, { .earlier = &_built })["list"]);
     if (!list)
         return;
     list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
@@ -579,6 +579,7 @@ void XiuXiPanel::dispose()
     _timeid = 0;
     if (_effect)
         _effect->clear();
+    _built = {};
     VQToolkitControl::dispose();
 }
 

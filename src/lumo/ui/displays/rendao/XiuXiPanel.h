@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -109,6 +110,8 @@ private:
     int32_t _freeUsed = 0;
     bool _moving = false;
     uint32_t _timeid = 0;
+    // The panel's table as built, for the shell grid that fills its grid background.
+    components::layout::Built _built;
     components::layout::Handle<engine::display::DisplayObject> _gridBg;
     components::layout::Handle<engine::display::DisplayObject> _strip;
     components::layout::Handle<engine::display::DisplayObject> _selectedBorder;

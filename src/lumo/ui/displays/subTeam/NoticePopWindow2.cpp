@@ -68,7 +68,7 @@ struct NoticePopWindow2::Layout {
                 field->setTouchable(false);
                 return field;
             } },
-        { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return double(toInt32(win(c).width() - c.it().width()) >> 1); },
+        { .name = "icon", .kind = Kind::Custom, .x = wholeCentredIn(owner),
             .y = below("desc", 10),
             .when = [](const Ctx& c) { return win(c)._itemid >= kFirstItemId; }, .bind = to<&NoticePopWindow2::_itemIcon>,
             .make = [](NoticePopWindow2& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {

@@ -129,13 +129,12 @@ double MemberAttrListRender::height()
 }
 
 struct SubTeamPopWindow::Layout {
-    static SubTeamPopWindow& win(const Ctx& c) { return c.owner<SubTeamPopWindow>(); }
     static constexpr Row<SubTeamPopWindow> kRows[] = {
         { .name = "ok", .kind = Kind::Button, .atlas = kPopAtlas, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-            .icon = "text_ok", .x = [](const Ctx& c) { return double(toInt32(win(c).width() - c.it().width()) >> 1); },
-            .y = [](const Ctx& c) { return win(c).height() - 165 * c.u; }, .tap = &SubTeamPopWindow::onClick,
+            .icon = "text_ok", .x = wholeCentredIn(owner),
+            .y = topFromBottom(165, owner), .tap = &SubTeamPopWindow::onClick,
             .bind = to<&SubTeamPopWindow::_btnOk> },
-        { .name = "list", .kind = Kind::Custom, .x = [](const Ctx& c) { return double(toInt32(c.W - c.it().width()) >> 1); },
+        { .name = "list", .kind = Kind::Custom, .x = wholeCentred,
             .y = [](const Ctx&) { return VQUtil::uiscaleNum(90); }, .bind = to<&SubTeamPopWindow::_list>,
             .make = [](SubTeamPopWindow& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
                 auto list = runtime::make<components::VQList>();

@@ -35,7 +35,6 @@ double quitX(const Ctx& c)
     auto& w = c.owner<TaBenSelectPopWindow>();
     return double(runtime::ecma::toInt32(w.width() - 430 * c.u) / 2);
 }
-double buttonsY(const Ctx& c) { return c.owner<TaBenSelectPopWindow>().height() - 167 * c.u; }
 
 }
 
@@ -43,11 +42,11 @@ const TaBenSelectPopWindow::Row TaBenSelectPopWindow::kLayout[] = {
     { .name = "list", .kind = Kind::List, .width = fill, .height = 600, .y = 100,
         .bind = to<&TaBenSelectPopWindow::_list> },
     { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .icon = "text_close", .x = quitX, .y = buttonsY, .tap = &TaBenSelectPopWindow::onQuit,
+        .down = "btn_upSkin2_down", .icon = "text_close", .x = quitX, .y = topFromBottom(167, owner), .tap = &TaBenSelectPopWindow::onQuit,
         .bind = to<&TaBenSelectPopWindow::_quitBtn> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_ok", .x = [](const Ctx& c) { return c["quit"].x() + 215 * c.u + 15 * c.u; },
-        .y = buttonsY, .tap = &TaBenSelectPopWindow::onOk, .bind = to<&TaBenSelectPopWindow::_okBtn> },
+        .y = topFromBottom(167, owner), .tap = &TaBenSelectPopWindow::onOk, .bind = to<&TaBenSelectPopWindow::_okBtn> },
 };
 
 TaBenSelectPopWindow::TaBenSelectPopWindow(int32_t teamMember, int32_t memberPos, std::string suid, int32_t pos, int32_t skillId)

@@ -69,7 +69,7 @@ const components::layout::Row<Stone> Stone::kLayout[] = {
         .x = alignLeft("name"), .y = alignTop("name", 40), .layer = LAYER_TEXT },
     { .name = "count", .kind = Kind::Text, .text = "数量：0", .size = fontDPI7, .color = 0x4D2E18, .hAlign = "left",
         .vAlign = "top", .width = fill, .height = [](const Ctx&) { return double(VQUtil::getFontDPI(16)); },
-        .x = alignLeft("name"), .y = [](const Ctx& c) { return c["bg"].height() - 55 * c.u; }, .layer = LAYER_TEXT,
+        .x = alignLeft("name"), .y = topFromBottom(55, "bg"), .layer = LAYER_TEXT,
         .bind = to<&Stone::_tfNum> },
     { .name = "button", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin",
         .x = fromRight(20, "bg"),

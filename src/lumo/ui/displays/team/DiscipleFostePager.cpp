@@ -117,8 +117,6 @@ struct FosterParts {
         return label;
     }
     // The member's head under the title; a page taken from the cache makes it again there.
-    static double cellX(const Ctx& c) { return c["title"].x() + 10 * c.u; }
-    static double cellY(const Ctx& c) { return c["title"].y() + c["title"].height() + 35 * c.u; }
     static runtime::Ref<engine::display::DisplayObject> head(DiscipleFostePager& p, const Ctx&)
     {
         return runtime::make<components::RoleHeadCell>(fieldOf(selectedCrewMember(), "role_id").toInt32(), p._poolid, false);
@@ -146,7 +144,7 @@ struct FosterParts {
         .y = alignTop("radio" #I, r(4)), .bind = &FosterParts::bindCaption<I> }
 
 const DiscipleFostePager::Row DiscipleFostePager::kHeadAgain[] = {
-    { .name = "freshCell", .kind = Kind::Custom, .x = FosterParts::cellX, .y = FosterParts::cellY,
+    { .name = "freshCell", .kind = Kind::Custom, .x = alignLeft("title", 10), .y = below("title", 35),
         .bind = to<&DiscipleFostePager::_cell>, .make = FosterParts::head },
 };
 
@@ -186,7 +184,7 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
         .downIcon = "txt_exit_dwon", .x = pop::places::leftOfStageMiddle,
         .y = alignTop("foster"), .tap = &DiscipleFostePager::onClose,
         .bind = to<&DiscipleFostePager::_closeBtn> },
-    { .name = "cell", .kind = Kind::Custom, .x = FosterParts::cellX, .y = FosterParts::cellY, .bind = to<&DiscipleFostePager::_cell>,
+    { .name = "cell", .kind = Kind::Custom, .x = alignLeft("title", 10), .y = below("title", 35), .bind = to<&DiscipleFostePager::_cell>,
         .make = FosterParts::head },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = 200, .height = 50, .x = alignLeft("cell", 120),

@@ -66,10 +66,6 @@ const TabKind& kindOf(DisciplePage::Tab tab)
 
 }
 
-struct DisciplePageParts {
-    static double centreOnSkin(const Ctx& c) { return c["textSkin"].x() + (c["textSkin"].width() - c.it().width()) / 2; }
-};
-
 // The fusion tab's panel, made when the tab opens, fills the tab's content 70 below its top.
 // Placed before it is added: its layout reads its own y.
 const DisciplePage::Row DisciplePage::kFusion[] = {
@@ -98,7 +94,7 @@ const DisciplePage::Row DisciplePage::kLayout[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "divider", .region = "tiaowen", .x = DisciplePageParts::centreOnSkin,
+    { .name = "divider", .region = "tiaowen", .x = centreX("textSkin"),
         .y = below("textSkin", 5), .bind = to<&DisciplePage::_line> },
     { .name = "list", .kind = Kind::List, .width = widthOf("divider"),
         .height = rest("divider", nullptr, 45),

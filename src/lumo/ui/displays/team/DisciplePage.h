@@ -63,7 +63,6 @@ protected:
     void initUI() override;
 
 private:
-    friend struct DisciplePageParts;
     static const Row kLayout[];
     static const Row kFusion[];
     void onBag(const runtime::Value& data);

@@ -137,7 +137,6 @@ struct TransParts {
         return bg ? static_cast<engine::display::DisplayObject&>(*bg) : page(c);
     }
     static double cellX(const Ctx& c) { return c.W * 0.5 + (page(c)._side == 1 ? 80 : -180) * c.u; }
-    static double cellY(const Ctx& c) { return c.H * 0.5 - 150 * c.u; }
     static double textRight(const Ctx& c, const char* name)
     {
         auto* field = dynamic_cast<engine::text::TextField*>(&c[name]);
@@ -190,7 +189,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kLayout[] = {
 
 // One side with a member: head, grade, level and name.
 const DiscipleTransPage::Row DiscipleTransPage::kFilledSide[] = {
-    { .name = "cell", .kind = Kind::Custom, .x = TransParts::cellX, .y = TransParts::cellY, .bind = TransParts::bindCell,
+    { .name = "cell", .kind = Kind::Custom, .x = TransParts::cellX, .y = share(0.5, 1, -150), .bind = TransParts::bindCell,
         .make = [](DiscipleTransPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::RoleHeadCell>(fieldOf(p._sideRole, "role_id").toInt32(), p._poolid, false);
         } },
@@ -222,7 +221,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kFilledSide[] = {
 
 // The source side before one is chosen.
 const DiscipleTransPage::Row DiscipleTransPage::kEmptySide[] = {
-    { .name = "cell", .kind = Kind::Custom, .x = TransParts::cellX, .y = TransParts::cellY, .bind = TransParts::bindCell,
+    { .name = "cell", .kind = Kind::Custom, .x = TransParts::cellX, .y = share(0.5, 1, -150), .bind = TransParts::bindCell,
         .make = [](DiscipleTransPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto cell = runtime::make<components::VQCell>();
             Value data = Value::newObject();

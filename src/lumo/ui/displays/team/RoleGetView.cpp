@@ -121,7 +121,7 @@ const components::layout::Row<RoleGetView> RoleGetView::kSlot[] = {
 const components::layout::Row<RoleGetView> RoleGetView::kBoard[] = {
     { .name = "mask", .atlas = "ui3_rolegetview", .region = "soul_mask", .hidden = true, .bind = to<&RoleGetView::_getSoulSelectMask> },
     { .name = "board", .atlas = "ui3_rolegetview", .region = "soul_done_bg",
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2 + 5 * c.u; }, .y = cardBottom, .below = "slot", .hidden = true,
+        .x = centredBy(5), .y = cardBottom, .below = "slot", .hidden = true,
         .bind = to<&RoleGetView::_getSoulDoneBoard> },
 };
 

@@ -69,7 +69,6 @@ const PopLayout& popLayout(int32_t type)
 struct RonghePopParts {
     static RonghePopWindow& pop(const Ctx& c) { return c.owner<RonghePopWindow>(); }
     static double w(const Ctx& c) { return pop(c).width(); }
-    static double h(const Ctx& c) { return pop(c).height(); }
     static DisplayRef text(double width, double height, const char* content, double size)
     {
         auto field = components::layout::text(double(int32_t(width)), double(int32_t(height)), content, size, 0x442E13);
@@ -90,7 +89,7 @@ const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
             return field;
         } },
     { .name = "centerSkin", .atlas = "ui2_ronghe_pop", .region = "centerSkin",
-        .x = [](const Ctx& c) { return RonghePopParts::w(c) / 2 - c.it().width() / 2; }, .y = 170 },
+        .x = centredIn(owner), .y = 170 },
     { .name = "note", .kind = Kind::Custom, .x = components::layout::px(0),
         .y = below("centerSkin", 5),
         .make = [](RonghePopWindow& p, const Ctx& c) -> DisplayRef {
@@ -99,7 +98,7 @@ const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
     { .name = "cancel", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down", .scale = components::layout::px(1),
         .x = pop::places::leftOfMiddle<RonghePopParts::w>,
-        .y = [](const Ctx& c) { return RonghePopParts::h(c) - 170 * c.u; }, .tap = &RonghePopWindow::onCancel,
+        .y = topFromBottom(170, owner), .tap = &RonghePopWindow::onCancel,
         .bind = to<&RonghePopWindow::_cancelBtn> },
     { .name = "ronghe", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .scale = components::layout::px(1), .x = pop::places::rightOfMiddle<RonghePopParts::w>,

@@ -82,7 +82,7 @@ struct TeamPage::Layout {
             .bind = to<&TeamPage::_buzhenBtn> },
         { .name = "leftArrow", .region = "tab_left", .x = rw(4), .y = r(82) },
         { .name = "rightArrow", .region = "tab_left", .scaleX = -1,
-            .x = [](const Ctx& c) { return c.W - 70 * c.u; }, .y = r(82) },
+            .x = leftFromRight(70), .y = r(82) },
         { .name = "strip", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 90 * c.u - 2 * c["leftArrow"].width(); },
             .height = 165, .x = stripLeft, .y = r(80), .bind = to<&TeamPage::_headList>,
             .make = [](TeamPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {

@@ -120,11 +120,11 @@ struct TeamRoleCellRender::ShellLayout {
 const Row<TeamRoleCellRender> TeamRoleCellRender::ShellLayout::kShell[] = {
     shellRow<0>(), shellRow<1>(), shellRow<2>(), shellRow<3>(), shellRow<4>(), shellRow<5>(), shellRow<6>(), shellRow<7>(),
     { .name = "rendaoBtn", .kind = Kind::Button, .region = "btn_rendao_click", .down = "btn_rendao_clicked",
-        .x = [](const Ctx& c) { return c.W - 140 * c.u; },
+        .x = leftFromRight(140),
         .y = [](const Ctx& c) { return bgBottom(c) - c.it().height() + (card(c)._openRD8 ? 20 : -20) * c.u; },
         .tap = &TeamRoleCellRender::onSwitchViewHandler, .bind = to<&TeamRoleCellRender::_rendaoBtn> },
     { .name = "teamBtn", .kind = Kind::Button, .region = "btn_duiyuan_click", .down = "btn_duiyuan_clicked",
-        .x = [](const Ctx& c) { return c.W - 130 * c.u; }, .y = [](const Ctx& c) { return bgBottom(c) - 0.7 * c.it().height(); },
+        .x = leftFromRight(130), .y = [](const Ctx& c) { return bgBottom(c) - 0.7 * c.it().height(); },
         .hidden = true, .tap = &TeamRoleCellRender::onSwitchViewHandler, .bind = to<&TeamRoleCellRender::_teamBtn> },
     { .name = "atts", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return (card(c)._yuanSprite ? card(c)._yuanSprite->x() : 0) + 10 * c.u; },
