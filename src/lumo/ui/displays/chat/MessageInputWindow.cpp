@@ -30,7 +30,7 @@ engine::display::DisplayObject& decorationOf(const Ctx& c) { return self(c).deco
 
 const components::layout::Row<MessageInputWindow> MessageInputWindow::kLayout[] = {
     { .name = "title", .atlas = "ui_messege", .region = "title",
-        .x = [](const Ctx& c) { return double(static_cast<int32_t>(frameWidth(c) - c.it().width()) >> 1); }, .y = r(20),
+        .x = wholeCentredIn(owner), .y = r(20),
         .when = [](const Ctx& c) { return self(c).look().title == nullptr; }, .bind = to<&MessageInputWindow::_titleImage> },
     { .name = "bg", .atlas = "ui_messege", .region = "bg",
         .scale = [](const Ctx& c) { return (decorationOf(c).width() - 60 * c.u) / c.unscaledWidth(); },

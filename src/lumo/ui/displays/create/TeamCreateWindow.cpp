@@ -94,7 +94,7 @@ double TeamCreateWindow::fieldWidth(const Ctx& c)
 
 const components::layout::Row<TeamCreateWindow> TeamCreateWindow::kLayout[] = {
     { .name = "heading", .region = "text_chuangjianduiwu",
-        .x = [](const Ctx& c) { return (c.owner<TeamCreateWindow>()._width - c.it().width()) / 2; }, .y = r(10),
+        .x = centredIn(owner), .y = r(10),
         .when = [](const Ctx& c) { return !c.owner<TeamCreateWindow>()._isRename; } },
     { .name = "hint", .kind = Kind::Text, .text = "请输入新的船队名称。", .size = designFont<9>, .color = kTextColour, .hAlign = "left",
         .vAlign = "top", .width = designWidth<200>, .height = lineHeight, .x = rw(50), .y = r(114), .touchable = true },
@@ -122,8 +122,8 @@ const components::layout::Row<TeamCreateWindow> TeamCreateWindow::kLayout[] = {
         .tap = &TeamCreateWindow::randHandler, .bind = to<&TeamCreateWindow::_randBtn> },
     { .name = "create", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_ok", .downIcon = "text_ok_down",
-        .x = [](const Ctx& c) { return (c.owner<TeamCreateWindow>()._width - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c.owner<TeamCreateWindow>()._height - c.it().height() - 100 * c.u; },
+        .x = centredIn(owner),
+        .y = fromBottom(100, owner),
         .tap = &TeamCreateWindow::createHandler, .bind = to<&TeamCreateWindow::_createBtn> },
     { .name = "codeHint", .kind = Kind::Text, .text = "请输入好友邀请码(可为空)。", .size = designFont<9>, .color = kTextColour,
         .hAlign = "left", .vAlign = "top", .width = designWidth<200>, .height = lineHeight, .x = rw(50), .y = r(264),

@@ -93,8 +93,8 @@ const layout::Row<FamilyCaiQuanResultPopWindow> FamilyCaiQuanResultPopWindow::kL
         } },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
-        .x = [](const Ctx& c) { return (c.owner<FamilyCaiQuanResultPopWindow>()._width - c.it().width()) * 0.5; },
-        .y = [](const Ctx& c) { return c.owner<FamilyCaiQuanResultPopWindow>()._height - c.it().height() - 100 * c.u; },
+        .x = centredIn(owner),
+        .y = fromBottom(100, owner),
         .tap = &FamilyCaiQuanResultPopWindow::onTouchOkHandler, .bind = to<&FamilyCaiQuanResultPopWindow::_okBtn> },
 };
 

@@ -82,7 +82,7 @@ const components::layout::Row<FamilyContent> FamilyContent::kLayout[] = {
         .x = alignLeft("noticeBg"), .y = alignTop("noticeBg"),
         .bind = to<&FamilyContent::_familyNoticeTf> },
     { .name = "jianshe", .kind = Kind::Button, .region = "btn_jianshe_click", .down = "btn_jianshe_clicked", .x = wholeCentred,
-        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H - c.it().height()) >> 1) - 85 * c.u; },
+        .y = components::layout::wholeHalves(centredBy(-85)),
         .tap = &FamilyContent::onJianShe, .bind = to<&FamilyContent::_jiansheBtn> },
     { .name = "chuangguan", .kind = Kind::Button, .region = "btn_chuangguan_click", .down = "btn_chuangguan_clicked", .x = wholeCentred,
         .y = above("jianshe", -20), .when = btdz,

@@ -32,7 +32,7 @@ const components::layout::Row<FamilyCreateOrJoinContent> FamilyCreateOrJoinConte
         .x = fromRight(40), .y = alignTop("create"),
         .tap = &FamilyCreateOrJoinContent::onJoin, .bind = to<&FamilyCreateOrJoinContent::_joinBtn> },
     { .name = "top", .region = "mask", .x = wholeCentred, .y = 50, .bind = to<&FamilyCreateOrJoinContent::_top> },
-    { .name = "bottom", .region = "bottom", .x = wholeCentred, .y = [](const Ctx& c) { return c.H - c.it().height(); },
+    { .name = "bottom", .region = "bottom", .x = wholeCentred, .y = fromStageBottom(0),
         .bind = to<&FamilyCreateOrJoinContent::_bottom> },
 };
 

@@ -34,7 +34,7 @@ const components::layout::Row<FamilyInfoRender> FamilyInfoRender::kRow[] = {
     { .name = "bg", .region = "cell_bg", .x = rightOf("icon"), .y = 0,
         .below = "icon", .bind = to<&FamilyInfoRender::_cellbg> },
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .hAlign = "center", .width = infoColumn,
-        .height = 45, .x = [](const Ctx& c) { return infoColumnX(c, 0); }, .y = infoTextY, .below = "icon",
+        .height = 45, .x = alignLeft("bg"), .y = infoTextY, .below = "icon",
         .bind = to<&FamilyInfoRender::_memberNameTf> },
     { .name = "post", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "center", .width = infoColumn,
         .height = 45, .x = [](const Ctx& c) { return infoColumnX(c, 1); }, .y = infoTextY, .below = "icon",

@@ -29,8 +29,6 @@ namespace {
 using namespace components::layout::vocabulary;
 using fonts::FontSize;
 
-double headY(const Ctx& c) { return c["title"].y() + 180 * c.u; }
-
 }
 
 const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
@@ -38,11 +36,11 @@ const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
         .make = [](FamilyJoinPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::VQTitlePanel>("txt_joinfamily");
         } },
-    guildHead<FamilyJoinPage>("h0", "排名", 0x442E13, joinNarrow, 100, headY),
-    guildHead<FamilyJoinPage>("h1", "联盟", 0x442E13, joinWide, guildColumn<1>, headY),
-    guildHead<FamilyJoinPage>("h2", "盟主", 0x442E13, joinNarrow, guildColumn<2>, headY),
-    guildHead<FamilyJoinPage>("h3", "等级", 0x442E13, joinNarrow, guildColumn<3>, headY),
-    guildHead<FamilyJoinPage>("h4", "人数", 0x442E13, joinNarrow, guildColumn<4>, headY),
+    guildHead<FamilyJoinPage>("h0", "排名", 0x442E13, joinNarrow, 100, alignTop("title", 180)),
+    guildHead<FamilyJoinPage>("h1", "联盟", 0x442E13, joinWide, guildColumn<1>, alignTop("title", 180)),
+    guildHead<FamilyJoinPage>("h2", "盟主", 0x442E13, joinNarrow, guildColumn<2>, alignTop("title", 180)),
+    guildHead<FamilyJoinPage>("h3", "等级", 0x442E13, joinNarrow, guildColumn<3>, alignTop("title", 180)),
+    guildHead<FamilyJoinPage>("h4", "人数", 0x442E13, joinNarrow, guildColumn<4>, alignTop("title", 180)),
     { .name = "line", .region = "line", .x = wholeCentred,
         .y = [](const Ctx& c) { return c["title"].y() + 250 * c.u - c.it().height(); } },
     { .name = "searchBg", .region = "findTf_bg", .x = 80, .y = alignTop("title", 120) },

@@ -23,8 +23,6 @@ namespace {
 using namespace components::layout::vocabulary;
 using components::layout::px;
 
-double bandBottom(const Ctx& c) { return c["title"].y() + c["title"].height(); }
-
 }
 
 // The guild view; the choice view lays itself out.
@@ -33,7 +31,7 @@ const components::layout::Row<FamilyPage> FamilyPage::kLayout[] = {
         .x = 0, .y = 30, .bind = to<&FamilyPage::_familybg> },
     { .name = "title", .region = "title_info_bg", .x = 0, .y = 40, .bind = to<&FamilyPage::_familyTileImg> },
     { .name = "container", .kind = Kind::Custom, .width = fill,
-        .height = [](const Ctx& c) { return c.B - bandBottom(c) - 5; }, .x = 0, .y = below("title"),
+        .height = rest("title", nullptr, px(5)), .x = 0, .y = below("title"),
         .bind = to<&FamilyPage::_container>,
         .make = [](FamilyPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto container = runtime::make<toolkit::controls::ScrollContainer>();

@@ -30,7 +30,6 @@ using fonts::FontSize;
 double rankWhole(double v) { return double(runtime::ecma::toInt32(v)); }
 double rankNarrow(const Ctx& c) { return rankWhole(joinNarrow(c)); }
 double rankWide(const Ctx& c) { return rankWhole(joinWide(c)); }
-double rankHeadY(const Ctx& c) { return c["title"].y() + 120 * c.u; }
 double rankOwnY(const Ctx& c) { return c.owner<FamilyRankPage>().familyLevelY() + 10 * c.u; }
 
 }
@@ -40,11 +39,11 @@ const components::layout::Row<FamilyRankPage> FamilyRankPage::kLayout[] = {
         .make = [](FamilyRankPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::VQTitlePanel>("txt_familyrank");
         } },
-    guildHead<FamilyRankPage>("h0", "排名", 0x43281C, rankNarrow, guildColumn<0>, rankHeadY),
-    guildHead<FamilyRankPage>("h1", "联盟", 0x43281C, rankWide, guildColumn<1>, rankHeadY),
-    guildHead<FamilyRankPage>("h2", "盟主", 0x43281C, rankNarrow, guildColumn<2>, rankHeadY),
-    guildHead<FamilyRankPage>("h3", "等级", 0x43281C, rankNarrow, guildColumn<3>, rankHeadY),
-    guildHead<FamilyRankPage>("h4", "人数", 0x43281C, rankNarrow, guildColumn<4>, rankHeadY),
+    guildHead<FamilyRankPage>("h0", "排名", 0x43281C, rankNarrow, guildColumn<0>, alignTop("title", 120)),
+    guildHead<FamilyRankPage>("h1", "联盟", 0x43281C, rankWide, guildColumn<1>, alignTop("title", 120)),
+    guildHead<FamilyRankPage>("h2", "盟主", 0x43281C, rankNarrow, guildColumn<2>, alignTop("title", 120)),
+    guildHead<FamilyRankPage>("h3", "等级", 0x43281C, rankNarrow, guildColumn<3>, alignTop("title", 120)),
+    guildHead<FamilyRankPage>("h4", "人数", 0x43281C, rankNarrow, guildColumn<4>, alignTop("title", 120)),
     { .name = "line", .region = "hengxian", .x = wholeCentred, .y = alignTop("title", 165) },
     // The band spans the screen, not the design width.
     { .name = "band", .region = "myinfo_bg", .scale = components::layout::rw(1), .x = wholeCentred,

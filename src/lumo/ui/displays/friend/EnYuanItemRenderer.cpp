@@ -56,7 +56,7 @@ const components::layout::Row<EnYuanItemRenderer> EnYuanItemRenderer::kLayout[] 
     { .name = "bg", .kind = Kind::Custom, .scale = 1, .touchable = true,
         .touch = &EnYuanItemRenderer::onBackgroundTouch, .bind = to<&EnYuanItemRenderer::_bg>, .make = RowParts::background },
     { .name = "name", .kind = Kind::Text, .size = nameSize, .color = 0x333333, .hAlign = "left",
-        .vAlign = "top", .width = [](const Ctx& c) { return toInt(c.W * 0.5); },
+        .vAlign = "top", .width = int32(share(0.5)),
         .height = [](const Ctx&) { return toInt(VQUtil::numberDPITransPC(30)); }, .x = rw(26),
         .y = [](const Ctx& c) { return RowParts::enemy(c) ? 40 * c.r : 32 * c.u; }, .bind = to<&EnYuanItemRenderer::_tfName> },
     { .name = "badge", .shared = &GameUI::atlas_icon, .region = "icon_level",

@@ -106,7 +106,7 @@ const components::layout::Row<EnYuanPage> EnYuanPage::kLayout[] = {
             return list;
         } },
     { .name = "prompt", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x333333, .bold = true, .hAlign = "center",
-        .vAlign = "top", .width = fill, .height = [](const Ctx& c) { return double(static_cast<int32_t>(60 * c.u)); },
+        .vAlign = "top", .width = fill, .height = int32(60),
         .y = r(500), .bind = to<&EnYuanPage::_promptText> },
 };
 

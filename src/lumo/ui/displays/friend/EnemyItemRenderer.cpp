@@ -13,6 +13,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Words.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/friend/EnemyInfoWindow.h"
 #include "lumo/ui/data/support/Requests.h"
@@ -20,7 +21,9 @@
 namespace lumo::ui::displays::friend_ {
 
 using components::layout::Ctx;
+using components::layout::int32;
 using components::layout::Kind;
+using components::layout::share;
 using components::layout::to;
 using lumo::common::VQUtil;
 using net::data::player::FriendInfo;
@@ -43,7 +46,7 @@ engine::display::DisplayObject& enemyBadge(const Ctx& c) { return c.owner<EnemyI
 
 const components::layout::Row<EnemyItemRenderer> EnemyItemRenderer::kLabel[] = {
     { .name = "kind", .kind = Kind::Text, .size = enemyLabelSize, .color = 0x964432, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return double(static_cast<int32_t>(c.W * 0.3)); },
+        .width = int32(share(0.3)),
         .height = [](const Ctx&) { return double(VQUtil::getFontDPI(20)); },
         .x = [](const Ctx& c) { return enemyBadge(c).x(); },
         .y = [](const Ctx& c) { return enemyBadge(c).y() + enemyBadge(c).height() + 5 * c.u; },

@@ -54,8 +54,8 @@ using components::layout::px;
 
 const components::layout::Row<BugLaBaPopWindow> BugLaBaPopWindow::kLayout[] = {
     { .name = "panel", .atlas = "ui_popupwindow2", .region = "contentSkin", .scale = px(1),
-        .width = [](const Ctx& c) { return c.owner<BugLaBaPopWindow>()._width - 60 * c.u; },
-        .x = [](const Ctx& c) { return (c.owner<BugLaBaPopWindow>()._width - c.it().width()) / 2; },
+        .width = widthOf(owner, -60),
+        .x = centredIn(owner),
         // Under the window's title band, as the other offers stand: at 40 it lay over the title.
         .y = [](const Ctx& c) {
             const auto& w = c.owner<BugLaBaPopWindow>();

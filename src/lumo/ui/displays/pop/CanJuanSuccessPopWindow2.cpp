@@ -81,8 +81,6 @@ struct LootParts {
     static bool victory(const Ctx& c) { return win(c)._type; }
     static bool defeat(const Ctx& c) { return !win(c)._type; }
     static double centred(const Ctx& c) { return lootWhole((win(c).width() - c.it().width()) / 2); }
-    static double bannerY(const Ctx& c) { return c["vs"].y() + c["vs"].height() + 4 * c.u; }
-    static double buttonsY(const Ctx& c) { return c["panel"].y() + c["panel"].height() + 10 * c.u; }
     // After a defeat the three buttons share the stage's width with equal gaps.
     // A button takes its size on the next validation: the wider of its skin and its label.
     static double buttonWidth(const Ctx& c)
@@ -158,11 +156,11 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kLayout[] = {
                 return LootParts::centred(c);
             return lootWhole((LootParts::win(c).width() - c.it().width() - c["bannerText"].width() - 10 * c.u) / 2);
         },
-        .y = LootParts::bannerY, .late = true, .bind = to<&CanJuanSuccessPopWindow2::_qiangdao> },
+        .y = below("vs", 4), .late = true, .bind = to<&CanJuanSuccessPopWindow2::_qiangdao> },
     { .name = "bannerText", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x5C3822, .hAlign = "left", .width = 300,
         .height = 60, .x = rightOf("banner", 10),
         .y = alignTop("banner", -10), .late = true, .bind = to<&CanJuanSuccessPopWindow2::_qiangdaoTf> },
-    { .name = "noFragment", .region = "meiyouqiagdao", .x = LootParts::centred, .y = LootParts::bannerY,
+    { .name = "noFragment", .region = "meiyouqiagdao", .x = LootParts::centred, .y = below("vs", 4),
         .when = [](const Ctx& c) {
             const auto& w = LootParts::win(c);
             return w._type && w._typePage && (!w._data || w._data->canjuan_id == 0);
@@ -173,17 +171,17 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kLayout[] = {
         .x = [](const Ctx& c) {
             return LootParts::victory(c) ? Constants::StageWidth() / 2 - LootParts::buttonWidth(c) - 60 * c.u : LootParts::defeatGap(c);
         },
-        .y = LootParts::buttonsY, .tap = &CanJuanSuccessPopWindow2::onReplay, .bind = to<&CanJuanSuccessPopWindow2::_replayBtn> },
+        .y = below("panel", 10), .tap = &CanJuanSuccessPopWindow2::onReplay, .bind = to<&CanJuanSuccessPopWindow2::_replayBtn> },
     { .name = "see", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_duixing", .x = [](const Ctx& c) { return c["replay"].x() + LootParts::buttonWidth(c) + LootParts::defeatGap(c); },
-        .y = LootParts::buttonsY, .when = LootParts::defeat, .tap = &CanJuanSuccessPopWindow2::onSee,
+        .y = below("panel", 10), .when = LootParts::defeat, .tap = &CanJuanSuccessPopWindow2::onSee,
         .bind = to<&CanJuanSuccessPopWindow2::_seeBtn> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "text_ok",
         .x = [](const Ctx& c) {
             return LootParts::victory(c) ? Constants::StageWidth() / 2 + 60 * c.u : c["see"].x() + LootParts::buttonWidth(c) + LootParts::defeatGap(c);
         },
-        .y = LootParts::buttonsY, .tap = &CanJuanSuccessPopWindow2::onOk, .bind = to<&CanJuanSuccessPopWindow2::_okBtn> },
+        .y = below("panel", 10), .tap = &CanJuanSuccessPopWindow2::onOk, .bind = to<&CanJuanSuccessPopWindow2::_okBtn> },
 };
 
 // The winner's part: the line over the cards and the three cards in a row.

@@ -19,7 +19,6 @@ using namespace components::layout::vocabulary;
 
 struct CangMingParts {
     static engine::display::Image* huaWen(const Ctx& c) { return c.owner<CangMingWindow>()._huaWen.get(); }
-    static double width(const Ctx& c) { return c.owner<CangMingWindow>()._width; }
     static double height(const Ctx& c) { return c.owner<CangMingWindow>()._height; }
     static double frameWidth(const Ctx& c)
     {
@@ -38,7 +37,7 @@ double huaWenY(const Ctx& c) { return CangMingParts::huaWen(c) ? CangMingParts::
 // right, two button heights above the window's bottom.
 const components::layout::Row<CangMingWindow> CangMingWindow::kLayout[] = {
     { .name = "contentSkin", .atlas = "ui_popupwindow2", .region = "contentSkin",
-        .width = [](const Ctx& c) { return CangMingParts::width(c) - 50 * c.u; },
+        .width = widthOf(owner, -50),
         .height = [](const Ctx& c) { return CangMingParts::height(c) - huaWenY(c) - 100 * c.u; },
         .x = [](const Ctx& c) {
             auto* ornament = CangMingParts::huaWen(c);

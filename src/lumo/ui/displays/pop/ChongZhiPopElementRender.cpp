@@ -76,7 +76,6 @@ using Offer = ChongZhiPopElementRender;
 
 const std::string& typeOf(const Ctx& c) { return c.owner<Offer>().type(); }
 bool grown(const Ctx& c) { return typeOf(c) == "getyuanbao" || typeOf(c) == "getlibao"; }
-double centredOnBg(const Ctx& c) { return c["bg"].x() + (runtime::ecma::toInt32(c["bg"].width() - c.it().width()) >> 1); }
 // The claim button stands under the last reward (or where the rewards start).
 double belowRewards(const Ctx& c)
 {
@@ -100,10 +99,10 @@ const components::layout::Row<Offer> Offer::kLayout[] = {
 };
 
 const components::layout::Row<Offer> Offer::kButtons[] = {
-    { .name = "claimGold", .kind = Kind::Button, .region = "btn_getyuanbao", .down = "btn_getyuanbao_down", .x = centredOnBg,
+    { .name = "claimGold", .kind = Kind::Button, .region = "btn_getyuanbao", .down = "btn_getyuanbao_down", .x = wholeCentreX("bg"),
         .y = belowRewards, .layer = LAYER_BG, .when = [](const Ctx& c) { return typeOf(c) == "getyuanbao"; }, .tap = &Offer::onTrigger,
         .bind = to<&Offer::_btn> },
-    { .name = "claimPack", .kind = Kind::Button, .region = "btn_getlibao", .down = "btn_getlibao_down", .x = centredOnBg,
+    { .name = "claimPack", .kind = Kind::Button, .region = "btn_getlibao", .down = "btn_getlibao_down", .x = wholeCentreX("bg"),
         .y = belowRewards, .layer = LAYER_BG, .when = [](const Ctx& c) { return typeOf(c) == "getlibao"; }, .tap = &Offer::onTrigger,
         .bind = to<&Offer::_btn> },
     { .name = "recharge", .kind = Kind::Button, .region = "btn_chongzhi", .down = "btn_chongzhi_down",

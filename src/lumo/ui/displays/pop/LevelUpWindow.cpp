@@ -66,7 +66,7 @@ const components::layout::Row<LevelUpWindow> LevelUpWindow::kLayout[] = {
         .bind = to<&LevelUpWindow::_text> },
     { .name = "close", .kind = Kind::Button, .atlas = "ui_levelup2", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_close", .downIcon = "text_close_down",
-        .x = [](const Ctx& c) { return (runtime::ecma::toInt32(c.W - c.it().width()) >> 1) - 30 * c.u; },
+        .x = components::layout::wholeHalves(centredBy(-30)),
         .y = fromBottom(25, owner),
         .tap = &LevelUpWindow::onClose, .bind = to<&LevelUpWindow::_btn> },
     { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return double((runtime::ecma::toInt32(c.W) >> 1) - 125); },

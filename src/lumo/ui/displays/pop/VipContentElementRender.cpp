@@ -10,7 +10,6 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "platforms/PlatformConstants.h"
 
@@ -87,7 +86,7 @@ const components::layout::Row<VipContentElementRender> VipContentElementRender::
           return std::string(c.owner<VipContentElementRender>().level() == (player ? player->vip : 0) ? "bg_select" : "bg_normal");
       },
         .height = [](const Ctx& c) { return c.it().height() * 1.2; },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1) - 10 * c.u; }, .layer = LAYER_BG,
+        .x = components::layout::wholeHalves(centredBy(-10)), .layer = LAYER_BG,
         .bind = to<&VipContentElementRender::bg> },
     { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .width = fill,
         .height = int32(40), .y = r(20), .layer = LAYER_TEXT,

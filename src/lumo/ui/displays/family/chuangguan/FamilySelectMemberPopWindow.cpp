@@ -31,9 +31,9 @@ const Picker& picker(const Ctx& c) { return c.owner<Picker>(); }
 const components::layout::Row<Picker> Picker::kLayout[] = {
     { .name = "panel", .shared = &GameUI::atlas_popupwindow2, .region = "contentSkin",
         .scale = [](const Ctx& c) { return ((picker(c)._huaWen ? picker(c)._huaWen->width() : picker(c)._width) - 60 * c.u) / c.unscaledWidth(); },
-        .x = [](const Ctx& c) { return halved(picker(c)._width - c.it().width()); },
+        .x = wholeCentredIn(owner),
         .y = [](const Ctx& c) { return (picker(c)._huaWen ? picker(c)._huaWen->y() : 0) + 40 * c.u; }, .bind = to<&Picker::_panel> },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.owner<Picker>()._width; },
+    { .name = "list", .kind = Kind::List, .width = widthOf(owner),
         .height = heightOf("panel", -15), .x = 20,
         .y = alignTop("panel", 7), .bind = to<&Picker::_list> },
     { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",

@@ -17,7 +17,6 @@ using fight::FightRoleCell;
 
 namespace {
 
-double hpY(const Ctx& c) { return c.owner<FightRoleCell>().height() - 40 * c.u; }
 double rightHome(const Ctx& c) { return c.W * 0.5 + 40 * c.u; }
 
 DisplayRef makeHpLabel(FightRoleCell&, const Ctx& c)
@@ -49,9 +48,9 @@ DisplayRef head(const Ctx& c, int side)
 const FightRoleCell::Row FFFightRoleCell::kLeft[] = {
     { .name = "name1", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = 200, .height = 40, .x = rw(45), .y = r(20), .bind = to<&FightRoleCell::_role1Name> },
-    { .name = "hpGround1", .region = "hp_bg", .width = 100, .height = 30, .x = rw(45 + 23), .y = hpY,
+    { .name = "hpGround1", .region = "hp_bg", .width = 100, .height = 30, .x = rw(45 + 23), .y = topFromBottom(40, owner),
         .bind = to<&FightRoleCell::_role1HpGround> },
-    { .name = "hp1", .kind = Kind::Custom, .x = rw(45 + 23), .y = hpY, .bind = to<&FightRoleCell::_role1Hp>, .make = makeHpLabel },
+    { .name = "hp1", .kind = Kind::Custom, .x = rw(45 + 23), .y = topFromBottom(40, owner), .bind = to<&FightRoleCell::_role1Hp>, .make = makeHpLabel },
     { .name = "face1", .kind = Kind::Custom, .scale = 1,
         .x = [](const Ctx& c) { return c.owner<FightRoleCell>().slides() ? -100 * c.u : c.W * 0.5 - 140 * c.u; }, .y = 5,
         .when = [](const Ctx& c) { return role(c, 1)->head != nullptr; },
@@ -61,9 +60,9 @@ const FightRoleCell::Row FFFightRoleCell::kLeft[] = {
 const FightRoleCell::Row FFFightRoleCell::kRight[] = {
     { .name = "name2", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .bold = true, .hAlign = "left", .width = 200,
         .height = 40, .x = [](const Ctx& c) { return rightHome(c) + 120 * c.u; }, .y = r(20), .bind = to<&FightRoleCell::_role2Name> },
-    { .name = "hpGround2", .region = "hp_bg", .width = 100, .height = 30, .x = alignLeft("name2", 23), .y = hpY,
+    { .name = "hpGround2", .region = "hp_bg", .width = 100, .height = 30, .x = alignLeft("name2", 23), .y = topFromBottom(40, owner),
         .bind = to<&FightRoleCell::_role2HpGround> },
-    { .name = "hp2", .kind = Kind::Custom, .x = alignLeft("name2", 23), .y = hpY,
+    { .name = "hp2", .kind = Kind::Custom, .x = alignLeft("name2", 23), .y = topFromBottom(40, owner),
         .bind = to<&FightRoleCell::_role2Hp>, .make = makeHpLabel },
     { .name = "face2", .kind = Kind::Custom, .scale = 1,
         .x = [](const Ctx& c) { return c.owner<FightRoleCell>().slides() ? c.W : rightHome(c); }, .y = 5,
