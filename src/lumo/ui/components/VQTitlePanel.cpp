@@ -6,7 +6,6 @@
 #include "engine/events/Event.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -58,7 +57,7 @@ const VQTitlePanel::Row VQTitlePanel::kLayout[] = {
     { .name = "content", .kind = Kind::Scale9, .region = "content_bg", .grid = { 70, 108, 398, 427 }, .scale = layout::px(1),
         .width = widthOf("frame", -40),
         .height = [](const Ctx& c) { return c["frame"].height() - 70 * c.r - 10 * c.u; },
-        .x = alignLeft("frame", 20), .y = r(70), .bind = toInherited<VQTitlePanel, &VQTitlePanel::_contentBg> },
+        .x = alignLeft("frame", 20), .y = r(70), .bind = to<&VQTitlePanel::_contentBg> },
     { .name = "diwen", .region = "diwen",
         .x = alignRight("content"),
         .y = alignBottom("content") },

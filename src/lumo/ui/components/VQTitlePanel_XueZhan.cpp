@@ -4,7 +4,6 @@
 #include "engine/events/Event.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQButton.h"
 #include "runtime/Log.h"
 #include "toolkit/display/Scale9Image.h"
@@ -18,7 +17,7 @@ const layout::Row<VQTitlePanel_XueZhan> VQTitlePanel_XueZhan::kLayout[] = {
     { .name = "content", .kind = Kind::Scale9, .region = "content_bg", .grid = { 70, 108, 398, 427 }, .scale = layout::px(1),
         .width = [](const Ctx& c) { return c.owner<VQTitlePanel_XueZhan>()._width; },
         .height = [](const Ctx& c) { return c.owner<VQTitlePanel_XueZhan>()._height - 80 * c.u; },
-        .bind = toInherited<VQTitlePanel_XueZhan, &VQTitlePanel_XueZhan::_contentBg> },
+        .bind = to<&VQTitlePanel_XueZhan::_contentBg> },
     { .name = "diwen", .region = "diwen",
         .x = alignRight("content"),
         .y = alignBottom("content") },

@@ -135,6 +135,8 @@ double roundLength(Round round, double value)
         return std::trunc(value);
     case Round::Int32:
         return double(runtime::ecma::toInt32(value));
+    case Round::Half:
+        return double(runtime::ecma::toInt32(value) >> 1);
     case Round::None:
     case Round::Halves:
         break;
@@ -198,6 +200,8 @@ WordSpec specOf(Word word)
     case Word::FillPage: return { "fillPage", A::Y };
     case Word::LeftOfShare: return { "leftOfShare", A::None };
     case Word::CentredOnPage: return { "centredOnPage", A::Y };
+    case Word::Middle: return { "middleOf", A::None };
+    case Word::RestAcross: return { "restAcross", A::X };
     }
     return { "?", A::None };
 }
@@ -211,6 +215,8 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
     const WordSpec spec = specOf(word.word);
     // Said as the row writes it: wholeCentredIn bg, wholePx(widthOf bg).
     std::string said = spec.name;
+    if (word.gapFirst)
+        said += "GapFirst";
     if (word.round == Round::Halves) {
         said[0] = char(said[0] - 'a' + 'A');
         said = "whole" + said;
@@ -219,8 +225,8 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         said += std::string(" ") + word.of;
     if (word.to)
         said += std::string(" ") + word.to;
-    if (word.round == Round::Trunc || word.round == Round::Int32)
-        said = (word.round == Round::Trunc ? "wholePx(" : "int32(") + said + ")";
+    if (word.round == Round::Trunc || word.round == Round::Int32 || word.round == Round::Half)
+        said = (word.round == Round::Trunc ? "wholePx(" : word.round == Round::Int32 ? "int32(" : "wholeHalf(") + said + ")";
     if (axis == Axis::None || (spec.axis != Axis::None && spec.axis != axis)) {
         report(fields, said + ": not a " + (axis == Axis::X ? "horizontal" : axis == Axis::Y ? "vertical" : "place or size") + " field");
         return false;
@@ -248,6 +254,16 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         return false;
     }
     const bool x = axis == Axis::X;
+    const bool hasGapFirstForm = word.word == Word::LeftOf || word.word == Word::Above || word.word == Word::AlignRight
+        || word.word == Word::AlignBottom || word.word == Word::FromRight || word.word == Word::FromBottom;
+    if ((word.word == Word::Middle && !of) || (word.word == Word::RestAcross && (!of || !to))) {
+        report(fields, said + ": no element named");
+        return false;
+    }
+    if (word.gapFirst && !hasGapFirstForm) {
+        report(fields, said + ": no form with the gap first");
+        return false;
+    }
     // The element itself is read only by the words that measure it.
     struct Itself {
         const Ctx& ctx;
@@ -265,13 +281,13 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         value = plus(of->x() + of->width());
         break;
     case Word::LeftOf:
-        value = less(of->x() - it.width());
+        value = word.gapFirst ? less(of->x()) - it.width() : less(of->x() - it.width());
         break;
     case Word::Below:
         value = plus(of->y() + of->height());
         break;
     case Word::Above:
-        value = less(of->y() - it.height());
+        value = word.gapFirst ? less(of->y()) - it.height() : less(of->y() - it.height());
         break;
     case Word::AlignLeft:
         value = plus(of->x());
@@ -280,10 +296,10 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         value = plus(of->y());
         break;
     case Word::AlignRight:
-        value = plus(of->x() + of->width() - it.width());
+        value = word.gapFirst ? plus(of->x() + of->width()) - it.width() : plus(of->x() + of->width() - it.width());
         break;
     case Word::AlignBottom:
-        value = plus(of->y() + of->height() - it.height());
+        value = word.gapFirst ? plus(of->y() + of->height()) - it.height() : plus(of->y() + of->height() - it.height());
         break;
     case Word::CentreX:
         value = plus(of->x() + halfOf(word.round, of->width() - it.width()));
@@ -298,11 +314,13 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         value = plus(halfOf(word.round, x ? of->width() - it.width() : of->height() - it.height()));
         break;
     case Word::FromRight:
-        value = less((of ? of->width() : mCtx.W) - it.width());
+        value = word.gapFirst ? less(of ? of->width() : mCtx.W) - it.width() : less((of ? of->width() : mCtx.W) - it.width());
         break;
-    case Word::FromBottom:
-        value = less((of ? of->height() : word.base ? word.base() : mCtx.B) - it.height());
+    case Word::FromBottom: {
+        const double bottom = of ? of->height() : word.base ? word.base() : mCtx.B;
+        value = word.gapFirst ? less(bottom) - it.height() : less(bottom - it.height());
         break;
+    }
     case Word::Fill:
         value = less(x ? mCtx.W : mCtx.H);
         break;
@@ -338,6 +356,12 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         break;
     case Word::CentredOnPage:
         value = plus(halfOf(word.round, (word.base ? word.base() : mCtx.B) - it.height()));
+        break;
+    case Word::Middle:
+        value = plus(x ? of->x() + of->width() / 2 : of->y() + of->height() / 2);
+        break;
+    case Word::RestAcross:
+        value = less(to->x() + to->width() - of->x() - of->width());
         break;
     }
     return true;

@@ -56,13 +56,15 @@ enum class Word : uint8_t {
     WidthOf, HeightOf, Rest, Column,                // sizes and columns
     Share, EndAt, FillPage,                         // a share of the stage, an end, the page
     LeftOfShare, CentredOnPage,                     // ending at a share, centred on the page
+    Middle, RestAcross,                             // an element's middle, the width up to one
 };
 
 // How a length is made whole once computed: not at all, cut toward zero (NaN stays NaN), or
 // as a 32-bit integer as the script's `| 0` made it (NaN and infinities 0, wrapping past
 // 2^31). `Halves` makes a centring word halve as `toInt32(v) >> 1` does: the floor of half
 // the whole length, so a negative odd one rounds down.
-enum class Round : uint8_t { None, Trunc, Int32, Halves };
+// `Half` halves the finished length the same way, `toInt32(v) >> 1`.
+enum class Round : uint8_t { None, Trunc, Int32, Halves, Half };
 
 // A length or coordinate as the layout gives it: n design units, turned into pixels once by
 // the builder. A bare number is n·u (the UI scale); r(n) and rw(n) use the screen height and
@@ -112,6 +114,7 @@ struct Len {
     double den = 1;                 // Share: the stage's length times `step` over `den`
     double (*base)() = nullptr;     // FromBottom, FillPage: this page height in place of B
     Round round = Round::None;
+    bool gapFirst = false;          // the gap taken before the element's own size
 };
 
 constexpr Len r(double n) { return { n, Len::Unit::R }; }

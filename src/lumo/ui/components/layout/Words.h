@@ -158,5 +158,41 @@ constexpr Len topFromBottom(Gap gap, const char* parent = nullptr) { return away
 constexpr Len fromStageBottom(Gap gap) { return leftOfShare(1, 1, gap); }
 // Centred in the stage and moved by the gap: (W - it.width) / 2 + gap, or (H - it.height) / 2 + gap.
 constexpr Len centredBy(Gap gap) { return Len::relation(Word::Centred, nullptr, nullptr, gap.len); }
+// The same on whole pixels: (toInt32(W - it.width) >> 1) + gap.
+constexpr Len wholeCentredBy(Gap gap) { return wholeHalves(centredBy(gap)); }
+
+// Beside, aligned with or off the far edge as above, the gap taken off the edge before the
+// element's own size, as arithmetic written `A.x - n·u - it.width` does (the other order may
+// differ in the last bit): A.x - gap - it.width; A.y - gap - it.height;
+// A.x + A.width + gap - it.width; A.y + A.height + gap - it.height; W (or A.width) - gap -
+// it.width; B (or A.height, or base()) - gap - it.height.
+constexpr Len gapFirst(Len len)
+{
+    len.gapFirst = true;
+    return len;
+}
+constexpr Len leftOfGapFirst(const char* of, Gap gap = 0) { return gapFirst(leftOf(of, gap)); }
+constexpr Len aboveGapFirst(const char* of, Gap gap = 0) { return gapFirst(above(of, gap)); }
+constexpr Len alignRightGapFirst(const char* of, Gap gap = 0) { return gapFirst(alignRight(of, gap)); }
+constexpr Len alignBottomGapFirst(const char* of, Gap gap = 0) { return gapFirst(alignBottom(of, gap)); }
+constexpr Len fromRightGapFirst(Gap gap, const char* parent = nullptr) { return gapFirst(fromRight(gap, parent)); }
+constexpr Len fromBottomGapFirst(Gap gap, const char* parent = nullptr) { return gapFirst(fromBottom(gap, parent)); }
+constexpr Len fromBottomGapFirst(Gap gap, double (*base)()) { return gapFirst(fromBottom(gap, base)); }
+
+// The middle of an earlier element, its own size not counted: A.x + A.width / 2 + gap, or
+// A.y + A.height / 2 + gap.
+constexpr Len middleOf(const char* of, Gap gap = 0) { return Len::relation(Word::Middle, of, nullptr, gap.len); }
+
+// A width from the right edge of `from` to the right edge of `to`, less the gap:
+// to.x + to.width - from.x - from.width - gap.
+constexpr Len restAcross(const char* from, const char* to, Gap gap = 0) { return Len::relation(Word::RestAcross, from, to, gap.len); }
+
+// Half a length on whole pixels, as the script's `toInt32(v) >> 1` (a negative odd one rounds
+// down): `wholeHalf(fillWidth(60))` is half the stage less 60 units, `wholeHalf(widthOf(owner))`.
+constexpr Len wholeHalf(Len len)
+{
+    len.round = Round::Half;
+    return len;
+}
 
 }

@@ -1,6 +1,5 @@
 #include "lumo/ui/components/listRender/EquipListRender.h"
 
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/rows/EquipRow.h"
 
@@ -29,9 +28,6 @@ using runtime::Value;
 namespace {
 
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
-
-template <auto Member>
-constexpr auto bindTo = toInherited<EquipListRender, Member>;
 
 const net::data::SwitchSetting* switches()
 {
@@ -66,17 +62,17 @@ const EquipListRender::Operation EquipListRender::CHONGZHU { "0600", Prepare::Ch
 const layout::Row<EquipListRender> EquipListRender::kButtons[] = {
     { .name = "strength", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .disabled = "btn1_disabledSkin",
         .icon = "qianghua", .downIcon = "qianghua_down", .x = strengthX, .y = buttonY, .tap = &EquipListRender::onStrengthen,
-        .bind = bindTo<&EquipListRender::_strengthBtn> },
+        .bind = to<&EquipListRender::_strengthBtn> },
     { .name = "xiangqian", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .disabled = "btn1_disabledSkin",
         .icon = "btn_xiangqian_up", .downIcon = "btn_xiangqian_down", .x = alignLeft("strength", -105),
-        .y = buttonY, .tap = &EquipListRender::onXiangQian, .bind = bindTo<&EquipListRender::_xiangQianBtn> },
+        .y = buttonY, .tap = &EquipListRender::onXiangQian, .bind = to<&EquipListRender::_xiangQianBtn> },
     { .name = "jinglian", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .disabled = "btn1_disabledSkin",
         .icon = "btn_jinglian_click", .downIcon = "btn_jinglian_clicked",
         .x = [](const Ctx& c) { return (gemsOn() ? c["xiangqian"].x() : c["strength"].x()) - 105 * c.u; }, .y = buttonY,
-        .tap = &EquipListRender::onJingLian, .bind = bindTo<&EquipListRender::_jinglianBtn> },
+        .tap = &EquipListRender::onJingLian, .bind = to<&EquipListRender::_jinglianBtn> },
     { .name = "duanzao", .kind = Kind::Button, .region = "btn_duanzao_click", .down = "btn_duanzao_clicked", .x = strengthX,
         .y = buttonY, .when = [](const Ctx&) { return operationTabs(); }, .tap = &EquipListRender::onDuanZao,
-        .bind = bindTo<&EquipListRender::_duanzaoBtn> },
+        .bind = to<&EquipListRender::_duanzaoBtn> },
 };
 
 EquipListRender::EquipListRender() : EquipRowBase({ .nameColour = 0, .captionColour = 0, .labelColour = 0, .stateColoured = false }) {}

@@ -12,7 +12,6 @@
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/net/data/player/RecastData.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/EquipBodyCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -61,9 +60,6 @@ constexpr ForgeIcon FORGE_ICONS[] = {
     { "AVD", "shanbi" }, { "MP", "mp_white" }, { "ATK", "attack_white" }, { "HP", "hp_white" }, { "DEF", "define_white" },
 };
 
-// The window's handles that its base declares.
-template <auto Member>
-constexpr auto inherited = components::toInherited<GemstoneItemInfoPopWindow, Member>;
 
 bool hasForgeAttr(const std::optional<std::string>& attr)
 {
@@ -268,7 +264,7 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
     { .name = "price", .kind = Kind::Custom, .x = alignLeft("info_bg", 20),
         .y = below("info_bg", -60),
         .when = [](const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().equip()->shenjia >= 1; },
-        .bind = inherited<&GemstoneItemInfoPopWindow::_lbPrice>,
+        .bind = to<&GemstoneItemInfoPopWindow::_lbPrice>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
             auto label = runtime::make<VQIconLabel>(150 * c.u, FontSize::NORMAL(), 0xEDE4D1, "Verdana");
             label->setIcon("gold", Value("ICON"));
@@ -281,9 +277,9 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
         .width = int32(widthOf("txt_bg2", -40)),
         .height = int32(heightOf("txt_bg2", -20)),
         .x = alignLeft("txt_bg2", 20), .y = alignTop("txt_bg2", 10),
-        .bind = inherited<&GemstoneItemInfoPopWindow::_txtDesc> },
+        .bind = to<&GemstoneItemInfoPopWindow::_txtDesc> },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("info_bg", 30),
-        .y = below("info_bg", -70), .bind = inherited<&GemstoneItemInfoPopWindow::_level>,
+        .y = below("info_bg", -70), .bind = to<&GemstoneItemInfoPopWindow::_level>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
             auto font = fonts::FontManager::commonFont();
             auto label = runtime::make<VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), BROWN, font ? font->name() : std::string());
@@ -294,7 +290,7 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
     // A refined piece's attribute moves left to make room for its grade mark.
     { .name = "attr", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return c["level"].x() + 150 * c.u - (refined(c) ? 40 * c.u : 0); },
-        .y = alignTop("level"), .bind = inherited<&GemstoneItemInfoPopWindow::_lbAttr>,
+        .y = alignTop("level"), .bind = to<&GemstoneItemInfoPopWindow::_lbAttr>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
             auto label = runtime::make<VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), LIGHT);
             const char* typeName = EquipDataManager::getEquipTypeName(w._equip->itemid);
@@ -305,7 +301,7 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
         } },
     { .name = "refine", .kind = Kind::Custom, .x = alignLeft("attr", 105),
         .y = alignBottom("attr", -40),
-        .when = refined, .bind = inherited<&GemstoneItemInfoPopWindow::_jinglianIcon>,
+        .when = refined, .bind = to<&GemstoneItemInfoPopWindow::_jinglianIcon>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx&) -> DisplayRef {
             return components::refineMark(w._equip->jingLianLevel, 0.7);
         } },
@@ -328,15 +324,15 @@ bool fromList(const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().mode()
 const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWindow::kGemButtons[] = {
     { .name = "change", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "btn_genghuan_up_txt", .x = 15, .y = gemButtonY, .when = fromCrew,
-        .tap = &GemstoneItemInfoPopWindow::onChange, .bind = inherited<&GemstoneItemInfoPopWindow::_changeBtn> },
+        .tap = &GemstoneItemInfoPopWindow::onChange, .bind = to<&GemstoneItemInfoPopWindow::_changeBtn> },
     { .name = "change", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "text_close", .x = 15, .y = gemButtonY, .when = fromList,
-        .tap = &GemstoneItemInfoPopWindow::onChange, .bind = inherited<&GemstoneItemInfoPopWindow::_changeBtn> },
+        .tap = &GemstoneItemInfoPopWindow::onChange, .bind = to<&GemstoneItemInfoPopWindow::_changeBtn> },
     { .name = "transform", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "btn_qianhua_up_txt",
         .x = [](const Ctx& c) { return double((runtime::ecma::toInt32(Constants::StageWidth() - c.it().width()) / 2)) - 25 * c.u; },
         .y = alignTop("change"), .tap = &GemstoneItemInfoPopWindow::onTransform,
-        .bind = inherited<&GemstoneItemInfoPopWindow::_transformBtn> },
+        .bind = to<&GemstoneItemInfoPopWindow::_transformBtn> },
     { .name = "inlay", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "btn_xiangqian_up_txt", .downIcon = "btn_xiangqian_down_txt",
         .x = fromRight(55, owner),

@@ -8,7 +8,6 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
@@ -30,9 +29,6 @@ namespace {
 
 using GemRowRef = runtime::Ref<engine::display::DisplayObject>;
 
-// The row's handles that its base declares.
-template <auto Member>
-constexpr auto levelUpHandle = components::toInherited<GemstoneLevelUpRender, Member>;
 
 const Value& gemItem(const Ctx& c) { return c.owner<GemstoneLevelUpRender>().data(); }
 Value gemRecord(const Ctx& c) { return GemStoneDataManger::stoneRecord(gemItem(c)["itemid"].toInt32()); }
@@ -52,11 +48,11 @@ GemRowRef fittedText(double width, const std::string& text, int32_t size, bool b
 
 struct GemstoneLevelUpRender::Layout {
     static constexpr Row<GemstoneLevelUpRender> kRows[] = {
-        { .name = "bg", .kind = Kind::Custom, .bind = levelUpHandle<&GemstoneLevelUpRender::_cellBg>,
+        { .name = "bg", .kind = Kind::Custom, .bind = to<&GemstoneLevelUpRender::_cellBg>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) { return background(gemItem(c), "shengji_cellbg", c.u); } },
         { .name = "cell", .kind = Kind::Custom, .x = alignLeft("bg", 20),
             .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].y() + c["bg"].height() - 90 * c.u) / 2); }, .when = hasRecord,
-            .bind = levelUpHandle<&GemstoneLevelUpRender::_itemIcon>,
+            .bind = to<&GemstoneLevelUpRender::_itemIcon>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) -> GemRowRef {
                 return runtime::make<GemStoneCell>(gemItem(c)["itemid"].toInt32(), gemItem(c)["poolid"].toInt32(), false);
             } },
@@ -66,13 +62,13 @@ struct GemstoneLevelUpRender::Layout {
                 return fittedText(220 * c.u, data::support::textOf(gemRecord(c)["name"]), fonts::FontSize::NORMAL(), true);
             } },
         { .name = "level", .kind = Kind::Custom, .x = rightOf("name"),
-            .y = alignTop("cell", 20), .when = hasRecord, .bind = levelUpHandle<&GemstoneLevelUpRender::_levelIcon>,
+            .y = alignTop("cell", 20), .when = hasRecord, .bind = to<&GemstoneLevelUpRender::_levelIcon>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) {
                 return label(c.u, "level", std::to_string(GemStoneDataManger::levelOf(gemItem(c)["itemid"].toInt32())));
             } },
         { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name"),
             .y = below("name"), .when = hasRecord,
-            .bind = levelUpHandle<&GemstoneLevelUpRender::_attrIcon>,
+            .bind = to<&GemstoneLevelUpRender::_attrIcon>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) {
                 return label(c.u, GemStoneDataManger::getAttrType(gemItem(c)["itemid"].toInt32()),
                     data::support::textOf(gemRecord(c)["attrValue"]));
@@ -90,7 +86,7 @@ struct GemstoneLevelUpRender::Layout {
             } },
         { .name = "merge", .kind = Kind::Custom, .x = fromRight(15, "bg"),
             .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) / 2) + 10 * c.u; },
-            .when = hasRecord, .tap = &GemstoneLevelUpRender::listener, .bind = levelUpHandle<&GemstoneLevelUpRender::_btn>,
+            .when = hasRecord, .tap = &GemstoneLevelUpRender::listener, .bind = to<&GemstoneLevelUpRender::_btn>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) -> GemRowRef {
                 auto button = common::VQCommonUI::getButton(gemAtlas(c), "btn1_upSkin", "btn1_downSkin", "btn_shengji_click", "btn_shengji_clicked");
                 button->setDisabledSkin(components::layout::image(gemAtlas(c), "btn1_disabled"));

@@ -35,6 +35,8 @@ using components::layout::Row;
 using components::layout::to;
 using components::layout::owner;
 using components::layout::topFromBottom;
+using components::layout::wholeHalf;
+using components::layout::widthOf;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using runtime::Value;
@@ -77,7 +79,7 @@ struct GemstoneSelectPopWindow::Layout {
             } },
         { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
             .down = "btn_upSkin2_down", .icon = "text_close",
-            .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(pop(c)._width - 430 * c.u) >> 1); },
+            .x = wholeHalf(widthOf(owner, -430)),
             .y = topFromBottom(167, owner), .tap = &GemstoneSelectPopWindow::onQuit, .bind = to<&GemstoneSelectPopWindow::_quitBtn> },
         { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
             .down = "btn_upSkin2_down", .icon = "text_ok", .x = [](const Ctx& c) { return c["quit"].x() + 215 * c.u + 15 * c.u; },

@@ -7,7 +7,6 @@
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
@@ -32,9 +31,6 @@ namespace {
 
 using SlotRef = runtime::Ref<engine::display::DisplayObject>;
 
-// The row's handles that its base declares.
-template <auto Member>
-constexpr auto slotHandle = components::toInherited<GemstoneXiangQianRender, Member>;
 constexpr uint32_t SLOT_TEXT = 0x442E13;
 
 int32_t slotItem(const Ctx& c) { return c.owner<GemstoneXiangQianRender>().data()["itemid"].toInt32(); }
@@ -69,14 +65,14 @@ struct GemstoneXiangQianRender::Layout {
     static const Value& item(const Ctx& c) { return c.owner<GemstoneXiangQianRender>().data(); }
 
     static constexpr Row<GemstoneXiangQianRender> kRows[] = {
-        { .name = "bg", .kind = Kind::Custom, .bind = slotHandle<&GemstoneXiangQianRender::_cellBg>,
+        { .name = "bg", .kind = Kind::Custom, .bind = to<&GemstoneXiangQianRender::_cellBg>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) { return background(item(c), "cell_bg", c.u); } },
-        { .name = "cell", .kind = Kind::Custom, .x = 20, .y = 20, .bind = slotHandle<&GemstoneXiangQianRender::_itemIcon>,
+        { .name = "cell", .kind = Kind::Custom, .x = 20, .y = 20, .bind = to<&GemstoneXiangQianRender::_itemIcon>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) -> SlotRef {
                 return runtime::make<GemStoneCell>(slotItem(c), item(c)["poolid"].toInt32(), lockedSlot(c));
             } },
         { .name = "inlay", .kind = Kind::Custom, .x = alignRight("bg", -10), .y = buttonY, .when = emptySlot, .tap = &GemstoneXiangQianRender::listener,
-            .bind = slotHandle<&GemstoneXiangQianRender::_btn>,
+            .bind = to<&GemstoneXiangQianRender::_btn>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) { return slotButton(c, "btn_qianru_click", "btn_qianru_clicked"); } },
         { .name = "rule", .kind = Kind::Custom, .x = alignLeft("cell", 100), .y = wholeCentredIn("bg"), .when = emptySlot,
             .bind = to<&GemstoneXiangQianRender::_xqdesc>,
@@ -92,19 +88,19 @@ struct GemstoneXiangQianRender::Layout {
                     nullptr);
             } },
         { .name = "level", .kind = Kind::Custom, .x = alignLeft("cell", 100),
-            .when = gemSlot, .bind = slotHandle<&GemstoneXiangQianRender::_levelIcon>,
+            .when = gemSlot, .bind = to<&GemstoneXiangQianRender::_levelIcon>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) {
                 return label(c.u, "level", std::to_string(GemStoneDataManger::levelOf(slotItem(c))));
             } },
         { .name = "attr", .kind = Kind::Custom, .x = alignLeft("level"), .when = gemSlot,
-            .bind = slotHandle<&GemstoneXiangQianRender::_attrIcon>,
+            .bind = to<&GemstoneXiangQianRender::_attrIcon>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) {
                 Value record = GemStoneDataManger::stoneRecord(slotItem(c));
                 return label(c.u, GemStoneDataManger::getAttrType(slotItem(c)),
                     record.isObject() ? data::support::textOf(record["attrValue"]) : std::string());
             } },
         { .name = "remove", .kind = Kind::Custom, .x = alignRight("bg", -10), .y = buttonY, .when = gemSlot, .tap = &GemstoneXiangQianRender::listener,
-            .bind = slotHandle<&GemstoneXiangQianRender::_btn>,
+            .bind = to<&GemstoneXiangQianRender::_btn>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) { return slotButton(c, "btn_chaichu_click", "btn_chaichu_clicked"); } },
     };
 };

@@ -185,7 +185,6 @@ struct ChongZhuPage::Layout {
     // The equipment's 100 units in the middle of its ring (110 without the ring picture).
     static double ringInsetX(const Ctx& c) { return ((c.has("ring") ? c["ring"].width() : 110 * c.u) - 100 * c.u) / 2; }
     static double ringInsetY(const Ctx& c) { return ((c.has("ring") ? c["ring"].height() : 110 * c.u) - 100 * c.u) / 2; }
-    static double buttonsY(const Ctx& c) { return c["tab"].y() + c["tab"].height() - 70 * c.u - c.it().height(); }
 
     static constexpr Row<ChongZhuPage> kFrame[] = {
         { .name = "tab", .kind = Kind::Custom, .y = r(130),
@@ -234,14 +233,14 @@ struct ChongZhuPage::Layout {
         { .name = "effect", .kind = Kind::Sprite, .x = alignLeft("cell"),
             .y = alignTop("cell"), .below = "cell", .late = true, .bind = to<&ChongZhuPage::_effectSp> },
         { .name = "zhuBtn", .kind = Kind::Button, .region = "btn_xiuzhu_1", .down = "btn_xiuzhu_2", .x = alignLeft("sanse"),
-            .y = buttonsY, .tap = &ChongZhuPage::onZhu, .bind = bindButton<0> },
+            .y = alignBottomGapFirst("tab", -70), .tap = &ChongZhuPage::onZhu, .bind = bindButton<0> },
         { .name = "zhiBtn", .kind = Kind::Button, .region = "btn_jingzhi_1", .down = "btn_jingzhi_2",
-            .x = rightOf("zhuBtn", 30), .y = buttonsY, .hidden = true,
+            .x = rightOf("zhuBtn", 30), .y = alignBottomGapFirst("tab", -70), .hidden = true,
             .tap = &ChongZhuPage::onZhi, .bind = bindButton<1> },
         { .name = "lianBtn", .kind = Kind::Button, .region = "btn_bailian_1", .down = "btn_bailian_2",
-            .x = rightOf("zhiBtn", 30), .y = buttonsY, .hidden = true,
+            .x = rightOf("zhiBtn", 30), .y = alignBottomGapFirst("tab", -70), .hidden = true,
             .tap = &ChongZhuPage::onLian, .bind = bindButton<2> },
-        { .name = "forge", .kind = Kind::Button, .region = "btn_duanzao_1", .down = "btn_duanzao_2", .y = buttonsY, .hidden = true,
+        { .name = "forge", .kind = Kind::Button, .region = "btn_duanzao_1", .down = "btn_duanzao_2", .y = alignBottomGapFirst("tab", -70), .hidden = true,
             .tap = &ChongZhuPage::onclickHandler, .bind = to<&ChongZhuPage::_duanZaoBtn> },
         { .name = "xu", .region = "xu", .x = rightOf("zhuBtn"),
             .y = below("zhuBtn") },

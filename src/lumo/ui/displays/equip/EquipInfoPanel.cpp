@@ -6,7 +6,6 @@
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/RefineMark.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -33,8 +32,6 @@ namespace {
 constexpr uint32_t CAPTION = 0x160700;
 constexpr uint32_t BROWN = 0x442E13;
 
-template <auto Member>
-constexpr auto inherited = components::toInherited<EquipInfoPanel, Member>;
 
 bool valued(const Ctx& c) { return c.owner<EquipInfoPanel>().equip()->shenjia >= 1; }
 
@@ -55,13 +52,13 @@ const components::layout::Row<EquipInfoPanel> EquipInfoPanel::kContent[] = {
     { .name = "desc", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = BROWN, .hAlign = "left", .vAlign = "top",
         .width = int32(widthOf("txt_bg", -40)),
         .height = int32(250), .x = alignLeft("txt_bg", 20),
-        .y = alignTop("txt_bg", 70), .bind = inherited<&EquipInfoPanel::_txtDesc> },
+        .y = alignTop("txt_bg", 70), .bind = to<&EquipInfoPanel::_txtDesc> },
     { .name = "priceCaption", .kind = Kind::Text, .text = "价值：", .size = FontSize::NORMAL, .color = CAPTION, .hAlign = "left",
         .vAlign = "top", .width = int32(200),
         .height = int32(40), .x = alignLeft("txt_bg", 20),
         .y = below("txt_bg", -100), .when = valued },
     { .name = "price", .kind = Kind::Custom, .x = alignLeft("txt_bg", 20), .y = below("txt_bg", -60),
-        .when = valued, .bind = inherited<&EquipInfoPanel::_lbPrice>,
+        .when = valued, .bind = to<&EquipInfoPanel::_lbPrice>,
         .make = [](EquipInfoPanel& w, const Ctx&) -> DisplayRef {
             auto label = runtime::make<VQIconLabel>(100, FontSize::NORMAL(), 0xEDE4D1, "Verdana");
             label->setIcon("gold", Value("ICON"));
@@ -70,7 +67,7 @@ const components::layout::Row<EquipInfoPanel> EquipInfoPanel::kContent[] = {
         } },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("info_bg", 50),
         .y = below("info_bg", -70),
-        .bind = inherited<&EquipInfoPanel::_level>,
+        .bind = to<&EquipInfoPanel::_level>,
         .make = [](EquipInfoPanel& w, const Ctx&) -> DisplayRef {
             auto font = fonts::FontManager::commonFont();
             auto label = runtime::make<VQIconLabel>(150, FontSize::LITTLE_SMALL(), BROWN, font ? font->name() : std::string());
@@ -79,7 +76,7 @@ const components::layout::Row<EquipInfoPanel> EquipInfoPanel::kContent[] = {
             return label;
         } },
     { .name = "attr", .kind = Kind::Custom, .x = rightOf("level", 20),
-        .y = alignTop("level"), .bind = inherited<&EquipInfoPanel::_lbAttr>,
+        .y = alignTop("level"), .bind = to<&EquipInfoPanel::_lbAttr>,
         .make = [](EquipInfoPanel& w, const Ctx& c) -> DisplayRef {
             auto label = runtime::make<VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), 0, "");
             if (const char* typeName = EquipDataManager::getEquipTypeName(w.equip()->itemid))
@@ -90,7 +87,7 @@ const components::layout::Row<EquipInfoPanel> EquipInfoPanel::kContent[] = {
     { .name = "refine", .kind = Kind::Custom, .x = rightOf("attr", 20),
         .y = alignBottom("attr", -40),
         .when = [](const Ctx& c) { return c.owner<EquipInfoPanel>().equip()->jingLianLevel >= 1; },
-        .bind = inherited<&EquipInfoPanel::_jinglianIcon>,
+        .bind = to<&EquipInfoPanel::_jinglianIcon>,
         .make = [](EquipInfoPanel& w, const Ctx&) -> DisplayRef { return components::refineMark(w.equip()->jingLianLevel, 0.7); } },
 };
 

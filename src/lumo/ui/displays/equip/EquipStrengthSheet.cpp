@@ -137,7 +137,7 @@ struct EquipStrengthSheet::Layout {
             .y = alignTop("close"), .when = isWindow, .tap = &EquipStrengthSheet::onStrength,
             .bind = components::layout::to<&EquipStrengthSheet::btn_strength> },
         { .name = "auto", .kind = Kind::Button, .region = "btn_1", .down = "btn_1_down", .disabled = "btn_disabled", .icon = "txt_auto",
-            .downIcon = "txt_auto_down", .x = [](const Ctx& c) { return c.W - 60 * c.u - c.it().width(); },
+            .downIcon = "txt_auto_down", .x = fromRightGapFirst(60),
             .y = alignTop("close"), .when = isWindow, .tap = &EquipStrengthSheet::onAuto,
             .bind = components::layout::to<&EquipStrengthSheet::btn_strengthAuto> },
         { .name = "back", .kind = Kind::Button, .region = "btn_1", .down = "btn_1_down", .icon = "txt_exit", .x = 60,
@@ -148,7 +148,7 @@ struct EquipStrengthSheet::Layout {
             .y = alignTop("back"), .when = withResult, .tap = &EquipStrengthSheet::onStrength,
             .bind = components::layout::to<&EquipStrengthSheet::btn_strength> },
         { .name = "autoResult", .kind = Kind::Button, .region = "btn_2", .down = "btn_2_down", .disabled = "btn_disabled",
-            .icon = "txt_auto", .downIcon = "txt_auto_down", .x = [](const Ctx& c) { return c.W - 60 * c.u - c.it().width(); },
+            .icon = "txt_auto", .downIcon = "txt_auto_down", .x = fromRightGapFirst(60),
             .y = alignTop("back"), .when = withResult, .tap = &EquipStrengthSheet::onAuto,
             .bind = components::layout::to<&EquipStrengthSheet::btn_strengthAuto> },
     };

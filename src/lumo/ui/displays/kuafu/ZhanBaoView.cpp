@@ -30,7 +30,7 @@ double headerBottom(const Ctx& c) { return c["header"].y() + c["header"].height(
 const ZhanBaoView::Row<ZhanBaoView> ZhanBaoView::kLayout[] = {
     { .name = "notice", .kind = Kind::Text, .text = NOTICE, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "top", .width = components::layout::fill, .height = 40, .x = 0, .y = r(10),
-        .bind = pk::bindBase<ZhanBaoView, &ZhanBaoView::_stateTxt> },
+        .bind = to<&ZhanBaoView::_stateTxt> },
     { .name = "header", .region = "qe_ui_list_pk_other", .x = centred,
         .y = [](const Ctx& c) {
             auto* notice = dynamic_cast<engine::text::TextField*>(&c["notice"]);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
@@ -28,10 +27,6 @@ class PkDataManager;
 }
 
 namespace lumo::ui::displays::pk {
-
-// `.bind` for a handle the tab base declares, from a tab's own table.
-template <class View, auto Member>
-constexpr auto bindBase = components::toInherited<View, Member>;
 
 // What the arena's list tabs share: the atlas "ui_pk" (also the rows'), the arena's manager,
 // one texture pool for the rows' faces, their opening request when first shown and on every
@@ -95,7 +90,7 @@ protected:
     static Row<View> stateRow()
     {
         auto row = lineRow<View>("state", "当前排名：0         当前剩余挑战次数：0", components::layout::alignTop("hint", 30));
-        row.bind = bindBase<View, &ArenaListView::_stateTxt>;
+        row.bind = components::layout::to<&ArenaListView::_stateTxt>;
         return row;
     }
     // The list, from `Top` down to the main board's edge.
@@ -104,7 +99,7 @@ protected:
     {
         return { .name = "list", .kind = components::layout::Kind::Custom, .width = components::layout::fill,
             .height = [](const Ctx& c) { return listHeight(Top(c)); }, .x = 0, .y = Top,
-            .bind = bindBase<View, &ArenaListView::_list>, .make = [](View&, const Ctx&) { return makeList(0); } };
+            .bind = components::layout::to<&ArenaListView::_list>, .make = [](View&, const Ctx&) { return makeList(0); } };
     }
 
     // The list's rows; with `scrollToMe` the own row comes to the top.

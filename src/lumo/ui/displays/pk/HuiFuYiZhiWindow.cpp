@@ -65,7 +65,7 @@ const HuiFuYiZhiWindow::Row HuiFuYiZhiWindow::kLayout[] = {
             return runtime::make<components::RoleHeadCell>(HEAD_ROLE, w._poolid);
         } },
     { .name = "speech", .kind = Kind::Text, .text = SPEECH, .size = FontSize::NORMAL, .color = 0x5C3822, .hAlign = "left",
-        .vAlign = "top", .width = [](const Ctx& c) { return c["panel"].x() + c["panel"].width() - c["head"].x() - c["head"].width() - 40 * c.u; },
+        .vAlign = "top", .width = restAcross("head", "panel", 40),
         .height = heightOf("head"),
         .x = rightOf("head", 15), .y = alignTop("head"),
         .bind = to<&HuiFuYiZhiWindow::_desc> },

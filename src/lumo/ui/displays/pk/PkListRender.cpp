@@ -57,7 +57,7 @@ const PkListRender::DetailRow PkListRender::kDetails[] = {
             return field;
         } },
     { .name = "level", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - 60 * c.u) >> 1); },
+        .x = wholeHalf(fillWidth(60)),
         .y = [](const Ctx& c) { return pkRowOf(c).isMe() ? 35 * c.r : c["name"].y(); },
         .make = [](PkListRender& row, const Ctx& c) -> DisplayRef {
             auto label = runtime::make<VQIconLabel>(100 * c.u, FontSize::NORMAL(), 0, pk_row::fontOf(fonts::FontManager::labelFont()));

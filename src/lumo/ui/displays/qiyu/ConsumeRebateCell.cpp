@@ -8,7 +8,6 @@
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/huodong/ConsumeHuodongItem.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiyu/TimeLine.h"
@@ -41,13 +40,13 @@ const components::layout::Row<ConsumeRebateCell> ConsumeRebateCell::kLayout[] = 
         .bind = to<&ConsumeRebateCell::_timeTf> },
     { .name = "bottom", .region = "bottomBg", .scale = ActivityCell::spanStage, .x = 0,
         .y = ActivityCell::liftedFromPageBottom<80>, .below = "time",
-        .bind = components::toInherited<ConsumeRebateCell, &ConsumeRebateCell::_bottomSkin> },
+        .bind = to<&ConsumeRebateCell::_bottomSkin> },
     { .name = "count", .region = "countBg", .x = 0, .y = above("bottom"), .below = "time" },
     { .name = "strip", .region = "countBg_time", .scaleY = [](const Ctx& c) { return c["time"].height() / c.it().height() * c.it().scaleY(); },
         .x = centred, .y = below("title", 10), .below = "time" },
     { .name = "spent", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x210801, .hAlign = "left", .vAlign = "center",
         .width = wholePx(400), .height = wholePx(heightOf("count")),
-        .x = 40, .y = alignTop("count"), .bind = components::toInherited<ConsumeRebateCell, &ConsumeRebateCell::_consumeAmountTf> },
+        .x = 40, .y = alignTop("count"), .bind = to<&ConsumeRebateCell::_consumeAmountTf> },
     { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold",
         .y = centreY("count"), .bind = to<&ConsumeRebateCell::_goldIcon> },
 };

@@ -10,7 +10,6 @@
 #include "lumo/net/client/handlers/CzHuodongProcessor.h"
 #include "lumo/net/data/huodong/InvPrizeItem.h"
 #include "lumo/net/data/huodong/InvPrizeQueryRes.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
@@ -28,14 +27,14 @@ const components::layout::Row<InvPrizeCell> InvPrizeCell::kLayout[] = {
     { .name = "title", .region = "img_title", .x = centred, .y = 5 },
     // As wide as the stage, its height in proportion.
     { .name = "bottom", .region = "bottomBg", .scale = ActivityCell::spanStage,
-        .y = ActivityCell::liftedFromPageBottom<120>, .bind = components::toInherited<InvPrizeCell, &InvPrizeCell::_bottomSkin> },
+        .y = ActivityCell::liftedFromPageBottom<120>, .bind = to<&InvPrizeCell::_bottomSkin> },
     // Only measured: the code line takes its height and place.
     { .name = "count", .region = "countBg", .y = above("bottom"), .hidden = true },
     { .name = "strip", .region = "countBg_time", .scaleY = [](const Ctx& c) { return std::trunc(40 * c.u) / c.it().height() * c.it().scaleY(); },
         .x = centred, .y = above("bottom") },
     { .name = "code", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x210801, .hAlign = "left",
         .width = wholePx(400), .height = wholePx(heightOf("count")),
-        .x = 40, .y = alignTop("count"), .bind = components::toInherited<InvPrizeCell, &InvPrizeCell::_consumeAmountTf> },
+        .x = 40, .y = alignTop("count"), .bind = to<&InvPrizeCell::_consumeAmountTf> },
 };
 
 InvPrizeCell::InvPrizeCell()

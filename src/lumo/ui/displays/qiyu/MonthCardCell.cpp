@@ -72,7 +72,6 @@ double markX(const Ctx& c)
 }
 // A mark's line, as high as the time line's: the bar's own height cuts its digits.
 constexpr double MARK_HEIGHT = 40;
-double panelBottom(const Ctx& c, const char* panel) { return c[panel].y() + c[panel].height(); }
 
 // The rules span the background picture's width at the scale that covers the cell.
 double rulesWidth(const Ctx& c)
@@ -154,15 +153,15 @@ const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
         .height = wholePx(heightOf("panel50")), .x = alignLeft("panel50", 20),
         .y = below("card50", 10), .hidden = true },
     { .name = "buy30", .kind = Kind::Button, .region = "buy1", .disabled = "buy2", .x = centreX("panel30"),
-        .y = [](const Ctx& c) { return panelBottom(c, "panel30") - 85 * c.u - c.it().height(); }, .hidden = true,
+        .y = alignBottomGapFirst("panel30", -85), .hidden = true,
         .touch = &MonthCardCell::touchEventHandle, .bind = to<&MonthCardCell::_30buyBtn> },
     { .name = "buy50", .kind = Kind::Button, .region = "buy1", .disabled = "buy2", .x = centreX("panel50"),
-        .y = [](const Ctx& c) { return panelBottom(c, "panel50") - 85 * c.u - c.it().height(); }, .hidden = true,
+        .y = alignBottomGapFirst("panel50", -85), .hidden = true,
         .touch = &MonthCardCell::touchEventHandle, .bind = to<&MonthCardCell::_50buyBtn> },
     { .name = "gold30", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = alignLeft("panel30", 60),
-        .y = [](const Ctx& c) { return panelBottom(c, "panel30") - 25 * c.u - c.it().height(); }, .hidden = true },
+        .y = alignBottomGapFirst("panel30", -25), .hidden = true },
     { .name = "gold50", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = alignLeft("panel50", 60),
-        .y = [](const Ctx& c) { return panelBottom(c, "panel50") - 25 * c.u - c.it().height(); }, .hidden = true },
+        .y = alignBottomGapFirst("panel50", -25), .hidden = true },
     { .name = "value30", .kind = Kind::Text, .text = "300元宝", .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "left", .vAlign = "top",
         .width = wholePx(widthOf("panel30", -30)),
         .height = wholePx(heightOf("panel30")),

@@ -79,7 +79,7 @@ const components::layout::Row<XueZhanPropCell> XueZhanPropCell::kLayout[] = {
         .make = [](XueZhanPropCell& cell, const Ctx& c) { return optionText("消耗    " + std::to_string(valueOf(cell._index)), c["bg"].width(), "left"); } },
     { .name = "btn", .kind = Kind::Button, .region = "btn_xuanzhe_upskin", .down = "btn_xuanzhe_downskin", .disabled = "btn_xuanzhe_disabledskin",
         .x = centredIn("bg"),
-        .y = [](const Ctx& c) { return bottom(c, "bg") - 15 * c.u - c.it().height(); }, .tap = &XueZhanPropCell::onTouchHandler,
+        .y = alignBottomGapFirst("bg", -15), .tap = &XueZhanPropCell::onTouchHandler,
         .bind = to<&XueZhanPropCell::_btn> },
 };
 

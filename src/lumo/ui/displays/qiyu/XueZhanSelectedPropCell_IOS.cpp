@@ -36,7 +36,7 @@ const components::layout::Row<XueZhanSelectedPropCell_IOS> XueZhanSelectedPropCe
     { .name = "bg", .region = "bg", .scale = coverScale, .x = centred, .y = centredOnPage(0, pageHeight) },
     { .name = "title", .region = "text_xingyudazhan", .x = wholeCentred, .y = r(10) },
     { .name = "bg22", .atlas = PROP_ATLAS, .region = "bg22", .x = wholeCentred,
-        .y = [](const Ctx& c) { return bottom(c, "bg") - 60 * c.u - c.it().height(); } },
+        .y = alignBottomGapFirst("bg", -60) },
     { .name = "textBg1", .region = "text_bg1", .x = wholeCentred, .y = below("title") },
     { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = alignTop("textBg1"),
         .make = [](XueZhanSelectedPropCell_IOS& v, const Ctx& c) {
@@ -46,7 +46,7 @@ const components::layout::Row<XueZhanSelectedPropCell_IOS> XueZhanSelectedPropCe
     { .name = "textBg2", .region = "text_bg2", .x = wholeCentred, .y = alignTop("textBg1", r(50)) },
     { .name = "rightHuawen", .atlas = PROP_ATLAS, .region = "right_huawen", .x = rw(130),
         .y = centreY("textBg2") },
-    { .name = "leftHuawen", .atlas = PROP_ATLAS, .region = "left_huawen", .x = [](const Ctx& c) { return c.W - 130 * c.u - c.it().width(); },
+    { .name = "leftHuawen", .atlas = PROP_ATLAS, .region = "left_huawen", .x = fromRightGapFirst(130),
         .y = alignTop("rightHuawen") },
     { .name = "label", .kind = Kind::Text, .text = "加成", .size = fontDpi11, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx&) { return dpi(70); }, .height = [](const Ctx&) { return dpi(30); },

@@ -39,7 +39,6 @@ namespace {
 using ShopPage = LianYueDaoPage;
 
 double shopText(const Ctx&) { return FontSize::NORMAL(); }
-double shopTopRight(const Ctx& c) { return c["topBar"].x() + c["topBar"].width(); }
 double chainHeight(const Ctx& c) { return c["bottomBar"].y() - c["topBar"].y(); }
 
 const Row<ShopPage> kShopLayout[] = {
@@ -50,12 +49,12 @@ const Row<ShopPage> kShopLayout[] = {
     { .name = "topBar", .region = "info_bg", .x = centred,
         .y = alignTop("frame", 30), .bind = to<&ShopPage::_topBg> },
     { .name = "bottomBar", .region = "info_bg", .x = alignLeft("topBar"),
-        .y = [](const Ctx& c) { return c["frame"].y() + c["frame"].height() - 30 * c.u - c.it().height(); },
+        .y = alignBottomGapFirst("frame", -30),
         .bind = to<&ShopPage::_bottomBg> },
     { .name = "head", .region = "head_icon", .x = alignLeft("topBar", 2),
         .y = alignTop("topBar", -2) },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
-        .x = [](const Ctx& c) { return shopTopRight(c) - 10 * c.u - c.it().width(); },
+        .x = alignRightGapFirst("topBar", -10),
         .y = alignTop("head", 10), .tap = &ShopPage::onHelp, .bind = to<&ShopPage::_helpBtn> },
     { .name = "jifen", .kind = Kind::Text, .size = shopText, .color = 0xCCCCCC, .hAlign = "left", .width = 300, .height = 50,
         .x = rightOf("head", 10),

@@ -303,7 +303,7 @@ const InfoPanelRows::Row InfoPanelRows::kContent[] = {
             return level;
         } },
     { .name = "attr", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return c["info_bg"].x() + c["info_bg"].width() / 2 - 20 * c.u; },
+        .x = middleOf("info_bg", -20),
         .y = alignTop("level"), .bind = to<&SkillInfoPanel::_lbAttr>, .make = attrLabel },
     { .name = "biguan", .kind = Kind::Custom, .x = 100, .y = alignTop("attr", -50),
         .when = biguanShown, .bind = to<&SkillInfoPanel::_biguanAttr>, .make = biguanLabel },

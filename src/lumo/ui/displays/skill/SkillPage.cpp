@@ -146,11 +146,11 @@ const SkillPage::Row SkillPage::kEngravings[] = {
     { .name = "bottomLine", .region = "tiaowen", .x = centreX("textSkin"),
         .y = fillPage(r(135)), .hidden = true, .bind = to<&SkillPage::_bottomLine> },
     { .name = "island", .kind = Kind::Button, .region = "go_lianyue_island_normal", .down = "go_lianyue_island_down",
-        .x = [](const Ctx& c) { return c["bottomLine"].x() + c["bottomLine"].width() / 2 - 155 * c.u; },
+        .x = middleOf("bottomLine", -155),
         .y = below("bottomLine", 5), .hidden = true,
         .tap = &SkillPage::gogogo, .bind = to<&SkillPage::_goToLianYueIsland> },
     { .name = "exchange", .kind = Kind::Button, .region = "exchange_normal", .down = "exchange_down",
-        .x = [](const Ctx& c) { return c["bottomLine"].x() + c["bottomLine"].width() / 2 + 25 * c.u; },
+        .x = middleOf("bottomLine", 25),
         .y = alignTop("island"), .hidden = true, .tap = &SkillPage::onTriggered,
         .bind = to<&SkillPage::_exchange> },
 };

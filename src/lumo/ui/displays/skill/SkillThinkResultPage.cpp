@@ -90,7 +90,7 @@ const SkillThinkResultPage::Row SkillThinkResultPage::kLayout[] = {
     { .name = "levelLeft", .kind = Kind::Custom, .x = share(1, 2, -130), .y = ResultParts::levelY, .make = ResultParts::levelLabel },
     { .name = "levelRight", .kind = Kind::Custom, .x = share(1, 2, 70), .y = ResultParts::levelY,
         .bind = to<&SkillThinkResultPage::_levelRight>, .make = ResultParts::levelLabel },
-    { .name = "lineLeft", .region = "line", .x = [](const Ctx& c) { return c["arrow"].x() - 20 * c.u - c.it().width(); },
+    { .name = "lineLeft", .region = "line", .x = leftOfGapFirst("arrow", 20),
         .y = [](const Ctx& c) { return ResultParts::levelY(c) + 40 * c.u; } },
     { .name = "lineRight", .region = "line", .x = rightOf("arrow", 20),
         .y = [](const Ctx& c) { return ResultParts::levelY(c) + 40 * c.u; } },

@@ -37,7 +37,7 @@ const Row<StorePageBg> kFrame[] = {
             return c["listBg"].width() - c["leftArrow"].width() / 2 - c["rightArrow"].width() / 2 - 20 * c.u;
         },
         .height = heightOf("listBg"),
-        .x = [](const Ctx& c) { return c["leftArrow"].x() + c["leftArrow"].width() / 2 + 10 * c.u; },
+        .x = middleOf("leftArrow", 10),
         .y = alignTop("listBg"), .bind = to<&StorePageBg::_list> },
 };
 

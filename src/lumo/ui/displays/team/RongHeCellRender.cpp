@@ -19,7 +19,6 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/TaBenIcon.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -92,9 +91,6 @@ runtime::Ref<components::VQCell> materialIcon(std::string_view type, int32_t id,
 
 }
 
-// The page's handles that its base declares.
-template <auto Member>
-constexpr auto rongHePageHandle = components::toInherited<RongHeCellRender, Member>;
 
 struct RongHeCellParts {
     static RongHeCellRender& cell(const Ctx& c) { return c.owner<RongHeCellRender>(); }
@@ -154,23 +150,23 @@ struct RongHeCellParts {
                 return runtime::make<components::RoleHeadCell>(r._targetId, r._poolId, false);
             } },
         { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask", .parent = "target", .when = notOwned,
-            .bind = rongHePageHandle<&RongHeCellRender::_targetMask> },
+            .bind = to<&RongHeCellRender::_targetMask> },
     };
 };
 
 const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
     { .name = "centerSkin", .region = "centerSkin",
         .x = RongHeCellParts::centreSkinX, .y = RongHeCellParts::centreSkinY,
-        .bind = rongHePageHandle<&RongHeCellRender::_centerSkin> },
+        .bind = to<&RongHeCellRender::_centerSkin> },
     { .name = "circle", .region = "img_circle",
         .x = centreX("centerSkin"),
         .y = centreY("centerSkin"),
-        .bind = rongHePageHandle<&RongHeCellRender::_circle> },
+        .bind = to<&RongHeCellRender::_circle> },
     { .name = "nameSkin", .region = "targetNameSkin", .scaleX = [](const Ctx& c) { return 1.1 * c.rw * c.u; },
         .x = centreX("circle"),
-        .y = alignTop("circle", 170), .bind = rongHePageHandle<&RongHeCellRender::_targetNameSkin> },
+        .y = alignTop("circle", 170), .bind = to<&RongHeCellRender::_targetNameSkin> },
     { .name = "name", .kind = Kind::Custom, .x = alignLeft("nameSkin", -100),
-        .y = alignTop("nameSkin"), .bind = rongHePageHandle<&RongHeCellRender::_targetName>,
+        .y = alignTop("nameSkin"), .bind = to<&RongHeCellRender::_targetName>,
         .make = [](RongHeCellRender&, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(double(runtime::ecma::toInt32(c["nameSkin"].width() + 200 * c.u)),
                 double(runtime::ecma::toInt32(c["nameSkin"].height())), "", FontSize::LITTLE_SMALL(), 0xFFDB02);
@@ -182,7 +178,7 @@ const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
     { .name = "button", .kind = Kind::Button, .region = "btn_ronghe1", .down = "btn_ronghe2", .disabled = "btn_ronghe3",
         .scale = components::layout::px(1), .x = RongHeCellParts::buttonX,
         .y = alignTop("centerSkin", 5), .touch = &RongHeCellRender::tapPart,
-        .bind = rongHePageHandle<&RongHeCellRender::_rongHeBtn>, .noTap = true },
+        .bind = to<&RongHeCellRender::_rongHeBtn>, .noTap = true },
 };
 
 RongHeCellRender::RongHeCellRender(runtime::Ref<engine::textures::TextureAtlas> atlas, double ownerHeight, double offsetX)

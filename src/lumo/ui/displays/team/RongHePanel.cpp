@@ -11,7 +11,6 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/ui/common/VQPopUpManager.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQList.h"
@@ -36,9 +35,6 @@ using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;
 
-// The panel's handles that its base declares.
-template <auto Member>
-constexpr auto inheritedRongHe = components::toInherited<RongHePanel, Member>;
 
 struct RongHePanelParts : components::FusionStripParts {
     static RongHePanel& panel(const Ctx& c) { return c.owner<RongHePanel>(); }
@@ -72,7 +68,7 @@ const RongHePanel::Row RongHePanel::kLayout[] = {
         .y = RongHePanelParts::onStrip },
     { .name = "heads", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 2 * (c["arrow1"].x() + 10 * c.u); },
         .height = 110, .x = alignLeft("arrow1", 10), .y = 16,
-        .bind = inheritedRongHe<&RongHePanel::_headList>,
+        .bind = to<&RongHePanel::_headList>,
         .make = [](RongHePanel&, const Ctx& c) { return headStrip(5 * c.u); } },
     { .name = "label", .kind = Kind::Custom, .x = alignLeft("bottomSkin", 22),
         .y = [](const Ctx& c) { return RongHePanelParts::flowY(c) + 10 * c.r; }, .make = [](RongHePanel&, const Ctx& c) -> DisplayRef {
@@ -94,9 +90,9 @@ const RongHePanel::Row RongHePanel::kLayout[] = {
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin", .scale = components::layout::px(1),
         .x = alignRight("bg", -5),
         .y = alignBottom("bg", -20),
-        .tap = &RongHePanel::showHelpWindow, .bind = inheritedRongHe<&RongHePanel::_helpBtn> },
+        .tap = &RongHePanel::showHelpWindow, .bind = to<&RongHePanel::_helpBtn> },
     { .name = "pages", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - RongHePanelParts::panel(c)._borderWidth) / 2; },
-        .y = 160, .bind = inheritedRongHe<&RongHePanel::_rongHeListLayer>, .make = [](RongHePanel& p, const Ctx& c) {
+        .y = 160, .bind = to<&RongHePanel::_rongHeListLayer>, .make = [](RongHePanel& p, const Ctx& c) {
             p._tempH = c.B - c["bottomSkin"].height() - p.y() - 150 * c.u;
             return p.pageArea();
         } },

@@ -30,8 +30,6 @@ double textHeightOf(engine::display::DisplayObject& field)
     return text ? text->textBounds().height : 0;
 }
 
-double bannerX(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - SystemNoticeView::NOTICE_WIDTH * c.u) >> 1); }
-
 engine::animation::Juggler* juggler()
 {
     auto* engine = engine::core::Engine::current();
@@ -44,9 +42,9 @@ engine::animation::Juggler* juggler()
 const components::layout::Row<SystemNoticeView> SystemNoticeView::kLayout[] = {
     { .name = "bg", .kind = Kind::Scale9, .shared = &GameUI::atlas_icon, .region = "kuangkuang", .grid = { 10, 10, 80, 30 },
         .scale = components::layout::px(1), .width = NOTICE_WIDTH,
-        .height = [](const Ctx& c) { return textHeightOf(c["txt"]) + 20 * c.u; }, .x = bannerX, .late = true,
+        .height = [](const Ctx& c) { return textHeightOf(c["txt"]) + 20 * c.u; }, .x = wholeHalf(fillWidth(SystemNoticeView::NOTICE_WIDTH)), .late = true,
         .bind = to<&SystemNoticeView::_bg> },
-    { .name = "txt", .kind = Kind::Custom, .x = bannerX, .bind = to<&SystemNoticeView::_txt>,
+    { .name = "txt", .kind = Kind::Custom, .x = wholeHalf(fillWidth(SystemNoticeView::NOTICE_WIDTH)), .bind = to<&SystemNoticeView::_txt>,
         .make = [](SystemNoticeView& view, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(SystemNoticeView::NOTICE_WIDTH * c.u, 40, view._msg, fonts::FontSize::NORMAL(),
                 0xFFFFFE, true);

@@ -189,6 +189,39 @@ TEST_F(LayoutWords, EachWordIsTheArithmeticItStandsFor)
             [](const Ctx& c) { return (stripPage() - c.it().height()) * 0.5; } },
         { "wholeCentredOnPage", Measured::Y, wholeCentredOnPage(),
             [](const Ctx& c) { return double(runtime::ecma::toInt32(c.B - c.it().height()) >> 1); } },
+        { "wholeCentredBy, left", Measured::X, wholeCentredBy(-20),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1) - 20 * c.u; } },
+        { "wholeCentredBy, down", Measured::Y, wholeCentredBy(r(9)),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H - c.it().height()) >> 1) + 9 * c.r; } },
+        { "leftOfGapFirst", Measured::X, leftOfGapFirst("b", 20), [](const Ctx& c) { return c["b"].x() - 20 * c.u - c.it().width(); } },
+        { "leftOfGapFirst, overlapping", Measured::X, leftOfGapFirst("b", -3),
+            [](const Ctx& c) { return c["b"].x() + 3 * c.u - c.it().width(); } },
+        { "aboveGapFirst", Measured::Y, aboveGapFirst("b", 55), [](const Ctx& c) { return c["b"].y() - 55 * c.u - c.it().height(); } },
+        { "alignRightGapFirst", Measured::X, alignRightGapFirst("a", -5),
+            [](const Ctx& c) { return c["a"].x() + c["a"].width() - 5 * c.u - c.it().width(); } },
+        { "alignBottomGapFirst", Measured::Y, alignBottomGapFirst("b", -70),
+            [](const Ctx& c) { return c["b"].y() + c["b"].height() - 70 * c.u - c.it().height(); } },
+        { "fromRightGapFirst", Measured::X, fromRightGapFirst(60), [](const Ctx& c) { return c.W - 60 * c.u - c.it().width(); } },
+        { "fromRightGapFirst of a parent", Measured::X, fromRightGapFirst(8, "a"),
+            [](const Ctx& c) { return c["a"].width() - 8 * c.u - c.it().width(); } },
+        { "fromBottomGapFirst", Measured::Y, fromBottomGapFirst(r(70)), [](const Ctx& c) { return c.B - 70 * c.r - c.it().height(); } },
+        { "fromBottomGapFirst of the owner", Measured::Y, fromBottomGapFirst(65, owner),
+            [](const Ctx& c) { return c.owner<Board>().height() - 65 * c.u - c.it().height(); } },
+        { "fromBottomGapFirst of a hub's page", Measured::Y, fromBottomGapFirst(80, stripPage),
+            [](const Ctx& c) { return stripPage() - 80 * c.u - c.it().height(); } },
+        { "middleOf, across", Measured::X, middleOf("a", -155), [](const Ctx& c) { return c["a"].x() + c["a"].width() / 2 - 155 * c.u; } },
+        { "middleOf, across, no gap", Measured::X, middleOf("b"), [](const Ctx& c) { return c["b"].x() + c["b"].width() / 2; } },
+        { "middleOf, down", Measured::Y, middleOf("b", 25), [](const Ctx& c) { return c["b"].y() + c["b"].height() / 2 + 25 * c.u; } },
+        { "restAcross", Measured::Width, restAcross("a", "b", 40),
+            [](const Ctx& c) { return c["b"].x() + c["b"].width() - c["a"].x() - c["a"].width() - 40 * c.u; } },
+        { "restAcross, no gap", Measured::Width, restAcross("a", "b"),
+            [](const Ctx& c) { return c["b"].x() + c["b"].width() - c["a"].x() - c["a"].width(); } },
+        { "wholeHalf of the stage less a gap", Measured::X, wholeHalf(fillWidth(60)),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - 60 * c.u) >> 1); } },
+        { "wholeHalf of the owner", Measured::X, wholeHalf(widthOf(owner)),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<Board>().width()) >> 1); } },
+        { "wholeHalf of the space under a", Measured::Y, wholeHalf(rest("a", nullptr)),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c.B - (c["a"].y() + c["a"].height())) >> 1); } },
     };
     // The word and the sum each built alone on the same anchors: a word reading the owner's
     // size reads it before the other one was added.
@@ -233,6 +266,7 @@ TEST(LayoutWholePixels, RoundAsTheScriptsIntegersDid)
         EXPECT_TRUE(same(roundLength(Round::None, v), v));
         EXPECT_TRUE(same(halfOf(Round::Halves, v), double(runtime::ecma::toInt32(v) >> 1)));
         EXPECT_TRUE(same(halfOf(Round::None, v), v / 2));
+        EXPECT_TRUE(same(roundLength(Round::Half, v), double(runtime::ecma::toInt32(v) >> 1)));
     }
     EXPECT_EQ(halfOf(Round::Halves, -19.8), -10) << "an odd negative space rounds down";
     EXPECT_EQ(halfOf(Round::Halves, nan), 0) << "NaN centres at the edge";
@@ -305,6 +339,19 @@ TEST_F(LayoutWords, AWordThatCannotBeReadIsReportedByName)
         { "rightOf the owner: only the owner's size is read", { .name = "c", .region = "small", .x = rightOf(owner, 5) } },
         { "centredOnPage: not a horizontal field", { .name = "c", .region = "small", .x = centredOnPage() } },
         { "leftOfShare: not a place or size field", { .name = "c", .region = "small", .scaleY = leftOfShare(1, 3) } },
+        { "leftOfGapFirst gone: no element gone", { .name = "c", .region = "small", .x = leftOfGapFirst("gone", 20) } },
+        { "aboveGapFirst a: not a horizontal field", { .name = "c", .region = "small", .x = aboveGapFirst("a", 5) } },
+        { "fromBottomGapFirst gone: no element gone", { .name = "c", .region = "small", .y = fromBottomGapFirst(65, "gone") } },
+        { "alignRightGapFirst the owner: only the owner's size is read",
+            { .name = "c", .region = "small", .x = alignRightGapFirst(owner, 5) } },
+        { "belowGapFirst a: no form with the gap first", { .name = "c", .region = "small", .y = gapFirst(below("a", 5)) } },
+        { "wholeCentred: not a place or size field", { .name = "c", .region = "small", .scale = wholeCentredBy(-20) } },
+        { "middleOf gone: no element gone", { .name = "c", .region = "small", .x = middleOf("gone", 3) } },
+        { "middleOf the owner: only the owner's size is read", { .name = "c", .region = "small", .y = middleOf(owner) } },
+        { "restAcross a gone: no element gone", { .name = "c", .region = "small", .width = restAcross("a", "gone", 40) } },
+        { "restAcross a a: not a vertical field", { .name = "c", .region = "small", .height = restAcross("a", "a") } },
+        { "wholeHalf(fillWidth): not a vertical field", { .name = "c", .region = "small", .y = wholeHalf(fillWidth(60)) } },
+        { "wholeHalf(widthOf gone): no element gone", { .name = "c", .region = "small", .x = wholeHalf(widthOf("gone")) } },
     };
     auto& seen = collectReports();
     for (const auto& one : cases) {

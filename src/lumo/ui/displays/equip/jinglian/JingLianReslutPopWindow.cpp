@@ -55,7 +55,6 @@ const KindColumn* columnOf(const Value& reply)
 
 double centredX(double width) { return double(runtime::ecma::toInt32(Constants::StageWidth() - width) >> 1); }
 int32_t reachedStage(const Ctx& c) { return c.owner<JingLianReslutPopWindow>().res()["jingLianLevel"].toInt32(); }
-double contentWidth(const Ctx& c) { return c.owner<JingLianReslutPopWindow>().width(); }
 
 std::string refinedName()
 {
@@ -86,7 +85,7 @@ struct JingLianReslutPopWindow::Layout {
             },
             .x = wholeCentredIn(owner),
             .y = [](const Ctx& c) { return (pop(c)._huaWen ? pop(c)._huaWen->y() : 0) + 40 * c.u; } },
-        { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(contentWidth(c) - 110 * c.u) >> 1); },
+        { .name = "cell", .kind = Kind::Custom, .x = wholeHalf(widthOf(owner, -110)),
             .y = 150, .make = [](JingLianReslutPopWindow& w, const Ctx&) -> ResultRef {
                 const Value& r = w._itemData;
                 w._itemIcon = runtime::make<EquipJingLianCell>(r["itemid"].toInt32(), w._poolid, r["jingLianLevel"].toInt32(),

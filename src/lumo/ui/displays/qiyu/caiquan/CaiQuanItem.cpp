@@ -96,7 +96,7 @@ const components::layout::Row<CaiQuanItem> CaiQuanItem::kLayout[] = {
     { .name = "prize", .region = "icon_bg", .x = rightOf("arrow", 20),
         .y = alignTop("stake"), .bind = to<&CaiQuanItem::_icon2> },
     { .name = "bet", .kind = Kind::Button, .region = "btn_1_up", .down = "btn_1_down",
-        .x = [](const Ctx& c) { return c["plate"].x() + c["plate"].width() - 40 * c.u - c.it().width(); },
+        .x = alignRightGapFirst("plate", -40),
         .y = centreY("plate"), .tap = &CaiQuanItem::onAction, .bind = to<&CaiQuanItem::btn_> },
     { .name = "vip4", .region = "vip4", .x = rightOf("prize", 10),
         .y = alignBottom("prize"),

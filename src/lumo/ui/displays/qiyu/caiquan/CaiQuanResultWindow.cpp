@@ -49,7 +49,7 @@ const components::layout::Row<CaiQuanResultWindow> CaiQuanResultWindow::kLayout[
         .y = alignTop("frame"), .bind = to<&CaiQuanResultWindow::itemName_> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "text_ok", .x = centred,
-        .y = [](const Ctx& c) { return c.owner<CaiQuanResultWindow>().height() - 65 * c.u - c.it().height(); },
+        .y = fromBottomGapFirst(65, owner),
         .tap = &CaiQuanResultWindow::onOk },
 };
 

@@ -16,7 +16,6 @@ inline double coverScale(const components::layout::Ctx& c)
     double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
     return w > 0 && h > 0 ? std::max(c.W / w, ActivityCell::pageHeight() / h) : 1;
 }
-inline double centred(const components::layout::Ctx& c) { return ActivityCell::halved(c.W - c.it().width()); }
 inline int32_t textFont() { return fonts::FontSize::NORMAL(); }
 
 }

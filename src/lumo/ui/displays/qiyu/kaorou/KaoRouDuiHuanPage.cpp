@@ -76,7 +76,7 @@ const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kLarge[] = {
 const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kLayout[] = {
     { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = centred, .y = centredOnPage(0, ActivityCell::pageHeight) },
     { .name = "title", .region = "yushang", .x = wholeCentred, .y = 70 },
-    { .name = "owned", .region = "txt_1", .x = [](const Ctx& c) { return feast::centred(c) - 20 * c.u; },
+    { .name = "owned", .region = "txt_1", .x = wholeCentredBy(-20),
         .y = below("title", 10) },
     { .name = "ownedCount", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
         .width = 200, .height = heightOf("owned"),

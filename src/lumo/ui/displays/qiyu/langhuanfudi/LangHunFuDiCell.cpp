@@ -113,7 +113,7 @@ const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
         .x = wholeCentred, .y = below("panel", -25),
         .tap = &LangHunFuDiCell::onJipin, .bind = to<&LangHunFuDiCell::_jpBtn> },
     { .name = "zhenpin", .kind = Kind::Button, .region = "btn_zhenpin_click", .down = "btn_zhenpin_clicked",
-        .x = [](const Ctx& c) { return c["jipin"].x() - 20 * c.u - c.it().width(); }, .y = alignTop("jipin"),
+        .x = leftOfGapFirst("jipin", 20), .y = alignTop("jipin"),
         .tap = &LangHunFuDiCell::onZhenpin, .bind = to<&LangHunFuDiCell::_zpBtn> },
     { .name = "juepin", .kind = Kind::Button, .region = "btn_juepin_click", .down = "btn_juepin_clicked",
         .x = rightOf("jipin", 20), .y = alignTop("jipin"),

@@ -106,7 +106,7 @@ const components::layout::Row<PrizePopWindow> PrizePopWindow::kLayout[] = {
         .y = [](const Ctx& c) { return prizeDecoration(c).y() + prizeDecoration(c).height() - c.it().height() - 30 * c.u; },
         .tap = &PrizePopWindow::okHandler },
     { .name = "dedao", .region = "dedao", .x = [](const Ctx& c) { return prizeColumn(c) - c.it().width(); },
-        .y = [](const Ctx& c) { return c["ok"].y() - 55 * c.u - c.it().height(); } },
+        .y = aboveGapFirst("ok", 55) },
     { .name = "icon", .kind = Kind::Custom, .x = prizeColumn, .y = alignTop("ok", -130),
         .bind = to<&PrizePopWindow::_icon>, .make = [](PrizePopWindow& w, const Ctx&) { return w.makeIcon(); } },
     { .name = "name", .kind = Kind::Text, .size = &nameFont, .color = 0xFFFFFE, .hAlign = "left",

@@ -19,7 +19,6 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/TaBenIcon.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -81,9 +80,6 @@ void showSkill(const Value& skill)
 
 }
 
-// The page's handles that its base declares.
-template <auto Member>
-constexpr auto xiuLianPageHandle = components::toInherited<SkillXiuLianCellRender, Member>;
 
 struct XiuLianCellParts {
     static SkillXiuLianCellRender& cell(const Ctx& c) { return c.owner<SkillXiuLianCellRender>(); }
@@ -93,16 +89,16 @@ const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kLayout[] = {
     { .name = "centerSkin", .region = "centerSkin",
         .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5 - XiuLianCellParts::cell(c)._offsetX; },
         .y = [](const Ctx& c) { return (XiuLianCellParts::cell(c)._ownerHeight - c.it().height()) * 0.5; },
-        .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_centerSkin> },
+        .bind = to<&SkillXiuLianCellRender::_centerSkin> },
     { .name = "circle", .region = "img_circle",
         .x = centreX("centerSkin"),
         .y = centreY("centerSkin"),
-        .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_circle> },
+        .bind = to<&SkillXiuLianCellRender::_circle> },
     { .name = "nameSkin", .region = "targetNameSkin", .scaleX = [](const Ctx& c) { return 1.1 * c.rw * c.u; },
         .x = centreX("circle"),
-        .y = alignTop("circle", 170), .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_targetNameSkin> },
+        .y = alignTop("circle", 170), .bind = to<&SkillXiuLianCellRender::_targetNameSkin> },
     { .name = "name", .kind = Kind::Custom, .x = alignLeft("nameSkin", -100),
-        .y = alignTop("nameSkin"), .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_targetName>,
+        .y = alignTop("nameSkin"), .bind = to<&SkillXiuLianCellRender::_targetName>,
         .make = [](SkillXiuLianCellRender&, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(c["nameSkin"].width() + 200 * c.u, c["nameSkin"].height(), "",
                 FontSize::LITTLE_SMALL(), 0xffdb02);
@@ -114,7 +110,7 @@ const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kLayout[] = {
     { .name = "button", .kind = Kind::Button, .region = "btn_ronghe1", .down = "btn_ronghe2", .disabled = "btn_ronghe3",
         .x = [](const Ctx& c) { return 80 * c.u - XiuLianCellParts::cell(c)._offsetX; },
         .y = alignTop("centerSkin", 5), .touch = &SkillXiuLianCellRender::tapPart,
-        .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_rongHeBtn>, .noTap = true },
+        .bind = to<&SkillXiuLianCellRender::_rongHeBtn>, .noTap = true },
 };
 
 // The product in the circle; masked while it is not owned.
@@ -132,7 +128,7 @@ const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kTarget[] = {
             return engravingIcon(self._targetData, self._poolId);
         } },
     { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask", .parent = "target",
-        .when = [](const Ctx& c) { return !XiuLianCellParts::cell(c)._targetOwned; }, .bind = xiuLianPageHandle<&SkillXiuLianCellRender::_targetMask> },
+        .when = [](const Ctx& c) { return !XiuLianCellParts::cell(c)._targetOwned; }, .bind = to<&SkillXiuLianCellRender::_targetMask> },
 };
 
 // One material slot around the circle: the first above it, the others below to its right and

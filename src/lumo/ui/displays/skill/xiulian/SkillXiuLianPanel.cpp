@@ -10,7 +10,6 @@
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/VQPopUpManager.h"
-#include "lumo/ui/components/InheritedHandle.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQHelpWindow.h"
 #include "lumo/ui/components/VQLayerPageList.h"
@@ -45,9 +44,6 @@ const std::array<const char*, 6> SkillXiuLianPanel::HELP_ITEMS {
     "技能奥义可以从宝藏巡航以及夺宝等系统中获得。",
 };
 
-// The panel's handles that its base declares.
-template <auto Member>
-constexpr auto inheritedXiuLian = components::toInherited<SkillXiuLianPanel, Member>;
 
 struct XiuLianPanelParts : components::FusionStripParts {
     static SkillXiuLianPanel& panel(const Ctx& c) { return c.owner<SkillXiuLianPanel>(); }
@@ -84,7 +80,7 @@ const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
         .y = XiuLianPanelParts::onStrip },
     { .name = "heads", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 2 * (c["arrow1"].x() + 10 * c.u); },
         .height = 110, .x = alignLeft("arrow1", 10), .y = 16,
-        .bind = inheritedXiuLian<&SkillXiuLianPanel::_headList>,
+        .bind = to<&SkillXiuLianPanel::_headList>,
         .make = [](SkillXiuLianPanel&, const Ctx& c) { return headStrip(5 * c.u); } },
     { .name = "heading", .kind = Kind::Custom, .x = alignLeft("bottomSkin", 22),
         .y = [](const Ctx& c) { return XiuLianPanelParts::flowY(c) + 12 * c.r; },
@@ -105,12 +101,12 @@ const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
                 "选择需要修炼的技能->点击修炼按钮->选择被继承经验的技能->点击修炼并确认", 4, 0xffffff);
         } },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
-        .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - 5 * c.u - c.it().width(); },
-        .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - 20 * c.u - c.it().height(); },
-        .tap = &SkillXiuLianPanel::showHelpWindow, .bind = inheritedXiuLian<&SkillXiuLianPanel::_helpBtn> },
+        .x = alignRightGapFirst("bg", -5),
+        .y = alignBottomGapFirst("bg", -20),
+        .tap = &SkillXiuLianPanel::showHelpWindow, .bind = to<&SkillXiuLianPanel::_helpBtn> },
     { .name = "pages", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return (c.W - XiuLianPanelParts::panel(c)._borderWidth) * 0.5; }, .y = 160,
-        .bind = inheritedXiuLian<&SkillXiuLianPanel::_rongHeListLayer>, .make = [](SkillXiuLianPanel& p, const Ctx& c) {
+        .bind = to<&SkillXiuLianPanel::_rongHeListLayer>, .make = [](SkillXiuLianPanel& p, const Ctx& c) {
             p._tempH = c["flow"].y() - 140 * c.u;
             return p.pageArea();
         } },
