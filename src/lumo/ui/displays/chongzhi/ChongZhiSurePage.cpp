@@ -5,6 +5,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -30,9 +31,17 @@ const Row<SurePage> kSureBody[] = {
     { .name = "amount", .kind = Kind::Text, .size = sureGreyText, .color = 0xFF0000, .hAlign = "center", .vAlign = "top",
         .width = 80, .height = 40, .x = alignLeft("sentence", 220),
         .y = alignTop("sentence"), .bind = to<&SurePage::_yuanBaoField> },
-    { .name = "serialLabel", .kind = Kind::Text, .text = "充值卡序列号", .size = sureGreyText, .color = 0x646363,
-        .hAlign = "left", .vAlign = "top", .width = 150, .height = 40, .x = alignLeft("sentence"),
-        .y = alignTop("sentence", 70) },
+    // As on the card page: the caption shrinks onto its one line in the 150-unit field.
+    { .name = "serialLabel", .kind = Kind::Custom, .x = alignLeft("sentence"),
+        .y = alignTop("sentence", 70),
+        .make = [](SurePage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto label = text(150 * c.u, 40 * c.u, "充值卡序列号", FontSize::NORMAL(), 0x646363);
+            label->setHAlign("left");
+            label->setVAlign("top");
+            label->setAutoScale(true);
+            label->setTouchable(false);
+            return label;
+        } },
     { .name = "serialFrame", .region = "input",
         .x = rightOf("serialLabel", 5),
         .y = alignTop("serialLabel", -8) },

@@ -75,13 +75,9 @@ constexpr const char* GAIN_PREFIX = "潜力+";
 constexpr const char* COUPONS_PREFIX = "今日获得优惠券：";
 
 double headX(const Ctx& c) { return ActivityCell::halved(c.W - 110 * c.u); }
-// The hub's page area reaches under the bottom menu: the lowest lines stand above the menu.
-double bottomRow(const Ctx& c)
-{
-    const double page = ActivityCell::pageHeight();
-    const double seen = c.B > 0 && c.B < c.H ? std::min(page, page - (c.H - c.B)) : page;
-    return seen - c.it().height() - 70 * c.u;
-}
+// The hub's page height already ends at the bottom menu's top: taking the menu off again lifted
+// these lines under the pond button.
+double bottomRow(const Ctx& c) { return ActivityCell::pageHeight() - c.it().height() - 70 * c.u; }
 
 }
 

@@ -75,6 +75,7 @@ public:
     const components::layout::Handle<engine::text::TextField>& freeText() const { return _freeCountTf; }
     const components::layout::Handle<engine::text::TextField>& couponText() const { return _todayJuanTf; }
     const components::layout::Handle<engine::text::TextField>& chancesText() const { return _todayCount; }
+    const components::layout::Handle<components::VQButton>& pondButton() const { return _kaichiBtn; }
     const components::layout::Handle<components::VQIconLabel>& priceLabel() const { return _yinbiTf; }
     const components::layout::Handle<components::VQButton>& steakButton() const { return _niupaiBtn; }
     const components::layout::Handle<components::VQButton>& orderButton() const { return _diancanBtn; }

@@ -168,24 +168,25 @@ TEST_F(KaoRouDianCanPageTest, AMemberAtTheCapOrBelowThePendingGainIsTooTiredToFi
     }
 }
 
-// The hub's page area reaches down to the stage's bottom, under the bottom menu: the coupon and
-// fishing lines stand above the menu, not half under it.
-TEST_F(KaoRouDianCanPageTest, TheCouponAndFishingLinesStandAboveTheBottomMenu)
+// The hub's page height ends at the bottom menu's top: the coupon and fishing lines are the
+// page's bottom lines, under the pond button and not covered by it, above the menu.
+TEST_F(KaoRouDianCanPageTest, TheCouponAndFishingLinesStandUnderThePondButtonAboveTheMenu)
 {
     using lumo::common::Constants;
     const double stage = Constants::StageHeight;
-    const double page = stage - 130 * Constants::uiScale();
     const int32_t menuTop = int32_t(stage - 120 * Constants::uiScale());
+    const double page = menuTop - 130 * Constants::uiScale();
     const double oldPage = lumo::ui::data::QiYuDataManager::pageHeight;
     const int32_t oldMenu = Constants::MainBoardHeight();
     lumo::ui::data::QiYuDataManager::pageHeight = page;
     Constants::setMainBoardHeight(menuTop);
     auto p = shown();
-    const double seenBottom = page - (stage - menuTop);
+    ASSERT_TRUE(p->pondButton());
+    const double pondBottom = p->pondButton()->y() + p->pondButton()->height();
     for (auto* line : { p->couponText().get(), p->chancesText().get() }) {
         ASSERT_TRUE(line);
-        EXPECT_LE(line->y() + line->height(), seenBottom) << line->text();
-        EXPECT_GT(line->y(), seenBottom - 150 * Constants::uiScale()) << "still the page's bottom line: " << line->text();
+        EXPECT_DOUBLE_EQ(line->y() + line->height(), page - 70 * Constants::uiScale()) << line->text();
+        EXPECT_GE(line->y(), pondBottom) << "under the pond button: " << line->text();
     }
     lumo::ui::data::QiYuDataManager::pageHeight = oldPage;
     Constants::setMainBoardHeight(oldMenu);
