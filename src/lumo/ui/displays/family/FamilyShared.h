@@ -25,12 +25,6 @@ void openPage(const std::string& code);
 // Asks for a player's line-up; players of server 0 have none to show.
 void showLineUp(int32_t serverId, int32_t playerId);
 
-// x of an element centred on the stage, the integer halving the guild screens use.
-inline double centredWhole(const components::layout::Ctx& c)
-{
-    return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1);
-}
-
 // The guild list columns: the narrow one, (SW − 200u) / 5 − 20u, and the name column, 100u wider.
 inline double joinNarrow(const components::layout::Ctx& c)
 {

@@ -96,7 +96,7 @@ struct DianCanParts {
     }
 };
 
-// A food picture of the carousel: feast::centred on its row by its pivot, and kept by slot.
+// A food picture of the carousel: placed on its row by its pivot, and kept by slot.
 template <int Slot>
 struct FoodSlot {
     static double x(const Ctx&) { return KaoRouDianCanPage::slotPlace(Slot).x; }
