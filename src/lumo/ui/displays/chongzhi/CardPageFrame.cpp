@@ -1,12 +1,14 @@
 #include "lumo/ui/displays/chongzhi/CardPageFrame.h"
 
 #include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/chongzhi/PayChannels.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::chongzhi {
@@ -74,6 +76,16 @@ void CardPageFrame::dispose()
     common::ReturnPanelHandler::inst().removeFromQueue(this);
     _frame = {};
     UIWindow::dispose();
+}
+
+runtime::Ref<engine::display::DisplayObject> CardPageFrame::serialCaption(const Ctx& c)
+{
+    auto label = text(150 * c.u, 40 * c.u, "充值卡序列号", fonts::FontSize::NORMAL(), 0x646363);
+    label->setHAlign("left");
+    label->setVAlign("top");
+    label->setAutoScale(true);
+    label->setTouchable(false);
+    return label;
 }
 
 }

@@ -30,6 +30,11 @@ public:
     virtual void closeWindow();
     void dispose() override;
 
+    // "充值卡序列号" on both pages: six characters at this size are wider than the 150-unit
+    // field, so the caption shrinks onto its one line rather than losing its last character to
+    // a second line the field cannot show.
+    static runtime::Ref<engine::display::DisplayObject> serialCaption(const components::layout::Ctx& c);
+
 protected:
     void initialize() override;
     // Builds the frame; the page's own tables read it through Options::earlier.

@@ -141,19 +141,10 @@ const Row<KaPage> kKaPageBody[] = {
         .vAlign = "top", .width = 50, .height = 40,
         .x = alignRight("money"),
         .y = alignTop("money", 5), .when = kaAlipay },
-    // Six characters at this size are wider than the 150-unit field: the caption shrinks onto its
-    // one line rather than losing its last character to a second line the field cannot show.
     { .name = "serialLabel", .kind = Kind::Custom,
         .x = alignLeft("caption", 30),
         .y = [](const Ctx& c) { return kaLastFaceY(c) + 60 * c.u; }, .when = kaCard,
-        .make = [](KaPage&, const Ctx& c) -> DisplayRef {
-            auto label = text(150 * c.u, 40 * c.u, "充值卡序列号", FontSize::NORMAL(), 0x646363);
-            label->setHAlign("left");
-            label->setVAlign("top");
-            label->setAutoScale(true);
-            label->setTouchable(false);
-            return label;
-        } },
+        .make = [](KaPage&, const Ctx& c) { return CardPageFrame::serialCaption(c); } },
     { .name = "serial", .kind = Kind::Custom,
         .x = rightOf("serialLabel", 5),
         .y = alignTop("serialLabel"), .when = kaCard, .bind = to<&KaPage::_nameInput>,

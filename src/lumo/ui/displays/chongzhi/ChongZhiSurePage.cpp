@@ -31,17 +31,9 @@ const Row<SurePage> kSureBody[] = {
     { .name = "amount", .kind = Kind::Text, .size = sureGreyText, .color = 0xFF0000, .hAlign = "center", .vAlign = "top",
         .width = 80, .height = 40, .x = alignLeft("sentence", 220),
         .y = alignTop("sentence"), .bind = to<&SurePage::_yuanBaoField> },
-    // As on the card page: the caption shrinks onto its one line in the 150-unit field.
     { .name = "serialLabel", .kind = Kind::Custom, .x = alignLeft("sentence"),
         .y = alignTop("sentence", 70),
-        .make = [](SurePage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto label = text(150 * c.u, 40 * c.u, "充值卡序列号", FontSize::NORMAL(), 0x646363);
-            label->setHAlign("left");
-            label->setVAlign("top");
-            label->setAutoScale(true);
-            label->setTouchable(false);
-            return label;
-        } },
+        .make = [](SurePage&, const Ctx& c) { return CardPageFrame::serialCaption(c); } },
     { .name = "serialFrame", .region = "input",
         .x = rightOf("serialLabel", 5),
         .y = alignTop("serialLabel", -8) },
