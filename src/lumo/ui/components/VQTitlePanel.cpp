@@ -56,7 +56,7 @@ const VQTitlePanel::Row VQTitlePanel::kLayout[] = {
         .bind = to<&VQTitlePanel::_bg> },
     { .name = "content", .kind = Kind::Scale9, .region = "content_bg", .grid = { 70, 108, 398, 427 }, .scale = layout::px(1),
         .width = widthOf("frame", -40),
-        .height = [](const Ctx& c) { return c["frame"].height() - 70 * c.r - 10 * c.u; },
+        .height = heightOf("frame", -r(70) - 10),
         .x = alignLeft("frame", 20), .y = r(70), .bind = to<&VQTitlePanel::_contentBg> },
     { .name = "diwen", .region = "diwen",
         .x = alignRight("content"),

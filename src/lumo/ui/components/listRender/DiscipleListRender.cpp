@@ -28,7 +28,6 @@ using runtime::Value;
 using DiscipleRow = CrewRowLayout<DiscipleListRender>;
 
 struct DiscipleRowParts {
-    static double dividerRight(const Ctx& c) { return c["bg"].x() + c["bg"].width(); }
     static double buttonY(const Ctx& c) { return c["lv"].y() + c["lv"].height() + 8 * c.u; }
 };
 
@@ -63,7 +62,7 @@ const DiscipleListRender::Row DiscipleListRender::kFixed[] = {
         .x = leftOf("foster", 5), .y = DiscipleRowParts::buttonY,
         .tap = &DiscipleListRender::onTransform, .bind = to<&DiscipleListRender::_transformBtn> },
     { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .hAlign = "right", .width = 100, .height = 30,
-        .x = [](const Ctx& c) { return DiscipleRowParts::dividerRight(c) - 5 * c.u - c.it().width(); },
+        .x = alignRightGapFirst("bg", -5),
         .y = below("foster", 5),
         .bind = to<&DiscipleListRender::_stateTxt> },
 };
