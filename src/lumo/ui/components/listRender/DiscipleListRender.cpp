@@ -33,8 +33,7 @@ struct DiscipleRowParts {
 
 const DiscipleListRender::Row DiscipleListRender::kFixed[] = {
     DiscipleRow::divider,
-    { .name = "diwen", .region = "diwen", .x = DiscipleRow::acrossDivider,
-        .y = [](const Ctx& c) { return (DiscipleRow::rowHeight(c) - c["bg"].height() - c.it().height()) / 2; } },
+    DiscipleRow::ground,
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .bold = true, .hAlign = "left", .vAlign = "top", .width = 300,
         .height = 60, .x = layout::rw(130), .y = 0, .bind = to<&DiscipleListRender::_nameTxt> },
     { .name = "lv", .region = "lv", .x = alignRight("bg", -70),

@@ -51,13 +51,9 @@ constexpr uint32_t SELECT_BROWN = 0x704711;
 }
 
 struct EquipSelectListRender::Layout {
-    static double rowHeight(const Ctx& c) { return SELECT_ROW_HEIGHT * c.u; }
-
     static constexpr Row<EquipSelectListRender> kRows[] = {
         Rows<EquipSelectListRender>::backing(),
-        { .name = "diwen", .region = "equip_diwen",
-            .x = wholeCentredIn("tiaowen"),
-            .y = [](const Ctx& c) { return (rowHeight(c) - c["tiaowen"].height() - c.it().height()) / 2; } },
+        Rows<EquipSelectListRender>::ground("equip_diwen"),
         Rows<EquipSelectListRender>::name(),
         { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = SELECT_BROWN, .hAlign = "left",
             .vAlign = "top", .width = 100, .height = 40, .x = alignLeft("name"),

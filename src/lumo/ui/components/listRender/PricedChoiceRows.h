@@ -7,14 +7,20 @@
 
 namespace lumo::ui::components::listRender {
 
-// The backing line along the row's foot and the item's name at its top, into the base's
-// handles: the same in the crew and the equipment choice rows.
+// The backing line along the row's foot, the ground above it and the item's name at its top,
+// into the base's handles: the same in the crew and the equipment choice rows.
 template <class Owner>
 struct PricedChoiceRow::Rows {
     static constexpr layout::Row<Owner> backing()
     {
         return { .name = "tiaowen", .region = "tiaowen", .y = layout::fromBottom(0, layout::owner),
             .bind = layout::to<&PricedChoiceRow::_bg> };
+    }
+    // The ground picture centred across the backing, and in the row's height left above it.
+    static double aboveBacking(const layout::Ctx& c) { return (c.owner<Owner>().height() - c["tiaowen"].height() - c.it().height()) / 2; }
+    static constexpr layout::Row<Owner> ground(const char* region, bool touchable = false)
+    {
+        return { .name = "diwen", .region = region, .x = layout::wholeCentredIn("tiaowen"), .y = aboveBacking, .touchable = touchable };
     }
     static constexpr layout::Row<Owner> name()
     {

@@ -74,10 +74,7 @@ struct SelectRoleListRender::Layout {
 
     static constexpr Row<SelectRoleListRender> kRows[] = {
         Rows<SelectRoleListRender>::backing(),
-        { .name = "diwen", .region = "diwen",
-            .x = wholeCentredIn("tiaowen"),
-            .y = [](const Ctx& c) { return (row(c).height() - c["tiaowen"].height() - c.it().height()) / 2; },
-            .touchable = true },
+        Rows<SelectRoleListRender>::ground("diwen", true),
         // One line of the name's size is 45 units high; the quality caption starts 50 below.
         { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442e13, .hAlign = "left", .vAlign = "top",
             .width = 250, .height = 45, .x = layout::rw(120), .y = 0, .bind = to<&SelectRoleListRender::_nameTxt> },
