@@ -21,6 +21,7 @@
 #include "toolkit/controls/Scroller.h"
 #include "toolkit/controls/text/BitmapFontTextRenderer.h"
 #include "toolkit/core/ToolkitControl.h"
+#include "toolkit/display/ScaleImageBase.h"
 #include "toolkit/text/BitmapFontTextFormat.h"
 
 namespace layout_check {
@@ -171,7 +172,8 @@ void walk(engine::display::DisplayObject& object, engine::display::DisplayObject
             addText(label->characterBatch()->getBounds(label), { 0, 0, label->width(), label->height() }, format->color, format->size);
         return;
     }
-    if (dynamic_cast<engine::display::Quad*>(&object)) {
+    // A nine- or three-slice skin paints its pieces as one picture of its own size.
+    if (dynamic_cast<engine::display::Quad*>(&object) || dynamic_cast<toolkit::display::ScaleImageBase*>(&object)) {
         Painted picture;
         picture.whole = onStage(object, object.getBounds(&object), stage);
         picture.alpha = alpha;
@@ -319,6 +321,7 @@ std::span<const Allowed> allowedFaults()
         { Kind::OffStage, "ConvertedMovieClip: FGSZ_effect/", "", "a group skill's opening clip shows the caster's body leaning in from the lower right, 110 units past the edge", 110 },
         { Kind::OffStage, "ConvertedMovieClip: roleenemy/", "", "the contest's enemy portrait starts 12 units past the left edge as it slides in", 12 },
         { Kind::TextsOverlap, "FightSpeekText: ", "FightRoleCell: ", "a story speech bubble stands under its speaker's face, over the next row's name, for its two seconds" },
+        { Kind::PictureOverText, "FightSpeekText: Scale9Image", "FightRoleCell: ", "a story speech bubble's frame stands under its speaker's face, over the next row's name, for its two seconds" },
         { Kind::PictureOverText, "VQIconLabel: Image", "FightResultPage: TextField \"1\"", "the rounds figure's line reaches the silver icon's top edge under it; the digit itself stays clear" },
         { Kind::PictureOverText, "VQIconLabel: Image", "FightResultPage: TextField \"2\"", "the rounds figure's line reaches the silver icon's top edge under it; the digit itself stays clear" },
         { Kind::PictureOverText, "VQIconLabel: Image", "FightResultPage: TextField \"3\"", "the rounds figure's line reaches the silver icon's top edge under it; the digit itself stays clear" },
