@@ -16,6 +16,7 @@
 #include "PackBuilder.h"
 #include "PackFixture.h"
 #include "runtime/JSON.h"
+#include "runtime/xml/XML.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
@@ -177,4 +178,36 @@ TEST(FontCoverage, AFontTakesTheCharactersOfItsCharsFile)
     EXPECT_EQ(xml.find("<char id=\"13\""), std::string::npos);
     EXPECT_THROW(build("../t.txt"), respack::BuildError);
     EXPECT_THROW(build("fonts/none.txt"), respack::BuildError);
+}
+
+// Every bitmap font of the pack has a line as high as its size: the pages give a text of a
+// size a field a few units taller (a 36-pixel title, 40 units), and a taller line pushed the
+// glyphs past the field into the line below. The ideographs lie on that line, within a pixel
+// of rounding, so two lines a size apart do not meet.
+TEST(FontCoverage, EveryFontsLineIsAsHighAsItsSizeAndHoldsItsIdeographs)
+{
+    const runtime::Value& fonts = pack_test::manifest()["fonts"];
+    ASSERT_GT(fonts.length(), 0u);
+    for (size_t i = 0; i < fonts.length(); ++i) {
+        const std::string face = fonts[i]["face"].asString();
+        auto bytes = pack_test::packFile("embedded/data/" + fonts[i]["embed"]["xml"].asString() + ".bin");
+        auto xml = runtime::xml::XML::parse(std::string(bytes.begin(), bytes.end()));
+        const int size = std::stoi(xml->firstChild("info")->attribute("size"));
+        const int lineHeight = std::stoi(xml->firstChild("common")->attribute("lineHeight"));
+        const int base = std::stoi(xml->firstChild("common")->attribute("base"));
+        EXPECT_EQ(size, fonts[i]["size"].toInt32()) << face;
+        EXPECT_EQ(lineHeight, size) << face;
+        EXPECT_GT(base, size / 2) << face;
+        EXPECT_LT(base, size) << face;
+        int ideographs = 0;
+        for (const auto& glyph : xml->firstChild("chars")->child("char")) {
+            if (std::stoul(glyph->attribute("id")) < 0x4E00)
+                continue;
+            const int top = std::stoi(glyph->attribute("yoffset")), height = std::stoi(glyph->attribute("height"));
+            EXPECT_GE(top, -1) << face << " " << glyph->attribute("id");
+            EXPECT_LE(top + height, lineHeight + 1) << face << " " << glyph->attribute("id");
+            ++ideographs;
+        }
+        EXPECT_GT(ideographs, 0) << face;
+    }
 }

@@ -259,7 +259,7 @@ TEST(RespackTheme, PartsAddKindRowsAndCaptions)
 // region's own pixels, inside the region only, and a malformed inset row stops the build.
 TEST(RespackTheme, InsetsPaintTheirGroundOverPartOfARegion)
 {
-    Value art = runtime::JSON::parse(R"({"overrides": {"back": "panel"}, "insets": {"ui_zz/back": [["paper", 10, 40, 60, 20], ["plate", 0, 70, 400, 30]]}})");
+    Value art = runtime::JSON::parse(R"({"overrides": {"back": "panel"}, "insets": {"ui_zz/back": [["paper", 10, 40, 60, 20], ["plate", 0, 70, 400, 30], ["mid", 50, 5, 40, 30]]}})");
     Theme theme = Theme::fromManifest(art);
     std::vector<RegionSpec> regions { region("back", 96, 96) };
     respack::AtlasImage image = respack::AtlasWriter::build("ui_zz", regions, face(), theme);
@@ -272,11 +272,16 @@ TEST(RespackTheme, InsetsPaintTheirGroundOverPartOfARegion)
     auto [x, y] = originOf(image);
     EXPECT_EQ(image.pixels.pixel(x + 40, y + 50), theme.palette.paper);
     EXPECT_EQ(image.pixels.pixel(x + 20, y + 85), theme.palette.plate);
+    EXPECT_EQ(image.pixels.pixel(x + 70, y + 20), theme.palette.mid);
     EXPECT_EQ(image.pixels.pixel(x + 40, y + 20), theme.palette.panel) << "outside the insets the region keeps its kind";
     auto [px, py] = originOf(plain);
     EXPECT_EQ(plain.pixels.pixel(px + 40, py + 50), theme.palette.panel) << "an inset is keyed by its atlas";
     EXPECT_GE(Theme::contrast(0xFF000000, theme.palette.plate), 3.0);
     EXPECT_GE(Theme::contrast(0xFFFFFFFE, theme.palette.plate), 4.5);
+    // Both colours the pages write on a mid ground keep 4.5:1 with room for the sheets'
+    // compression to move it a step.
+    EXPECT_GE(Theme::contrast(0xFFFFFFFE, theme.palette.mid), 4.55);
+    EXPECT_GE(Theme::contrast(0xFF000000, theme.palette.mid), 4.55);
 
     for (const char* bad : { R"({"insets": {"a": [["gold", 0, 0, 4, 4]]}})", R"({"insets": {"a": [["paper", 0, 0, 0, 4]]}})",
              R"({"insets": {"a": [["paper", -1, 0, 4, 4]]}})", R"({"insets": {"a": [["paper", 0, 0, 4]]}})",
@@ -288,7 +293,8 @@ TEST(RespackTheme, InsetsPaintTheirGroundOverPartOfARegion)
 // default pack (sampled away from captions and edges), white and yellow keep a contrast of
 // 4.5:1; over every paper panel (the windows' light ground) black does. A ground painted over
 // part of a region holds its own: paper as paper, a dark one as a panel, a header plate white
-// at 4.5:1 and black at the 3:1 of the header's large texts.
+// at 4.5:1 and black at the 3:1 of the header's large texts; a mid ground, whole or inset,
+// white and black both at 4.5:1.
 TEST(RespackTheme, TheGamesTextColoursKeepTheirContrastOverThePacksPixels)
 {
     const respack::PackFiles& files = themedPack();
@@ -323,12 +329,13 @@ TEST(RespackTheme, TheGamesTextColoursKeepTheirContrastOverThePacksPixels)
             const std::string atlasName = std::filesystem::path(path).stem().string();
             Kind kind = theme.kindOf(r, atlasName);
             bool light = kind == Kind::Paper;
+            bool mid = kind == Kind::Mid;
             const std::vector<respack::Inset>* insets = nullptr;
             if (auto it = theme.insets.find(atlasName + "/" + r.name); it != theme.insets.end())
                 insets = &it->second;
             else if (auto it = theme.insets.find(r.name); it != theme.insets.end())
                 insets = &it->second;
-            if (!light && kind != Kind::Panel && kind != Kind::Button && kind != Kind::Tab && kind != Kind::Bar)
+            if (!light && !mid && kind != Kind::Panel && kind != Kind::Button && kind != Kind::Tab && kind != Kind::Bar)
                 continue;
             int x0 = std::stoi(sub->attribute("x")), y0 = std::stoi(sub->attribute("y"));
             if (r.width < 16 || r.height < 12)
@@ -347,7 +354,7 @@ TEST(RespackTheme, TheGamesTextColoursKeepTheirContrastOverThePacksPixels)
                     uint32_t ground = pixelAt(rgba, w, px, py);
                     if (inCaption || (ground >> 24) != 0xFF)
                         continue;
-                    std::string under = light ? "paper" : "panel";
+                    std::string under = light ? "paper" : mid ? "mid" : "panel";
                     for (const respack::Inset& inset : insets ? *insets : std::vector<respack::Inset> {}) {
                         // An inset's edge is its frame, not its ground.
                         int ix = px - x0, iy = py - y0;
@@ -361,6 +368,9 @@ TEST(RespackTheme, TheGamesTextColoursKeepTheirContrastOverThePacksPixels)
                     if (under == "plate") {
                         EXPECT_GE(Theme::contrast(0xFFFFFFFE, ground), 4.5) << sheetPath << " " << r.name << std::hex << " ground " << ground;
                         EXPECT_GE(Theme::contrast(0xFF000000, ground), 3.0) << sheetPath << " " << r.name << std::hex << " ground " << ground;
+                    } else if (under == "mid") {
+                        EXPECT_GE(Theme::contrast(0xFFFFFFFE, ground), 4.5) << sheetPath << " " << r.name << std::hex << " ground " << ground;
+                        EXPECT_GE(Theme::contrast(0xFF000000, ground), 4.5) << sheetPath << " " << r.name << std::hex << " ground " << ground;
                     } else if (under == "paper") {
                         EXPECT_GE(Theme::contrast(0xFF000000, ground), 4.5) << sheetPath << " " << r.name << std::hex << " ground " << ground;
                     } else {

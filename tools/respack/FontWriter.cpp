@@ -1,6 +1,7 @@
 #include "FontWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <stdexcept>
@@ -32,11 +33,24 @@ FontImage FontWriter::build(const FontSpec& spec, const GlyphRenderer& glyphs)
         throw std::invalid_argument("font \"" + spec.face + "\" lists no characters");
     std::sort(codes.begin(), codes.end());
 
-    const int ascender = glyphs.ascender(spec.size);
-    const int lineHeight = ascender + glyphs.descender(spec.size);
     std::vector<Glyph> rendered;
     for (uint32_t c : codes)
         rendered.push_back(glyphs.render(c, spec.size));
+    // A line is one em, as the pages size their fields for a font's size; the face's own
+    // ascender and descender add a fifth more, which pushed a 36-pixel line past its 40-unit
+    // field and into the line below. The ideographs the texts are written in, or every glyph
+    // when the font has none, are centred on that line.
+    const int lineHeight = spec.size;
+    int inkAbove = 0, inkBelow = 0;
+    bool ideographs = std::any_of(codes.begin(), codes.end(), [](uint32_t c) { return c >= 0x3000; });
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const Glyph& g = rendered[i];
+        if (g.height == 0 || (ideographs && codes[i] < 0x3000))
+            continue;
+        inkAbove = std::max(inkAbove, g.top);
+        inkBelow = std::max(inkBelow, g.height - g.top);
+    }
+    const int ascender = inkAbove + static_cast<int>(std::floor((lineHeight - inkAbove - inkBelow + 1) / 2.0));
 
     // Rows of glyphs in code order on the narrowest power-of-two width that keeps the sheet
     // about square.

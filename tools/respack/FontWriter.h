@@ -2,7 +2,8 @@
 
 // Draws a bitmap font from a TrueType face: the listed characters in white on a transparent
 // power-of-two sheet (CTF "bgra", one level, and PNG), and the font XML the engine parses
-// (info face and size, common lineHeight and base, one char per glyph).
+// (info face and size, common lineHeight and base, one char per glyph). A line is as high as
+// the font's size, its ideographs centred on it.
 #include <cstdint>
 #include <string>
 #include <vector>

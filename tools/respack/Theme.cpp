@@ -15,7 +15,7 @@ namespace respack {
 namespace {
 
 constexpr std::pair<const char*, Kind> KINDS[] = {
-    { "button", Kind::Button }, { "panel", Kind::Panel }, { "paper", Kind::Paper }, { "icon", Kind::Icon },
+    { "button", Kind::Button }, { "panel", Kind::Panel }, { "paper", Kind::Paper }, { "mid", Kind::Mid }, { "icon", Kind::Icon },
     { "portrait", Kind::Portrait }, { "text", Kind::Text }, { "bar", Kind::Bar }, { "tab", Kind::Tab },
     { "badge", Kind::Badge }, { "digit", Kind::Digit }, { "effect", Kind::Effect },
 };
@@ -438,7 +438,8 @@ Theme Theme::fromManifest(const runtime::Value& art)
                 if (!row.isArray() || row.length() != 5 || !row[size_t(0)].isString())
                     throw std::invalid_argument(what + " row " + std::to_string(i) + " must be [ground, x, y, width, height]");
                 Inset inset { row[size_t(0)].asString() };
-                if (inset.ground != "paper" && inset.ground != "panel" && inset.ground != "plate" && inset.ground != "track")
+                if (inset.ground != "paper" && inset.ground != "panel" && inset.ground != "plate" && inset.ground != "mid"
+                    && inset.ground != "track")
                     throw std::invalid_argument(what + " has no ground \"" + inset.ground + "\"");
                 int* at[] = { &inset.x, &inset.y, &inset.width, &inset.height };
                 for (size_t k = 0; k < 4; ++k) {
@@ -468,7 +469,7 @@ Theme Theme::fromManifest(const runtime::Value& art)
             { "panelLight", &pal.panelLight }, { "paper", &pal.paper }, { "paperEdge", &pal.paperEdge },
             { "buttonDark", &pal.buttonDark },
             { "disabled", &pal.disabled }, { "ink", &pal.ink }, { "inkShadow", &pal.inkShadow }, { "track", &pal.track },
-            { "fill", &pal.fill }, { "badge", &pal.badge }, { "silhouette", &pal.silhouette }, { "plate", &pal.plate } };
+            { "fill", &pal.fill }, { "badge", &pal.badge }, { "silhouette", &pal.silhouette }, { "plate", &pal.plate }, { "mid", &pal.mid } };
         for (const auto& [key, value] : palette.asObject().entries()) {
             auto it = std::find_if(std::begin(named), std::end(named), [&k = key](const auto& n) { return k == n.first; });
             if (it != std::end(named)) {
@@ -580,6 +581,7 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
     case Kind::Button: paint.button(text, stateOf(r.name)); break;
     case Kind::Panel: paint.panel(palette.panel, mix(palette.panelEdge, accent, 96), palette.panelLight); break;
     case Kind::Paper: paint.panel(palette.paper, palette.paperEdge, mix(palette.paper, palette.paperEdge, 48)); break;
+    case Kind::Mid: paint.panel(palette.mid, mix(palette.mid, 0xFF000000, 96), mix(palette.mid, 0xFFFFFFFF, 24)); break;
     case Kind::Icon: paint.icon(text); break;
     case Kind::Portrait: paint.portrait(); break;
     case Kind::Text:
@@ -606,6 +608,8 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
             part.panel(palette.paper, palette.paperEdge, mix(palette.paper, palette.paperEdge, 48));
         else if (inset.ground == "plate")
             part.panel(palette.plate, mix(palette.plate, 0xFF000000, 96), mix(palette.plate, 0xFFFFFFFF, 40));
+        else if (inset.ground == "mid")
+            part.panel(palette.mid, mix(palette.mid, 0xFF000000, 96), mix(palette.mid, 0xFFFFFFFF, 24));
         else if (inset.ground == "track")
             part.panel(palette.track, palette.panelEdge, palette.track);
         else

@@ -19,7 +19,7 @@ struct Canvas;
 class GlyphRenderer;
 struct RegionSpec;
 
-enum class Kind { Button, Panel, Paper, Icon, Portrait, Text, Bar, Tab, Badge, Digit, Effect };
+enum class Kind { Button, Panel, Paper, Mid, Icon, Portrait, Text, Bar, Tab, Badge, Digit, Effect };
 
 // A caption's pixels in an atlas sheet, so tests can find them on screen.
 struct CaptionBox {
@@ -40,6 +40,9 @@ struct Palette {
     uint32_t silhouette = 0xFF8592A6;
     // A header strip's mid tone: black at 24 pixels and white small texts both read on it.
     uint32_t plate = 0xFF7A6A4E;
+    // A ground both white and black small texts read on at 4.5:1 (relative luminance about
+    // 0.179, inside the 0.175 to 0.183 both allow), for pictures the pages write either on.
+    uint32_t mid = 0xFF7A7568;
     // One per feature (atlas), for edges, buttons' faces and icons.
     std::vector<uint32_t> accents { 0xFF2F4F78, 0xFF6A3A78, 0xFF2E6B5E, 0xFF7A4A22, 0xFF7A2E3A, 0xFF3F5A2A };
     // Portrait rims by grade, lowest first.
@@ -48,7 +51,7 @@ struct Palette {
 
 // A ground painted over part of a region, in the region's pixels, so that dark and light texts
 // laid on one picture each sit on the ground their colour was chosen for.
-// `ground` is "paper", "panel", "plate" or "track".
+// `ground` is "paper", "panel", "plate", "mid" or "track".
 struct Inset {
     std::string ground;
     int x = 0, y = 0, width = 0, height = 0;

@@ -126,8 +126,11 @@ struct TextEngine::Impl {
             return found->second;
         Metrics m;
         if (select(key)) {
-            m.ascent = std::ceil(face->size->metrics.ascender / 64.0);
-            m.descent = std::ceil(-face->size->metrics.descender / 64.0);
+            // A line is one em, split as the face splits its own taller line: a device font's
+            // line is its size, and the pages size their fields for that.
+            const double px = key / 64.0, above = face->ascender, below = -face->descender;
+            m.ascent = above + below > 0 ? std::round(px * above / (above + below)) : std::ceil(px * 0.8);
+            m.descent = px - m.ascent;
         } else {
             double px = key / 64.0;
             m.ascent = std::ceil(px * 0.8);

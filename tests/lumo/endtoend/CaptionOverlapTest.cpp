@@ -18,6 +18,7 @@
 #include "runtime/JSON.h"
 #include "support/ManualLoop.h"
 #include "toolkit/core/ToolkitControl.h"
+#include "toolkit/display/ScaleImageBase.h"
 
 using endtoend_test::EndToEndTest;
 using runtime::geom::Rectangle;
@@ -142,6 +143,11 @@ protected:
             captionsOf(*image, stage, shown);
             for (const auto& [box, region] : shown)
                 painted.push_back({ cut(box), region, Painted::Caption, image });
+        }
+        // So does a nine- or three-slice skin (a window's frame, a title strip).
+        if (auto* skin = dynamic_cast<toolkit::display::ScaleImageBase*>(&object); skin && object.alpha() >= 1) {
+            painted.push_back({ cut(onStage(*skin, { 0, 0, skin->width(), skin->height() }, stage)), "", Painted::Opaque, skin });
+            return;
         }
         if (auto* control = dynamic_cast<toolkit::core::ToolkitControl*>(&object); control && control->clipRect()) {
             const Rectangle& r = *control->clipRect();

@@ -21,6 +21,7 @@
 #include "toolkit/controls/Scroller.h"
 #include "toolkit/controls/text/BitmapFontTextRenderer.h"
 #include "toolkit/core/ToolkitControl.h"
+#include "toolkit/display/ScaleImageBase.h"
 #include "toolkit/text/BitmapFontTextFormat.h"
 
 namespace layout_check {
@@ -171,7 +172,8 @@ void walk(engine::display::DisplayObject& object, engine::display::DisplayObject
             addText(label->characterBatch()->getBounds(label), { 0, 0, label->width(), label->height() }, format->color, format->size);
         return;
     }
-    if (dynamic_cast<engine::display::Quad*>(&object)) {
+    // A nine- or three-slice skin paints its pieces as one picture of its own size.
+    if (dynamic_cast<engine::display::Quad*>(&object) || dynamic_cast<toolkit::display::ScaleImageBase*>(&object)) {
         Painted picture;
         picture.whole = onStage(object, object.getBounds(&object), stage);
         picture.alpha = alpha;
@@ -313,30 +315,20 @@ std::span<const Allowed> allowedFaults()
         { Kind::OffStage, "FamilyCaiQuanPage: Image", "", "the opponent leans in from 30 units past the left edge", 30 },
         { Kind::OffStage, "GameGuide: Image", "", "the tutorial's ring is centred on a bottom menu entry and ends 4 units under the stage's foot", 4 },
         { Kind::TextsOverlap, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
-        { Kind::TextsOverlap, "TextField#helpText", "TextField#helpTitle",
-            "a help entry's paragraph starts 40 units under its 36-pixel title: only the title line's lower gutter lies on it" },
-        { Kind::TextsOverlap, "XueZhanPropCell: toolkit-scroll-container-scroller/TextField \"消耗", "XueZhanPropCell: ",
-            "a trial bonus's price line stands 34 units under its 31-pixel bonus line: only that line's lower gutter lies on it" },
         { Kind::PictureOverText, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
         { Kind::TextsOverlap, "FightPage: TextField \"-", "FightRoleCell: ", "a damage figure rises over the fighter it strikes and fades out" },
         { Kind::PictureOverText, "ConvertedMovieClip: baoji/", "", "a critical hit's flash plays beside its target for a few frames, over its name and damage" },
         { Kind::OffStage, "ConvertedMovieClip: FGSZ_effect/", "", "a group skill's opening clip shows the caster's body leaning in from the lower right, 110 units past the edge", 110 },
         { Kind::OffStage, "ConvertedMovieClip: roleenemy/", "", "the contest's enemy portrait starts 12 units past the left edge as it slides in", 12 },
         { Kind::TextsOverlap, "FightSpeekText: ", "FightRoleCell: ", "a story speech bubble stands under its speaker's face, over the next row's name, for its two seconds" },
+        { Kind::PictureOverText, "FightSpeekText: Scale9Image", "FightRoleCell: ", "a story speech bubble's frame stands under its speaker's face, over the next row's name, for its two seconds" },
         { Kind::PictureOverText, "VQIconLabel: Image", "FightResultPage: TextField \"1\"", "the rounds figure's line reaches the silver icon's top edge under it; the digit itself stays clear" },
         { Kind::PictureOverText, "VQIconLabel: Image", "FightResultPage: TextField \"2\"", "the rounds figure's line reaches the silver icon's top edge under it; the digit itself stays clear" },
         { Kind::PictureOverText, "VQIconLabel: Image", "FightResultPage: TextField \"3\"", "the rounds figure's line reaches the silver icon's top edge under it; the digit itself stays clear" },
-        { Kind::TextsOverlap, "TextField \"消耗", "XueZhanPropCell: ", "a trial bonus and its price stand 34 units apart: their lines' margins meet, the glyphs keep clear" },
-        { Kind::TextsOverlap, "SuZhanListRender: toolkit-list-scroller/TextField \"意外获得", "SuZhanListRender: ", "a quick battle's find stands 45 units a crew row under the heading, the crew rows 35 apart: only the lines' margins meet" },
         { Kind::PictureOverText, "CanJuanSuccessPopWindow2: moneyBanner/", "CanJuanSuccessPopWindow2: TextField", "a replayed robbery's money banner comes to rest over the window's top, the fighters' names and the fragment line under it" },
-        { Kind::TextsOverlap, "Layer: toolkit-scroll-container-scroller/TextField \"需竞技积分：", "Layer: toolkit-scroll-container-scroller/TextField", "an arena prize's price stands 34 units under its name: only their lines' margins meet" },
-        { Kind::TextsOverlap, "Layer: toolkit-scroll-container-scroller/TextField \"需跨服积分：", "Layer: toolkit-scroll-container-scroller/TextField", "an arena prize's price stands 34 units under its name: only their lines' margins meet" },
-        { Kind::TextsOverlap, "JuQingView: TextField", "JuQingView: TextField", "a story line starts 30 units under its speaker's name: only their lines' margins meet" },
         { Kind::PictureOverText, "ZhanBaoListRender: toolkit-list-scroller/Image#win", "ZhanBaoListRender: ", "a report's win badge sits on the lower corner of the winner's rank badge, over the rank's foot" },
         { Kind::PictureOverText, "ListRender: toolkit-list-scroller/Image", "TextField \"品质：\"",
             "a row's grade badge stands right after its caption, over the blank right half of the caption's full-width colon", 14 },
-        { Kind::TextsOverlap, "TextField \"品质：\"", "ListRender: toolkit-list-scroller/TextField",
-            "a row's grade caption stands its line's pitch under the name, whose font's line runs a few units taller: only the empty foot below the name's glyphs meets it", 4 },
         { Kind::PictureOverText, "VQButton: Image", "SkillSelectListRender: toolkit-list-scroller/TextField",
             "the skill choice's page buttons straddle the foot of its list; a row under them scrolls up into view", 10 },
         { Kind::TextsOverlap, "ContinuousLandingListRender: ", "\"连续登录      天\"", "the day's number stands in the blanks its line leaves for it" },

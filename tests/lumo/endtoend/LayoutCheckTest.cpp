@@ -9,13 +9,18 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
 #include "lumo/endtoend/LayoutCheck.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/gpu/GpuContext.h"
 #include "support/StageTest.h"
 #include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/core/ToolkitControl.h"
+#include "toolkit/display/Scale3Image.h"
+#include "toolkit/display/Scale9Image.h"
 #include "toolkit/layout/VerticalLayout.h"
+#include "toolkit/textures/Scale3Textures.h"
+#include "toolkit/textures/Scale9Textures.h"
 
 using layout_check::Kind;
 using runtime::Ref;
@@ -82,6 +87,32 @@ void listOverABar(engine::display::DisplayObjectContainer& root)
     list->setVerticalScrollPosition(20);
     list->validate();
     root.addChild(layoutQuad(0, 200, 640, 80, 0x806040, "bar"));
+}
+
+// A nine-slice skin (a frame, an equipment circle) stretched to w x h at (x, y).
+Ref<toolkit::display::Scale9Image> layoutSkin9(double x, double y, double w, double h, const char* name)
+{
+    auto texture = engine::textures::Texture::fromColor(40, 40, 0xFF806040, false, 1);
+    auto skin = runtime::make<toolkit::display::Scale9Image>(
+        runtime::make<toolkit::textures::Scale9Textures>(texture, runtime::geom::Rectangle(10, 10, 20, 20)));
+    skin->setName(name);
+    skin->setX(x);
+    skin->setY(y);
+    skin->setWidth(w);
+    skin->setHeight(h);
+    return skin;
+}
+
+Ref<toolkit::display::Scale3Image> layoutSkin3(double x, double y, double w, double h, const char* name)
+{
+    auto texture = engine::textures::Texture::fromColor(40, 20, 0xFF806040, false, 1);
+    auto skin = runtime::make<toolkit::display::Scale3Image>(runtime::make<toolkit::textures::Scale3Textures>(texture, 10, 20));
+    skin->setName(name);
+    skin->setX(x);
+    skin->setY(y);
+    skin->setWidth(w);
+    skin->setHeight(h);
+    return skin;
 }
 
 void badgeOnMail(engine::display::DisplayObjectContainer& root)
@@ -159,6 +190,33 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
                 root.addChild(layoutText(20, 20, 200, 30, "发送者"));
             },
             { "low-contrast TextField \"发送者\"" } },
+        LayoutCase { "slice skins drawn over texts: an equipment circle over its slot's label, a bar over a value",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutText(20, 20, 100, 30, "武器"));
+                p->addChild(layoutSkin9(10, 10, 100, 100, "circle"));
+                p->addChild(layoutText(200, 20, 100, 30, "1200"));
+                p->addChild(layoutSkin3(180, 25, 150, 20, "bar"));
+            },
+            { "picture-over-text panel/Scale9Image#circle | panel/TextField \"武器\"",
+                "picture-over-text panel/Scale3Image#bar | panel/TextField \"1200\"" } },
+        LayoutCase { "slice skins under their own labels: a button's face, a tab's strip",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutSkin9(10, 10, 160, 60, "button"));
+                p->addChild(layoutText(20, 25, 140, 30, "确定"));
+                p->addChild(layoutSkin3(200, 10, 150, 40, "tab"));
+                p->addChild(layoutText(210, 15, 130, 30, "强化"));
+            },
+            {} },
+        LayoutCase { "a slice skin as large as a window's backdrop hides the page under it",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutText(20, 20, 200, 30, "主页"));
+                root.addChild(layoutSkin9(0, 0, 640, 960, "window"));
+                root.addChild(layoutText(120, 300, 200, 30, "确定"));
+            },
+            {} },
         LayoutCase { "rows scrolled past a list's view port are cut by it", listOverABar, {} },
         LayoutCase { "a badge on the corner, allowed", badgeOnMail, {}, { { Kind::PictureOverText, "Quad#badge", "", "marks what it calls to" } } },
         LayoutCase { "the same badge where no allowance names it", badgeOnMail, { "picture-over-text panel/Quad#badge" },

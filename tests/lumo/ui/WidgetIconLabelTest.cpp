@@ -56,11 +56,11 @@ TEST_F(WidgetIconLabel, WidthBeforeAnyTextAndTheFixedHeight)
     EXPECT_EQ(label->height(), 20);
 }
 
-// The founding cost of a guild is a label at the large size: its line is taller than 40 units
-// and would be cut at the field's foot.
+// A label at the largest size: its line is taller than 40 units and would be cut at the
+// field's foot.
 TEST_F(WidgetIconLabel, AFieldHoldsALargeFontsWholeLineAndASmallOneKeepsItsForty)
 {
-    auto large = runtime::make<VQIconLabel>(250 * s(), lumo::ui::fonts::FontSize::getFontSizeFromPC(8), 0xFFFFFE, "Verdana");
+    auto large = runtime::make<VQIconLabel>(250 * s(), lumo::ui::fonts::FontSize::getFontSizeFromPC(10), 0xFFFFFE, "Verdana");
     large->setIcon("gold");
     large->setText("300");
     auto txt = large->txt();

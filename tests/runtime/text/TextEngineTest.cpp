@@ -71,3 +71,37 @@ TEST(TextEngine, LineBreaksOpenLinesAndHeightsAddUp)
     EXPECT_EQ(lay("", 16).layout.textHeight, 0);
     EXPECT_EQ(lay("a\n", 16).layout.lines.size(), 2u);
 }
+
+// A device font's line is its size: a page gives a 36-pixel title a 40-unit field (its line and
+// the field's 2-pixel gutters), and rows a line's pitch apart. The face's own line, a fifth
+// taller, ran past the field and into the row below. The glyphs stay inside the line.
+TEST(TextEngine, ALineIsAsHighAsTheSizeAndHoldsItsGlyphs)
+{
+    for (double size : { 22.0, 24.0, 27.0, 36.0, 45.0 }) {
+        EXPECT_EQ(TextEngine::instance().lineHeight(size), size) << size;
+        EXPECT_EQ(lay("品质林风", size).layout.textHeight, size) << size;
+    }
+    // Drawn on a taller canvas, so that nothing is cut: the ideographs keep to the line's 36
+    // rows under the 2-pixel gutter, a Latin descender to the 40 rows of the field.
+    auto inkRows = [](const std::string& words) {
+        Laid title = lay(words, 36);
+        const int width = 240, height = 60;
+        std::vector<uint32_t> pixels(width * height, 0);
+        TextEngine::instance().render(title.layout, title.text, title.styleOf, title.styles, pixels.data(), width, height, width, 2, 2, 0,
+            0, width, height);
+        std::pair<int, int> rows { height, -1 };
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if ((pixels[y * width + x] >> 24) > 64)
+                    rows = { std::min(rows.first, y), std::max(rows.second, y) };
+            }
+        }
+        return rows;
+    };
+    auto [top, bottom] = inkRows("品质林风");
+    EXPECT_GE(top, 1);
+    EXPECT_LE(bottom, 38);
+    auto [latinTop, latinBottom] = inkRows("Agy");
+    EXPECT_GE(latinTop, 0);
+    EXPECT_LE(latinBottom, 39);
+}
