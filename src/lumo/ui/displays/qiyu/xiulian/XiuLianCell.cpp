@@ -37,16 +37,14 @@ double cover(const Ctx& c)
     double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
     return w > 0 && h > 0 ? std::max(c.W / w, ActivityCell::pageHeight() / h) : 1;
 }
-// The bottom of the part of the background that is seen: the page area shows it down to the
-// stage's bottom, where the bottom menu covers the last of it.
+// The bottom of the part of the background that is seen. The hub's page height already ends
+// above the bottom menu, so it is not taken off again.
 double visibleBottom(const Ctx& c)
 {
     auto& bg = c["bg"];
     const double page = ActivityCell::pageHeight();
     const double bottom = bg.height() <= page ? bg.y() + bg.height() : bg.y() + (bg.height() - page) * 0.5 + page;
-    if (c.B <= 0 || c.B >= c.H)
-        return bottom;
-    return std::min(bottom, page - (c.H - c.B));
+    return std::min(bottom, page);
 }
 
 }

@@ -3,9 +3,11 @@
 
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/RoleBiguanRes.h"
 #include "lumo/ui/components/VQHelpWindow.h"
+#include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianPane.h"
@@ -143,4 +145,24 @@ TEST_F(XiuLianCellTest, WithoutTokensTheStartButtonOnlySaysSoAndHelpListsTheRule
     EXPECT_NE(help.find("需要消耗青鸾令牌。\n\n2、"), std::string::npos);
     EXPECT_NE(help.find("规则如下：\n\t闭关修炼1层：30%\n"), std::string::npos);
     EXPECT_EQ(help.substr(help.size() - 3), "。");
+}
+
+// The hub's page height already ends above the bottom menu: the help button stands 80 units
+// above that foot, not a menu's height higher again.
+TEST_F(XiuLianCellTest, TheHelpButtonStandsEightyUnitsAboveThePageFootTheHubGives)
+{
+    using lumo::common::Constants;
+    const double stage = Constants::StageHeight;
+    const int32_t menuTop = int32_t(stage - 120 * Constants::uiScale());
+    const double page = menuTop - 130 * Constants::uiScale();
+    const double oldPage = lumo::ui::data::QiYuDataManager::pageHeight;
+    const int32_t oldMenu = Constants::MainBoardHeight();
+    lumo::ui::data::QiYuDataManager::pageHeight = page;
+    Constants::setMainBoardHeight(menuTop);
+    auto cell = shown();
+    auto& help = cell->helpButton();
+    ASSERT_TRUE(help);
+    EXPECT_DOUBLE_EQ(help->y() + help->height(), page - 80 * Constants::uiScale());
+    lumo::ui::data::QiYuDataManager::pageHeight = oldPage;
+    Constants::setMainBoardHeight(oldMenu);
 }
