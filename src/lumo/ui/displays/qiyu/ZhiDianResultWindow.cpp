@@ -1,5 +1,6 @@
 #include "lumo/ui/displays/qiyu/ZhiDianResultWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Image.h"
@@ -113,7 +114,16 @@ const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kMember[
             name->setVAlign("top");
             return name;
         } },
-    { .name = "exp", .kind = Kind::Custom, .x = alignLeft("name"), .y = components::layout::r(32),
+    // At 32 units, or lower where the name's glyphs reach past its short field into this line.
+    { .name = "exp", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = [](const Ctx& c) {
+            auto& name = static_cast<engine::text::TextField&>(c["name"]);
+            auto& label = static_cast<components::VQIconLabel&>(c.it());
+            const auto nameGlyphs = name.textBounds();
+            const double nameBottom = name.y() + nameGlyphs.y + nameGlyphs.height;
+            const double labelInset = label.txt() ? label.txt()->y() + label.txt()->textBounds().y : 0;
+            return std::max(32 * c.r, nameBottom - labelInset);
+        },
         .parent = "entry", .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
             return iconLabel("exp", 0xFFFFFF, "+" + std::to_string(w._entry->exp));
         } },
