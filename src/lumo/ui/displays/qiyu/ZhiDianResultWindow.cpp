@@ -1,6 +1,5 @@
 #include "lumo/ui/displays/qiyu/ZhiDianResultWindow.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Image.h"
@@ -18,6 +17,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/qiyu/GlyphLines.h"
 #include "lumo/ui/displays/qiyu/ZhiDianCell.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -117,12 +117,9 @@ const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kMember[
     // At 32 units, or lower where the name's glyphs reach past its short field into this line.
     { .name = "exp", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = [](const Ctx& c) {
-            auto& name = static_cast<engine::text::TextField&>(c["name"]);
             auto& label = static_cast<components::VQIconLabel&>(c.it());
-            const auto nameGlyphs = name.textBounds();
-            const double nameBottom = name.y() + nameGlyphs.y + nameGlyphs.height;
-            const double labelInset = label.txt() ? label.txt()->y() + label.txt()->textBounds().y : 0;
-            return std::max(32 * c.r, nameBottom - labelInset);
+            const double inset = label.txt() ? glyph_lines::inset(*label.txt(), label.txt()->y()) : 0;
+            return glyph_lines::under(static_cast<engine::text::TextField&>(c["name"]), inset, 32 * c.r);
         },
         .parent = "entry", .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
             return iconLabel("exp", 0xFFFFFF, "+" + std::to_string(w._entry->exp));
