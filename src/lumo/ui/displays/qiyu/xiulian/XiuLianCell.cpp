@@ -37,15 +37,6 @@ double cover(const Ctx& c)
     double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
     return w > 0 && h > 0 ? std::max(c.W / w, ActivityCell::pageHeight() / h) : 1;
 }
-// The bottom of the part of the background that is seen. The hub's page height already ends
-// above the bottom menu, so it is not taken off again.
-double visibleBottom(const Ctx& c)
-{
-    auto& bg = c["bg"];
-    const double page = ActivityCell::pageHeight();
-    const double bottom = bg.height() <= page ? bg.y() + bg.height() : bg.y() + (bg.height() - page) * 0.5 + page;
-    return std::min(bottom, page);
-}
 
 }
 
@@ -69,7 +60,7 @@ const components::layout::Row<XiuLianCell> XiuLianCell::kLayout[] = {
         .bind = to<&XiuLianCell::_xiulianDesc> },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
         .x = fromRight(30),
-        .y = [](const Ctx& c) { return visibleBottom(c) - 80 * c.u - c.it().height(); }, .tap = &XiuLianCell::showHelpWindow,
+        .y = fromBottomGapFirst(80, ActivityCell::pageHeight), .tap = &XiuLianCell::showHelpWindow,
         .bind = to<&XiuLianCell::_helpBtn> },
 };
 
