@@ -3,12 +3,11 @@
 
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
-#include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/RoleBiguanRes.h"
 #include "lumo/ui/components/VQHelpWindow.h"
-#include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
+#include "lumo/ui/displays/qiyu/HubPageHeight.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianPane.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
@@ -151,18 +150,9 @@ TEST_F(XiuLianCellTest, WithoutTokensTheStartButtonOnlySaysSoAndHelpListsTheRule
 // above that foot, not a menu's height higher again.
 TEST_F(XiuLianCellTest, TheHelpButtonStandsEightyUnitsAboveThePageFootTheHubGives)
 {
-    using lumo::common::Constants;
-    const double stage = Constants::StageHeight;
-    const int32_t menuTop = int32_t(stage - 120 * Constants::uiScale());
-    const double page = menuTop - 130 * Constants::uiScale();
-    const double oldPage = lumo::ui::data::QiYuDataManager::pageHeight;
-    const int32_t oldMenu = Constants::MainBoardHeight();
-    lumo::ui::data::QiYuDataManager::pageHeight = page;
-    Constants::setMainBoardHeight(menuTop);
+    HubPageHeight hub;
     auto cell = shown();
     auto& help = cell->helpButton();
     ASSERT_TRUE(help);
-    EXPECT_DOUBLE_EQ(help->y() + help->height(), page - 80 * Constants::uiScale());
-    lumo::ui::data::QiYuDataManager::pageHeight = oldPage;
-    Constants::setMainBoardHeight(oldMenu);
+    EXPECT_DOUBLE_EQ(help->y() + help->height(), hub.page - 80 * lumo::common::Constants::uiScale());
 }
