@@ -54,10 +54,9 @@ const char* const XiuLianCell::HELP_TEXT =
 
 const components::layout::Row<XiuLianCell> XiuLianCell::kLayout[] = {
     { .name = "bg", .region = "xiulianbg", .scale = cover, .x = centred,
-        .y = centredOnPage(0, ActivityCell::pageHeight), .bind = to<&XiuLianCell::_xiulianBg> },
+        .y = centredOnPage(0, ActivityCell::pageHeight) },
     { .name = "title", .region = "xianshuxiulian", .x = wholeCentred, .y = 50 },
-    { .name = "desc", .region = "desc", .x = wholeCentred, .y = below("title", 10),
-        .bind = to<&XiuLianCell::_xiulianDesc> },
+    { .name = "desc", .region = "desc", .x = wholeCentred, .y = below("title", 10) },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
         .x = fromRight(30),
         .y = fromBottomGapFirst(80, ActivityCell::pageHeight), .tap = &XiuLianCell::showHelpWindow,
@@ -106,25 +105,21 @@ void XiuLianCell::setData(const std::string& key, const Value& data)
 
 void XiuLianCell::initUI()
 {
-    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    _frame = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
     updateView();
 }
+
+void XiuLianCell::releaseDisplay() { _frame.reset(); }
 
 // The pane of the state: training under the description, the start pane over the foot of the
 // background.
 const components::layout::Row<XiuLianCell> XiuLianCell::kPane[] = {
     { .name = "training", .kind = Kind::Custom, .x = wholeCentred,
-        .y = [](const Ctx& c) {
-            const auto& desc = c.owner<XiuLianCell>()._xiulianDesc;
-            return desc ? desc->y() + desc->height() + 16 * c.u : 0;
-        },
+        .y = below("desc", 16),
         .when = [](const Ctx& c) { return c.owner<XiuLianCell>()._type == XIULIAN_ZHONG || c.owner<XiuLianCell>()._type == XIULIAN_COMPLETE; }, .bind = to<&XiuLianCell::_currentPage>,
         .make = [](XiuLianCell& cell, const Ctx&) -> DisplayRef { return XiuLianPane::create(cell.getAtlas(ATLAS), cell._type, cell._data); } },
     { .name = "start", .kind = Kind::Custom, .x = wholeCentred,
-        .y = [](const Ctx& c) {
-            const auto& bg = c.owner<XiuLianCell>()._xiulianBg;
-            return bg ? bg->y() + bg->height() - 400 * c.u : 0;
-        },
+        .y = below("bg", -400),
         .when = [](const Ctx& c) { return c.owner<XiuLianCell>()._type == XIULIAN_START; }, .bind = to<&XiuLianCell::_currentPage>,
         .make = [](XiuLianCell& cell, const Ctx&) -> DisplayRef { return XiuLianStartPane::create(cell.getAtlas(ATLAS)); } },
 };
@@ -132,7 +127,8 @@ const components::layout::Row<XiuLianCell> XiuLianCell::kPane[] = {
 void XiuLianCell::showPane()
 {
     components::layout::drop(_currentPage);
-    components::layout::build(*this, kPane);
+    if (_frame)
+        components::layout::build(*this, kPane, { .earlier = &*_frame });
 }
 
 void XiuLianCell::updateView()
