@@ -99,16 +99,13 @@ void ContinuousLandingListRender::createUI()
     if (_uiCreated || !_atlas)
         return;
     _uiCreated = true;
-    components::layout::build(*this, kLayout, { .atlas = _atlas });
+    _frame = components::layout::build(*this, kLayout, { .atlas = _atlas });
 }
 
 // The day's rewards in a row from the background's left, at four fifths of their size.
 const components::layout::Row<ContinuousLandingListRender> ContinuousLandingListRender::kReward[] = {
     { .name = "reward", .kind = Kind::Custom, .scale = [](const Ctx& c) { return c.it().scaleX() * 0.8; },
-        .x = [](const Ctx& c) {
-            const auto& bg = c.owner<ContinuousLandingListRender>()._bg;
-            return (bg ? bg->x() : 0) + (120 * c.index + 30) * c.u;
-        },
+        .x = column("bg", 30, 120),
         .y = [](const Ctx& c) { return (c.owner<ContinuousLandingListRender>().height() - 110 * c.u) / 2 + 10 * c.u; },
         .bind = [](ContinuousLandingListRender& row, const DisplayRef& made) {
             auto icon = std::dynamic_pointer_cast<components::ItemIcon2>(made);
@@ -130,9 +127,11 @@ const components::layout::Row<ContinuousLandingListRender> ContinuousLandingList
 
 void ContinuousLandingListRender::setItems()
 {
+    if (!_frame)
+        return;
     const size_t count = rewardsOf(_data).length();
     for (size_t i = 0; i < count; ++i)
-        components::layout::build(*this, kReward, { .index = int32_t(i) });
+        components::layout::build(*this, kReward, { .earlier = &*_frame, .index = int32_t(i) });
 }
 
 void ContinuousLandingListRender::removeItemIcon()
@@ -178,6 +177,7 @@ void ContinuousLandingListRender::dispose()
 {
     removeItemIcon();
     _atlas = nullptr;
+    _frame.reset();
     VQListRender::dispose();
 }
 
