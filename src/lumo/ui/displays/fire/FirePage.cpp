@@ -58,29 +58,11 @@ void FirePage::initialize()
     UIWindow::initialize();
 }
 
-void FirePage::initUI()
-{
-    UIWindow::initUI();
-    buildStrip();
-    _ready = true;
-    requestData();
-    createCells();
-}
-
 void FirePage::requestData()
 {
     Loading::showLoading(10, "");
     if (_canJuanHandle)
         _canJuanHandle->requestCanjuanList();
-}
-
-int32_t FirePage::cellPosition(const std::string& cellKey) const
-{
-    for (const auto& [key, position] : _cellMap) {
-        if (key == cellKey)
-            return position;
-    }
-    return -1;
 }
 
 void FirePage::createCells()
@@ -115,10 +97,7 @@ void FirePage::createCells()
         _scroll->removeCell(last.get());
         last->dispose();
     }
-    if (_headerList) {
-        _headerList->setSelectedItemIndex(_currentPage);
-        _headerList->setDataProvider(Value::newArray(std::move(rows)));
-    }
+    showStrip(std::move(rows));
     // A remembered page past the last (a merge took a fragment page away) shows the last one.
     onPageChanged(std::clamp(_handle->showFirePage, 0, std::max(0, cellCount() - 1)), true);
 }
@@ -194,13 +173,6 @@ void FirePage::createFromCache()
     if (auto current = curentPageView())
         current->resetCacheView();
     requestData();
-}
-
-void FirePage::dispose()
-{
-    _ready = false;
-    _cellMap.clear();
-    ActivityStripPage::dispose();
 }
 
 }

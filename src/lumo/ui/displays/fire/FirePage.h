@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "lumo/ui/displays/qiyu/ActivityStripPage.h"
 
@@ -28,30 +26,24 @@ public:
 
     void setData(const std::string& key, const runtime::Value& data) override;
     using UIWindow::setData;
-    void requestData();
-    void createCells();
+    void requestData() override;
+    void createCells() override;
     void onCanJuanDataChanged(const runtime::Value& data);
     // Clamps the current page to the last cell; false without cells.
     bool checkCellIndex();
     // The cell on view, null without cells.
     runtime::Ref<components::VQLayerPageListRender> curentPageView();
     void addToCache() override;
-    void dispose() override;
-
-    int32_t cellPosition(const std::string& cellKey) const;
 
 protected:
     void initialize() override;
-    void initUI() override;
     void createFromCache() override;
 
 private:
     void updatePageView() override;
     void forward(const std::string& cellKey, const std::string& key, const runtime::Value& data);
 
-    bool _ready = false;
     runtime::Ref<data::CanJuanDataManager> _canJuanHandle;
-    std::vector<std::pair<std::string, int32_t>> _cellMap;
 };
 
 }

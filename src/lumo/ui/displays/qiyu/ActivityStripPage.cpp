@@ -43,6 +43,15 @@ const components::layout::Row<ActivityStripPage> ActivityStripPage::kStrip[] = {
 
 ActivityStripPage::ActivityStripPage(Remembered remembered) : UIWindow(0), _remembered(remembered) {}
 
+void ActivityStripPage::initUI()
+{
+    UIWindow::initUI();
+    buildStrip();
+    _ready = true;
+    requestData();
+    createCells();
+}
+
 void ActivityStripPage::buildStrip()
 {
     components::layout::build(*this, kStrip);
@@ -59,6 +68,34 @@ runtime::Ref<VQLayerPageListRender> ActivityStripPage::cellAt(int32_t position) 
     if (!_scroll || position < 0 || position >= cellCount())
         return nullptr;
     return _scroll->cells()[static_cast<size_t>(position)];
+}
+
+int32_t ActivityStripPage::cellPosition(const std::string& routeKey) const
+{
+    for (const auto& [key, position] : _cellMap) {
+        if (key == routeKey)
+            return position;
+    }
+    return -1;
+}
+
+void ActivityStripPage::setMapEntry(const std::string& routeKey, int32_t position)
+{
+    for (auto& entry : _cellMap) {
+        if (entry.first == routeKey) {
+            entry.second = position;
+            return;
+        }
+    }
+    _cellMap.emplace_back(routeKey, position);
+}
+
+void ActivityStripPage::showStrip(runtime::ValueArray rows)
+{
+    if (!_headerList)
+        return;
+    _headerList->setSelectedItemIndex(_currentPage);
+    _headerList->setDataProvider(runtime::Value::newArray(std::move(rows)));
 }
 
 void ActivityStripPage::remember(int32_t page)
@@ -93,6 +130,8 @@ void ActivityStripPage::list_scrollHandler(int32_t page)
 
 void ActivityStripPage::dispose()
 {
+    _ready = false;
+    _cellMap.clear();
     if (auto list = _scroll.ref())
         list->removeFromParent(true);
     if (auto strip = _headerList.ref())

@@ -52,7 +52,7 @@ const components::layout::Row<CanBaiCell> CanBaiCell::kLayout[] = {
         .x = [](const Ctx& c) { return c.it().width() > c.W ? halved(c.W - c.it().width()) : 0.0; },
         .y = [](const Ctx& c) { return c.it().height() > pageHeight() ? halved(pageHeight() - c.it().height()) : 0.0; } },
     { .name = "board", .region = "txt_bg", .x = fromRight(30),
-        .y = components::layout::r(30), .bind = to<&CanBaiCell::_contentBg> },
+        .y = components::layout::r(30) },
     { .name = "title", .region = "title_txt", .x = wholeCentreX("board"),
         .y = components::layout::r(45) },
     { .name = "bar", .region = "bottom", .x = wholeCentred,
@@ -71,15 +71,11 @@ const components::layout::Row<CanBaiCell> CanBaiCell::kLayout[] = {
 // The cycle's number on the board; a cycle the atlas has no picture for shows none.
 const components::layout::Row<CanBaiCell> CanBaiCell::kNumber[] = {
     { .name = "num", .regionOf = [](const Ctx& c) { return std::to_string(c.owner<CanBaiCell>()._cycle); },
-        .x = [](const Ctx& c) {
-            const auto& board = c.owner<CanBaiCell>()._contentBg;
-            return board->x() + halved(board->width() - c.it().width());
-        },
-        .y = [](const Ctx& c) { return (c.owner<CanBaiCell>()._contentBg->my() + 45) * c.r; },
+        .x = wholeCentreX("board"), .y = alignTop("board", r(45)),
         .when = [](const Ctx& c) {
             auto& cell = c.owner<CanBaiCell>();
             auto atlas = cell.getAtlas(ATLAS);
-            return cell._contentBg && atlas && atlas->getRegion(std::to_string(cell._cycle));
+            return c.has("board") && atlas && atlas->getRegion(std::to_string(cell._cycle));
         },
         .bind = to<&CanBaiCell::_num> },
 };
@@ -147,7 +143,7 @@ void CanBaiCell::initialize()
 
 void CanBaiCell::initUI()
 {
-    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    _frame = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
     // An item the hub handed earlier is drawn right after; the stored record otherwise.
     runtime::Value stored = storedValue(ClientDataType::CANBAI_QUERY_RESULT);
     if (kept(ClientDataType::CANBAI_QUERY_RESULT.name).isUndefined() && stored.as<CanBaiQueryResult>())
@@ -169,7 +165,8 @@ void CanBaiCell::drawData(const std::string&, const runtime::Value& data)
     if (_desc)
         _desc->setText(countText(record->days, cycle));
     components::layout::drop(_num);
-    components::layout::build(*this, kNumber, { .atlas = atlas });
+    if (_frame)
+        components::layout::build(*this, kNumber, { .atlas = atlas, .earlier = &*_frame });
     drawFlags(record->days, cycle);
 }
 
@@ -195,6 +192,7 @@ void CanBaiCell::releaseDisplay()
 {
     // A touch in flight may still hold the button after the tree lets it go.
     _btn = nullptr;
+    _frame.reset();
 }
 
 void CanBaiCell::onTrigger()

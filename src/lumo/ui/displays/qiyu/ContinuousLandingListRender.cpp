@@ -29,7 +29,6 @@ constexpr double DEFAULT_HEIGHT = 194;
 constexpr int32_t NOT_REACHED = 0;
 constexpr int32_t READY = 1;
 
-double bgLeft(const Ctx& c) { return c.has("bg") ? c["bg"].x() : 0; }
 // The rewards of a day that are records; anything else in the list is passed over.
 Value rewardsOf(const Value& day)
 {
@@ -44,8 +43,6 @@ Value rewardsOf(const Value& day)
     return rewards;
 }
 
-double bgRight(const Ctx& c) { return c.has("bg") ? c["bg"].x() + c["bg"].width() : c.W; }
-
 }
 
 const components::layout::Row<ContinuousLandingListRender> ContinuousLandingListRender::kLayout[] = {
@@ -53,14 +50,14 @@ const components::layout::Row<ContinuousLandingListRender> ContinuousLandingList
         .x = centred, .bind = to<&ContinuousLandingListRender::_bg> },
     // Six blanks leave room for the day's number.
     { .name = "title", .kind = Kind::Text, .text = "连续登录      天", .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13,
-        .hAlign = "left", .vAlign = "center", .width = 200, .height = 40, .x = [](const Ctx& c) { return bgLeft(c) + 30 * c.u; },
+        .hAlign = "left", .vAlign = "center", .width = 200, .height = 40, .x = alignLeft("bg", 30),
         .y = 5, .touchable = true },
     { .name = "day", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFF0000, .bold = true, .vAlign = "center",
         .width = 100, .height = 40, .x = 100, .y = alignTop("title"), .touchable = true,
         .bind = to<&ContinuousLandingListRender::_dayTf> },
     // The list's touch handler takes the claim.
     { .name = "claim", .kind = Kind::Button, .region = "get1", .down = "get2", .disabled = "get3",
-        .x = [](const Ctx& c) { return bgRight(c) - 30 * c.u - c.it().width(); },
+        .x = alignRightGapFirst("bg", -30),
         .y = centredIn(components::layout::owner), .hidden = true,
         .bind = to<&ContinuousLandingListRender::_btn>, .noTap = true },
     { .name = "claimed", .region = "getted", .x = alignLeft("claim"), .y = alignTop("claim"),
@@ -102,16 +99,13 @@ void ContinuousLandingListRender::createUI()
     if (_uiCreated || !_atlas)
         return;
     _uiCreated = true;
-    components::layout::build(*this, kLayout, { .atlas = _atlas });
+    _frame = components::layout::build(*this, kLayout, { .atlas = _atlas });
 }
 
 // The day's rewards in a row from the background's left, at four fifths of their size.
 const components::layout::Row<ContinuousLandingListRender> ContinuousLandingListRender::kReward[] = {
     { .name = "reward", .kind = Kind::Custom, .scale = [](const Ctx& c) { return c.it().scaleX() * 0.8; },
-        .x = [](const Ctx& c) {
-            const auto& bg = c.owner<ContinuousLandingListRender>()._bg;
-            return (bg ? bg->x() : 0) + (120 * c.index + 30) * c.u;
-        },
+        .x = column("bg", 30, 120),
         .y = [](const Ctx& c) { return (c.owner<ContinuousLandingListRender>().height() - 110 * c.u) / 2 + 10 * c.u; },
         .bind = [](ContinuousLandingListRender& row, const DisplayRef& made) {
             auto icon = std::dynamic_pointer_cast<components::ItemIcon2>(made);
@@ -133,9 +127,11 @@ const components::layout::Row<ContinuousLandingListRender> ContinuousLandingList
 
 void ContinuousLandingListRender::setItems()
 {
+    if (!_frame)
+        return;
     const size_t count = rewardsOf(_data).length();
     for (size_t i = 0; i < count; ++i)
-        components::layout::build(*this, kReward, { .index = int32_t(i) });
+        components::layout::build(*this, kReward, { .earlier = &*_frame, .index = int32_t(i) });
 }
 
 void ContinuousLandingListRender::removeItemIcon()
@@ -181,6 +177,7 @@ void ContinuousLandingListRender::dispose()
 {
     removeItemIcon();
     _atlas = nullptr;
+    _frame.reset();
     VQListRender::dispose();
 }
 

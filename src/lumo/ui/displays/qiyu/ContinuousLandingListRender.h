@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -63,6 +65,8 @@ private:
     components::layout::Handle<engine::display::Image> _hasGetted;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     bool _uiCreated = false;
+    // The row's own table, whose background the rewards stand in.
+    std::optional<components::layout::Built> _frame;
 };
 
 }

@@ -102,35 +102,6 @@ void QiYuPage::initialize()
     UIWindow::initialize();
 }
 
-void QiYuPage::initUI()
-{
-    UIWindow::initUI();
-    buildStrip();
-    _ready = true;
-    requestData();
-    createCells();
-}
-
-int32_t QiYuPage::cellPosition(const std::string& routeKey) const
-{
-    for (const auto& [key, position] : _cellMap) {
-        if (key == routeKey)
-            return position;
-    }
-    return -1;
-}
-
-void QiYuPage::setMapEntry(const std::string& routeKey, int32_t position)
-{
-    for (auto& entry : _cellMap) {
-        if (entry.first == routeKey) {
-            entry.second = position;
-            return;
-        }
-    }
-    _cellMap.emplace_back(routeKey, position);
-}
-
 void QiYuPage::requestData()
 {
     Loading::showLoading(10, "");
@@ -225,10 +196,7 @@ void QiYuPage::createCells()
     }
     // A remembered page past the rows (an activity ended) shows the last cell.
     showPage = std::clamp(showPage, 0, std::max(0, cellCount() - 1));
-    if (_headerList) {
-        _headerList->setSelectedItemIndex(_currentPage);
-        _headerList->setDataProvider(Value::newArray(std::move(rows)));
-    }
+    showStrip(std::move(rows));
     onPageChanged(showPage, true);
 }
 
@@ -333,11 +301,8 @@ void QiYuPage::finishedOneZhiDian(int32_t index)
     refreshStrip(false);
     if (auto current = cellAt(_currentPage))
         current->createUIWidthData();
-    if (_headerList) {
-        _headerList->setSelectedItemIndex(_currentPage);
-        if (_handle)
-            _headerList->setDataProvider(Value::newArray(_handle->getQiYuAcitivities()));
-    }
+    if (_handle)
+        showStrip(_handle->getQiYuAcitivities());
 }
 
 void QiYuPage::hideHuoDongPage()
@@ -387,8 +352,6 @@ void QiYuPage::showLoading() { Loading::showLoading(10, ""); }
 
 void QiYuPage::dispose()
 {
-    _ready = false;
-    _cellMap.clear();
     curentPageView.reset();
     if (auto data = center(); data && data->xueZhanData)
         data->xueZhanData->inBattle = false;

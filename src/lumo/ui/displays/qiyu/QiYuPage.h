@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/ActivityStripPage.h"
@@ -37,8 +36,8 @@ public:
     void hideHuoDongPage();
     // The bag changed: the prayer cell recounts while current.
     void onItemDataChanged();
-    void requestData();
-    void createCells();
+    void requestData() override;
+    void createCells() override;
     void addToCache() override;
     void dispose() override;
 
@@ -47,29 +46,21 @@ public:
 
     int32_t dataState() const { return _dataState; }
     bool pageRequested() const { return _pageRequested; }
-    // The route key's cell position, -1 when it has none.
-    int32_t cellPosition(const std::string& routeKey) const;
-    const std::vector<std::pair<std::string, int32_t>>& cellMap() const { return _cellMap; }
 
 protected:
     void initialize() override;
-    void initUI() override;
     void createFromCache() override;
 
 private:
     void onDataReady();
     void updatePageView() override;
     void route(const std::string& routeKey, const std::string& key, const runtime::Value& data);
-    void setMapEntry(const std::string& routeKey, int32_t position);
     void removeCellAt(int32_t position);
     void refreshStrip(bool withIndexTable);
     void showLoading();
 
-    // Set once the page's build is done; items before it only hide the indicator.
-    bool _ready = false;
     int32_t _dataState = 0;
     bool _pageRequested = false;
-    std::vector<std::pair<std::string, int32_t>> _cellMap;
 };
 
 }

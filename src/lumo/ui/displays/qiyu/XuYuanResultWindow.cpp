@@ -11,6 +11,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/displays/qiyu/GlyphLines.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -93,10 +94,15 @@ void XuYuanResultWindow::configUI()
             badge->setFontName(font->name());
         badge->setText(std::to_string(count));
     }
-    if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(built["name"]))
-        field->setText(name + "灵魂");
-    if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(built["desc"]))
-        field->setText(desc);
+    auto nameField = std::dynamic_pointer_cast<engine::text::TextField>(built["name"]);
+    auto descField = std::dynamic_pointer_cast<engine::text::TextField>(built["desc"]);
+    if (nameField)
+        nameField->setText(name + "灵魂");
+    if (descField)
+        descField->setText(desc);
+    // The table's 30 units hold until the name's glyphs reach lower; they are known only now.
+    if (nameField && descField)
+        descField->setY(glyph_lines::under(*nameField, glyph_lines::inset(*descField), descField->y()));
 }
 
 void XuYuanResultWindow::touchOkBtnHandler() { closeWindow(); }

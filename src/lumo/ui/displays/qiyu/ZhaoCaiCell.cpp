@@ -135,7 +135,7 @@ template <int32_t I>
 components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::digitRow()
 {
     return { .kind = Kind::Custom, .x = [](const Ctx& c) { return 55 * c.u + I * (c.it().width() + 10 * c.u); },
-        .y = [](const Ctx& c) { return c.owner<ZhaoCaiCell>()._label->y() + 45 * c.u; },
+        .y = alignTop("label", 45),
         .make = [](ZhaoCaiCell& cell, const Ctx&) -> DisplayRef {
             auto digit = runtime::make<ZhaoCaiNumber>(GameUI::atlas_number, cell.getAtlas(ATLAS), 0);
             digit->effectEndFun = runtime::bind(&cell, [&cell] { cell.numberEffectEnd(); });
@@ -250,7 +250,7 @@ void ZhaoCaiCell::drawView()
     _base = components::layout::build(*this, kLayout, { .atlas = atlas });
     if (!_label)
         return;
-    components::layout::build(*this, kDigits);
+    components::layout::build(*this, kDigits, { .earlier = &*_base });
     if (_zhaoCaiData->left >= 1) {
         _price = components::layout::build(*this, kPrice, { .atlas = atlas, .earlier = &*_base });
         if (_reqireField)

@@ -17,6 +17,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/qiyu/GlyphLines.h"
 #include "lumo/ui/displays/qiyu/ZhiDianCell.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -113,7 +114,13 @@ const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kMember[
             name->setVAlign("top");
             return name;
         } },
-    { .name = "exp", .kind = Kind::Custom, .x = alignLeft("name"), .y = components::layout::r(32),
+    // At 32 units, or lower where the name's glyphs reach past its short field into this line.
+    { .name = "exp", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = [](const Ctx& c) {
+            auto& label = static_cast<components::VQIconLabel&>(c.it());
+            const double inset = label.txt() ? glyph_lines::inset(*label.txt(), label.txt()->y()) : 0;
+            return glyph_lines::under(static_cast<engine::text::TextField&>(c["name"]), inset, 32 * c.r);
+        },
         .parent = "entry", .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
             return iconLabel("exp", 0xFFFFFF, "+" + std::to_string(w._entry->exp));
         } },

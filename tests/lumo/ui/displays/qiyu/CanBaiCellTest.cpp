@@ -122,3 +122,24 @@ TEST_F(CanBaiCellTest, AnItemWhileReleasedIsKeptAndDrawnOnTheNextBuild)
 }
 
 }
+
+// The count is one line in its field (30 units wider than the care button), up to the longest
+// cycle's count.
+TEST_F(CanBaiCellTest, TheCountStaysOneLineInsideItsField)
+{
+    auto cell = shown();
+    ASSERT_TRUE(cell && cell->desc());
+    auto& field = *cell->desc();
+    const double oneLine = [&] {
+        field.setText("已");
+        return field.textBounds().height;
+    }();
+    for (auto [days, cycle] : { std::pair { 3, 7 }, std::pair { 15, 15 } }) {
+        field.setText(CanBaiCell::countText(days, cycle));
+        auto glyphs = field.textBounds();
+        EXPECT_LE(glyphs.height, oneLine) << field.text();
+        EXPECT_GE(glyphs.x, 0) << field.text();
+        EXPECT_LE(glyphs.x + glyphs.width, field.width()) << field.text();
+        EXPECT_LE(glyphs.y + glyphs.height, field.height()) << field.text();
+    }
+}

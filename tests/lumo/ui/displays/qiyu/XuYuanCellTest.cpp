@@ -229,6 +229,17 @@ TEST_F(XuYuanCellTest, TheResultWindowNamesTheSoulsReceived)
     auto texts = textsOn(*window);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "萧白灵魂"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "3"), texts.end());
+    // The soul's story starts under the glyphs of its name, not into them.
+    engine::text::TextField *name = nullptr, *story = nullptr;
+    for (int32_t i = 0; i < window->numChildren(); ++i)
+        if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(window->getChildAt(i))) {
+            if (field->text() == "萧白灵魂")
+                name = field.get();
+            else if (field->text().starts_with("萧白自幼"))
+                story = field.get();
+        }
+    ASSERT_TRUE(name && story);
+    EXPECT_GE(story->y() + story->textBounds().y, name->y() + name->textBounds().y + name->textBounds().height);
     window->closeWindow();
     EXPECT_FALSE(window->targetHeader());
     EXPECT_EQ(popUpCount(), 0u);

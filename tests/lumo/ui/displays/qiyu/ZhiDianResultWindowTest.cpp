@@ -5,6 +5,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/huodong/ZhidianGainResult.h"
 #include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/ZhiDianResultWindow.h"
 #include "runtime/JSON.h"
@@ -22,6 +23,14 @@ protected:
         auto window = runtime::make<ZhiDianResultWindow>(runtime::Value(res));
         EXPECT_TRUE(showPopUp(window));
         return window;
+    }
+    // The glyphs of a text in the stage's space.
+    static runtime::geom::Rectangle glyphs(engine::text::TextField& field)
+    {
+        auto box = field.textBounds();
+        auto topLeft = field.localToGlobal({ box.x, box.y });
+        auto bottomRight = field.localToGlobal({ box.x + box.width, box.y + box.height });
+        return { topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y };
     }
     static bool hasChild(engine::display::Sprite& entry, size_t count) { return static_cast<size_t>(entry.numChildren()) == count; }
 };
@@ -61,6 +70,25 @@ TEST_F(ZhiDianResultWindowTest, NoGainsShowTheFarewellAlone)
     EXPECT_TRUE(window->entries().empty());
     EXPECT_EQ(ZhiDianResultWindow::entryRow(3), 1);
     EXPECT_EQ(ZhiDianResultWindow::entryMx(3), 310);
+}
+
+// A name's glyphs run lower than its short field: the experience line starts under them, and
+// the level line keeps its 32 units below the experience.
+TEST_F(ZhiDianResultWindowTest, TheExperienceLineStandsUnderTheMembersName)
+{
+    auto window = open(R"([{"role":10010001,"exp":500,"level_before":9,"level_after":10},
+        {"role":10010002,"exp":500,"level_before":20,"level_after":20}])");
+    ASSERT_TRUE(window);
+    for (const auto& entry : window->entries()) {
+        auto name = std::dynamic_pointer_cast<engine::text::TextField>(entry->getChildAt(1));
+        auto exp = std::dynamic_pointer_cast<lumo::ui::components::VQIconLabel>(entry->getChildAt(2));
+        auto level = std::dynamic_pointer_cast<lumo::ui::components::VQIconLabel>(entry->getChildAt(3));
+        ASSERT_TRUE(name && exp && level && exp->txt() && level->txt());
+        ASSERT_FALSE(name->text().empty());
+        auto nameBox = glyphs(*name), expBox = glyphs(*exp->txt());
+        EXPECT_GE(expBox.y, nameBox.y + nameBox.height) << name->text();
+        EXPECT_NEAR(level->y() - exp->y(), 32 * lumo::common::Constants::RationScreenHeight, 0.01);
+    }
 }
 
 }

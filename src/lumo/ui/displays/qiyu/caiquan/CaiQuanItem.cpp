@@ -113,8 +113,8 @@ const components::layout::Row<CaiQuanItem> CaiQuanItem::kLayout[] = {
 runtime::Ref<CaiQuanItem> CaiQuanItem::create(const runtime::Ref<engine::textures::TextureAtlas>& atlas, int32_t poolId, bool isVipRow)
 {
     auto row = runtime::make<CaiQuanItem>(poolId, isVipRow);
-    auto built = components::layout::build(*row, kLayout, { .atlas = atlas });
-    if (auto plate = built["plate"])
+    row->frame_ = components::layout::build(*row, kLayout, { .atlas = atlas });
+    if (auto plate = (*row->frame_)["plate"])
         row->height_ = plate->height();
     return row;
 }
@@ -136,13 +136,12 @@ std::string CaiQuanItem::countText(int32_t itemId, int32_t count)
 
 // The pair's two items over their plates in the icon layer: the stake, and the prize a little lower.
 #define LUMO_PAIR_ICON(NAME, PLATE, ID, COUNT, DROP, TOUCH, HANDLE) \
-    { .name = NAME, .kind = Kind::Custom, .x = [](const Ctx& c) { return c.owner<CaiQuanItem>().PLATE->x(); }, \
-        .y = [](const Ctx& c) { return c.owner<CaiQuanItem>().PLATE->y() + DROP * c.u; }, .touch = TOUCH, .bind = to<HANDLE>, \
+    { .name = NAME, .kind = Kind::Custom, .x = alignLeft(PLATE), .y = alignTop(PLATE, DROP), .touch = TOUCH, .bind = to<HANDLE>, \
         .make = [](CaiQuanItem& row, const Ctx&) -> DisplayRef { return row.pairIcon(row.data_->ID, row.data_->COUNT); } }
 
 const components::layout::Row<CaiQuanItem> CaiQuanItem::kPair[] = {
-    LUMO_PAIR_ICON("stakeIcon", _icon1, fromId, fromCount, 0, &CaiQuanItem::onTouchStake, &CaiQuanItem::_icon1Content),
-    LUMO_PAIR_ICON("prizeIcon", _icon2, toId, toCount, 2, &CaiQuanItem::onTouchPrize, &CaiQuanItem::_icon2Content),
+    LUMO_PAIR_ICON("stakeIcon", "stake", fromId, fromCount, 0, &CaiQuanItem::onTouchStake, &CaiQuanItem::_icon1Content),
+    LUMO_PAIR_ICON("prizeIcon", "prize", toId, toCount, 2, &CaiQuanItem::onTouchPrize, &CaiQuanItem::_icon2Content),
 };
 
 #undef LUMO_PAIR_ICON
@@ -160,9 +159,9 @@ void CaiQuanItem::setData1(const runtime::Ref<net::data::huodong::CaiQuanPairDat
 {
     index_ = index;
     data_ = pair;
-    if (!pair || !iconLayer_ || !_icon1 || !_icon2)
+    if (!pair || !iconLayer_ || !_icon1 || !_icon2 || !frame_)
         return;
-    components::layout::build(*this, kPair, { .root = iconLayer_.get() });
+    components::layout::build(*this, kPair, { .root = iconLayer_.get(), .earlier = &*frame_ });
 }
 
 void CaiQuanItem::onAction()

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -73,6 +75,8 @@ private:
     bool isVipRow_;
     int32_t index_ = 0;
     double height_ = std::numeric_limits<double>::quiet_NaN();
+    // The row's own table, whose two plates the pair's icons stand on.
+    std::optional<components::layout::Built> frame_;
     runtime::Ref<net::data::huodong::CaiQuanPairData> data_;
     components::layout::Handle<engine::display::Image> _icon1;
     components::layout::Handle<engine::display::Image> _icon2;

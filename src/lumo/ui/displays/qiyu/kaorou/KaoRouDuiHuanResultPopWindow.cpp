@@ -84,11 +84,13 @@ const components::layout::Row<KaoRouDuiHuanResultPopWindow> KaoRouDuiHuanResultP
         .x = alignLeft("titleDesc"), .y = r(375) },
     { .name = "foster", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_disciplefoster", .x = rw(65),
-        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() * c["panel"].scaleY() - 120 * c.u; },
-        .tap = &KaoRouDuiHuanResultPopWindow::onFoster },
+        // Under the content panel: the panel keeps its picture's aspect, so its foot less 120
+        // units falls on the owned line.
+        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() * c["panel"].scaleY() + 20 * c.u; },
+        .tap = &KaoRouDuiHuanResultPopWindow::onFoster, .bind = to<&KaoRouDuiHuanResultPopWindow::_foster> },
     { .name = "goon", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_goonexchange", .x = [](const Ctx& c) { return DuiHuanResultParts::width(c) - c["foster"].x() - c.it().width(); },
-        .y = alignTop("foster"), .tap = &KaoRouDuiHuanResultPopWindow::onGoOn },
+        .y = alignTop("foster"), .tap = &KaoRouDuiHuanResultPopWindow::onGoOn, .bind = to<&KaoRouDuiHuanResultPopWindow::_goon> },
 };
 
 KaoRouDuiHuanResultPopWindow::KaoRouDuiHuanResultPopWindow(Value data) : VQPopupWindow(true), _data(std::move(data))

@@ -40,6 +40,8 @@ public:
     const components::layout::Handle<engine::text::TextField>& titleDesc() const { return _titleDesc; }
     const components::layout::Handle<engine::text::TextField>& itemCount() const { return _itemCount; }
     const components::layout::Handle<engine::text::TextField>& nameText() const { return _nameTxt; }
+    const components::layout::Handle<engine::display::DisplayObject>& fosterButton() const { return _foster; }
+    const components::layout::Handle<engine::display::DisplayObject>& goOnButton() const { return _goon; }
 
 protected:
     void initialize() override;
@@ -56,6 +58,8 @@ private:
     components::layout::Handle<engine::text::TextField> _nameTxt;
     components::layout::Handle<engine::text::TextField> _itemDesc;
     components::layout::Handle<engine::text::TextField> _itemCount;
+    components::layout::Handle<engine::display::DisplayObject> _foster;
+    components::layout::Handle<engine::display::DisplayObject> _goon;
 };
 
 }

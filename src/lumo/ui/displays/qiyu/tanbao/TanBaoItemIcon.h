@@ -7,6 +7,7 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/tanbao/EffectHolder.h"
+#include "lumo/ui/displays/qiyu/tanbao/PrizeKinds.h"
 
 namespace engine::animation {
 class Tween;
@@ -30,15 +31,9 @@ class TanBaoItemInfo;
 
 // One square of the dice board. The front shows a frame by grade and the prize's picture,
 // the back its name and amount; a touch flips it to the back and 1.5 s later back again.
-class TanBaoItemIcon : public engine::display::Sprite {
+class TanBaoItemIcon : public engine::display::Sprite, public PrizeKinds {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.tanbao::TanBaoItemIcon";
-    static constexpr int32_t TYPE_YUANBAO = -1;
-    static constexpr int32_t TYPE_YINBI = -2;
-    static constexpr int32_t TYPE_SKILL = -3;
-    static constexpr int32_t TYPE_CAILIAO = -4;
-    static constexpr int32_t TYPE_SANBEI = -5;
-    static constexpr int32_t TYPE_SHAIZI = -6;
     static constexpr double FLIP_BACK_MS = 1500;
 
     TanBaoItemIcon(int32_t id, runtime::Ref<engine::textures::TextureAtlas> atlas);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lumo/ui/displays/qiyu/tanbao/PrizeKinds.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 
@@ -20,18 +21,11 @@ namespace lumo::ui::displays::qiyu::tanbao {
 class TanBaoItemInfo;
 
 // The dice board's client data: the configured prizes and how often each was won.
-class TanBaoManager : public runtime::Object {
+class TanBaoManager : public runtime::Object, public PrizeKinds {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.tanbao::TanBaoManager";
     std::string className() const override { return NAME; }
 
-    // Prize kinds that are no items.
-    static constexpr int32_t TYPE_YUANBAO = -1;
-    static constexpr int32_t TYPE_YINBI = -2;
-    static constexpr int32_t TYPE_SKILL = -3;
-    static constexpr int32_t TYPE_CAILIAO = -4;
-    static constexpr int32_t TYPE_SANBEI = -5;
-    static constexpr int32_t TYPE_SHAIZI = -6;
     static constexpr int32_t ITEM_XUYUAN = 24000043;
     static constexpr int32_t ITEM_BIGUAN = 24000053;
 

@@ -37,17 +37,6 @@ double cover(const Ctx& c)
     double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
     return w > 0 && h > 0 ? std::max(c.W / w, ActivityCell::pageHeight() / h) : 1;
 }
-// The bottom of the part of the background that is seen: the page area shows it down to the
-// stage's bottom, where the bottom menu covers the last of it.
-double visibleBottom(const Ctx& c)
-{
-    auto& bg = c["bg"];
-    const double page = ActivityCell::pageHeight();
-    const double bottom = bg.height() <= page ? bg.y() + bg.height() : bg.y() + (bg.height() - page) * 0.5 + page;
-    if (c.B <= 0 || c.B >= c.H)
-        return bottom;
-    return std::min(bottom, page - (c.H - c.B));
-}
 
 }
 
@@ -65,13 +54,12 @@ const char* const XiuLianCell::HELP_TEXT =
 
 const components::layout::Row<XiuLianCell> XiuLianCell::kLayout[] = {
     { .name = "bg", .region = "xiulianbg", .scale = cover, .x = centred,
-        .y = centredOnPage(0, ActivityCell::pageHeight), .bind = to<&XiuLianCell::_xiulianBg> },
+        .y = centredOnPage(0, ActivityCell::pageHeight) },
     { .name = "title", .region = "xianshuxiulian", .x = wholeCentred, .y = 50 },
-    { .name = "desc", .region = "desc", .x = wholeCentred, .y = below("title", 10),
-        .bind = to<&XiuLianCell::_xiulianDesc> },
+    { .name = "desc", .region = "desc", .x = wholeCentred, .y = below("title", 10) },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
         .x = fromRight(30),
-        .y = [](const Ctx& c) { return visibleBottom(c) - 80 * c.u - c.it().height(); }, .tap = &XiuLianCell::showHelpWindow,
+        .y = fromBottomGapFirst(80, ActivityCell::pageHeight), .tap = &XiuLianCell::showHelpWindow,
         .bind = to<&XiuLianCell::_helpBtn> },
 };
 
@@ -117,25 +105,21 @@ void XiuLianCell::setData(const std::string& key, const Value& data)
 
 void XiuLianCell::initUI()
 {
-    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    _frame = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
     updateView();
 }
+
+void XiuLianCell::releaseDisplay() { _frame.reset(); }
 
 // The pane of the state: training under the description, the start pane over the foot of the
 // background.
 const components::layout::Row<XiuLianCell> XiuLianCell::kPane[] = {
     { .name = "training", .kind = Kind::Custom, .x = wholeCentred,
-        .y = [](const Ctx& c) {
-            const auto& desc = c.owner<XiuLianCell>()._xiulianDesc;
-            return desc ? desc->y() + desc->height() + 16 * c.u : 0;
-        },
+        .y = below("desc", 16),
         .when = [](const Ctx& c) { return c.owner<XiuLianCell>()._type == XIULIAN_ZHONG || c.owner<XiuLianCell>()._type == XIULIAN_COMPLETE; }, .bind = to<&XiuLianCell::_currentPage>,
         .make = [](XiuLianCell& cell, const Ctx&) -> DisplayRef { return XiuLianPane::create(cell.getAtlas(ATLAS), cell._type, cell._data); } },
     { .name = "start", .kind = Kind::Custom, .x = wholeCentred,
-        .y = [](const Ctx& c) {
-            const auto& bg = c.owner<XiuLianCell>()._xiulianBg;
-            return bg ? bg->y() + bg->height() - 400 * c.u : 0;
-        },
+        .y = below("bg", -400),
         .when = [](const Ctx& c) { return c.owner<XiuLianCell>()._type == XIULIAN_START; }, .bind = to<&XiuLianCell::_currentPage>,
         .make = [](XiuLianCell& cell, const Ctx&) -> DisplayRef { return XiuLianStartPane::create(cell.getAtlas(ATLAS)); } },
 };
@@ -143,7 +127,8 @@ const components::layout::Row<XiuLianCell> XiuLianCell::kPane[] = {
 void XiuLianCell::showPane()
 {
     components::layout::drop(_currentPage);
-    components::layout::build(*this, kPane);
+    if (_frame)
+        components::layout::build(*this, kPane, { .earlier = &*_frame });
 }
 
 void XiuLianCell::updateView()

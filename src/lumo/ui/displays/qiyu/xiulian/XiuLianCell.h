@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
@@ -49,6 +51,7 @@ public:
 
 protected:
     void initUI() override;
+    void releaseDisplay() override;
 
 private:
     static const components::layout::Row<XiuLianCell> kLayout[];
@@ -63,8 +66,8 @@ private:
     // A pick's training request goes once, however often the view is drawn again.
     bool _selectionToSend = false;
     components::layout::Handle<engine::display::Sprite> _currentPage;
-    components::layout::Handle<engine::display::DisplayObject> _xiulianBg;
-    components::layout::Handle<engine::display::DisplayObject> _xiulianDesc;
+    // The cell's own table, whose background and description the panes stand by.
+    std::optional<components::layout::Built> _frame;
     components::layout::Handle<engine::display::DisplayObject> _helpBtn;
 };
 

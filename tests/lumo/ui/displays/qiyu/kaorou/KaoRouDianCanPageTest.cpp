@@ -16,6 +16,7 @@
 #include "lumo/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
+#include "lumo/ui/displays/qiyu/HubPageHeight.h"
 #include "lumo/ui/displays/qiyu/kaorou/KaoRouDianCanPage.h"
 #include "lumo/ui/displays/qiyu/kaorou/KaoRouKaiChiResultPopWindow.h"
 
@@ -173,13 +174,8 @@ TEST_F(KaoRouDianCanPageTest, AMemberAtTheCapOrBelowThePendingGainIsTooTiredToFi
 TEST_F(KaoRouDianCanPageTest, TheCouponAndFishingLinesStandUnderThePondButtonAboveTheMenu)
 {
     using lumo::common::Constants;
-    const double stage = Constants::StageHeight;
-    const int32_t menuTop = int32_t(stage - 120 * Constants::uiScale());
-    const double page = menuTop - 130 * Constants::uiScale();
-    const double oldPage = lumo::ui::data::QiYuDataManager::pageHeight;
-    const int32_t oldMenu = Constants::MainBoardHeight();
-    lumo::ui::data::QiYuDataManager::pageHeight = page;
-    Constants::setMainBoardHeight(menuTop);
+    HubPageHeight hub;
+    const double page = hub.page;
     auto p = shown();
     ASSERT_TRUE(p->pondButton());
     const double pondBottom = p->pondButton()->y() + p->pondButton()->height();
@@ -188,6 +184,4 @@ TEST_F(KaoRouDianCanPageTest, TheCouponAndFishingLinesStandUnderThePondButtonAbo
         EXPECT_DOUBLE_EQ(line->y() + line->height(), page - 70 * Constants::uiScale()) << line->text();
         EXPECT_GE(line->y(), pondBottom) << "under the pond button: " << line->text();
     }
-    lumo::ui::data::QiYuDataManager::pageHeight = oldPage;
-    Constants::setMainBoardHeight(oldMenu);
 }

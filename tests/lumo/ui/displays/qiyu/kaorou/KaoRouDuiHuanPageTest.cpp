@@ -114,3 +114,24 @@ TEST_F(KaoRouDuiHuanPageTest, TheResultsWaysOnSendTheSameOfferOrGoToCultivation)
     again->onFoster();
     EXPECT_FALSE(popUp<KaoRouDuiHuanResultPopWindow>());
 }
+
+// The content panel keeps its picture's aspect; the two buttons stand under it, clear of the
+// owned line and the closing line, and inside the window.
+TEST_F(KaoRouDuiHuanPageTest, TheResultsButtonsStandUnderEveryLineOfItsContent)
+{
+    auto small = lumo::ui::data::support::makeRow({ { "prizeId", 0 }, { "itemId", 25070001 }, { "itemCount", 10 }, { "totalQuan", 5 } });
+    auto window = runtime::make<KaoRouDuiHuanResultPopWindow>(small);
+    ASSERT_TRUE(showPopUp(window));
+    ASSERT_TRUE(window->itemCount());
+    double linesBottom = 0;
+    for (int32_t i = 0; i < window->numChildren(); ++i)
+        if (auto text = std::dynamic_pointer_cast<engine::text::TextField>(window->getChildAt(i)))
+            linesBottom = std::max(linesBottom, text->y() + text->textBounds().y + text->textBounds().height);
+    EXPECT_GT(linesBottom, window->itemCount()->y());
+    for (auto* button : { window->fosterButton().get(), window->goOnButton().get() }) {
+        ASSERT_TRUE(button);
+        EXPECT_GE(button->y(), linesBottom);
+        EXPECT_LE(button->y() + button->height(), window->height());
+    }
+    EXPECT_DOUBLE_EQ(window->goOnButton()->x(), window->width() - window->fosterButton()->x() - window->goOnButton()->width());
+}

@@ -7,6 +7,7 @@
 #include "lumo/net/data/player/RoleBiguanRes.h"
 #include "lumo/ui/components/VQHelpWindow.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
+#include "lumo/ui/displays/qiyu/HubPageHeight.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianCell.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianPane.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
@@ -143,4 +144,15 @@ TEST_F(XiuLianCellTest, WithoutTokensTheStartButtonOnlySaysSoAndHelpListsTheRule
     EXPECT_NE(help.find("需要消耗青鸾令牌。\n\n2、"), std::string::npos);
     EXPECT_NE(help.find("规则如下：\n\t闭关修炼1层：30%\n"), std::string::npos);
     EXPECT_EQ(help.substr(help.size() - 3), "。");
+}
+
+// The hub's page height already ends above the bottom menu: the help button stands 80 units
+// above that foot, not a menu's height higher again.
+TEST_F(XiuLianCellTest, TheHelpButtonStandsEightyUnitsAboveThePageFootTheHubGives)
+{
+    HubPageHeight hub;
+    auto cell = shown();
+    auto& help = cell->helpButton();
+    ASSERT_TRUE(help);
+    EXPECT_DOUBLE_EQ(help->y() + help->height(), hub.page - 80 * lumo::common::Constants::uiScale());
 }
