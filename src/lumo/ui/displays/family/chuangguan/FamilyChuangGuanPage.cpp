@@ -73,7 +73,7 @@ const components::layout::Row<Page> Page::kLayout[] = {
     { .name = "desc", .kind = Kind::Text, .text = "联盟闯关，联盟实力一较高下", .size = FontSize::NORMAL, .color = 0x000000,
         .width = 400, .height = 45, .x = wholeCentred,
         .y = below("title", -25), .bind = to<&Page::_descTf> },
-    { .name = "info", .region = "info_bg", .x = wholeCentred, .y = fromStageBottom(50),
+    { .name = "info", .region = "info_bg", .x = wholeCentred, .y = fromBottom(50),
         .bind = to<&Page::_cgInfoBG> },
     // The two anchors of the over view: placed, never shown.
     { .name = "leftYun", .region = "right_yun", .scaleX = [](const Ctx& c) { return -c.u; }, .x = [](const Ctx& c) { return c.it().width(); },
