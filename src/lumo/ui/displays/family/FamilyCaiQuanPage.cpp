@@ -317,7 +317,7 @@ const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kBadge[] = {
     { .name = "vip", .atlas = "ui_title",
         .regionOf = [](const Ctx& c) { return "icon_vip" + std::to_string(c.owner<FamilyCaiQuanPage>()._badgeVip); },
         .x = rightOf("level"),
-        .y = [](const Ctx& c) { return c["level"].y() + c["level"].height() * 0.5; },
+        .y = middleOf("level"),
         .when = [](const Ctx& c) { return c.has("level"); },
         .bind = [](FamilyCaiQuanPage& page, const runtime::Ref<engine::display::DisplayObject>& made) {
             auto& held = page._badgeDefender ? page._shouvipimg : page._gongvipimg;

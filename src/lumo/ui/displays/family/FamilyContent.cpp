@@ -34,7 +34,6 @@ using fonts::FontSize;
 
 using game::handlers::GameHandle;
 
-double jiansheTop(const Ctx& c) { return double(runtime::ecma::toInt32(c.H - c["jianshe"].height()) >> 1); }
 bool btdz(const Ctx&) { return game::GlobalVars::setting && game::GlobalVars::setting->openBTDZ; }
 
 
@@ -94,7 +93,7 @@ const components::layout::Row<FamilyContent> FamilyContent::kLayout[] = {
         .x = rightOf("jianshe", 10),
         .y = alignTop("jianshe", 30), .tap = &FamilyContent::onCaiQuan,
         .bind = to<&FamilyContent::_caiquanBtn> },
-    { .name = "guanliBg", .region = "family_guanli_bg", .x = wholeCentred, .y = [](const Ctx& c) { return jiansheTop(c) + 130 * c.u; },
+    { .name = "guanliBg", .region = "family_guanli_bg", .x = wholeCentred, .y = alignTop("jianshe", 215),
         .bind = to<&FamilyContent::_guanLiBg> },
     { .name = "liaotian", .kind = Kind::Button, .region = "btn_liaotian_click", .down = "btn_liaotian_clicked", .x = wholeCentred,
         .y = alignTop("guanliBg", 5), .tap = &FamilyContent::onLiaoTian,

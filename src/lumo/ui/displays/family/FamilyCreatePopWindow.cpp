@@ -46,7 +46,7 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kLay
         .height = heightOf("descbg", -40),
         .x = alignLeft("descbg", 15), .y = alignTop("descbg") },
     { .name = "inputbg", .atlas = "ui2_family_create", .region = "inputbg", .x = wholeCentred,
-        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H) >> 1); } },
+        .y = wholeHalf(fillHeight()) },
     { .name = "input", .kind = Kind::Custom, .width = widthOf("inputbg", -20),
         .height = heightOf("inputbg", -30),
         .x = alignLeft("inputbg", 10), .y = alignTop("inputbg", 15),

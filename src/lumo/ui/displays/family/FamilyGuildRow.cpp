@@ -52,7 +52,7 @@ const components::layout::Row<FamilyGuildRow> FamilyGuildRow::kRow[] = {
 const components::layout::Row<FamilyGuildRow> FamilyGuildRow::kPanel[] = {
     { .name = "bg1", .region = "info_bg2", .scale = rowScale, .height = [](const Ctx& c) { return c.it().height() - 45 * c.u; },
         .x = wholeCentred,
-        .y = [](const Ctx& c) { auto& bg = *c.owner<FamilyGuildRow>()._cellbg; return bg.y() + bg.height() - 10 * c.u; },
+        .y = below("bg", -10),
         .bind = to<&FamilyGuildRow::_cellbg1> },
     { .name = "detail", .kind = Kind::Button, .region = "btn_bg_up", .down = "btn_bg_down", .icon = "btn_icon_xiangqing_up",
         .downIcon = "btn_icon_xiangqing_down", .x = wholeCentred, .y = alignTop("bg1", 15), .tap = &FamilyGuildRow::onDetail,
@@ -75,10 +75,10 @@ void FamilyGuildRow::init(const runtime::Ref<engine::textures::TextureAtlas>& at
 
 void FamilyGuildRow::initViewUI()
 {
-    auto built = components::layout::build(*this, kRow, { .atlas = _atlas });
+    _rowParts = components::layout::build(*this, kRow, { .atlas = _atlas });
     _infoArr.clear();
     for (const char* name : { "c0", "c1", "c2", "c3", "c4" })
-        _infoArr.push_back(std::dynamic_pointer_cast<engine::text::TextField>(built[name]));
+        _infoArr.push_back(std::dynamic_pointer_cast<engine::text::TextField>(_rowParts[name]));
     // Names are outside input: plain text, cut by whole characters.
     const std::string texts[] = {
         std::to_string(_data->rank),
@@ -97,7 +97,7 @@ void FamilyGuildRow::showbtn()
     hidebtn();
     if (!_cellbg)
         return;
-    components::layout::build(*this, kPanel, { .atlas = _atlas });
+    components::layout::build(*this, kPanel, { .atlas = _atlas, .earlier = &_rowParts });
     panelShown();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/family/FamilyRowList.h"
@@ -63,6 +64,8 @@ protected:
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Ref<net::data::banghui::Banghui> _data;
     components::layout::Handle<engine::display::Image> _cellbg, _cellbg1;
+    // The row's pieces by name, for the panel that opens under them.
+    components::layout::Built _rowParts;
     std::vector<components::layout::Handle<engine::text::TextField>> _infoArr;
     components::layout::Handle<components::VQButton> _duixingBtn, _detailBtn, _joinBtn;
     components::layout::Handle<engine::text::TextField> _shenQingStatsTf;

@@ -6,11 +6,9 @@
 #include "lumo/net/data/banghui/Banghui.h"
 #include "lumo/net/data/banghui/BanghuiDetail.h"
 #include "lumo/net/data/banghui/BanghuiList.h"
-#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/family/FamilyInfoPopWindow.h"
 #include "lumo/ui/displays/family/FamilyJoinCell.h"
 #include "lumo/ui/displays/family/FamilyRowList.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
@@ -66,7 +64,7 @@ const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
         .y = alignTop("searchBg", -15), .tap = &FamilyJoinPage::onSearch,
         .bind = to<&FamilyJoinPage::_searchBtn> },
     { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = [](const Ctx& c) { return c.B - 10 * c.u - (c["line"].y() + c["line"].height() + 10 * c.u); }, .x = 0,
+        .height = rest("line", nullptr, 20), .x = 0,
         .y = below("line", 10), .bind = to<&FamilyJoinPage::_searchResult>,
         .make = [](FamilyJoinPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
     { .name = "back", .kind = Kind::Button, .region = "btn_back_click", .down = "btn_back_clicked",
@@ -125,11 +123,7 @@ void FamilyJoinPage::addFamilyCell(const runtime::Ref<net::data::banghui::Banghu
     if (dropOwn && !guilds.empty())
         guilds.erase(guilds.begin());
     auto atlas = getAtlas("ui2_family_join");
-    std::vector<runtime::Ref<FamilyRow>> rows;
-    for (const auto& guild : guilds)
-        if (guild)
-            rows.push_back(FamilyJoinCell::create(atlas, guild));
-    _searchResult->setRows(std::move(rows));
+    _searchResult->setRowsOf(guilds, [&](const auto& guild) { return FamilyJoinCell::create(atlas, guild); });
 }
 
 void FamilyJoinPage::onList(const runtime::Ref<net::data::banghui::BanghuiList>& list) { addFamilyCell(list, true); }
@@ -147,20 +141,11 @@ void FamilyJoinPage::onApplyRes(const runtime::Ref<net::data::banghui::BangApply
     }
 }
 
-void FamilyJoinPage::onDetail(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail)
-{
-    if (detail)
-        common::VQPopUpManager::addPopUp(runtime::make<FamilyInfoPopWindow>(detail), true);
-}
+void FamilyJoinPage::onDetail(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail) { showGuildCard(detail); }
 
 std::vector<runtime::Ref<FamilyJoinCell>> FamilyJoinPage::cells() const
 {
-    std::vector<runtime::Ref<FamilyJoinCell>> all;
-    if (_searchResult)
-        for (const auto& row : _searchResult->rows())
-            if (auto cell = std::dynamic_pointer_cast<FamilyJoinCell>(row))
-                all.push_back(cell);
-    return all;
+    return _searchResult ? _searchResult->rowsOf<FamilyJoinCell>() : std::vector<runtime::Ref<FamilyJoinCell>> {};
 }
 
 void FamilyJoinPage::onSearch()

@@ -89,7 +89,7 @@ const components::layout::Row<FamilyMemberCell> FamilyMemberCell::kRow[] = {
 // Built hidden; the viewer's post shows some, and the shown ones are packed from the right.
 const components::layout::Row<FamilyMemberCell> FamilyMemberCell::kStrip[] = {
     { .name = "bg1", .region = "info_bg2", .scale = rw(1), .x = 70,
-        .y = [](const Ctx& c) { return c.owner<FamilyMemberCell>()._cellbg->y() + c.owner<FamilyMemberCell>()._cellbg->height() - 3 * c.u; },
+        .y = below("bg", -3),
         .bind = to<&FamilyMemberCell::_cellbg1> },
     { .name = "jiesan", .kind = Kind::Button, .region = "btn_my_up_skin", .down = "btn_my_down_skin", .icon = "jjiesan_up",
         .downIcon = "jiesan_down", .x = leftFromRight(130),
@@ -132,10 +132,10 @@ runtime::Ref<FamilyMemberCell> FamilyMemberCell::create(const runtime::Ref<engin
 
 void FamilyMemberCell::initViewUI()
 {
-    auto built = components::layout::build(*this, kRow, { .atlas = _atlas });
+    _rowParts = components::layout::build(*this, kRow, { .atlas = _atlas });
     _infoArr.clear();
     for (const char* name : { "c0", "c1", "c2", "c3", "c4" })
-        _infoArr.push_back(std::dynamic_pointer_cast<engine::text::TextField>(built[name]));
+        _infoArr.push_back(std::dynamic_pointer_cast<engine::text::TextField>(_rowParts[name]));
     const std::string texts[] = {
         cutUnits(_data->name.value_or(""), 4),
         familyData() ? familyData()->getFamilyMemberPost(_data->rank) : std::string(),
@@ -186,7 +186,7 @@ void FamilyMemberCell::showbtn()
     hidebtn();
     if (!_cellbg)
         return;
-    components::layout::build(*this, kStrip, { .atlas = _atlas });
+    components::layout::build(*this, kStrip, { .atlas = _atlas, .earlier = &_rowParts });
     const int32_t viewer = familyData() ? familyData()->myRank : 0;
     const unsigned shown = buttonsFor(ownRow(), _data->rank, viewer);
     // Slots right to left; the buttons take them in this order.
@@ -344,6 +344,7 @@ void FamilyMemberCell::dispose()
         exitPopUpPnl_->closeWindow();
     exitPopUpPnl_ = nullptr;
     hidebtn();
+    _rowParts = {};
     FamilyRow::dispose();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/family/FamilyRowList.h"
@@ -82,6 +83,8 @@ private:
     runtime::Ref<net::data::banghui::BanghuiMember> _data;
     components::layout::Handle<engine::display::Image> _cellbg;
     components::layout::Handle<engine::display::Image> _cellbg1;
+    // The row's pieces by name, for the strip that opens under them.
+    components::layout::Built _rowParts;
     std::vector<components::layout::Handle<engine::text::TextField>> _infoArr;
     components::layout::Handle<components::VQButton> _chumingBtn, _chuanweiBtn, _renmingBtn, _zhenrongBtn, _liuyanBtn,
         _tuichuBtn, _jiesanBtn;

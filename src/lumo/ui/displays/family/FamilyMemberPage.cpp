@@ -93,11 +93,7 @@ void FamilyMemberPage::onMembers(const runtime::Ref<net::data::banghui::BanghuiM
         }
     }
     auto atlas = getAtlas("ui2_family_member");
-    std::vector<runtime::Ref<FamilyRow>> rows;
-    for (const auto& member : members)
-        if (member)
-            rows.push_back(FamilyMemberCell::create(atlas, member));
-    _memberList->setRows(std::move(rows));
+    _memberList->setRowsOf(members, [&](const auto& member) { return FamilyMemberCell::create(atlas, member); });
 }
 
 void FamilyMemberPage::updateMemberRank(const runtime::Ref<net::data::banghui::ChangeRankRes>& res)
@@ -115,12 +111,7 @@ void FamilyMemberPage::updateMemberRank(const runtime::Ref<net::data::banghui::C
 
 std::vector<runtime::Ref<FamilyMemberCell>> FamilyMemberPage::cells() const
 {
-    std::vector<runtime::Ref<FamilyMemberCell>> all;
-    if (_memberList)
-        for (const auto& row : _memberList->rows())
-            if (auto cell = std::dynamic_pointer_cast<FamilyMemberCell>(row))
-                all.push_back(cell);
-    return all;
+    return _memberList ? _memberList->rowsOf<FamilyMemberCell>() : std::vector<runtime::Ref<FamilyMemberCell>> {};
 }
 
 void FamilyMemberPage::onBack() { openPage("0506"); }

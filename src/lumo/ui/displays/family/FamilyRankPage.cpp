@@ -7,11 +7,9 @@
 #include "lumo/net/data/banghui/Banghui.h"
 #include "lumo/net/data/banghui/BanghuiDetail.h"
 #include "lumo/net/data/banghui/BanghuiList.h"
-#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/family/FamilyInfoPopWindow.h"
 #include "lumo/ui/displays/family/FamilyRankRender.h"
 #include "lumo/ui/displays/family/FamilyRowList.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
@@ -51,7 +49,7 @@ const components::layout::Row<FamilyRankPage> FamilyRankPage::kLayout[] = {
     { .name = "levelBg", .region = "family_level_bg", .x = alignLeft("band", 30),
         .y = alignTop("band", 20), .bind = to<&FamilyRankPage::_familyLevelBg> },
     { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = [](const Ctx& c) { return c.B - 10 * c.u - (c["band"].y() + c["band"].height() + 5 * c.u); }, .x = 0,
+        .height = rest("band", nullptr, 15), .x = 0,
         .y = below("band", 5), .bind = to<&FamilyRankPage::_familyList>,
         .make = [](FamilyRankPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
@@ -125,18 +123,10 @@ void FamilyRankPage::onList(const runtime::Ref<net::data::banghui::BanghuiList>&
     }
     showMyFamilyInfo(own);
     auto atlas = getAtlas(ATLAS);
-    std::vector<runtime::Ref<FamilyRow>> rows;
-    for (const auto& guild : guilds)
-        if (guild)
-            rows.push_back(FamilyRankRender::create(atlas, guild));
-    _familyList->setRows(std::move(rows));
+    _familyList->setRowsOf(guilds, [&](const auto& guild) { return FamilyRankRender::create(atlas, guild); });
 }
 
-void FamilyRankPage::onDetail(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail)
-{
-    if (detail)
-        common::VQPopUpManager::addPopUp(runtime::make<FamilyInfoPopWindow>(detail), true);
-}
+void FamilyRankPage::onDetail(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail) { showGuildCard(detail); }
 
 void FamilyRankPage::onBack() { openPage("0506"); }
 
@@ -150,12 +140,7 @@ std::vector<std::string> FamilyRankPage::ownLine() const
 
 std::vector<runtime::Ref<FamilyRankRender>> FamilyRankPage::cells() const
 {
-    std::vector<runtime::Ref<FamilyRankRender>> all;
-    if (_familyList)
-        for (const auto& row : _familyList->rows())
-            if (auto cell = std::dynamic_pointer_cast<FamilyRankRender>(row))
-                all.push_back(cell);
-    return all;
+    return _familyList ? _familyList->rowsOf<FamilyRankRender>() : std::vector<runtime::Ref<FamilyRankRender>> {};
 }
 
 }

@@ -36,6 +36,26 @@ public:
     // Replaces every row; the old ones are released.
     void setRows(std::vector<runtime::Ref<FamilyRow>> rows);
     const std::vector<runtime::Ref<FamilyRow>>& rows() const { return _cells; }
+    // Replaces every row by one made of each present item: make(item) gives the row.
+    template <class Items, class Make>
+    void setRowsOf(const Items& items, Make make)
+    {
+        std::vector<runtime::Ref<FamilyRow>> rows;
+        for (const auto& item : items)
+            if (item)
+                rows.push_back(make(item));
+        setRows(std::move(rows));
+    }
+    // The rows that are cells of one kind, in order.
+    template <class Cell>
+    std::vector<runtime::Ref<Cell>> rowsOf() const
+    {
+        std::vector<runtime::Ref<Cell>> all;
+        for (const auto& row : _cells)
+            if (auto cell = std::dynamic_pointer_cast<Cell>(row))
+                all.push_back(cell);
+        return all;
+    }
     // Takes every row out (keeping it) and adds it again in order, so the layout measures anew.
     void relayout();
     void clearRows();

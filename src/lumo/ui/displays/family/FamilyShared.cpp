@@ -5,9 +5,12 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/data/banghui/BanghuiDetail.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
+#include "lumo/ui/displays/family/FamilyInfoPopWindow.h"
 
 namespace lumo::ui::displays::family {
 
@@ -44,6 +47,12 @@ void showLineUp(int32_t serverId, int32_t playerId)
     const auto& hub = game::handlers::GameHandle::getInstance();
     if (hub && hub->data() && hub->data()->teamData)
         hub->data()->teamData->requestShowTeam(serverId, playerId);
+}
+
+void showGuildCard(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail)
+{
+    if (detail)
+        common::VQPopUpManager::addPopUp(runtime::make<FamilyInfoPopWindow>(detail), true);
 }
 
 }

@@ -11,6 +11,9 @@
 namespace lumo::net::client::handlers {
 class BanghuiProcessor;
 }
+namespace lumo::net::data::banghui {
+class BanghuiDetail;
+}
 
 namespace lumo::ui::displays::family {
 
@@ -24,6 +27,8 @@ void systemNotice(const std::string& text);
 void openPage(const std::string& code);
 // Asks for a player's line-up; players of server 0 have none to show.
 void showLineUp(int32_t serverId, int32_t playerId);
+// A guild's details answer: its card, as a modal pop-up; nothing without one.
+void showGuildCard(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail);
 
 // The guild list columns: the narrow one, (SW − 200u) / 5 − 20u, and the name column, 100u wider.
 inline double joinNarrow(const components::layout::Ctx& c)

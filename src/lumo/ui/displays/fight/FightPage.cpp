@@ -53,23 +53,8 @@ bool sideOne(const Ctx& c) { return !sideTwo(c); }
 
 }
 
-const FightPage::Row FightPage::kPage[] = {
-    { .name = "bg", .kind = Kind::Custom, .width = fill, .height = fill,
-        .x = 0, .y = 0, .touchable = true, .make = [](FightPage& page, const Ctx&) -> DisplayRef {
-            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(BG_PREFIX + getBgId(page._data.get()))), true);
-        } },
-};
-
 const FightPage::Row FightPage::kBadge[] = {
     { .name = "xianshou", .region = "xianshou", .hidden = true, .bind = to<&FightPage::_xianshouImg> },
-};
-
-// The skip button lives on the shell's root, above every page.
-const FightPage::Row FightPage::kJump[] = {
-    { .name = "jump", .kind = Kind::Button, .region = "qe_ui_btn_jump3",
-        .x = centred,
-        .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
-        .tap = &FightPage::btnTouchEventHandle, .bind = &bindJump<FightPage> },
 };
 
 // One momentum display: the side's plate, the momentum icon sticking out above it, the value
@@ -171,8 +156,7 @@ void FightPage::initUI()
     listenTouch(true);
     resetGate();
     _routes = 0;
-    auto built = components::layout::build(*this, kPage);
-    _bg = built["bg"];
+    addBackground(false);
     components::layout::build(*this, kBadge, { .atlas = getAtlas(kAtlas) });
     addJumpButton();
     ensureRolePanel();
@@ -203,12 +187,8 @@ void FightPage::reInitUI()
     removeQiShiViews();
     resetGate();
     _routes = 0;
-    if (!_bg) {
-        auto built = components::layout::build(*this, kPage);
-        _bg = built["bg"];
-        if (_bg)
-            setChildIndex(_bg.get(), 0);
-    }
+    if (!_bg)
+        addBackground(true);
     if (!_xianshouImg)
         components::layout::build(*this, kBadge, { .atlas = getAtlas(kAtlas) });
     else
@@ -217,14 +197,6 @@ void FightPage::reInitUI()
     startJumpCounter();
     build();
     restoreJumpButton();
-}
-
-void FightPage::addJumpButton()
-{
-    auto root = shell();
-    if (!root)
-        return;
-    components::layout::build(*this, kJump, { .atlas = getAtlas(kAtlas), .root = root.get() });
 }
 
 void FightPage::skipFightScene()

@@ -68,7 +68,8 @@ protected:
     virtual void reInitUI();
     virtual void oneEffectStopHandler(int32_t index);
     void showResultPage() override;
-    void addJumpButton() override;
+    const char* jumpSkin() const override { return "qe_ui_btn_jump3"; }
+    std::string backgroundId() const override { return getBgId(_data.get()); }
     virtual void xianshouAni();
     virtual void onXianShouImgAnimationComplete();
     virtual void xianshou();
@@ -77,9 +78,7 @@ protected:
 
 private:
     using Row = components::layout::Row<FightPage>;
-    static const Row kPage[];
     static const Row kBadge[];
-    static const Row kJump[];
     static const Row kQiShi[];
 
     void build();

@@ -187,7 +187,7 @@ const FightResultPage::Row FightResultPage::kMember[] = {
             return runtime::make<components::RoleHeadCell>(page.memberRole(), page.memberPool(), false);
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = 250, .height = 50, .x = [](const Ctx& c) { return c["cell"].x() + (c["cell"].width() + 15) * c.u; },
+        .vAlign = "top", .width = 250, .height = 50, .x = rightOf("cell", 15),
         .y = [](const Ctx& c) { return (cellMy(c) + 5) * c.r; } },
 };
 

@@ -15,10 +15,47 @@
 #include "lumo/net/data/fight/FightReport.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::displays::fight {
+
+namespace {
+
+using namespace components::layout::vocabulary;
+
+}
+
+const components::layout::Row<SkipRoundsPage> SkipRoundsPage::kJump[] = {
+    { .name = "jump", .kind = Kind::Button, .regionOf = [](const Ctx& c) { return std::string(c.owner<SkipRoundsPage>().jumpSkin()); },
+        .x = centred,
+        .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
+        .tap = &SkipRoundsPage::btnTouchEventHandle, .bind = to<&SkipRoundsPage::_btnJump> },
+};
+
+const components::layout::Row<SkipRoundsPage> SkipRoundsPage::kBackground[] = {
+    { .name = "bg", .kind = Kind::Custom, .width = fill, .height = fill,
+        .x = 0, .y = 0, .touchable = true, .make = [](SkipRoundsPage& page, const Ctx&) -> DisplayRef {
+            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(BG_PREFIX + page.backgroundId())), true);
+        } },
+};
+
+void SkipRoundsPage::addJumpButton()
+{
+    auto root = shell();
+    if (!root)
+        return;
+    components::layout::build(*this, kJump, { .atlas = getAtlas(ATLAS), .root = root.get() });
+}
+
+void SkipRoundsPage::addBackground(bool behind)
+{
+    auto built = components::layout::build(*this, kBackground);
+    _bg = built["bg"];
+    if (behind && _bg)
+        setChildIndex(_bg.get(), 0);
+}
 
 const runtime::Ref<data::WarDataManager>& SkipRoundsPage::warData()
 {

@@ -28,7 +28,7 @@ namespace lumo::ui::displays::fight {
 // The round driver with the fight pages' skip button. The button lives on the shell's root,
 // above every page; a tap anywhere else shows or hides it. It unlocks after
 // `warData.jumpRound` tens of seconds (0, 1, 2; above 2 never); a skip while locked only says
-// so. The pages build the button from their own table and say where an allowed skip goes.
+// so. The pages name the button's skin and their background and say where an allowed skip goes.
 // The sender bounds neither the actions of a round nor their length, so the page bounds the
 // play: past PLAY_UNLOCK_SECONDS the skip unlocks whatever the allowance, and past
 // PLAY_LIMIT_SECONDS the page ends the play itself as an allowed skip does.
@@ -63,8 +63,14 @@ protected:
     static void setJumpRound(int32_t value);
     static runtime::Ref<GameUI> shell();
 
-    // Builds the page's button table on the shell's root.
-    virtual void addJumpButton() = 0;
+    // The skip button's skin in the fight atlas.
+    virtual const char* jumpSkin() const = 0;
+    // The fight's background: the picture "bg" of the atlas BG_PREFIX + this.
+    virtual std::string backgroundId() const = 0;
+    // The skip button, hidden, centred 10 device pixels off the stage's foot on the shell's root.
+    void addJumpButton();
+    // The full-stage background as the page's `_bg`; behind everything when `behind`.
+    void addBackground(bool behind);
     // An allowed skip, after the effects and the battle are stopped.
     virtual void showResultPage() = 0;
     // The opening effects of the report the page was given.
@@ -103,13 +109,10 @@ protected:
     // A report came while the page was cached: its effects are made when it comes back.
     bool _dataChanged = false;
     runtime::Ref<engine::display::Sprite> _effectBattleContainer;
-};
 
-// The binding of the skip button's row in a page's table.
-template <class Page>
-bool bindJump(Page& page, const runtime::Ref<engine::display::DisplayObject>& element)
-{
-    return components::layout::bindHandle<&SkipRoundsPage::_btnJump>(page, element);
-}
+private:
+    static const components::layout::Row<SkipRoundsPage> kJump[];
+    static const components::layout::Row<SkipRoundsPage> kBackground[];
+};
 
 }

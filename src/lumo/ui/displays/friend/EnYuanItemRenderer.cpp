@@ -43,7 +43,6 @@ struct RowParts {
     {
         return common::VQCommonUI::getNumberImage(r._friendData ? r._friendData->level : 0, "hei_");
     }
-    static engine::display::DisplayObject& bg(const Ctx& c) { return *row(c)._bg; }
     static DisplayRef button(EnYuanItemRenderer& r, const Ctx&)
     {
         const EnYuanItemRenderer::RowButton* look = r._buttonLook;
@@ -69,8 +68,7 @@ const components::layout::Row<EnYuanItemRenderer> EnYuanItemRenderer::kLayout[] 
 };
 
 const components::layout::Row<EnYuanItemRenderer> EnYuanItemRenderer::kButton[] = {
-    { .name = "button", .kind = Kind::Custom, .x = [](const Ctx& c) { return RowParts::bg(c).width() - c.it().width() - 24 * c.u; },
-        .y = [](const Ctx& c) { return (RowParts::bg(c).height() - c.it().height() + 8 * c.u) / 2; },
+    { .name = "button", .kind = Kind::Custom, .x = fromRight(24, "bg"), .y = centredIn("bg", 4),
         .touch = &EnYuanItemRenderer::onButtonTouch, .bind = to<&EnYuanItemRenderer::_btn>, .make = RowParts::button },
 };
 
@@ -95,7 +93,7 @@ void EnYuanItemRenderer::createUI(const char* skinName)
 {
     clear();
     _skin = skinName;
-    components::layout::build(*this, kLayout, { .atlas = _atlas });
+    _parts = components::layout::build(*this, kLayout, { .atlas = _atlas });
     if (_tfName)
         _tfName->setText(_friendData->name.value_or(""));
     if (_flatten)
@@ -110,7 +108,7 @@ void EnYuanItemRenderer::addButton(const RowButton& look)
     if (!_bg)
         return;
     _buttonLook = &look;
-    components::layout::build(*this, kButton, { .atlas = _atlas });
+    components::layout::build(*this, kButton, { .atlas = _atlas, .earlier = &_parts });
     flatten();
 }
 
@@ -123,14 +121,8 @@ void EnYuanItemRenderer::clear()
     _levelIcon = {};
     _tfLevel = {};
     _btn = {};
+    _parts = {};
     _buttonLook = nullptr;
-}
-
-engine::display::DisplayObject& EnYuanItemRenderer::badge()
-{
-    if (_levelIcon)
-        return *_levelIcon;
-    return *this;
 }
 
 double EnYuanItemRenderer::height()

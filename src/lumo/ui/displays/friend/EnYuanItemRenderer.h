@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -54,8 +55,6 @@ public:
     const Handle<engine::display::Image>& background() const { return _bg; }
     const Handle<engine::text::TextField>& nameField() const { return _tfName; }
     const Handle<components::VQButton>& button() const { return _btn; }
-    // The level badge (the row itself before it is built).
-    engine::display::DisplayObject& badge();
 
 protected:
     // Builds the row on the named background; subclasses then add their parts.
@@ -78,6 +77,8 @@ protected:
     Handle<engine::display::Image> _levelIcon;
     Handle<engine::display::Sprite> _tfLevel;
     Handle<components::VQButton> _btn;
+    // The row's pieces by name, for the button and the enemy label built after them.
+    components::layout::Built _parts;
     bool _flatten = true;
     // The list scrolled since the button's touch began: a drag taps nothing.
     bool _listScrolled = false;

@@ -20,6 +20,8 @@
 
 namespace lumo::ui::displays::friend_ {
 
+using components::layout::alignLeft;
+using components::layout::below;
 using components::layout::Ctx;
 using components::layout::int32;
 using components::layout::Kind;
@@ -40,7 +42,6 @@ const EnemyItemRenderer::EnemyKind kEnemyKinds[] = {
 };
 
 int32_t enemyLabelSize() { return VQUtil::getFontDPI(7); }
-engine::display::DisplayObject& enemyBadge(const Ctx& c) { return c.owner<EnemyItemRenderer>().badge(); }
 
 }
 
@@ -48,8 +49,7 @@ const components::layout::Row<EnemyItemRenderer> EnemyItemRenderer::kLabel[] = {
     { .name = "kind", .kind = Kind::Text, .size = enemyLabelSize, .color = 0x964432, .hAlign = "left", .vAlign = "top",
         .width = int32(share(0.3)),
         .height = [](const Ctx&) { return double(VQUtil::getFontDPI(20)); },
-        .x = [](const Ctx& c) { return enemyBadge(c).x(); },
-        .y = [](const Ctx& c) { return enemyBadge(c).y() + enemyBadge(c).height() + 5 * c.u; },
+        .x = alignLeft("badge"), .y = below("badge", 5),
         .bind = to<&EnemyItemRenderer::_textType> },
 };
 
@@ -74,7 +74,7 @@ void EnemyItemRenderer::addParts()
 {
     if (!_levelIcon)
         return;
-    components::layout::build(*this, kLabel, { .atlas = _atlas });
+    components::layout::build(*this, kLabel, { .atlas = _atlas, .earlier = &_parts });
     if (_textType)
         _textType->setText(kindOf(_friendData->type).label);
 }

@@ -64,7 +64,6 @@ int32_t labelSide(double n) { return static_cast<int32_t>(VQUtil::numberDPITrans
 }
 
 struct MailRowParts {
-    static engine::display::DisplayObject& bg(const Ctx& c) { return *mailRow(c)._bg; }
     static bool hasMain(const Ctx& c) { return mailRow(c)._look->act != Act::None; }
     static bool hasAgree(const Ctx& c) { return mailRow(c)._look->agree; }
     static DisplayRef main(MailItemRender2& row, const Ctx&)
@@ -107,7 +106,7 @@ const components::layout::Row<MailItemRender2> MailItemRender2::kSystemLabel[] =
 const components::layout::Row<MailItemRender2> MailItemRender2::kRequestLabel[] = {
     { .name = "label", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx&) { return double(labelSide(60)); }, .height = [](const Ctx&) { return double(labelSide(20)); },
-        .x = rw(260), .y = [](const Ctx& c) { return MailRowParts::bg(c).height() - 50 * c.u; },
+        .x = rw(260), .y = topFromBottom(50, "bg"),
         .bind = to<&MailItemRender2::_label> },
 };
 
@@ -178,7 +177,7 @@ void MailItemRender2::createUI()
 {
     clear();
     _look = &lookOf(_mailItem->type, _mailItem->status);
-    const auto built = components::layout::build(*this, kLayout, { .atlas = _atlas });
+    _parts = components::layout::build(*this, kLayout, { .atlas = _atlas });
     if (!_bg)
         return;
     bgWidth = static_cast<int32_t>(_bg->width());
@@ -186,7 +185,7 @@ void MailItemRender2::createUI()
         _tfText->setText(_mailItem->name.value_or("") + "\n" + bodyText(_look->body, *_mailItem));
     if (_tfTime)
         _tfTime->setText(VQUtil::getPopularFormatTimeString(_mailItem->time));
-    components::layout::build(*this, kButtons, { .atlas = _atlas, .earlier = &built });
+    components::layout::build(*this, kButtons, { .atlas = _atlas, .earlier = &_parts });
     if (_btn3)
         _btn3->setTouchable(false);
     if (_look->label != Label::None) {
@@ -206,7 +205,7 @@ void MailItemRender2::buildLabel(Label kind)
     if (kind == Label::System)
         components::layout::build(*this, kSystemLabel, { .atlas = _atlas });
     else
-        components::layout::build(*this, kRequestLabel, { .atlas = _atlas });
+        components::layout::build(*this, kRequestLabel, { .atlas = _atlas, .earlier = &_parts });
 }
 
 // A flattened row may still hold its old pieces in its drawing cache: the handles let go here.
@@ -220,6 +219,7 @@ void MailItemRender2::clear()
     _btn2 = {};
     _btn3 = {};
     _label = {};
+    _parts = {};
     _look = nullptr;
 }
 

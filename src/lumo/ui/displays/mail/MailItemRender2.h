@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -102,6 +103,8 @@ private:
     bool _listScrolled = false;
     int32_t bgWidth = 0;
     Handle<engine::display::Image> _bg;
+    // The row's pieces by name, for the buttons and the label built after them.
+    components::layout::Built _parts;
     Handle<engine::text::TextField> _tfText;
     Handle<engine::text::TextField> _tfTime;
     Handle<components::VQButton> _btn;

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/fight/FightReport.h"
 #include "lumo/ui/components/RoleHeadCell.h"
@@ -127,6 +128,26 @@ TEST_F(FightResultPageTest, MemberRowsShowExperienceAndLevelChanges)
     p = show(result(4, 1, 2, 0));
     EXPECT_EQ(text(p, "exp0"), "(none)") << "no experience label without experience";
     EXPECT_EQ(text(p, "level0"), "3");
+}
+
+TEST_F(FightResultPageTest, AMemberNameStandsFifteenUnitsRightOfItsHeadAtAnyUnit)
+{
+    // The head's width is already in stage units; scaling it again pushed the names off
+    // their heads on any screen but the one-unit one.
+    const double unit = lumo::common::Constants::RationScreenMin;
+    for (double u : { 1.0, 1.5 }) {
+        SCOPED_TRACE(u);
+        lumo::common::Constants::RationScreenMin = u;
+        auto p = show(result(4, 1, 2));
+        ASSERT_EQ(p->cells().size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            auto& head = *p->cells()[i];
+            auto name = p->view("name" + std::to_string(i));
+            ASSERT_TRUE(name);
+            EXPECT_DOUBLE_EQ(name->x(), head.x() + head.width() + 15 * u) << i;
+        }
+    }
+    lumo::common::Constants::RationScreenMin = unit;
 }
 
 TEST_F(FightResultPageTest, OddRecordsDrawWhatTheyHold)

@@ -41,8 +41,6 @@ using namespace components::layout::vocabulary;
 using fonts::FontSize;
 using Page = FamilyChuangGuanPage;
 
-const Page& page(const Ctx& c) { return c.owner<Page>(); }
-double topOfInfo(const Ctx& c) { return page(c).infoTop(); }
 
 // The sign-up button's skins by view type; other types keep the skins they have.
 struct SignUpLook {
@@ -73,7 +71,7 @@ const components::layout::Row<Page> Page::kLayout[] = {
     { .name = "desc", .kind = Kind::Text, .text = "联盟闯关，联盟实力一较高下", .size = FontSize::NORMAL, .color = 0x000000,
         .width = 400, .height = 45, .x = wholeCentred,
         .y = below("title", -25), .bind = to<&Page::_descTf> },
-    { .name = "info", .region = "info_bg", .x = wholeCentred, .y = fromStageBottom(50),
+    { .name = "info", .region = "info_bg", .x = wholeCentred, .y = fromBottom(50),
         .bind = to<&Page::_cgInfoBG> },
     // The two anchors of the over view: placed, never shown.
     { .name = "leftYun", .region = "right_yun", .scaleX = [](const Ctx& c) { return -c.u; }, .x = [](const Ctx& c) { return c.it().width(); },
@@ -102,7 +100,7 @@ const components::layout::Row<Page> Page::kLayout[] = {
 const components::layout::Row<Page> Page::kBaoMing[] = {
     { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_baoMingGroup> },
     { .name = "line", .kind = Kind::Text, .text = "18:30前报名", .size = FontSize::NORMAL, .color = 0xFFD700, .width = 400, .height = 45,
-        .x = wholeCentred, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group", .bind = to<&Page::_baoMingTf> },
+        .x = wholeCentred, .y = above("info"), .parent = "group", .bind = to<&Page::_baoMingTf> },
     { .name = "button", .kind = Kind::Button, .region = "btn_baoming_click", .down = "btn_baoming_clicked", .x = wholeCentred,
         .y = above("line", 100), .parent = "group", .tap = &Page::onBaoMing,
         .bind = to<&Page::_baoMingBtn> },
@@ -111,17 +109,17 @@ const components::layout::Row<Page> Page::kBaoMing[] = {
 const components::layout::Row<Page> Page::kOver[] = {
     { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_overGroup> },
     { .name = "line", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = 500, .height = 45, .x = wholeCentred,
-        .y = [](const Ctx& c) { return page(c).leftAnchor() ? page(c).leftAnchor()->y() - c.it().height() : 0; }, .parent = "group",
+        .y = above("leftYun"), .parent = "group",
         .bind = to<&Page::_chuangGuanNumTf> },
     { .name = "tomorrow", .kind = Kind::Text, .text = "明日可再报名参战", .size = FontSize::NORMAL, .color = 0xFFD700, .width = 400,
-        .height = 45, .x = wholeCentred, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group",
+        .height = 45, .x = wholeCentred, .y = above("info"), .parent = "group",
         .bind = to<&Page::_overDescTf> },
     { .name = "replay", .kind = Kind::Button, .region = "btn_chongbo_click", .down = "btn_chongbo_clicked", .x = 20,
-        .y = [](const Ctx& c) { return page(c).leftAnchor() ? page(c).leftAnchor()->y() + 20 * c.u : 0; }, .parent = "group",
+        .y = alignTop("leftYun", 20), .parent = "group",
         .tap = &Page::onChongBo, .bind = to<&Page::_chongBoBtn> },
     { .name = "today", .kind = Kind::Button, .region = "btn_jinri_click", .down = "btn_jinri_clicked",
         .x = fromRight(20),
-        .y = [](const Ctx& c) { return page(c).rightAnchor() ? page(c).rightAnchor()->y() + 20 * c.u : 0; }, .parent = "group",
+        .y = alignTop("rightYun", 20), .parent = "group",
         .tap = &Page::onJinriZhanK, .bind = to<&Page::_jinriZhanKBtn> },
 };
 
@@ -274,7 +272,7 @@ void FamilyChuangGuanPage::onRankList(const runtime::Ref<net::data::banghui::Ban
 void FamilyChuangGuanPage::showBaoMingView(int32_t type)
 {
     hideBaoMingView();
-    components::layout::build(*this, kBaoMing, { .atlas = getAtlas(ATLAS) });
+    components::layout::build(*this, kBaoMing, { .atlas = getAtlas(ATLAS), .earlier = &_fixed });
     updateBtn(type);
 }
 
@@ -327,7 +325,7 @@ void FamilyChuangGuanPage::showOverView()
     }
     if (_descTf)
         _descTf->setColor(0xFFFFFE);
-    components::layout::build(*this, kOver, { .atlas = getAtlas(ATLAS) });
+    components::layout::build(*this, kOver, { .atlas = getAtlas(ATLAS), .earlier = &_fixed });
     if (_chuangGuanNumTf)
         _chuangGuanNumTf->setText(Lang::substitute("本联盟今日闯过{0}关", { runtime::Value(_gzData ? _gzData->round : 0) }));
 }
@@ -357,8 +355,6 @@ void FamilyChuangGuanPage::setEventInfo(const net::data::RecordList<net::data::b
         _zhankuangTiemTf->setText(ages);
     }
 }
-
-double FamilyChuangGuanPage::infoTop() const { return _cgInfoBG ? _cgInfoBG->y() : 0; }
 
 std::string FamilyChuangGuanPage::eventText() const { return _zhankuangTf ? _zhankuangTf->text() : ""; }
 std::string FamilyChuangGuanPage::eventAges() const { return _zhankuangTiemTf ? _zhankuangTiemTf->text() : ""; }

@@ -105,15 +105,10 @@ public:
     const components::layout::Handle<engine::text::TextField>& tokenCount() const { return _lingNumTf; }
     const components::layout::Handle<engine::text::TextField>& countdownText() const { return _zbFightTimeTf; }
     const components::layout::Handle<engine::display::Image>& phasePicture() const { return _startFightTime; }
-    // The anchors later parts are placed by.
+    // The lower info area and the token row's measured ground.
     const components::layout::Handle<engine::display::Image>& infoBg() const { return _cgInfoBG; }
-    const components::layout::Handle<engine::display::Image>& leftAnchor() const { return _left_huaWen; }
-    const components::layout::Handle<engine::display::Image>& rightAnchor() const { return _right_huaWen; }
     const components::layout::Handle<engine::display::Image>& tokenRowBg() const { return _lingIconBg; }
-    const components::layout::Handle<engine::text::TextField>& descField() const { return _descTf; }
     runtime::Ref<engine::display::Sprite> getLingDesc();
-    // Where the panel and the over view stand: the top of the lower info area.
-    double infoTop() const;
     // The token row's count: the bag's at each build, then a running figure of the presses.
     void showTokens(int32_t count);
 

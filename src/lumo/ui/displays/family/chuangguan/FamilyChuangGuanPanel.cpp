@@ -33,7 +33,6 @@ using Page = FamilyChuangGuanPage;
 constexpr int32_t HP = 0, ATK = 1, DEF = 2, MP = 3;
 
 int32_t type(const Ctx& c) { return c.owner<Page>().panelType(); }
-double panelInfoTop(const Ctx& c) { return c.owner<Page>().infoTop(); }
 double lingHeight(const Ctx& c) { return c.owner<Page>().tokenRowBg() ? c.owner<Page>().tokenRowBg()->height() : 0; }
 
 int32_t& field(BangWarLingStatus& info, int32_t attribute)
@@ -64,7 +63,7 @@ runtime::Ref<engine::display::DisplayObject> label(const char* icon) { return bo
 const components::layout::Row<Page> Page::kPanel[] = {
     { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_panel> },
     { .name = "timeBg", .region = "timebg", .x = wholeCentred,
-        .y = [](const Ctx& c) { return c.owner<Page>().descField() ? c.owner<Page>().descField()->y() + c.owner<Page>().descField()->height() + 100 * c.u : 0; },
+        .y = below("desc", 100),
         .parent = "group", .bind = to<&Page::_startFightTimeBg> },
     { .name = "time19", .region = "time19", .x = wholeCentred, .y = alignTop("timeBg", 5), .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_BUZHEN_VIEW; }, .bind = to<&Page::_startFightTime> },
@@ -103,16 +102,16 @@ const components::layout::Row<Page> Page::kPanel[] = {
     // The ready phase's countdown.
     { .name = "fightTime", .kind = Kind::Text, .size = FontSize::H1, .color = 0xFFFFFE, .width = 450,
         .height = [](const Ctx& c) { return lingHeight(c) + 20; }, .x = wholeCentred,
-        .y = [](const Ctx& c) { return panelInfoTop(c) - c.it().height() - 20 * c.u; }, .parent = "group",
+        .y = above("info", 20), .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_ZHUNBEIFIGHT_VIEW; }, .bind = to<&Page::_zbFightTimeTf> },
     // The member order phase's button, offered to everyone; the press checks the post.
     { .name = "buzhen", .kind = Kind::Button, .region = "btn_buzhen_click", .down = "btn_buzhen_clicked", .x = wholeCentred,
-        .y = [](const Ctx& c) { return panelInfoTop(c) - c.it().height() - 10 * c.u; }, .parent = "group",
+        .y = above("info", 10), .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_BUZHEN_VIEW; }, .tap = &Page::onBuZhen, .bind = to<&Page::_buzhenBtn> },
     // The buff phase's cancel and confirm, hidden until the first accepted press.
     { .name = "cacel", .kind = Kind::Button, .region = "btn_fangqi_click1", .down = "btn_fangqi_click2", .icon = "btn_fangqi_click",
         .downIcon = "btn_fangqi_clicked", .x = leftOfShare(0.5, 1, 50),
-        .y = [](const Ctx& c) { return panelInfoTop(c) - c.it().height() - 10 * c.u; }, .parent = "group",
+        .y = above("info", 10), .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_ADDBUFF_VIEW; }, .hidden = true, .tap = &Page::onCacel,
         .bind = to<&Page::_cacelBtn> },
     { .name = "sure", .kind = Kind::Button, .region = "btn_queding_click1", .down = "btn_queding_click2", .icon = "btn_queding_click",
@@ -126,7 +125,7 @@ const components::layout::Row<Page> Page::kPanel[] = {
 const components::layout::Row<Page> Page::kLing[] = {
     { .name = "ling", .region = "ling", .x = 0, .y = 0, .bind = to<&Page::_lingIcon> },
     { .name = "lingBg", .region = "lingbg", .x = -5,
-        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["ling"].y() + c["ling"].height() - c.it().height()) >> 1); },
+        .y = wholeHalf(alignBottom("ling")),
         .hidden = true, .bind = to<&Page::_lingIconBg> },
     { .name = "count", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFD700, .hAlign = "left", .vAlign = "bottom", .width = 60,
         .height = heightOf("lingBg"), .x = rightOf("ling"),
@@ -157,7 +156,7 @@ void FamilyChuangGuanPage::showAddShuXingView(int32_t type)
     hideBaoMingView();
     hideAddShuXingView();
     _panelType = type;
-    components::layout::build(*this, kPanel, { .atlas = getAtlas(ATLAS) });
+    components::layout::build(*this, kPanel, { .atlas = getAtlas(ATLAS), .earlier = &_fixed });
     auto* family = familyData();
     const bool leader = family && family->myRank == family->MEMBER_POST_ZUZHANG;
     switch (type) {

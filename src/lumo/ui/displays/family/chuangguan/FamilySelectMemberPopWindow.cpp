@@ -37,7 +37,7 @@ const components::layout::Row<Picker> Picker::kLayout[] = {
         .height = heightOf("panel", -15), .x = 20,
         .y = alignTop("panel", 7), .bind = to<&Picker::_list> },
     { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-        .icon = "text_close", .x = [](const Ctx& c) { return halved(c.owner<Picker>()._width - 430 * c.u); },
+        .icon = "text_close", .x = wholeHalf(widthOf(owner, -430)),
         .y = below("panel", 20), .tap = &Picker::onQuit, .bind = to<&Picker::_quitBtn> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .x = alignLeft("quit", 230), .y = alignTop("quit"),

@@ -81,8 +81,8 @@ const components::layout::Row<RankCell> RankCell::kRank[] = {
         .bind = to<&RankCell::_numBg> },
     { .name = "badge", .region = "zk_rankbg1", .x = 0, .y = 0, .when = [](const Ctx& c) { return c.owner<RankCell>()._info->rank > 3; },
         .bind = to<&RankCell::_numBg> },
-    { .name = "digits", .kind = Kind::Custom, .x = [](const Ctx& c) { return halved(c["badge"].x() + c["badge"].width() - c.it().width()); },
-        .y = [](const Ctx& c) { return halved(c["badge"].y() + c["badge"].height() - c.it().height()); },
+    { .name = "digits", .kind = Kind::Custom, .x = wholeHalf(alignRight("badge")),
+        .y = wholeHalf(alignBottom("badge")),
         .when = [](const Ctx& c) {
             const auto& cell = c.owner<RankCell>();
             if (!cell._atlas)
@@ -149,8 +149,6 @@ namespace {
 
 runtime::Ref<engine::display::DisplayObject> attrLabel(const char* icon, int32_t value) { return bonusLabel(icon, std::to_string(value)); }
 
-double centreGap(const Ctx& c) { return c.W * 0.5 - 70 * c.u; }
-
 }
 
 const components::layout::Row<OwnBlock> OwnBlock::kLayout[] = {
@@ -161,10 +159,10 @@ const components::layout::Row<OwnBlock> OwnBlock::kLayout[] = {
     { .name = "used", .kind = Kind::Text, .text = "联盟参战令使用情况：", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE,
         .hAlign = "left", .width = 400, .height = 35, .x = 0, .y = below("best"),
         .bind = to<&OwnBlock::_cgLingUsedTf> },
-    { .name = "gong", .kind = Kind::Custom, .x = [](const Ctx& c) { return centreGap(c) - c.it().width() - 15 * c.u; },
+    { .name = "gong", .kind = Kind::Custom, .x = leftOfShare(0.5, 1, 85),
         .y = below("used"), .bind = to<&OwnBlock::_gongLabel>,
         .make = [](OwnBlock& b, const Ctx&) { return attrLabel("attack_white", b._info->atk); } },
-    { .name = "def", .kind = Kind::Custom, .x = [](const Ctx& c) { return centreGap(c) + 15 * c.u; },
+    { .name = "def", .kind = Kind::Custom, .x = share(0.5, 1, -55),
         .y = below("used"), .bind = to<&OwnBlock::_defLabel>,
         .make = [](OwnBlock& b, const Ctx&) { return attrLabel("define_white", b._info->def); } },
     { .name = "hp", .kind = Kind::Custom, .x = leftOf("gong", 30),

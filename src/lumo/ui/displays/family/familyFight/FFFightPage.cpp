@@ -91,21 +91,6 @@ DisplayRef infoText(const std::string& text)
 
 }
 
-const FFFightPage::Row FFFightPage::kPage[] = {
-    { .name = "bg", .kind = Kind::Custom, .width = fill, .height = fill,
-        .x = 0, .y = 0, .touchable = true, .make = [](FFFightPage& page, const Ctx&) -> DisplayRef {
-            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(BG_PREFIX + getBgId(page.report().get()))), true);
-        } },
-};
-
-// The skip button lives on the shell's root, above every page; it reads "skip" only once allowed.
-const FFFightPage::Row FFFightPage::kJump[] = {
-    { .name = "jump", .kind = Kind::Button, .region = "qe_ui_btn_jump1",
-        .x = centred,
-        .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
-        .tap = &FFFightPage::btnTouchEventHandle, .bind = &fight::bindJump<FFFightPage> },
-};
-
 // Bottom left: the stage, the guild side, and its four bonuses two by two to their right.
 const FFFightPage::Row FFFightPage::kInfo[] = {
     { .name = "gate", .kind = Kind::Custom, .x = 0, .y = topFromBottom(80),
@@ -193,8 +178,7 @@ void FFFightPage::initUI()
     SkipRoundsPage::initUI();
     listenTouch(true);
     resetGate();
-    auto built = components::layout::build(*this, kPage);
-    _bg = built["bg"];
+    addBackground(false);
     addJumpButton();
     ensureRolePanel();
     startJumpCounter();
@@ -223,12 +207,8 @@ void FFFightPage::reInitUI()
     removeFightInfo();
     disposeRows();
     resetGate();
-    if (!_bg) {
-        auto built = components::layout::build(*this, kPage);
-        _bg = built["bg"];
-        if (_bg)
-            setChildIndex(_bg.get(), 0);
-    }
+    if (!_bg)
+        addBackground(true);
     ensureRolePanel();
     startJumpCounter();
     build();
@@ -391,14 +371,6 @@ void FFFightPage::backToChallenge()
 int32_t FFFightPage::damageType() const { return _ffData ? _ffData->type : 0; }
 
 runtime::Ref<engine::textures::TextureAtlas> FFFightPage::rowAtlas() { return getAtlas(kAtlas); }
-
-void FFFightPage::addJumpButton()
-{
-    auto root = shell();
-    if (!root)
-        return;
-    components::layout::build(*this, kJump, { .atlas = getAtlas(kAtlas), .root = root.get() });
-}
 
 void FFFightPage::showResultPage()
 {

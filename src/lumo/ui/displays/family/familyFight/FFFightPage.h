@@ -71,13 +71,12 @@ protected:
     runtime::Ref<engine::textures::TextureAtlas> rowAtlas() override;
     void clearShownRows(int32_t round) override;
     void showResultPage() override;
-    void addJumpButton() override;
+    const char* jumpSkin() const override { return "qe_ui_btn_jump1"; }
+    std::string backgroundId() const override { return getBgId(_ffData.get()); }
     void initEffect() override;
 
 private:
     using Row = components::layout::Row<FFFightPage>;
-    static const Row kPage[];
-    static const Row kJump[];
     static const Row kInfo[];
 
     void disposeView();

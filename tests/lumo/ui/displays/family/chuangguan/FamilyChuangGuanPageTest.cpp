@@ -6,6 +6,7 @@
 #include "engine/textures/SubTexture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/client/VQClient.h"
@@ -261,6 +262,19 @@ TEST_F(FamilyChuangGuanPage, TheCountdownKeepsTheClocksPaceAndEndsInBattle)
 
 // The log cannot scroll: once its frame is full each new event pushes the oldest out of
 // both columns, and the lines kept are the newest, in order, inside the frame.
+TEST_F(FamilyChuangGuanPage, TheEventLogSitsAtThePageBottomAboveTheBottomMenu)
+{
+    // The lower info area stands 50 units above the page's bottom, not the screen's, so the
+    // log and its status button are never under the bottom menu.
+    auto shown = openAt(3);
+    ASSERT_TRUE(shown);
+    const double bottom = lumo::common::Constants::MainBoardHeight();
+    ASSERT_LT(bottom, shown->stage()->stageHeight()) << "the shell keeps a bottom menu";
+    const auto info = shown->infoBg()->getBounds(shown->stage());
+    EXPECT_DOUBLE_EQ(info.bottom(), bottom - 50 * lumo::common::Constants::uiScale());
+    EXPECT_LE(shown->eventField()->getBounds(shown->stage()).bottom(), bottom);
+}
+
 TEST_F(FamilyChuangGuanPage, TheEventLogKeepsTheNewestLinesItsFrameHolds)
 {
     auto shown = openAt(0);
