@@ -89,9 +89,6 @@ runtime::Ref<engine::text::TextField> tableText(const Ctx& c, double width)
 struct BreakParts {
     static DiscipleBreakPage& page(const Ctx& c) { return c.owner<DiscipleBreakPage>(); }
     static double cellWidth(const Ctx& c) { return c["cell"].width() * c.u; }
-    static double bgMid(const Ctx& c) { return c["attrBg"].x() + c["attrBg"].width() / 2; }
-    // The attributes' second column starts past the middle of their panel.
-    static double rightColumnX(const Ctx& c) { return bgMid(c) + 110 * c.u; }
     static bool soulTab(const Ctx& c) { return page(c)._tabPanel->selectIndex() == DiscipleBreakPage::SOUL; }
     // The member's name, grade and level stand right of its head.
     static double nameX(const Ctx& c) { return c["cell"].x() + cellWidth(c) + 30 * c.u; }
@@ -181,7 +178,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
         .bind = to<&DiscipleBreakPage::_cengciTxt>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
     { .name = "cengci", .region = "img_level", .x = alignLeft("attrBg", 15), .y = r(460) },
-    { .name = "cengciTxt2", .kind = Kind::Custom, .x = [](const Ctx& c) { return BreakParts::bgMid(c) + 105 * c.u; }, .y = r(455),
+    { .name = "cengciTxt2", .kind = Kind::Custom, .x = middleOf("attrBg", 105), .y = r(455),
         .bind = to<&DiscipleBreakPage::_cengciTxt2>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
     { .name = "cengci2", .region = "img_level", .x = alignLeft("cengciTxt2", -50),
@@ -201,10 +198,11 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
     BREAK_ATTR(1, alignLeft("attrBg", 75)),
     BREAK_ATTR(2, alignLeft("attrBg", 75)),
     BREAK_ATTR(3, alignLeft("attrBg", 75)),
-    BREAK_ATTR(4, BreakParts::rightColumnX),
-    BREAK_ATTR(5, BreakParts::rightColumnX),
-    BREAK_ATTR(6, BreakParts::rightColumnX),
-    BREAK_ATTR(7, BreakParts::rightColumnX),
+    // The attributes' second column starts past the middle of their panel.
+    BREAK_ATTR(4, middleOf("attrBg", 110)),
+    BREAK_ATTR(5, middleOf("attrBg", 110)),
+    BREAK_ATTR(6, middleOf("attrBg", 110)),
+    BREAK_ATTR(7, middleOf("attrBg", 110)),
 };
 
 #undef BREAK_ATTR

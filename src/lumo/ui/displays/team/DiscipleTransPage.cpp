@@ -245,8 +245,8 @@ const DiscipleTransPage::Row DiscipleTransPage::kEmptySide[] = {
 const DiscipleTransPage::Row DiscipleTransPage::kPreview[] = {
     { .name = "previewBg", .region = "preview_bg", .x = wholeCentred,
         .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H) >> 1) + 50 * c.u; }, .bind = to<&DiscipleTransPage::_previewBg> },
-    { .name = "itemName", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["previewBg"].x() + 30 * c.u - 50 * c.u; },
-        .y = [](const Ctx& c) { return c["previewBg"].y() + 40 * c.u + 105 * c.u; }, .bind = to<&DiscipleTransPage::_itemName>,
+    { .name = "itemName", .kind = Kind::Custom, .x = alignLeft("previewBg", -20),
+        .y = alignTop("previewBg", 145), .bind = to<&DiscipleTransPage::_itemName>,
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return transText(c, 200, 40, "", FontSize::NORMAL(), 0x522B1A, "center");
         } },

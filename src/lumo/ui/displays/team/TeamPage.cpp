@@ -90,7 +90,7 @@ struct TeamPage::Layout {
                     toolkit::controls::ItemRendererType::of<components::listRender::TeamHeaderListRender>(), 10);
             } },
         { .name = "cards", .kind = Kind::Custom, .width = fill,
-            .height = [](const Ctx& c) { return c.B - 173 * c.r + 40 * c.r; }, .y = r(173), .bind = to<&TeamPage::_listLayer>,
+            .height = fillPage(r(133)), .y = r(173), .bind = to<&TeamPage::_listLayer>,
             .make = [](TeamPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 auto list = runtime::make<VQLayerPageList>("horizontal");
                 list->setOnScrollComplete(runtime::bind(&page, [&page](int32_t index) { page.list_scrollHandler(index); }));
