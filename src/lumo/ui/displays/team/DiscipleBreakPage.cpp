@@ -307,19 +307,9 @@ std::string DiscipleBreakPage::breakNeed(int32_t cengci, int32_t apt)
     return need.isNumber() ? need.toString() : std::string();
 }
 
-DiscipleBreakPage::DiscipleBreakPage() : UIWindow(SPECIAL)
+DiscipleBreakPage::DiscipleBreakPage() : CrewMemberWindow({ "ui_disciple_break", "ui_icon", "ui_xinfa" })
 {
-    _poolid = bag().pool(runtime::listener(this, &DiscipleBreakPage::imgFlatten));
     forward(ClientDataType::SOUL_BREAK_DATA, &DiscipleBreakPage::onBreakData);
-}
-
-void DiscipleBreakPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui_disciple_break");
-    addAtlas("ui_icon");
-    addAtlas("ui_xinfa");
-    loadAtlas();
 }
 
 int32_t DiscipleBreakPage::memberApt() const
@@ -583,15 +573,9 @@ void DiscipleBreakPage::onBreak()
     roles->requestSoulBreakThrough(roleId.toInt32());
 }
 
-void DiscipleBreakPage::onClose()
-{
-    hub()->ui()->swapPage("0101");
-}
-
 void DiscipleBreakPage::imgFlatten()
 {
-    if (auto cell = _cell.ref())
-        cell->flatten();
+    CrewMemberWindow::imgFlatten();
     if (_listSoul)
         _listSoul->childrenFlatten();
 }

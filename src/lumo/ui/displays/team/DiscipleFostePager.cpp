@@ -225,17 +225,9 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
 
 #undef FOSTER_OPTION
 
-DiscipleFostePager::DiscipleFostePager() : UIWindow(SPECIAL)
+DiscipleFostePager::DiscipleFostePager() : CrewMemberWindow({ "ui_foster" })
 {
-    _poolid = bag().pool(runtime::listener(this, &DiscipleFostePager::imgFlatten));
     forward(ClientDataType::ROLE_SINGLE_DATA, &DiscipleFostePager::onRoleData);
-}
-
-void DiscipleFostePager::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui_foster");
-    loadAtlas();
 }
 
 void DiscipleFostePager::initUI()
@@ -324,11 +316,6 @@ void DiscipleFostePager::onFoster()
     roles->requestRoleTrain(roleId.toInt32(), option.type, option.cnt);
 }
 
-void DiscipleFostePager::onClose()
-{
-    hub()->ui()->swapPage("0101");
-}
-
 void DiscipleFostePager::onRoleData(const Value& data)
 {
     if (data.isNullish() || !inStage || !atlasLoadComplete())
@@ -350,12 +337,6 @@ void DiscipleFostePager::createFromCache()
         _radioGroup->setSelectedIndex(selectIndex);
     drawMember();
     UIWindow::createFromCache();
-}
-
-void DiscipleFostePager::imgFlatten()
-{
-    if (auto cell = _cell.ref())
-        cell->flatten();
 }
 
 void DiscipleFostePager::dispose()

@@ -327,17 +327,7 @@ double DiscipleTransPage::stoneRatio(int32_t itemId)
     return ratio.toNumber();
 }
 
-DiscipleTransPage::DiscipleTransPage() : UIWindow(SPECIAL)
-{
-    _poolid = bag().pool(runtime::listener(this, &DiscipleTransPage::imgFlatten));
-}
-
-void DiscipleTransPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui_transform");
-    loadAtlas();
-}
+DiscipleTransPage::DiscipleTransPage() : CrewMemberWindow({ "ui_transform" }) {}
 
 void DiscipleTransPage::initUI()
 {
@@ -428,7 +418,10 @@ void DiscipleTransPage::onClose()
 {
     auto* roles = crewRoles();
     std::string from = roles ? roles->roleOperiateFromPage : std::string();
-    hub()->ui()->swapPage(from.empty() ? "0101" : from);
+    if (from.empty())
+        CrewMemberWindow::onClose();
+    else
+        hub()->ui()->swapPage(from);
 }
 
 void DiscipleTransPage::onSourceTouch(engine::events::TouchEvent& event)

@@ -150,17 +150,9 @@ Value FosterResultView::attrObject(const Value& attrs)
     return plain;
 }
 
-FosterResultView::FosterResultView() : UIWindow(SPECIAL)
+FosterResultView::FosterResultView() : CrewMemberWindow({ "ui_foster" })
 {
-    _poolid = bag().pool(runtime::listener(this, &FosterResultView::imgFlatten));
     forward(ClientDataType::ROLE_TRAN_RESULT_DATA, &FosterResultView::onRoll);
-}
-
-void FosterResultView::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui_foster");
-    loadAtlas();
 }
 
 void FosterResultView::initUI()
@@ -235,12 +227,6 @@ void FosterResultView::createFromCache()
     }
     drawMember();
     UIWindow::createFromCache();
-}
-
-void FosterResultView::imgFlatten()
-{
-    if (auto cell = _cell.ref())
-        cell->flatten();
 }
 
 void FosterResultView::dispose()
