@@ -56,9 +56,6 @@ using net::data::player::TeamRes;
 
 namespace {
 
-constexpr const char* kTeamAtlas = "ui_team";
-constexpr const char* kTitleAtlas = "ui2_chenghao";
-constexpr const char* kSubTeamAtlas = "ui2_tibuduiyuan";
 constexpr const char* kFormationPage = "0201";
 constexpr int32_t kSecondSlotGuide = 6;
 
@@ -119,17 +116,18 @@ void TeamPage::initialize()
 {
     _poolid = bag().pool(runtime::listener(this, &TeamPage::imgListFlatten));
     UIWindow::initialize();
-    addAtlas(kTeamAtlas);
-    addAtlas(kTitleAtlas);
-    addAtlas(kSubTeamAtlas);
+    addAtlas(CrewCards::TEAM_ATLAS);
+    addAtlas(CrewCards::TITLE_ATLAS);
+    addAtlas(CrewCards::SUB_TEAM_ATLAS);
     loadAtlas();
 }
 
 void TeamPage::initUI()
 {
     UIWindow::initUI();
-    _teamAtlas = getAtlas(kTeamAtlas);
-    _cards = CrewCards({ .teamAtlas = _teamAtlas, .titleAtlas = getAtlas(kTitleAtlas), .subTeamAtlas = getAtlas(kSubTeamAtlas),
+    _teamAtlas = getAtlas(CrewCards::TEAM_ATLAS);
+    _cards = CrewCards({ .teamAtlas = _teamAtlas, .titleAtlas = getAtlas(CrewCards::TITLE_ATLAS),
+        .subTeamAtlas = getAtlas(CrewCards::SUB_TEAM_ATLAS),
         .poolid = _poolid, .own = true, .memberY = cardY() });
     components::layout::build(*this, Layout::kRows, { .atlas = _teamAtlas });
     onTeamRes(stored(ClientDataType::TEAM_RES));
@@ -143,9 +141,7 @@ void TeamPage::onTeamRes(const runtime::Ref<TeamRes>& data)
     } else if (_data) {
         fillCards(false);
         const auto& center = this->center();
-        const int32_t p = center && center->roleData ? center->roleData->selectRolePos : -1;
-        _listLayer->setQiYuCellInitState(p);
-        _listLayer->scrollToPageIndex(p);
+        CrewCards::showCard(*_listLayer, center && center->roleData ? center->roleData->selectRolePos : -1);
         showGuideView();
     }
     if (_listLayer)
@@ -168,9 +164,7 @@ void TeamPage::onTeamMember(const runtime::Value& data)
     tile.set("exp", member->role ? member->role->exp : 0);
     _cards.fillMember(*_listLayer, *_dataHandle, crew(), member->teamMember, tile);
     const auto& center = this->center();
-    const int32_t p = center && center->roleData ? center->roleData->selectRolePos : -1;
-    _listLayer->setQiYuCellInitState(p);
-    _listLayer->scrollToPageIndex(p);
+    CrewCards::showCard(*_listLayer, center && center->roleData ? center->roleData->selectRolePos : -1);
     _listLayer->childrenFlatten();
 }
 
@@ -202,25 +196,19 @@ void TeamPage::createFromCache()
     if (!inStage || !atlasLoadComplete() || !_data || !_listLayer)
         return;
     fillCards(true);
-    _listLayer->setQiYuCellInitState(_selectIndex);
-    _listLayer->scrollToPageIndex(_selectIndex);
+    CrewCards::showCard(*_listLayer, _selectIndex);
 }
 
 void TeamPage::selectRole(int32_t index)
 {
     _selectIndex = index;
-    if (inStage && atlasLoadComplete() && _listLayer) {
-        _listLayer->setQiYuCellInitState(index);
-        _listLayer->scrollToPageIndex(index);
-    }
+    if (inStage && atlasLoadComplete() && _listLayer)
+        CrewCards::showCard(*_listLayer, index);
 }
 
 void TeamPage::list_scrollHandler(int32_t index)
 {
-    if (_headList) {
-        _headList->scrollToDisplayIndex(index, 0);
-        _headList->setSelectedIndex(index);
-    }
+    CrewCards::followCard(_headList.get(), index);
     _selectIndex = index;
 }
 
@@ -229,22 +217,11 @@ void TeamPage::updateTeamCell()
     _data = stored(ClientDataType::TEAM_RES);
     if (!inStage || !atlasLoadComplete() || !_listLayer)
         return;
-    const bool teamView = !_dataHandle || _dataHandle->curTeamView;
-    for (const auto& cell : _listLayer->cells()) {
-        if (auto card = std::dynamic_pointer_cast<TeamRoleCellRender>(cell))
-            card->switchViewNow(teamView);
-    }
-    _listLayer->setQiYuCellInitState(_selectIndex);
-    _listLayer->scrollToPageIndex(_selectIndex);
+    CrewCards::switchView(*_listLayer, !_dataHandle || _dataHandle->curTeamView);
+    CrewCards::showCard(*_listLayer, _selectIndex);
 }
 
-void TeamPage::imgListFlatten()
-{
-    if (_headList)
-        _headList->childrenFlatten();
-    if (_listLayer)
-        _listLayer->childrenFlatten();
-}
+void TeamPage::imgListFlatten() { CrewCards::flatten(_headList.get(), _listLayer.get()); }
 
 void TeamPage::showGuideView()
 {
