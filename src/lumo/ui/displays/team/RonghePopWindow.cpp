@@ -90,10 +90,13 @@ const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
         } },
     { .name = "centerSkin", .atlas = "ui2_ronghe_pop", .region = "centerSkin",
         .x = centredIn(owner), .y = 170 },
-    { .name = "note", .kind = Kind::Custom, .x = components::layout::px(0),
+    // The note keeps to the light ground it is written on, its line shrinking to fit.
+    { .name = "note", .kind = Kind::Custom, .x = alignLeft("bg"),
         .y = below("centerSkin", 5),
         .make = [](RonghePopWindow& p, const Ctx& c) -> DisplayRef {
-            return RonghePopParts::text(RonghePopParts::w(c), 40 * c.u, popLayout(p._layoutType).note, fonts::FontSize::LITTLE_SMALL());
+            auto field = RonghePopParts::text(c["bg"].width(), 40 * c.u, popLayout(p._layoutType).note, fonts::FontSize::LITTLE_SMALL());
+            static_cast<engine::text::TextField*>(field.get())->setAutoScale(true);
+            return field;
         } },
     { .name = "cancel", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down", .scale = components::layout::px(1),
