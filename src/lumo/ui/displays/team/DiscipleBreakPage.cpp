@@ -35,6 +35,7 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
+#include "lumo/ui/displays/team/SlotBind.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
@@ -93,13 +94,6 @@ struct BreakParts {
     // The member's name, grade and level stand right of its head.
     static double nameX(const Ctx& c) { return c["cell"].x() + cellWidth(c) + 30 * c.u; }
     template <size_t I>
-    static bool bindAttr(DiscipleBreakPage& p, const runtime::Ref<engine::display::DisplayObject>& e)
-    {
-        auto label = std::dynamic_pointer_cast<components::VQIconLabel>(e);
-        p._attrs[I] = label;
-        return label != nullptr;
-    }
-    template <size_t I>
     static runtime::Ref<engine::display::DisplayObject> attr(DiscipleBreakPage&, const Ctx& c)
     {
         auto label = runtime::make<components::VQIconLabel>(300 * c.u, FontSize::H2(), 0xFFFFFE, "Verdana");
@@ -112,7 +106,7 @@ struct BreakParts {
 };
 
 #define BREAK_ATTR(I, X)                                                                                                  \
-    { .name = "attr" #I, .kind = Kind::Custom, .x = X, .y = r(530 + 40 * (I % 4)), .bind = &BreakParts::bindAttr<I>,        \
+    { .name = "attr" #I, .kind = Kind::Custom, .x = X, .y = r(530 + 40 * (I % 4)), .bind = &intoSlot<&DiscipleBreakPage::_attrs, I>,        \
         .make = &BreakParts::attr<I> }
 
 const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
@@ -223,13 +217,6 @@ constexpr const char* REALM_ICONS[] = { "attack", "define", "hp", "mp" };
 
 struct RealmParts {
     template <size_t I>
-    static bool bindAttr(DiscipleBreakPage& p, const runtime::Ref<engine::display::DisplayObject>& e)
-    {
-        auto label = std::dynamic_pointer_cast<components::VQIconLabel>(e);
-        p._realmAttrs[I] = label;
-        return label != nullptr;
-    }
-    template <size_t I>
     static runtime::Ref<engine::display::DisplayObject> attr(DiscipleBreakPage&, const Ctx& c)
     {
         auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0xFFFFFE, "Verdana");
@@ -243,7 +230,7 @@ struct RealmParts {
 
 #define REALM_ATTR(I, Y)                                                                                                  \
     { .name = "realmAttr" #I, .kind = Kind::Custom, .x = share(1, 2, 20), .y = r(Y),      \
-        .bind = &RealmParts::bindAttr<I>, .make = &RealmParts::attr<I> }
+        .bind = &intoSlot<&DiscipleBreakPage::_realmAttrs, I>, .make = &RealmParts::attr<I> }
 
 const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
     { .name = "quickPractice", .kind = Kind::Button, .region = "btn_skin9", .down = "btn_skin91",
