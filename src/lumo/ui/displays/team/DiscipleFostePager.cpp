@@ -26,6 +26,7 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
+#include "lumo/ui/displays/team/SkinCaption.h"
 #include "lumo/ui/displays/team/SlotBind.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -141,14 +142,7 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
     { .name = "title", .region = "txt_title", .x = centred, .y = r(255),
         .bind = to<&DiscipleFostePager::_title> },
     { .name = "desc", .kind = Kind::Custom, .x = alignLeft("title"), .y = alignTop("title"),
-        .make = [](DiscipleFostePager&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(c["title"].width(), c["title"].height(),
-                "每次消耗5个秘制朱玉球调整船员属性\r还能把潜力变成属性", FontSize::LITTLE_SMALL(), 0x442E13);
-            field->setHAlign("center");
-            field->setVAlign("center");
-            field->setTouchable(false);
-            return field;
-        } },
+        .make = [](DiscipleFostePager&, const Ctx& c) { return skinCaption(c, "title", "每次消耗5个秘制朱玉球调整船员属性\r还能把潜力变成属性"); } },
     { .name = "foster", .kind = Kind::Button, .region = "btn_left", .down = "btn_left_down", .icon = "txt_foster",
         .downIcon = "txt_foster_down", .x = pop::places::rightOfStageMiddle,
         .y = fromBottom(65), .tap = &DiscipleFostePager::onFoster,

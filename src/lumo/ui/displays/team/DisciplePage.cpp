@@ -23,6 +23,7 @@
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/displays/team/RongHePanel.h"
+#include "lumo/ui/displays/team/SkinCaption.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
@@ -86,14 +87,7 @@ const DisciplePage::Row DisciplePage::kLayout[] = {
         .bind = to<&DisciplePage::_textSkin> },
     { .name = "tip", .kind = Kind::Custom, .x = alignLeft("textSkin"),
         .y = alignTop("textSkin"), .bind = to<&DisciplePage::_title>,
-        .make = [](DisciplePage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(double(runtime::ecma::toInt32(c["textSkin"].width())), double(runtime::ecma::toInt32(c["textSkin"].height())), "",
-                FontSize::LITTLE_SMALL(), 0x442E13);
-            field->setHAlign("center");
-            field->setVAlign("center");
-            field->setTouchable(false);
-            return field;
-        } },
+        .make = [](DisciplePage&, const Ctx& c) { return skinCaption(c, "textSkin", ""); } },
     { .name = "divider", .region = "tiaowen", .x = centreX("textSkin"),
         .y = below("textSkin", 5), .bind = to<&DisciplePage::_line> },
     { .name = "list", .kind = Kind::List, .width = widthOf("divider"),

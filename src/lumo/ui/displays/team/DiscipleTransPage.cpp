@@ -32,6 +32,7 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/team/ChuanGongPopWindow.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
+#include "lumo/ui/displays/team/SkinCaption.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -167,14 +168,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kLayout[] = {
     { .name = "textSkin", .region = "textSkin", .x = centred, .y = r(255) },
     { .name = "title", .kind = Kind::Custom, .x = alignLeft("textSkin"),
         .y = alignTop("textSkin"),
-        .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(double(runtime::ecma::toInt32(c["textSkin"].width())), double(runtime::ecma::toInt32(c["textSkin"].height())),
-                "把船员的经验传给另一船员，使其升级", FontSize::LITTLE_SMALL(), 0x442E13);
-            field->setHAlign("center");
-            field->setVAlign("center");
-            field->setTouchable(false);
-            return field;
-        } },
+        .make = [](DiscipleTransPage&, const Ctx& c) { return skinCaption(c, "textSkin", "把船员的经验传给另一船员，使其升级"); } },
     { .name = "transfer", .kind = Kind::Button, .region = "btn_transform", .down = "btn_transform_down", .icon = "btn_txt_tranform",
         .x = pop::places::rightOfStageMiddle,
         .y = fromBottom(60), .tap = &DiscipleTransPage::onTransfer,
