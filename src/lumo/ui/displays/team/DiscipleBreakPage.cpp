@@ -247,7 +247,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
         .x = fromRight(70), .y = r(220), .tap = &DiscipleBreakPage::onHelp,
         .bind = to<&DiscipleBreakPage::_helpBtn> },
     { .name = "souls", .kind = Kind::List, .width = fillWidth(140),
-        .height = [](const Ctx& c) { return c.B - 415 * c.r - 115 * c.u; }, .x = rw(70), .y = r(415),
+        .height = fillPage(r(415) + 115), .x = rw(70), .y = r(415),
         .bind = to<&DiscipleBreakPage::_listSoul> },
     { .name = "expBar", .kind = Kind::ProgressBar, .region = "progressbar_bg", .down = "progressbar_bar", .x = rw(120), .y = r(360),
         .bind = to<&DiscipleBreakPage::_expBar> },

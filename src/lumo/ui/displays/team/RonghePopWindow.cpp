@@ -80,7 +80,7 @@ struct RonghePopParts {
 const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
     { .name = "bg", .atlas = "ui2_ronghe_pop", .region = "bg", .x = centredIn(owner),
         .y = 120 },
-    { .name = "heading", .kind = Kind::Custom, .x = [](const Ctx& c) { return (RonghePopParts::w(c) - 300 * c.u) / 2; }, .y = 110,
+    { .name = "heading", .kind = Kind::Custom, .x = centredAs(300, owner), .y = 110,
         .make = [](RonghePopWindow& p, const Ctx& c) -> DisplayRef {
             auto field = RonghePopParts::text(300 * c.u, 80 * c.u, popLayout(p._layoutType).heading, fonts::FontSize::NORMAL());
             auto* text = static_cast<engine::text::TextField*>(field.get());
