@@ -4,7 +4,6 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -50,7 +49,6 @@ using components::VQLayerPageList;
 using namespace components::layout::vocabulary;
 using components::layout::Row;
 using lumo::common::Constants;
-using lumo::common::VQUtil;
 using net::data::player::TeamMember;
 using net::data::player::TeamRes;
 
@@ -66,8 +64,6 @@ bool offIOS(const Ctx&) { return !AppConfig::isIOS; }
 }
 
 struct TeamPage::Layout {
-    static double stripLeft(const Ctx& c) { return c["leftArrow"].x() + c["leftArrow"].width() + VQUtil::numberDPITrans(10); }
-
     static constexpr Row<TeamPage> kRows[] = {
         // The ripple spans the stage on the one platform, and hangs over the left edge elsewhere.
         { .name = "shuibo", .region = "shuibo", .scaleY = 1,
@@ -81,7 +77,7 @@ struct TeamPage::Layout {
         { .name = "rightArrow", .region = "tab_left", .scaleX = -1,
             .x = leftFromRight(70), .y = r(82) },
         { .name = "strip", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 90 * c.u - 2 * c["leftArrow"].width(); },
-            .height = 165, .x = stripLeft, .y = r(80), .bind = to<&TeamPage::_headList>,
+            .height = 165, .x = rightOf("leftArrow", dp(10)), .y = r(80), .bind = to<&TeamPage::_headList>,
             .make = [](TeamPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return CrewCards::headStrip(
                     toolkit::controls::ItemRendererType::of<components::listRender::TeamHeaderListRender>(), 10);
