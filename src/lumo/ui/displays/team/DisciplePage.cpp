@@ -70,7 +70,7 @@ const TabKind& kindOf(DisciplePage::Tab tab)
 // The fusion tab's panel, made when the tab opens, fills the tab's content 70 below its top.
 // Placed before it is added: its layout reads its own y.
 const DisciplePage::Row DisciplePage::kFusion[] = {
-    { .name = "fusion", .kind = Kind::Custom, .y = [](const Ctx& c) { return c.owner<DisciplePage>()._tabPanel->y() + 70 * c.r; },
+    { .name = "fusion", .kind = Kind::Custom, .y = alignTop("tabPanel", r(70)),
         .bind = to<&DisciplePage::_ronghePanel>, .make = [](DisciplePage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto& center = page.center();
             return runtime::make<RongHePanel>(page._data, center ? center->skillData : nullptr, center ? center->equipData : nullptr,
@@ -127,7 +127,7 @@ void DisciplePage::initUI()
     _atlas = getAtlas("ui_disciple");
     components::layout::Options options;
     options.atlas = _atlas;
-    components::layout::build(*this, kLayout, options);
+    _built = components::layout::build(*this, kLayout, options);
 
     auto& center = this->center();
     const auto* setting = game::GlobalVars::setting.get();
@@ -231,7 +231,7 @@ void DisciplePage::creatRonghePanel()
 {
     if (!_tabPanel)
         return;
-    components::layout::build(*this, kFusion);
+    components::layout::build(*this, kFusion, { .earlier = &_built });
 }
 
 void DisciplePage::dropRonghePanel()
@@ -274,6 +274,7 @@ void DisciplePage::dispose()
     dropRonghePanel();
     _data = Value::null();
     _atlas = nullptr;
+    _built = {};
     UIWindow::dispose();
 }
 
