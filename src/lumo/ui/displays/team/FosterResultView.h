@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/team/CrewMemberWindow.h"
@@ -57,6 +58,7 @@ private:
     void drawMember();
 
     runtime::Value _data = runtime::Value::null();
+    components::layout::Built _built;
     components::layout::Handle<components::VQButton> _acceptBtn;
     components::layout::Handle<components::VQButton> _closeBtn;
     components::layout::Handle<engine::text::TextField> _nameTxt;
