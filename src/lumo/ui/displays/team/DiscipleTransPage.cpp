@@ -132,11 +132,6 @@ runtime::Ref<engine::text::TextField> transText(const Ctx& c, double w, double h
 
 struct TransParts {
     static DiscipleTransPage& page(const Ctx& c) { return c.owner<DiscipleTransPage>(); }
-    static engine::display::DisplayObject& previewBg(const Ctx& c)
-    {
-        auto* bg = page(c)._previewBg.get();
-        return bg ? static_cast<engine::display::DisplayObject&>(*bg) : page(c);
-    }
     static double cellX(const Ctx& c) { return c.W * 0.5 + (page(c)._side == 1 ? 80 : -180) * c.u; }
     static double textRight(const Ctx& c, const char* name)
     {
@@ -276,8 +271,8 @@ const DiscipleTransPage::Row DiscipleTransPage::kPreview[] = {
 
 // The chosen stone's icon; made again when the stone changes.
 const DiscipleTransPage::Row DiscipleTransPage::kStone[] = {
-    { .name = "item", .kind = Kind::Custom, .x = [](const Ctx& c) { return TransParts::previewBg(c).x() + 30 * c.u; },
-        .y = [](const Ctx& c) { return TransParts::previewBg(c).y() + 40 * c.u; }, .touch = &DiscipleTransPage::onStoneTouch,
+    { .name = "item", .kind = Kind::Custom, .x = alignLeft("previewBg", 30),
+        .y = alignTop("previewBg", 40), .touch = &DiscipleTransPage::onStoneTouch,
         .bind = to<&DiscipleTransPage::_itemCell>,
         .make = [](DiscipleTransPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::ItemIcon>(p._stone, p._poolid);
@@ -339,7 +334,7 @@ void DiscipleTransPage::initUI()
     buildSide(source, 1);
     if (!source.isNullish()) {
         _maxExp = contribution(source);
-        components::layout::build(*this, kPreview, options);
+        _preview = components::layout::build(*this, kPreview, options);
         setSelectJuanZhou(chosenStone());
     }
 }
@@ -375,6 +370,7 @@ void DiscipleTransPage::setSelectJuanZhou(int32_t itemId)
     _stone = itemId;
     components::layout::Options options;
     options.atlas = getAtlas("ui_transform");
+    options.earlier = &_preview;
     components::layout::build(*this, kStone, options);
     if (_itemName)
         _itemName->setText(textOf(stoneName(itemId)));
@@ -445,6 +441,7 @@ void DiscipleTransPage::imgFlatten()
 void DiscipleTransPage::dispose()
 {
     _sideRole = Value::null();
+    _preview = {};
     UIWindow::dispose();
 }
 

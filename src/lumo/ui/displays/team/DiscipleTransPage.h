@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/team/CrewMemberWindow.h"
@@ -85,6 +86,8 @@ private:
     components::layout::Handle<engine::display::DisplayObject> _cellRight;
     components::layout::Handle<engine::text::TextField> _rightDesc;
     components::layout::Handle<engine::display::Image> _previewBg;
+    // The preview table, which the stone chosen later stands by.
+    components::layout::Built _preview;
     components::layout::Handle<components::ItemIcon> _itemCell;
     components::layout::Handle<engine::text::TextField> _itemName;
     components::layout::Handle<engine::text::TextField> _levelTo;
