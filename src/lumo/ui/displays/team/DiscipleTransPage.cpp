@@ -42,7 +42,6 @@
 namespace lumo::ui::displays::team {
 
 using namespace components::layout::vocabulary;
-using components::layout::px;
 using data::support::fieldOf;
 using data::support::textOf;
 using fonts::FontSize;
