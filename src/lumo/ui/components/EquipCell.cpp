@@ -38,16 +38,18 @@ void EquipCell::setLabel(const Ref<engine::textures::Texture>& texture)
         return;
     double u = Constants::uiScale();
     _label = runtime::make<Image>(texture);
-    addChild(_label);
     _label->setScale(u);
     double bgWidth = _bg ? _bg->width() : 0, bgHeight = _bg ? _bg->height() : 0;
     _label->setX((bgWidth - _label->width()) * 0.5);
     _label->setY((bgHeight - _label->height()) * 0.5);
-    // The filled parts stay above the new label.
-    for (const Ref<DisplayObject>& part : { Ref<DisplayObject>(_item), Ref<DisplayObject>(_txt), Ref<DisplayObject>(_lvBg),
-             Ref<DisplayObject>(_lvTxt) }) {
-        if (holds(part.get()))
-            addChild(part);
+    // A filled slot names its item, not the slot: the label waits for reset().
+    if (!holds(_item.get())) {
+        addChild(_label);
+        // The filled parts stay above the new label.
+        for (const Ref<DisplayObject>& part : { Ref<DisplayObject>(_txt), Ref<DisplayObject>(_lvBg), Ref<DisplayObject>(_lvTxt) }) {
+            if (holds(part.get()))
+                addChild(part);
+        }
     }
     invalidate(INVALIDATION_FLAG_SKIN);
 }
@@ -59,6 +61,9 @@ void EquipCell::setIcon(const Ref<DisplayObject>& item)
         _item->removeFromParent(false);
     if (holds(_bg.get()))
         removeChild(_bg.get(), false);
+    // The slot's label would show around an icon smaller than the slot; reset() puts it back.
+    if (holds(_label.get()))
+        removeChild(_label.get(), false);
     _item = item;
     if (!_item)
         return;
@@ -152,7 +157,7 @@ void EquipCell::setMask(const Ref<engine::textures::Texture>& texture)
     _mask = runtime::make<Image>(texture);
     _mask->setTouchable(false);
     _mask->setScale(u);
-    if (holds(_label.get())) {
+    if (_label) {
         _mask->setX(_label->x() + (_label->width() - _mask->width()) * 0.5 - 2 * u);
         _mask->setY(_label->y() + (_label->height() - _mask->height()) * 0.5 - 2 * u);
     }
@@ -174,6 +179,9 @@ void EquipCell::setScale(double value)
         if (child && !dynamic_cast<TextField*>(child.get()))
             child->setScale(child->scaleX() * value);
     }
+    // A label put away under an item keeps the cell's scale for its return.
+    if (_label && !holds(_label.get()))
+        _label->setScale(_label->scaleX() * value);
 }
 
 double EquipCell::width() { return _bg ? _bg->width() : 105 * Constants::RationScreenMax; }

@@ -94,6 +94,10 @@ TEST_F(CellsCards, SlotCellFillsResetsAndScales)
     auto item = runtime::make<ItemIcon2>(22010003, 0);
     slot->setIcon(item);
     EXPECT_EQ(slot->backgroundImage()->parent(), nullptr);
+    // A filled slot shows its item, not the slot's label around it, even for a label set later.
+    EXPECT_EQ(slot->labelImage()->parent(), nullptr);
+    slot->setLabel(GameUI::atlas_icon->getTexture("head_lock"));
+    EXPECT_EQ(slot->labelImage()->parent(), nullptr);
     EXPECT_DOUBLE_EQ(item->mx(), 5);
     slot->setText("装备");
     ASSERT_TRUE(slot->nameLine());
@@ -126,6 +130,7 @@ TEST_F(CellsCards, SlotCellFillsResetsAndScales)
     EXPECT_EQ(item->parent(), nullptr);
     EXPECT_FALSE(slot->icon());
     EXPECT_EQ(slot->getChildIndex(slot->backgroundImage().get()), 0);
+    EXPECT_EQ(slot->labelImage()->parent(), slot.get());
     EXPECT_EQ(slot->nameLine()->text(), "");
     EXPECT_TRUE(slot->data().isNull());
     EXPECT_EQ(slot->type(), 2);

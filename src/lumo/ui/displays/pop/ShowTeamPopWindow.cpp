@@ -35,9 +35,7 @@ using namespace components::layout::vocabulary;
 
 namespace {
 
-constexpr const char* kOtherTeamAtlas = "ui_team";
-constexpr const char* kOtherTitleAtlas = "ui2_chenghao";
-constexpr const char* kOtherSubTeamAtlas = "ui2_tibuduiyuan";
+constexpr const char* kOtherTeamAtlas = team::CrewCards::TEAM_ATLAS;
 constexpr double kCardScale = 0.86;
 
 // The right tab is the left one mirrored, as far from the right edge.
@@ -100,8 +98,8 @@ ShowTeamPopWindow::ShowTeamPopWindow(runtime::Ref<net::data::player::TeamData> t
 void ShowTeamPopWindow::initialize()
 {
     addAtlas(kOtherTeamAtlas);
-    addAtlas(kOtherTitleAtlas);
-    addAtlas(kOtherSubTeamAtlas);
+    addAtlas(team::CrewCards::TITLE_ATLAS);
+    addAtlas(team::CrewCards::SUB_TEAM_ATLAS);
     VQPopupWindow::initialize();
 }
 
@@ -123,8 +121,8 @@ void ShowTeamPopWindow::initUI()
         return;
     auto T = getAtlas(kOtherTeamAtlas);
     auto cards = _listLayer.ref();
-    _cards = team::CrewCards({ .teamAtlas = T, .titleAtlas = getAtlas(kOtherTitleAtlas),
-        .subTeamAtlas = getAtlas(kOtherSubTeamAtlas), .poolid = _poolid, .own = false, .scale = kCardScale });
+    _cards = team::CrewCards({ .teamAtlas = T, .titleAtlas = getAtlas(team::CrewCards::TITLE_ATLAS),
+        .subTeamAtlas = getAtlas(team::CrewCards::SUB_TEAM_ATLAS), .poolid = _poolid, .own = false, .scale = kCardScale });
     _cards.fill(*cards, *_dataHandle, { .members = &_data->members, .chengJiu = &_data->chengJiu, .formation = _data->formation });
     cards->setQiYuCellInitState(0);
 }
@@ -133,18 +131,13 @@ void ShowTeamPopWindow::headListEventHandle(engine::events::Event& event)
 {
     if (!_listLayer || !_headList || event.target() != _headList.get())
         return;
-    const int32_t i = _headList->selectedIndex();
-    _listLayer->setQiYuCellInitState(i);
-    _listLayer->scrollToPageIndex(i);
+    team::CrewCards::showCard(*_listLayer, _headList->selectedIndex());
     updateTeamCell();
 }
 
 void ShowTeamPopWindow::list_scrollHandler(int32_t index)
 {
-    if (_headList) {
-        _headList->scrollToDisplayIndex(index, 0);
-        _headList->setSelectedIndex(index);
-    }
+    team::CrewCards::followCard(_headList.get(), index);
     updateTeamCell();
 }
 
@@ -153,19 +146,10 @@ void ShowTeamPopWindow::updateTeamCell()
     if (!_listLayer)
         return;
     _curTeamView = !_curTeamView;
-    for (const auto& cell : _listLayer->cells()) {
-        if (auto card = std::dynamic_pointer_cast<team::TeamRoleCellRender>(cell))
-            card->switchViewNow(_curTeamView);
-    }
+    team::CrewCards::switchView(*_listLayer, _curTeamView);
 }
 
-void ShowTeamPopWindow::imgFlatten()
-{
-    if (_headList)
-        _headList->childrenFlatten();
-    if (_listLayer)
-        _listLayer->childrenFlatten();
-}
+void ShowTeamPopWindow::imgFlatten() { team::CrewCards::flatten(_headList.get(), _listLayer.get()); }
 
 void ShowTeamPopWindow::dispose()
 {

@@ -50,7 +50,7 @@ struct BuZhenPage::Layout {
             } },
         { .name = "cancel", .kind = Kind::Button, .region = "btn_skin1", .down = "btn_skin1_down", .icon = "text_cancel",
             .x = leftOfShare(0.5, 1, 40),
-            .y = [](const Ctx& c) { return c["bg"].height() - 20 * c.u - c.it().height(); }, .tap = &BuZhenPage::onCancel,
+            .y = fromBottomGapFirst(20, "bg"), .tap = &BuZhenPage::onCancel,
             .bind = to<&BuZhenPage::_cancelBtn> },
         { .name = "ok", .kind = Kind::Button, .region = "btn_skin2", .down = "btn_skin2_down", .icon = "text_ok",
             .x = share(0.5, 1, 40), .y = alignTop("cancel"),

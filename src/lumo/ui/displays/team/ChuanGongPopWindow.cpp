@@ -34,7 +34,7 @@ const components::layout::Row<ChuanGongPopWindow> ChuanGongPopWindow::kLayout[] 
             auto& pop = c.owner<ChuanGongPopWindow>();
             return pop._huaWen ? pop._huaWen->width() : pop._width;
         },
-        .height = [](const Ctx& c) { return c.owner<ChuanGongPopWindow>()._height - 100 * c.r - 20 * c.u; },
+        .height = heightOf(owner, -(r(100) + 20)),
         .x = [](const Ctx& c) {
             auto& pop = c.owner<ChuanGongPopWindow>();
             return (pop._huaWen ? pop._huaWen->x() : 0) + 35 * c.u;

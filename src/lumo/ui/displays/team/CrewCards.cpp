@@ -138,4 +138,34 @@ runtime::Ref<components::VQList> CrewCards::headStrip(const toolkit::controls::I
     return strip;
 }
 
+void CrewCards::showCard(components::VQLayerPageList& list, int32_t index)
+{
+    list.setQiYuCellInitState(index);
+    list.scrollToPageIndex(index);
+}
+
+void CrewCards::followCard(components::VQList* heads, int32_t index)
+{
+    if (!heads)
+        return;
+    heads->scrollToDisplayIndex(index, 0);
+    heads->setSelectedIndex(index);
+}
+
+void CrewCards::switchView(components::VQLayerPageList& list, bool teamView)
+{
+    for (const auto& cell : list.cells()) {
+        if (auto card = std::dynamic_pointer_cast<TeamRoleCellRender>(cell))
+            card->switchViewNow(teamView);
+    }
+}
+
+void CrewCards::flatten(components::VQList* heads, components::VQLayerPageList* list)
+{
+    if (heads)
+        heads->childrenFlatten();
+    if (list)
+        list->childrenFlatten();
+}
+
 }

@@ -39,6 +39,11 @@ namespace lumo::ui::displays::team {
 // open, the substitute formation card, both made once and always put back last.
 class CrewCards {
 public:
+    // The atlases of the member cards, the title card and the formation card.
+    static constexpr const char* TEAM_ATLAS = "ui_team";
+    static constexpr const char* TITLE_ATLAS = "ui2_chenghao";
+    static constexpr const char* SUB_TEAM_ATLAS = "ui2_tibuduiyuan";
+
     struct Options {
         runtime::Ref<engine::textures::TextureAtlas> teamAtlas;
         runtime::Ref<engine::textures::TextureAtlas> titleAtlas;
@@ -75,6 +80,14 @@ public:
     // The strip of crew heads above the cards: one row scrolled sideways, `padding` DPI units
     // at either end.
     static runtime::Ref<components::VQList> headStrip(const toolkit::controls::ItemRendererType& renderer, double padding);
+    // The list opens on card `index` and scrolls to it.
+    static void showCard(components::VQLayerPageList& list, int32_t index);
+    // The head strip follows the card scrolled to.
+    static void followCard(components::VQList* heads, int32_t index);
+    // Every member card shows its crew view (`teamView`) or its shells.
+    static void switchView(components::VQLayerPageList& list, bool teamView);
+    // The heads' and cards' pictures arrived: both are drawn again.
+    static void flatten(components::VQList* heads, components::VQLayerPageList* list);
 
     chenghao::ChengHaoCellRender* titles() const { return _titles.get(); }
     subTeam::SubTeamCellRender* subTeam() const { return _subTeam.get(); }

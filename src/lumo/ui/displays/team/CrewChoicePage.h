@@ -5,6 +5,7 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "runtime/Value.h"
+#include "toolkit/data/ListCollection.h"
 
 namespace engine::text {
 class TextField;
@@ -43,6 +44,8 @@ protected:
     // The selected row, null when none.
     runtime::Value selectedRow() const;
     void faceLoadComplete();
+    // Shows the members as the list's rows; the prompt shows when there are none.
+    void showList(const runtime::Ref<toolkit::data::ListCollection>& rows);
 
     runtime::Value _data = runtime::Value::null();
     bool _isOrder = false;

@@ -35,6 +35,7 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
+#include "lumo/ui/displays/team/SlotBind.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
@@ -89,19 +90,9 @@ runtime::Ref<engine::text::TextField> tableText(const Ctx& c, double width)
 struct BreakParts {
     static DiscipleBreakPage& page(const Ctx& c) { return c.owner<DiscipleBreakPage>(); }
     static double cellWidth(const Ctx& c) { return c["cell"].width() * c.u; }
-    static double bgMid(const Ctx& c) { return c["attrBg"].x() + c["attrBg"].width() / 2; }
-    // The attributes' second column starts past the middle of their panel.
-    static double rightColumnX(const Ctx& c) { return bgMid(c) + 110 * c.u; }
     static bool soulTab(const Ctx& c) { return page(c)._tabPanel->selectIndex() == DiscipleBreakPage::SOUL; }
     // The member's name, grade and level stand right of its head.
     static double nameX(const Ctx& c) { return c["cell"].x() + cellWidth(c) + 30 * c.u; }
-    template <size_t I>
-    static bool bindAttr(DiscipleBreakPage& p, const runtime::Ref<engine::display::DisplayObject>& e)
-    {
-        auto label = std::dynamic_pointer_cast<components::VQIconLabel>(e);
-        p._attrs[I] = label;
-        return label != nullptr;
-    }
     template <size_t I>
     static runtime::Ref<engine::display::DisplayObject> attr(DiscipleBreakPage&, const Ctx& c)
     {
@@ -115,7 +106,7 @@ struct BreakParts {
 };
 
 #define BREAK_ATTR(I, X)                                                                                                  \
-    { .name = "attr" #I, .kind = Kind::Custom, .x = X, .y = r(530 + 40 * (I % 4)), .bind = &BreakParts::bindAttr<I>,        \
+    { .name = "attr" #I, .kind = Kind::Custom, .x = X, .y = r(530 + 40 * (I % 4)), .bind = &intoSlot<&DiscipleBreakPage::_attrs, I>,        \
         .make = &BreakParts::attr<I> }
 
 const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
@@ -181,7 +172,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
         .bind = to<&DiscipleBreakPage::_cengciTxt>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
     { .name = "cengci", .region = "img_level", .x = alignLeft("attrBg", 15), .y = r(460) },
-    { .name = "cengciTxt2", .kind = Kind::Custom, .x = [](const Ctx& c) { return BreakParts::bgMid(c) + 105 * c.u; }, .y = r(455),
+    { .name = "cengciTxt2", .kind = Kind::Custom, .x = middleOf("attrBg", 105), .y = r(455),
         .bind = to<&DiscipleBreakPage::_cengciTxt2>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
     { .name = "cengci2", .region = "img_level", .x = alignLeft("cengciTxt2", -50),
@@ -201,10 +192,11 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
     BREAK_ATTR(1, alignLeft("attrBg", 75)),
     BREAK_ATTR(2, alignLeft("attrBg", 75)),
     BREAK_ATTR(3, alignLeft("attrBg", 75)),
-    BREAK_ATTR(4, BreakParts::rightColumnX),
-    BREAK_ATTR(5, BreakParts::rightColumnX),
-    BREAK_ATTR(6, BreakParts::rightColumnX),
-    BREAK_ATTR(7, BreakParts::rightColumnX),
+    // The attributes' second column starts past the middle of their panel.
+    BREAK_ATTR(4, middleOf("attrBg", 110)),
+    BREAK_ATTR(5, middleOf("attrBg", 110)),
+    BREAK_ATTR(6, middleOf("attrBg", 110)),
+    BREAK_ATTR(7, middleOf("attrBg", 110)),
 };
 
 #undef BREAK_ATTR
@@ -225,13 +217,6 @@ constexpr const char* REALM_ICONS[] = { "attack", "define", "hp", "mp" };
 
 struct RealmParts {
     template <size_t I>
-    static bool bindAttr(DiscipleBreakPage& p, const runtime::Ref<engine::display::DisplayObject>& e)
-    {
-        auto label = std::dynamic_pointer_cast<components::VQIconLabel>(e);
-        p._realmAttrs[I] = label;
-        return label != nullptr;
-    }
-    template <size_t I>
     static runtime::Ref<engine::display::DisplayObject> attr(DiscipleBreakPage&, const Ctx& c)
     {
         auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0xFFFFFE, "Verdana");
@@ -245,7 +230,7 @@ struct RealmParts {
 
 #define REALM_ATTR(I, Y)                                                                                                  \
     { .name = "realmAttr" #I, .kind = Kind::Custom, .x = share(1, 2, 20), .y = r(Y),      \
-        .bind = &RealmParts::bindAttr<I>, .make = &RealmParts::attr<I> }
+        .bind = &intoSlot<&DiscipleBreakPage::_realmAttrs, I>, .make = &RealmParts::attr<I> }
 
 const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
     { .name = "quickPractice", .kind = Kind::Button, .region = "btn_skin9", .down = "btn_skin91",
@@ -262,7 +247,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
         .x = fromRight(70), .y = r(220), .tap = &DiscipleBreakPage::onHelp,
         .bind = to<&DiscipleBreakPage::_helpBtn> },
     { .name = "souls", .kind = Kind::List, .width = fillWidth(140),
-        .height = [](const Ctx& c) { return c.B - 415 * c.r - 115 * c.u; }, .x = rw(70), .y = r(415),
+        .height = fillPage(r(415) + 115), .x = rw(70), .y = r(415),
         .bind = to<&DiscipleBreakPage::_listSoul> },
     { .name = "expBar", .kind = Kind::ProgressBar, .region = "progressbar_bg", .down = "progressbar_bar", .x = rw(120), .y = r(360),
         .bind = to<&DiscipleBreakPage::_expBar> },
@@ -309,19 +294,9 @@ std::string DiscipleBreakPage::breakNeed(int32_t cengci, int32_t apt)
     return need.isNumber() ? need.toString() : std::string();
 }
 
-DiscipleBreakPage::DiscipleBreakPage() : UIWindow(SPECIAL)
+DiscipleBreakPage::DiscipleBreakPage() : CrewMemberWindow({ "ui_disciple_break", "ui_icon", "ui_xinfa" })
 {
-    _poolid = bag().pool(runtime::listener(this, &DiscipleBreakPage::imgFlatten));
     forward(ClientDataType::SOUL_BREAK_DATA, &DiscipleBreakPage::onBreakData);
-}
-
-void DiscipleBreakPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui_disciple_break");
-    addAtlas("ui_icon");
-    addAtlas("ui_xinfa");
-    loadAtlas();
 }
 
 int32_t DiscipleBreakPage::memberApt() const
@@ -585,15 +560,9 @@ void DiscipleBreakPage::onBreak()
     roles->requestSoulBreakThrough(roleId.toInt32());
 }
 
-void DiscipleBreakPage::onClose()
-{
-    hub()->ui()->swapPage("0101");
-}
-
 void DiscipleBreakPage::imgFlatten()
 {
-    if (auto cell = _cell.ref())
-        cell->flatten();
+    CrewMemberWindow::imgFlatten();
     if (_listSoul)
         _listSoul->childrenFlatten();
 }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/team/CrewMemberWindow.h"
 #include "runtime/Value.h"
 
 namespace engine::display {
@@ -36,7 +36,7 @@ namespace lumo::ui::displays::team {
 // now and after; the realm tab, with the realm level and its progress, each attribute's growth
 // against its cap and the high-grade souls to pick one from for practice. The buttons always
 // send; the server decides.
-class DiscipleBreakPage : public lumo::ui::displays::UIWindow {
+class DiscipleBreakPage : public CrewMemberWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.team::DiscipleBreakPage";
     using Row = components::layout::Row<DiscipleBreakPage>;
@@ -66,7 +66,6 @@ public:
     void setUsedSoul(const runtime::Value& pick) { _usedSoul = pick; }
 
     void onBreak();
-    void onClose();
     void onPractice() { sendRealm(0); }
     void onQuickPractice() { sendRealm(1); }
     void onHelp();
@@ -91,7 +90,6 @@ public:
     components::VQIconLabel* realmAttr(size_t i) const { return _realmAttrs[i].get(); }
 
 protected:
-    void initialize() override;
     void initUI() override;
 
 private:
@@ -107,19 +105,17 @@ private:
     void showSoulCounts(int32_t cengci);
     void showAttrs(const runtime::Value& now, const runtime::Value& next);
     int32_t memberApt() const;
-    void imgFlatten();
+    void imgFlatten() override;
     void sendRealm(int32_t isAll);
     // The high-grade souls of the stored bag; a list of another length drops the pick.
     void fillSouls(bool refresh);
     void showRealm(const runtime::Value& from);
 
-    int32_t _poolid = -1;
     runtime::Value _data = runtime::Value::null();
     components::layout::Built _built;
     components::layout::Handle<components::VQTitlePanel> _tabPanel;
     components::layout::Handle<components::VQButton> _breakBtn;
     components::layout::Handle<components::VQButton> _closeBtn;
-    components::layout::Handle<components::RoleHeadCell> _cell;
     components::layout::Handle<engine::text::TextField> _nameTxt;
     components::layout::Handle<engine::display::Image> _qualityLabel;
     components::layout::Handle<engine::display::Image> _qualityIcon;

@@ -26,6 +26,8 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
+#include "lumo/ui/displays/team/SkinCaption.h"
+#include "lumo/ui/displays/team/SlotBind.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -82,34 +84,6 @@ struct FosterParts {
     static double columnX(const Ctx& c, size_t index) { return c["optionBg"].x() + (index < 2 ? 28 : 195) * c.rw; }
 
     template <size_t I>
-    static bool bindRadio(DiscipleFostePager& p, const runtime::Ref<engine::display::DisplayObject>& e)
-    {
-        auto radio = std::dynamic_pointer_cast<toolkit::controls::Radio>(e);
-        p._radios[I] = radio;
-        return radio != nullptr;
-    }
-    template <size_t I>
-    static bool bindCaption(DiscipleFostePager& p, const runtime::Ref<engine::display::DisplayObject>& e)
-    {
-        auto text = std::dynamic_pointer_cast<engine::text::TextField>(e);
-        p._captions[I] = text;
-        return text != nullptr;
-    }
-    template <size_t I>
-    static bool bindAttr(DiscipleFostePager& p, const runtime::Ref<engine::display::DisplayObject>& e)
-    {
-        auto label = std::dynamic_pointer_cast<components::VQIconLabel>(e);
-        p._attrs[I] = label;
-        return label != nullptr;
-    }
-    template <size_t I>
-    static bool bindPrice(DiscipleFostePager& p, const runtime::Ref<engine::display::DisplayObject>& e)
-    {
-        auto label = std::dynamic_pointer_cast<components::VQIconLabel>(e);
-        p._prices[I] = label;
-        return label != nullptr;
-    }
-    template <size_t I>
     static runtime::Ref<engine::display::DisplayObject> attr(DiscipleFostePager&, const Ctx&)
     {
         auto label = iconLabel(150, FontSize::LITTLE_SMALL(), 0);
@@ -134,14 +108,14 @@ struct FosterParts {
 
 #define FOSTER_OPTION(I)                                                                                                  \
     { .name = "radio" #I, .kind = Kind::Custom, .x = [](const Ctx& c) { return FosterParts::columnX(c, I); },                \
-        .y = [](const Ctx& c) { return FosterParts::rowY(c, I); }, .bind = &FosterParts::bindRadio<I>,                     \
+        .y = [](const Ctx& c) { return FosterParts::rowY(c, I); }, .bind = &intoSlot<&DiscipleFostePager::_radios, I>,                     \
         .make = [](DiscipleFostePager& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {                   \
             return common::VQCommonUI::getQERadio(p.getAtlas("ui_foster"));                                               \
         } },                                                                                                              \
     { .name = "caption" #I, .kind = Kind::Text, .text = DiscipleFostePager::OPTIONS[I].label, .size = FontSize::LITTLE_SMALL, \
         .color = 0x704711, .hAlign = "left", .vAlign = "top", .width = 200, .height = 40,                                  \
         .x = alignLeft("radio" #I, rw(44)),                                                                                \
-        .y = alignTop("radio" #I, r(4)), .bind = &FosterParts::bindCaption<I> }
+        .y = alignTop("radio" #I, r(4)), .bind = &intoSlot<&DiscipleFostePager::_captions, I> }
 
 const DiscipleFostePager::Row DiscipleFostePager::kHeadAgain[] = {
     { .name = "freshCell", .kind = Kind::Custom, .x = alignLeft("title", 10), .y = below("title", 35),
@@ -168,14 +142,7 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
     { .name = "title", .region = "txt_title", .x = centred, .y = r(255),
         .bind = to<&DiscipleFostePager::_title> },
     { .name = "desc", .kind = Kind::Custom, .x = alignLeft("title"), .y = alignTop("title"),
-        .make = [](DiscipleFostePager&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(c["title"].width(), c["title"].height(),
-                "每次消耗5个秘制朱玉球调整船员属性\r还能把潜力变成属性", FontSize::LITTLE_SMALL(), 0x442E13);
-            field->setHAlign("center");
-            field->setVAlign("center");
-            field->setTouchable(false);
-            return field;
-        } },
+        .make = [](DiscipleFostePager&, const Ctx& c) { return skinCaption(c, "title", "每次消耗5个秘制朱玉球调整船员属性\r还能把潜力变成属性"); } },
     { .name = "foster", .kind = Kind::Button, .region = "btn_left", .down = "btn_left_down", .icon = "txt_foster",
         .downIcon = "txt_foster_down", .x = pop::places::rightOfStageMiddle,
         .y = fromBottom(65), .tap = &DiscipleFostePager::onFoster,
@@ -200,13 +167,13 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
             return label;
         } },
     { .name = "hp", .kind = Kind::Custom, .x = alignLeft("name", 160),
-        .y = alignTop("cell", 40), .bind = &FosterParts::bindAttr<0>, .make = &FosterParts::attr<0> },
+        .y = alignTop("cell", 40), .bind = &intoSlot<&DiscipleFostePager::_attrs, 0>, .make = &FosterParts::attr<0> },
     { .name = "attack", .kind = Kind::Custom, .x = alignLeft("hp", 100),
-        .y = alignTop("hp"), .bind = &FosterParts::bindAttr<1>, .make = &FosterParts::attr<1> },
+        .y = alignTop("hp"), .bind = &intoSlot<&DiscipleFostePager::_attrs, 1>, .make = &FosterParts::attr<1> },
     { .name = "define", .kind = Kind::Custom, .x = alignLeft("hp"),
-        .y = alignTop("level"), .bind = &FosterParts::bindAttr<2>, .make = &FosterParts::attr<2> },
+        .y = alignTop("level"), .bind = &intoSlot<&DiscipleFostePager::_attrs, 2>, .make = &FosterParts::attr<2> },
     { .name = "mp", .kind = Kind::Custom, .x = alignLeft("attack"),
-        .y = alignTop("define"), .bind = &FosterParts::bindAttr<3>, .make = &FosterParts::attr<3> },
+        .y = alignTop("define"), .bind = &intoSlot<&DiscipleFostePager::_attrs, 3>, .make = &FosterParts::attr<3> },
     { .name = "potential", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .width = 200, .height = 40,
         .x = rw(140), .y = alignTop("level", 65), .bind = to<&DiscipleFostePager::_attrTxt> },
     { .name = "items", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .width = 300, .height = 40,
@@ -218,24 +185,16 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
     FOSTER_OPTION(2),
     FOSTER_OPTION(3),
     { .name = "price2", .kind = Kind::Custom, .x = alignLeft("radio2", rw(160)),
-        .y = alignTop("radio2", -3), .bind = &FosterParts::bindPrice<2>, .make = &FosterParts::price<2> },
+        .y = alignTop("radio2", -3), .bind = &intoSlot<&DiscipleFostePager::_prices, 2>, .make = &FosterParts::price<2> },
     { .name = "price3", .kind = Kind::Custom, .x = alignLeft("radio3", rw(185)),
-        .y = alignTop("radio3", -3), .bind = &FosterParts::bindPrice<3>, .make = &FosterParts::price<3> },
+        .y = alignTop("radio3", -3), .bind = &intoSlot<&DiscipleFostePager::_prices, 3>, .make = &FosterParts::price<3> },
 };
 
 #undef FOSTER_OPTION
 
-DiscipleFostePager::DiscipleFostePager() : UIWindow(SPECIAL)
+DiscipleFostePager::DiscipleFostePager() : CrewMemberWindow({ "ui_foster" })
 {
-    _poolid = bag().pool(runtime::listener(this, &DiscipleFostePager::imgFlatten));
     forward(ClientDataType::ROLE_SINGLE_DATA, &DiscipleFostePager::onRoleData);
-}
-
-void DiscipleFostePager::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui_foster");
-    loadAtlas();
 }
 
 void DiscipleFostePager::initUI()
@@ -324,11 +283,6 @@ void DiscipleFostePager::onFoster()
     roles->requestRoleTrain(roleId.toInt32(), option.type, option.cnt);
 }
 
-void DiscipleFostePager::onClose()
-{
-    hub()->ui()->swapPage("0101");
-}
-
 void DiscipleFostePager::onRoleData(const Value& data)
 {
     if (data.isNullish() || !inStage || !atlasLoadComplete())
@@ -350,12 +304,6 @@ void DiscipleFostePager::createFromCache()
         _radioGroup->setSelectedIndex(selectIndex);
     drawMember();
     UIWindow::createFromCache();
-}
-
-void DiscipleFostePager::imgFlatten()
-{
-    if (auto cell = _cell.ref())
-        cell->flatten();
 }
 
 void DiscipleFostePager::dispose()

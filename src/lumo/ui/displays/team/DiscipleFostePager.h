@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/team/CrewMemberWindow.h"
 #include "runtime/Value.h"
 
 namespace engine::display {
@@ -31,7 +31,7 @@ namespace lumo::ui::displays::team {
 // Training of the selected crew member ("01010101"): four options spending training items (and
 // gold for special training); the server's roll opens the result view. The option of the last
 // train tap is preselected on every opening.
-class DiscipleFostePager : public lumo::ui::displays::UIWindow {
+class DiscipleFostePager : public CrewMemberWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.team::DiscipleFostePager";
     using Row = components::layout::Row<DiscipleFostePager>;
@@ -61,7 +61,6 @@ public:
     void dispose() override;
 
     void onFoster();
-    void onClose();
 
     toolkit::core::ToggleGroup* radioGroup() const { return _radioGroup.get(); }
     toolkit::controls::Radio* radio(size_t i) const { return _radios[i].get(); }
@@ -74,7 +73,6 @@ public:
     components::VQButton* closeButton() const { return _closeBtn.get(); }
 
 protected:
-    void initialize() override;
     void initUI() override;
 
 private:
@@ -87,16 +85,13 @@ private:
     // Name, grade, head, level, attributes, potential and items owned, from the selected member.
     void drawMember();
     void showAttrs(const runtime::Value& attrs);
-    void imgFlatten();
     static int32_t ownedItems();
 
-    int32_t _poolid = -1;
     int32_t _playerLevel = 0;
     runtime::Ref<toolkit::core::ToggleGroup> _radioGroup;
     components::layout::Handle<components::VQButton> _fosterBtn;
     components::layout::Handle<components::VQButton> _closeBtn;
     components::layout::Handle<engine::display::Image> _title;
-    components::layout::Handle<components::RoleHeadCell> _cell;
     components::layout::Handle<engine::text::TextField> _nameTxt;
     components::layout::Handle<engine::text::TextField> _qualityLabel;
     components::layout::Handle<engine::display::Image> _qualityIcon;

@@ -23,6 +23,7 @@
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/displays/team/RongHePanel.h"
+#include "lumo/ui/displays/team/SkinCaption.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
@@ -69,7 +70,7 @@ const TabKind& kindOf(DisciplePage::Tab tab)
 // The fusion tab's panel, made when the tab opens, fills the tab's content 70 below its top.
 // Placed before it is added: its layout reads its own y.
 const DisciplePage::Row DisciplePage::kFusion[] = {
-    { .name = "fusion", .kind = Kind::Custom, .y = [](const Ctx& c) { return c.owner<DisciplePage>()._tabPanel->y() + 70 * c.r; },
+    { .name = "fusion", .kind = Kind::Custom, .y = alignTop("tabPanel", r(70)),
         .bind = to<&DisciplePage::_ronghePanel>, .make = [](DisciplePage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto& center = page.center();
             return runtime::make<RongHePanel>(page._data, center ? center->skillData : nullptr, center ? center->equipData : nullptr,
@@ -86,14 +87,7 @@ const DisciplePage::Row DisciplePage::kLayout[] = {
         .bind = to<&DisciplePage::_textSkin> },
     { .name = "tip", .kind = Kind::Custom, .x = alignLeft("textSkin"),
         .y = alignTop("textSkin"), .bind = to<&DisciplePage::_title>,
-        .make = [](DisciplePage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(double(runtime::ecma::toInt32(c["textSkin"].width())), double(runtime::ecma::toInt32(c["textSkin"].height())), "",
-                FontSize::LITTLE_SMALL(), 0x442E13);
-            field->setHAlign("center");
-            field->setVAlign("center");
-            field->setTouchable(false);
-            return field;
-        } },
+        .make = [](DisciplePage&, const Ctx& c) { return skinCaption(c, "textSkin", ""); } },
     { .name = "divider", .region = "tiaowen", .x = centreX("textSkin"),
         .y = below("textSkin", 5), .bind = to<&DisciplePage::_line> },
     { .name = "list", .kind = Kind::List, .width = widthOf("divider"),
@@ -133,7 +127,7 @@ void DisciplePage::initUI()
     _atlas = getAtlas("ui_disciple");
     components::layout::Options options;
     options.atlas = _atlas;
-    components::layout::build(*this, kLayout, options);
+    _built = components::layout::build(*this, kLayout, options);
 
     auto& center = this->center();
     const auto* setting = game::GlobalVars::setting.get();
@@ -237,7 +231,7 @@ void DisciplePage::creatRonghePanel()
 {
     if (!_tabPanel)
         return;
-    components::layout::build(*this, kFusion);
+    components::layout::build(*this, kFusion, { .earlier = &_built });
 }
 
 void DisciplePage::dropRonghePanel()
@@ -280,6 +274,7 @@ void DisciplePage::dispose()
     dropRonghePanel();
     _data = Value::null();
     _atlas = nullptr;
+    _built = {};
     UIWindow::dispose();
 }
 

@@ -5,6 +5,7 @@
 
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -73,6 +74,7 @@ private:
     void dropRonghePanel();
 
     int32_t _poolid = -1;
+    components::layout::Built _built;
     std::vector<Tab> _tabs;
     runtime::Value _data = runtime::Value::null();
     runtime::Ref<engine::textures::TextureAtlas> _atlas;

@@ -32,6 +32,7 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/team/ChuanGongPopWindow.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
+#include "lumo/ui/displays/team/SkinCaption.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -41,7 +42,6 @@
 namespace lumo::ui::displays::team {
 
 using namespace components::layout::vocabulary;
-using components::layout::px;
 using data::support::fieldOf;
 using data::support::textOf;
 using fonts::FontSize;
@@ -131,11 +131,6 @@ runtime::Ref<engine::text::TextField> transText(const Ctx& c, double w, double h
 
 struct TransParts {
     static DiscipleTransPage& page(const Ctx& c) { return c.owner<DiscipleTransPage>(); }
-    static engine::display::DisplayObject& previewBg(const Ctx& c)
-    {
-        auto* bg = page(c)._previewBg.get();
-        return bg ? static_cast<engine::display::DisplayObject&>(*bg) : page(c);
-    }
     static double cellX(const Ctx& c) { return c.W * 0.5 + (page(c)._side == 1 ? 80 : -180) * c.u; }
     static double textRight(const Ctx& c, const char* name)
     {
@@ -167,14 +162,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kLayout[] = {
     { .name = "textSkin", .region = "textSkin", .x = centred, .y = r(255) },
     { .name = "title", .kind = Kind::Custom, .x = alignLeft("textSkin"),
         .y = alignTop("textSkin"),
-        .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(double(runtime::ecma::toInt32(c["textSkin"].width())), double(runtime::ecma::toInt32(c["textSkin"].height())),
-                "把船员的经验传给另一船员，使其升级", FontSize::LITTLE_SMALL(), 0x442E13);
-            field->setHAlign("center");
-            field->setVAlign("center");
-            field->setTouchable(false);
-            return field;
-        } },
+        .make = [](DiscipleTransPage&, const Ctx& c) { return skinCaption(c, "textSkin", "把船员的经验传给另一船员，使其升级"); } },
     { .name = "transfer", .kind = Kind::Button, .region = "btn_transform", .down = "btn_transform_down", .icon = "btn_txt_tranform",
         .x = pop::places::rightOfStageMiddle,
         .y = fromBottom(60), .tap = &DiscipleTransPage::onTransfer,
@@ -245,8 +233,8 @@ const DiscipleTransPage::Row DiscipleTransPage::kEmptySide[] = {
 const DiscipleTransPage::Row DiscipleTransPage::kPreview[] = {
     { .name = "previewBg", .region = "preview_bg", .x = wholeCentred,
         .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H) >> 1) + 50 * c.u; }, .bind = to<&DiscipleTransPage::_previewBg> },
-    { .name = "itemName", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["previewBg"].x() + 30 * c.u - 50 * c.u; },
-        .y = [](const Ctx& c) { return c["previewBg"].y() + 40 * c.u + 105 * c.u; }, .bind = to<&DiscipleTransPage::_itemName>,
+    { .name = "itemName", .kind = Kind::Custom, .x = alignLeft("previewBg", -20),
+        .y = alignTop("previewBg", 145), .bind = to<&DiscipleTransPage::_itemName>,
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return transText(c, 200, 40, "", FontSize::NORMAL(), 0x522B1A, "center");
         } },
@@ -282,8 +270,8 @@ const DiscipleTransPage::Row DiscipleTransPage::kPreview[] = {
 
 // The chosen stone's icon; made again when the stone changes.
 const DiscipleTransPage::Row DiscipleTransPage::kStone[] = {
-    { .name = "item", .kind = Kind::Custom, .x = [](const Ctx& c) { return TransParts::previewBg(c).x() + 30 * c.u; },
-        .y = [](const Ctx& c) { return TransParts::previewBg(c).y() + 40 * c.u; }, .touch = &DiscipleTransPage::onStoneTouch,
+    { .name = "item", .kind = Kind::Custom, .x = alignLeft("previewBg", 30),
+        .y = alignTop("previewBg", 40), .touch = &DiscipleTransPage::onStoneTouch,
         .bind = to<&DiscipleTransPage::_itemCell>,
         .make = [](DiscipleTransPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::ItemIcon>(p._stone, p._poolid);
@@ -327,17 +315,7 @@ double DiscipleTransPage::stoneRatio(int32_t itemId)
     return ratio.toNumber();
 }
 
-DiscipleTransPage::DiscipleTransPage() : UIWindow(SPECIAL)
-{
-    _poolid = bag().pool(runtime::listener(this, &DiscipleTransPage::imgFlatten));
-}
-
-void DiscipleTransPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui_transform");
-    loadAtlas();
-}
+DiscipleTransPage::DiscipleTransPage() : CrewMemberWindow({ "ui_transform" }) {}
 
 void DiscipleTransPage::initUI()
 {
@@ -355,7 +333,7 @@ void DiscipleTransPage::initUI()
     buildSide(source, 1);
     if (!source.isNullish()) {
         _maxExp = contribution(source);
-        components::layout::build(*this, kPreview, options);
+        _preview = components::layout::build(*this, kPreview, options);
         setSelectJuanZhou(chosenStone());
     }
 }
@@ -391,6 +369,7 @@ void DiscipleTransPage::setSelectJuanZhou(int32_t itemId)
     _stone = itemId;
     components::layout::Options options;
     options.atlas = getAtlas("ui_transform");
+    options.earlier = &_preview;
     components::layout::build(*this, kStone, options);
     if (_itemName)
         _itemName->setText(textOf(stoneName(itemId)));
@@ -428,7 +407,10 @@ void DiscipleTransPage::onClose()
 {
     auto* roles = crewRoles();
     std::string from = roles ? roles->roleOperiateFromPage : std::string();
-    hub()->ui()->swapPage(from.empty() ? "0101" : from);
+    if (from.empty())
+        CrewMemberWindow::onClose();
+    else
+        hub()->ui()->swapPage(from);
 }
 
 void DiscipleTransPage::onSourceTouch(engine::events::TouchEvent& event)
@@ -458,6 +440,7 @@ void DiscipleTransPage::imgFlatten()
 void DiscipleTransPage::dispose()
 {
     _sideRole = Value::null();
+    _preview = {};
     UIWindow::dispose();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/team/CrewMemberWindow.h"
 #include "runtime/Value.h"
 
 namespace engine::display {
@@ -26,7 +27,7 @@ namespace lumo::ui::displays::team {
 // Experience transfer ("01010103"): the selected member (the target) on the left, the member
 // that gives its experience and goes (the source, chosen on "01010104") on the right; with a
 // source, the stone used and the target's level after the transfer.
-class DiscipleTransPage : public lumo::ui::displays::UIWindow {
+class DiscipleTransPage : public CrewMemberWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.team::DiscipleTransPage";
     using Row = components::layout::Row<DiscipleTransPage>;
@@ -48,7 +49,7 @@ public:
     void setSelectJuanZhou(int32_t itemId);
 
     void onTransfer();
-    void onClose();
+    void onClose() override;
 
     int32_t maxExp() const { return _maxExp; }
     engine::text::TextField* levelTo() const { return _levelTo.get(); }
@@ -61,7 +62,6 @@ public:
     components::VQButton* closeButton() const { return _closeBtn.get(); }
 
 protected:
-    void initialize() override;
     void initUI() override;
 
 private:
@@ -74,9 +74,8 @@ private:
     void buildSide(const runtime::Value& role, int32_t side);
     void onSourceTouch(engine::events::TouchEvent& event);
     void onStoneTouch(engine::events::TouchEvent& event);
-    void imgFlatten();
+    void imgFlatten() override;
 
-    int32_t _poolid = -1;
     int32_t _maxExp = 0;
     int32_t _side = 0;
     int32_t _stone = 0;
@@ -87,6 +86,8 @@ private:
     components::layout::Handle<engine::display::DisplayObject> _cellRight;
     components::layout::Handle<engine::text::TextField> _rightDesc;
     components::layout::Handle<engine::display::Image> _previewBg;
+    // The preview table, which the stone chosen later stands by.
+    components::layout::Built _preview;
     components::layout::Handle<components::ItemIcon> _itemCell;
     components::layout::Handle<engine::text::TextField> _itemName;
     components::layout::Handle<engine::text::TextField> _levelTo;

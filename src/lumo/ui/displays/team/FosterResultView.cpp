@@ -122,14 +122,7 @@ const FosterResultView::Row FosterResultView::kMember[] = {
             return runtime::make<components::RoleHeadCell>(fieldOf(selectedCrewMember(), "role_id").toInt32(), v._poolid, false);
         } },
     { .name = "grade", .kind = Kind::Custom,
-        .x = [](const Ctx& c) {
-            auto* label = c.owner<FosterResultView>()._qualityLabel.get();
-            return label ? label->x() + label->width() : 0.0;
-        },
-        .y = [](const Ctx& c) {
-            auto* label = c.owner<FosterResultView>()._qualityLabel.get();
-            return label ? label->y() + 4 * c.u : 0.0;
-        },
+        .x = rightOf("qualityCaption"), .y = alignTop("qualityCaption", 4),
         .when = [](const Ctx&) {
             int32_t quality = fieldOf(selectedCrewMember(), "quality").toInt32();
             return quality >= 1 && quality <= 4;
@@ -150,17 +143,9 @@ Value FosterResultView::attrObject(const Value& attrs)
     return plain;
 }
 
-FosterResultView::FosterResultView() : UIWindow(SPECIAL)
+FosterResultView::FosterResultView() : CrewMemberWindow({ "ui_foster" })
 {
-    _poolid = bag().pool(runtime::listener(this, &FosterResultView::imgFlatten));
     forward(ClientDataType::ROLE_TRAN_RESULT_DATA, &FosterResultView::onRoll);
-}
-
-void FosterResultView::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui_foster");
-    loadAtlas();
 }
 
 void FosterResultView::initUI()
@@ -168,7 +153,7 @@ void FosterResultView::initUI()
     UIWindow::initUI();
     components::layout::Options options;
     options.atlas = getAtlas("ui_foster");
-    components::layout::build(*this, kLayout, options);
+    _built = components::layout::build(*this, kLayout, options);
     drawMember();
     onRoll(storedValue(ClientDataType::ROLE_TRAN_RESULT_DATA));
 }
@@ -182,7 +167,7 @@ void FosterResultView::drawMember()
         if (old)
             old->removeFromParent(true);
     }
-    components::layout::build(*this, kMember);
+    components::layout::build(*this, kMember, { .earlier = &_built });
     if (_nameTxt)
         _nameTxt->setText(textOf(fieldOf(member, "name")));
     if (_levelLabel)
@@ -237,15 +222,10 @@ void FosterResultView::createFromCache()
     UIWindow::createFromCache();
 }
 
-void FosterResultView::imgFlatten()
-{
-    if (auto cell = _cell.ref())
-        cell->flatten();
-}
-
 void FosterResultView::dispose()
 {
     _data = Value::null();
+    _built = {};
     UIWindow::dispose();
 }
 

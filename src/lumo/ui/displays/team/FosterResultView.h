@@ -1,8 +1,9 @@
 #pragma once
 
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/team/CrewMemberWindow.h"
 #include "runtime/Value.h"
 
 namespace engine::display {
@@ -23,7 +24,7 @@ namespace lumo::ui::displays::team {
 // A training roll before it takes effect ("01010102"): the member's attributes now and after
 // the roll, its potential and the training items left; accept confirms the roll, cancel drops
 // it, and both go back to the training page.
-class FosterResultView : public lumo::ui::displays::UIWindow {
+class FosterResultView : public CrewMemberWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.team::FosterResultView";
     using Row = components::layout::Row<FosterResultView>;
@@ -47,7 +48,6 @@ public:
     components::VQButton* cancelButton() const { return _closeBtn.get(); }
 
 protected:
-    void initialize() override;
     void initUI() override;
 
 private:
@@ -56,13 +56,11 @@ private:
     static const Row kMember[];
     void onRoll(const runtime::Value& data);
     void drawMember();
-    void imgFlatten();
 
-    int32_t _poolid = -1;
     runtime::Value _data = runtime::Value::null();
+    components::layout::Built _built;
     components::layout::Handle<components::VQButton> _acceptBtn;
     components::layout::Handle<components::VQButton> _closeBtn;
-    components::layout::Handle<components::RoleHeadCell> _cell;
     components::layout::Handle<engine::text::TextField> _nameTxt;
     components::layout::Handle<components::VQIconLabel> _levelLabel;
     components::layout::Handle<engine::display::Image> _qualityIcon;

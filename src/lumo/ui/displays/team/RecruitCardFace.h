@@ -54,6 +54,8 @@ public:
     // Centres the name image on the card once its texture is in.
     void nameLoaded();
     void clear();
+    // The table that made the card's background ("bg"), for the host's rows to stand by.
+    const components::layout::Built& frame() const { return _frame; }
 
     // The member a recruit shows: the reply's record when it carries attributes, else the
     // role table's base values.

@@ -79,12 +79,10 @@ const components::layout::Row<RoleGetView> RoleGetView::kLayout[] = {
         .vAlign = "center", .width = 300, .height = 30, .hidden = true, .touchable = true,
         .bind = to<&RoleGetView::_getSoulDoneTextGet> },
     { .name = "member", .kind = Kind::Button, .region = "btn_yellow", .down = "btn_yellow1", .icon = "txt_member",
-        .downIcon = "txt_member_down", .x = [](const Ctx& c) { return cardOf(c).x(); },
-        .y = [](const Ctx& c) { return cardBottom(c) + 20 * c.u; },
+        .downIcon = "txt_member_down", .x = alignLeft("bg"), .y = below("bg", 20),
         .touch = &RoleGetView::touchEventHandle, .bind = to<&RoleGetView::btn_member> },
     { .name = "goon", .kind = Kind::Button, .region = "btn_red", .down = "btn_red1", .icon = "txt_goon", .downIcon = "txt_goon_down",
-        .x = [](const Ctx& c) { return cardOf(c).x() + cardOf(c).width() - c.it().width(); },
-        .y = alignTop("member"), .touch = &RoleGetView::touchEventHandle,
+        .x = alignRight("bg"), .y = alignTop("member"), .touch = &RoleGetView::touchEventHandle,
         .bind = to<&RoleGetView::btn_goon> },
 };
 
@@ -183,7 +181,7 @@ void RoleGetView::initUI()
         [](const Ctx& c) { return double(runtime::ecma::toInt32((c.H - c.it().height()) / 2)) - 100 * c.r; });
     if (!_face.bgImage)
         return;
-    _buttons = components::layout::build(*this, kLayout, { .atlas = getAtlas("ui_team") });
+    _buttons = components::layout::build(*this, kLayout, { .atlas = getAtlas("ui_team"), .earlier = &_face.frame() });
     _soulPoolId = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &RoleGetView::soulLoadComplete));
     if (!_res.isNullish())
         apply();

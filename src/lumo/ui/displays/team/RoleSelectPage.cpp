@@ -19,7 +19,6 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/components/listRender/SelectRoleListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/rows/CrewRow.h"
@@ -133,12 +132,9 @@ void RoleSelectPage::showRows(bool flip, bool withSubTeam)
         return;
     auto rows = roles->getRoleNotInTeamData(_data, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid, true, flip,
         0, false, withSubTeam);
-    _list->setDataProvider(rows);
-    if (_promptText) {
+    if (_promptText)
         _promptText->setText("没有多余空闲船员");
-        _promptText->setVisible(!rows || rows->length() == 0);
-    }
-    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SelectRoleListRender>());
+    showList(rows);
 }
 
 int32_t RoleSelectPage::selectedRole() const

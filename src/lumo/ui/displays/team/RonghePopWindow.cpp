@@ -80,7 +80,7 @@ struct RonghePopParts {
 const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
     { .name = "bg", .atlas = "ui2_ronghe_pop", .region = "bg", .x = centredIn(owner),
         .y = 120 },
-    { .name = "heading", .kind = Kind::Custom, .x = [](const Ctx& c) { return (RonghePopParts::w(c) - 300 * c.u) / 2; }, .y = 110,
+    { .name = "heading", .kind = Kind::Custom, .x = centredAs(300, owner), .y = 110,
         .make = [](RonghePopWindow& p, const Ctx& c) -> DisplayRef {
             auto field = RonghePopParts::text(300 * c.u, 80 * c.u, popLayout(p._layoutType).heading, fonts::FontSize::NORMAL());
             auto* text = static_cast<engine::text::TextField*>(field.get());
@@ -90,10 +90,13 @@ const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
         } },
     { .name = "centerSkin", .atlas = "ui2_ronghe_pop", .region = "centerSkin",
         .x = centredIn(owner), .y = 170 },
-    { .name = "note", .kind = Kind::Custom, .x = components::layout::px(0),
+    // The note keeps to the light ground it is written on, its line shrinking to fit.
+    { .name = "note", .kind = Kind::Custom, .x = alignLeft("bg"),
         .y = below("centerSkin", 5),
         .make = [](RonghePopWindow& p, const Ctx& c) -> DisplayRef {
-            return RonghePopParts::text(RonghePopParts::w(c), 40 * c.u, popLayout(p._layoutType).note, fonts::FontSize::LITTLE_SMALL());
+            auto field = RonghePopParts::text(c["bg"].width(), 40 * c.u, popLayout(p._layoutType).note, fonts::FontSize::LITTLE_SMALL());
+            static_cast<engine::text::TextField*>(field.get())->setAutoScale(true);
+            return field;
         } },
     { .name = "cancel", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down", .scale = components::layout::px(1),

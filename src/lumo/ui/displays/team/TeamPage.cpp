@@ -4,7 +4,6 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -50,15 +49,11 @@ using components::VQLayerPageList;
 using namespace components::layout::vocabulary;
 using components::layout::Row;
 using lumo::common::Constants;
-using lumo::common::VQUtil;
 using net::data::player::TeamMember;
 using net::data::player::TeamRes;
 
 namespace {
 
-constexpr const char* kTeamAtlas = "ui_team";
-constexpr const char* kTitleAtlas = "ui2_chenghao";
-constexpr const char* kSubTeamAtlas = "ui2_tibuduiyuan";
 constexpr const char* kFormationPage = "0201";
 constexpr int32_t kSecondSlotGuide = 6;
 
@@ -69,8 +64,6 @@ bool offIOS(const Ctx&) { return !AppConfig::isIOS; }
 }
 
 struct TeamPage::Layout {
-    static double stripLeft(const Ctx& c) { return c["leftArrow"].x() + c["leftArrow"].width() + VQUtil::numberDPITrans(10); }
-
     static constexpr Row<TeamPage> kRows[] = {
         // The ripple spans the stage on the one platform, and hangs over the left edge elsewhere.
         { .name = "shuibo", .region = "shuibo", .scaleY = 1,
@@ -84,13 +77,13 @@ struct TeamPage::Layout {
         { .name = "rightArrow", .region = "tab_left", .scaleX = -1,
             .x = leftFromRight(70), .y = r(82) },
         { .name = "strip", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 90 * c.u - 2 * c["leftArrow"].width(); },
-            .height = 165, .x = stripLeft, .y = r(80), .bind = to<&TeamPage::_headList>,
+            .height = 165, .x = rightOf("leftArrow", dp(10)), .y = r(80), .bind = to<&TeamPage::_headList>,
             .make = [](TeamPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return CrewCards::headStrip(
                     toolkit::controls::ItemRendererType::of<components::listRender::TeamHeaderListRender>(), 10);
             } },
         { .name = "cards", .kind = Kind::Custom, .width = fill,
-            .height = [](const Ctx& c) { return c.B - 173 * c.r + 40 * c.r; }, .y = r(173), .bind = to<&TeamPage::_listLayer>,
+            .height = fillPage(r(133)), .y = r(173), .bind = to<&TeamPage::_listLayer>,
             .make = [](TeamPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 auto list = runtime::make<VQLayerPageList>("horizontal");
                 list->setOnScrollComplete(runtime::bind(&page, [&page](int32_t index) { page.list_scrollHandler(index); }));
@@ -119,17 +112,18 @@ void TeamPage::initialize()
 {
     _poolid = bag().pool(runtime::listener(this, &TeamPage::imgListFlatten));
     UIWindow::initialize();
-    addAtlas(kTeamAtlas);
-    addAtlas(kTitleAtlas);
-    addAtlas(kSubTeamAtlas);
+    addAtlas(CrewCards::TEAM_ATLAS);
+    addAtlas(CrewCards::TITLE_ATLAS);
+    addAtlas(CrewCards::SUB_TEAM_ATLAS);
     loadAtlas();
 }
 
 void TeamPage::initUI()
 {
     UIWindow::initUI();
-    _teamAtlas = getAtlas(kTeamAtlas);
-    _cards = CrewCards({ .teamAtlas = _teamAtlas, .titleAtlas = getAtlas(kTitleAtlas), .subTeamAtlas = getAtlas(kSubTeamAtlas),
+    _teamAtlas = getAtlas(CrewCards::TEAM_ATLAS);
+    _cards = CrewCards({ .teamAtlas = _teamAtlas, .titleAtlas = getAtlas(CrewCards::TITLE_ATLAS),
+        .subTeamAtlas = getAtlas(CrewCards::SUB_TEAM_ATLAS),
         .poolid = _poolid, .own = true, .memberY = cardY() });
     components::layout::build(*this, Layout::kRows, { .atlas = _teamAtlas });
     onTeamRes(stored(ClientDataType::TEAM_RES));
@@ -143,9 +137,7 @@ void TeamPage::onTeamRes(const runtime::Ref<TeamRes>& data)
     } else if (_data) {
         fillCards(false);
         const auto& center = this->center();
-        const int32_t p = center && center->roleData ? center->roleData->selectRolePos : -1;
-        _listLayer->setQiYuCellInitState(p);
-        _listLayer->scrollToPageIndex(p);
+        CrewCards::showCard(*_listLayer, center && center->roleData ? center->roleData->selectRolePos : -1);
         showGuideView();
     }
     if (_listLayer)
@@ -168,9 +160,7 @@ void TeamPage::onTeamMember(const runtime::Value& data)
     tile.set("exp", member->role ? member->role->exp : 0);
     _cards.fillMember(*_listLayer, *_dataHandle, crew(), member->teamMember, tile);
     const auto& center = this->center();
-    const int32_t p = center && center->roleData ? center->roleData->selectRolePos : -1;
-    _listLayer->setQiYuCellInitState(p);
-    _listLayer->scrollToPageIndex(p);
+    CrewCards::showCard(*_listLayer, center && center->roleData ? center->roleData->selectRolePos : -1);
     _listLayer->childrenFlatten();
 }
 
@@ -202,25 +192,19 @@ void TeamPage::createFromCache()
     if (!inStage || !atlasLoadComplete() || !_data || !_listLayer)
         return;
     fillCards(true);
-    _listLayer->setQiYuCellInitState(_selectIndex);
-    _listLayer->scrollToPageIndex(_selectIndex);
+    CrewCards::showCard(*_listLayer, _selectIndex);
 }
 
 void TeamPage::selectRole(int32_t index)
 {
     _selectIndex = index;
-    if (inStage && atlasLoadComplete() && _listLayer) {
-        _listLayer->setQiYuCellInitState(index);
-        _listLayer->scrollToPageIndex(index);
-    }
+    if (inStage && atlasLoadComplete() && _listLayer)
+        CrewCards::showCard(*_listLayer, index);
 }
 
 void TeamPage::list_scrollHandler(int32_t index)
 {
-    if (_headList) {
-        _headList->scrollToDisplayIndex(index, 0);
-        _headList->setSelectedIndex(index);
-    }
+    CrewCards::followCard(_headList.get(), index);
     _selectIndex = index;
 }
 
@@ -229,22 +213,11 @@ void TeamPage::updateTeamCell()
     _data = stored(ClientDataType::TEAM_RES);
     if (!inStage || !atlasLoadComplete() || !_listLayer)
         return;
-    const bool teamView = !_dataHandle || _dataHandle->curTeamView;
-    for (const auto& cell : _listLayer->cells()) {
-        if (auto card = std::dynamic_pointer_cast<TeamRoleCellRender>(cell))
-            card->switchViewNow(teamView);
-    }
-    _listLayer->setQiYuCellInitState(_selectIndex);
-    _listLayer->scrollToPageIndex(_selectIndex);
+    CrewCards::switchView(*_listLayer, !_dataHandle || _dataHandle->curTeamView);
+    CrewCards::showCard(*_listLayer, _selectIndex);
 }
 
-void TeamPage::imgListFlatten()
-{
-    if (_headList)
-        _headList->childrenFlatten();
-    if (_listLayer)
-        _listLayer->childrenFlatten();
-}
+void TeamPage::imgListFlatten() { CrewCards::flatten(_headList.get(), _listLayer.get()); }
 
 void TeamPage::showGuideView()
 {

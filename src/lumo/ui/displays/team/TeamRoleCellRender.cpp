@@ -183,8 +183,6 @@ struct TeamRoleCellRender::Layout {
             } };
     }
 
-    // The fate area's left edge: 20 stage pixels left of the strip, unscaled.
-    static double yuanX(const Ctx& c) { return strip(c).x() - 20; }
     static bool noSkill4(const Ctx& c) { return !card(c)._openSkill4; }
     static DisplayRef priceTxt(TeamRoleCellRender&, const Ctx& c)
     {
@@ -239,16 +237,17 @@ const Row<TeamRoleCellRender> TeamRoleCellRender::Layout::kCard[] = {
         .y = alignBottom("bg", -15), .touchable = true,
         .bind = to<&TeamRoleCellRender::_attBg> },
     cellRow<0>(), cellRow<1>(), cellRow<2>(), cellRow<3>(), cellRow<4>(), cellRow<5>(),
-    { .name = "yuan", .region = "icon_yuan", .x = [](const Ctx& c) { return yuanX(c) + 5 * c.rw; },
-        .y = wholeCentreY("strip", 15),
-        .bind = to<&TeamRoleCellRender::_yuan> },
-    // The fates lie on the strip and leave its taps to it.
-    { .name = "yuanSprite", .kind = Kind::Custom, .x = yuanX, .y = alignTop("strip", 60),
+    // The fates lie on the strip and leave its taps to it; their area's left edge is 20 stage
+    // pixels left of the strip, unscaled, and their title lies beneath them.
+    { .name = "yuanSprite", .kind = Kind::Custom, .x = alignLeft("strip", components::layout::px(-20)), .y = alignTop("strip", 60),
         .bind = to<&TeamRoleCellRender::_yuanSprite>, .make = [](TeamRoleCellRender&, const Ctx&) -> DisplayRef {
             auto sprite = runtime::make<engine::display::Sprite>();
             sprite->setTouchable(false);
             return sprite;
         } },
+    { .name = "yuan", .region = "icon_yuan", .x = alignLeft("yuanSprite", rw(5)),
+        .y = wholeCentreY("strip", 15), .below = "yuanSprite",
+        .bind = to<&TeamRoleCellRender::_yuan> },
     { .name = "priceBg", .region = "qe_ui_team_pricebg", .x = components::layout::rw(12),
         .y = alignBottom("bg"), .when = noSkill4,
         .bind = to<&TeamRoleCellRender::_priceBg> },

@@ -127,8 +127,7 @@ const Row<TeamRoleCellRender> TeamRoleCellRender::ShellLayout::kShell[] = {
         .x = leftFromRight(130), .y = [](const Ctx& c) { return bgBottom(c) - 0.7 * c.it().height(); },
         .hidden = true, .tap = &TeamRoleCellRender::onSwitchViewHandler, .bind = to<&TeamRoleCellRender::_teamBtn> },
     { .name = "atts", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return (card(c)._yuanSprite ? card(c)._yuanSprite->x() : 0) + 10 * c.u; },
-        .y = [](const Ctx& c) { return (card(c)._yuanSprite ? card(c)._yuanSprite->y() : 0) + 20 * c.u; },
+        .x = alignLeft("yuanSprite", 10), .y = alignTop("yuanSprite", 20),
         .bind = to<&TeamRoleCellRender::_attSprite>, .make = attsLayer },
 };
 
@@ -136,7 +135,7 @@ void TeamRoleCellRender::initRendao()
 {
     _rendaoCells.assign(_openRD8 ? 8 : 6, nullptr);
     _attsVec.clear();
-    components::layout::build(*this, ShellLayout::kShell, { .atlas = _atlas });
+    components::layout::build(*this, ShellLayout::kShell, { .atlas = _atlas, .earlier = &_card });
     updateAtts();
 }
 

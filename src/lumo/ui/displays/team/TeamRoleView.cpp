@@ -82,10 +82,10 @@ struct TeamRoleView::Layout {
         { .name = "bar", .kind = Kind::Custom, .x = rw(60.5), .y = [](const Ctx& c) { return view(c).barY(); },
             .bind = to<&TeamRoleView::_bar>, .make = makeBar },
         { .name = "gear", .shared = &GameUI::atlas_icon, .region = "cilun", .x = rw(58.5),
-            .y = [](const Ctx& c) { return view(c).barY() - 34 * c.u; }, .bind = to<&TeamRoleView::_gear> },
+            .y = alignTop("bar", -34), .bind = to<&TeamRoleView::_gear> },
         { .name = "level", .kind = Kind::Text, .size = +levelFont, .color = 0xFFFAC8, .bold = true, .hAlign = "center",
             .vAlign = "top", .width = 100, .height = 40, .x = centreX("gear"),
-            .y = [](const Ctx& c) { return c["gear"].y() + 70 * c.u - c.it().height(); }, .bind = to<&TeamRoleView::_levelTxt> },
+            .y = aboveGapFirst("gear", -70), .bind = to<&TeamRoleView::_levelTxt> },
         // The break count stands on the level, its line ending where the level's begins.
         { .name = "cengci", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFAC8, .bold = true,
             .hAlign = "center", .vAlign = "bottom", .width = 100, .height = 40, .x = centreX("gear"),

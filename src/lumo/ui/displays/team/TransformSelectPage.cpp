@@ -16,7 +16,6 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/components/listRender/SelectRoleListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
 #include "runtime/Ecma.h"
@@ -100,10 +99,7 @@ void TransformSelectPage::showRows()
         return;
     auto rows = roles->getRoleNotInTeamData(_data, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid, true,
         _isOrder, SOURCE_MIN_LEVEL, true, false);
-    _list->setDataProvider(rows);
-    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SelectRoleListRender>());
-    if (_promptText)
-        _promptText->setVisible(!rows || rows->length() == 0);
+    showList(rows);
 }
 
 void TransformSelectPage::onOk()
