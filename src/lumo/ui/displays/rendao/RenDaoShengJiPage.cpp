@@ -129,7 +129,7 @@ const RenDaoShengJiPage::Row RenDaoShengJiPage::kLayout[] = {
             return runtime::make<components::VQTitlePanel>("txt_rendao");
         } },
     { .name = "cell", .kind = Kind::Custom, 
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(240 * c.u) / 2); }, .y = 270, .when = ShengJiParts::hasItem, .bind = to<&RenDaoShengJiPage::_rendaoCell>,
+        .x = wholeHalf(240), .y = 270, .when = ShengJiParts::hasItem, .bind = to<&RenDaoShengJiPage::_rendaoCell>,
         .make = [](RenDaoShengJiPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto cell = runtime::make<RenDaoCell>(p._item->itemid, p._poolid, false, true);
             cell->data = p._item;

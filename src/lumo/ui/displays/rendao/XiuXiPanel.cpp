@@ -232,7 +232,7 @@ const XiuXiPanel::Row XiuXiPanel::kList[] = {
 // A new shell, starting small over the practice button before it flies into the grid.
 const XiuXiPanel::Row XiuXiPanel::kArrival[] = {
     { .name = "shell", .kind = Kind::Custom, .scale = components::layout::px(0.3),
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - 120 * c.u) / 2); },
+        .x = wholeHalf(fillWidth(120)),
         .y = [](const Ctx& c) { return XiuXiParts::panel(c)._xiuXiBtn->y(); }, .bind = to<&XiuXiPanel::_arriving>,
         .make = [](XiuXiPanel& panel, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<lumo::common::image::RISpiritIcon>(panel._arrivingId, panel._poolid);

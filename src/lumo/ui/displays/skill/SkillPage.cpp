@@ -119,16 +119,9 @@ const SkillPage::Row SkillPage::kLayout[] = {
         } },
     { .name = "textSkin", .region = "textSkin", .x = centred, .y = r(255),
         .bind = to<&SkillPage::_titleSkin> },
-    { .name = "caption", .kind = Kind::Custom, .x = alignLeft("textSkin"),
-        .y = alignTop("textSkin"), .bind = to<&SkillPage::_title>,
-        .make = [](SkillPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(c["textSkin"].width(), c["textSkin"].height(), "参悟技能，提高攻击、航海士属性",
-                FontSize::LITTLE_SMALL(), 0x442E13);
-            field->setHAlign("center");
-            field->setVAlign("center");
-            field->setTouchable(false);
-            return field;
-        } },
+    { .name = "caption", .kind = Kind::Text, .text = "参悟技能，提高攻击、航海士属性", .size = FontSize::LITTLE_SMALL, .color = 0x442E13,
+        .hAlign = "center", .vAlign = "center", .width = widthOf("textSkin"), .height = heightOf("textSkin"),
+        .x = alignLeft("textSkin"), .y = alignTop("textSkin"), .bind = to<&SkillPage::_title> },
     { .name = "divider", .region = "tiaowen", .x = centreX("textSkin"),
         .y = below("textSkin", 5) },
     { .name = "list", .kind = Kind::List, .width = widthOf("divider"),

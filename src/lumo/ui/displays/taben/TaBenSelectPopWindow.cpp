@@ -45,7 +45,7 @@ const TaBenSelectPopWindow::Row TaBenSelectPopWindow::kLayout[] = {
         .down = "btn_upSkin2_down", .icon = "text_close", .x = quitX, .y = topFromBottom(167, owner), .tap = &TaBenSelectPopWindow::onQuit,
         .bind = to<&TaBenSelectPopWindow::_quitBtn> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .icon = "text_ok", .x = [](const Ctx& c) { return c["quit"].x() + 215 * c.u + 15 * c.u; },
+        .down = "btn_upSkin2_down", .icon = "text_ok", .x = alignLeft("quit", 230),
         .y = topFromBottom(167, owner), .tap = &TaBenSelectPopWindow::onOk, .bind = to<&TaBenSelectPopWindow::_okBtn> },
 };
 

@@ -189,7 +189,7 @@ const XinFaUpWindow::Row XinFaUpWindow::kLayout[] = {
         .height = P::frameH, .x = centred,
         .y = [](const Ctx& c) { return P::listY(c) + 10 * c.u; } },
     { .name = "listbgleft", .kind = Kind::Scale9, .region = "list_bg_left", .grid = { 35, 70, 225, 445 }, .width = 282,
-        .height = P::listH, .x = [](const Ctx& c) { return c["frame"].x() - 282 * c.u + 20 * c.u; }, .y = P::listY, .below = "frame" },
+        .height = P::listH, .x = alignLeft("frame", -262), .y = P::listY, .below = "frame" },
     { .name = "listbgRight", .kind = Kind::Scale9, .region = "list_bg_right", .grid = { 20, 70, 225, 445 }, .width = 282,
         .height = P::listH, .x = rightOf("frame", -13), .y = P::listY,
         .below = "frame" },
