@@ -206,8 +206,11 @@ void FirstPage::initUI()
     UIWindow::initUI();
     _indexAtlas = getAtlas("ui_index");
     auto scene = components::layout::build(*this, kScene, { .atlas = _indexAtlas });
-    if (_chuan)
+    if (_chuan) {
         _chuanWidth = toInt32(_chuan->width());
+        // Named so the layout check knows the one picture that sails past the stage's edges.
+        _chuan->setName("ship");
+    }
     if (auto strip = std::dynamic_pointer_cast<toolkit::core::ToolkitControl>(scene["strip"]))
         strip->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, Constants::StageWidth(),
             scene["pan"]->height() - 25 * Constants::uiScale()));
