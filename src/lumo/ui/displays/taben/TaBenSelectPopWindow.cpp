@@ -9,6 +9,7 @@
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/SkillProcessor.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -81,12 +82,7 @@ void TaBenSelectPopWindow::configUI()
         _list->setDataProvider(center->skillData->getUnequipedTaBenBagListDataBySkillID(
             bag, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid, _skillId));
     }
-    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
-    auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-    layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_CENTER);
-    layout->setGap(lumo::common::VQUtil::numberDPITransPC(2));
-    _list->setLayout(layout);
+    components::choice::verticalColumn(*_list, lumo::common::VQUtil::numberDPITransPC(2), toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_CENTER);
 }
 
 void TaBenSelectPopWindow::faceLoadComplete()
