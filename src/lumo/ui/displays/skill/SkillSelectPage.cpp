@@ -51,9 +51,7 @@ const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
             return panel;
         } },
     { .name = "huawen", .region = "top_huawen", .x = centred, .y = r(235) },
-    { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-        .x = fromRight(50), .y = r(155), .tap = &SkillSelectPage::onOk,
-        .bind = to<&SkillSelectPage::_okBtn> },
+    components::choice::Rows<SkillSelectPage>::ok<&SkillSelectPage::onOk, &SkillSelectPage::_okBtn>(),
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank1",
         .x = leftOfShare(1, 2, 30), .y = r(245), .tap = &SkillSelectPage::onRank,
         .bind = to<&SkillSelectPage::_rankBtn> },

@@ -10,6 +10,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/VQButton.h"
@@ -185,9 +186,7 @@ const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-        .x = fromRight(50), .y = r(155), .tap = &SkillThinkSelectPage::onOk,
-        .bind = to<&SkillThinkSelectPage::_okBtn> },
+    components::choice::Rows<SkillThinkSelectPage>::ok<&SkillThinkSelectPage::onOk, &SkillThinkSelectPage::_okBtn>(),
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank1",
         .x = leftOfShare(1, 2, 30),
         .y = below("bar", 10), .tap = &SkillThinkSelectPage::onRank,
