@@ -191,7 +191,7 @@ const XinFaUpWindow::Row XinFaUpWindow::kLayout[] = {
     { .name = "listbgleft", .kind = Kind::Scale9, .region = "list_bg_left", .grid = { 35, 70, 225, 445 }, .width = 282,
         .height = P::listH, .x = alignLeft("frame", -262), .y = P::listY, .below = "frame" },
     { .name = "listbgRight", .kind = Kind::Scale9, .region = "list_bg_right", .grid = { 20, 70, 225, 445 }, .width = 282,
-        .height = P::listH, .x = rightOf("frame", -13), .y = P::listY,
+        .height = P::listH, .x = rightOf("frame", -13), .y = alignTop("listbgleft"),
         .below = "frame" },
     { .name = "bar", .kind = Kind::Custom, .y = [](const Ctx& c) { return P::listY(c) + c["frame"].height(); }, .below = "frame",
         .bind = to<&XinFaUpWindow::progressBar>, .make = [](XinFaUpWindow& w, const Ctx& c) -> DisplayRef {
@@ -219,7 +219,7 @@ const XinFaUpWindow::Row XinFaUpWindow::kLayout[] = {
     { .name = "upText", .kind = Kind::Custom, .x = alignLeft("upper"), .y = alignTop("upper"),
         .bind = to<&XinFaUpWindow::_upText>, .make = [](XinFaUpWindow&, const Ctx& c) { return P::bubbleText(c, "upper"); } },
     { .name = "listLeft", .kind = Kind::Custom, .x = alignLeft("listbgleft", 5),
-        .y = [](const Ctx& c) { return P::listY(c) + 55 * Constants::RationScreenHeight; }, .bind = to<&XinFaUpWindow::listLeft>,
+        .y = alignTop("listbgleft", r(55)), .bind = to<&XinFaUpWindow::listLeft>,
         .make = [](XinFaUpWindow&, const Ctx& c) -> DisplayRef { return P::headList(c); } },
     { .name = "listRight", .kind = Kind::Custom, .x = alignLeft("listbgRight", -10),
         .y = alignTop("listLeft"), .bind = to<&XinFaUpWindow::listRight>,
