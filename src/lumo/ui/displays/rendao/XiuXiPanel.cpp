@@ -232,7 +232,7 @@ const XiuXiPanel::Row XiuXiPanel::kList[] = {
 const XiuXiPanel::Row XiuXiPanel::kArrival[] = {
     { .name = "shell", .kind = Kind::Custom, .scale = components::layout::px(0.3),
         .x = wholeHalf(fillWidth(120)),
-        .y = [](const Ctx& c) { return XiuXiParts::panel(c)._xiuXiBtn->y(); }, .bind = to<&XiuXiPanel::_arriving>,
+        .y = alignTop("xiuxi"), .bind = to<&XiuXiPanel::_arriving>,
         .make = [](XiuXiPanel& panel, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<lumo::common::image::RISpiritIcon>(panel._arrivingId, panel._poolid);
         } },
@@ -450,7 +450,7 @@ void XiuXiPanel::animiOver(const std::string& key, const runtime::Ref<SpiritData
     if (key == ClientDataType::XIUXI_RENDAO_SUCCESS && spirit && spirit->itemid > 0 && _xiuXiBtn && _gridBg) {
         auto record = RenDaoManager::getRenDaoItemBySpiritData(*spirit, _poolid, nullptr);
         _arrivingId = spirit->itemid;
-        auto icon = components::layout::build(*this, kArrival)["shell"];
+        auto icon = components::layout::build(*this, kArrival, { .earlier = &_built })["shell"];
         if (!icon) {
             _moving = false;
             refreshList();
