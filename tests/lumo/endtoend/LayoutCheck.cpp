@@ -312,6 +312,7 @@ std::span<const Allowed> allowedFaults()
         { Kind::OffStage, "BtnBottomMenuItem: Image", "", "the bar's home entry starts 10 units left of the stage, in its picture's blank margin", 10 },
         { Kind::OffStage, "TeamPage: Image", "", "the ripple under the crew's header runs on past the stage's left edge, 26 units", 26 },
         { Kind::OffStage, "FirstPage: Image", "", "the home page's dial stands 90 units under the menu bar's top, its foot 6 units under the stage", 6 },
+        { Kind::OffStage, "FirstPage: Image#ship", "", "the harbour's ship sails out past the left edge and comes back in from the right, at most its own 160 units out", 160 },
         { Kind::OffStage, "FamilyCaiQuanPage: Image", "", "the opponent leans in from 30 units past the left edge", 30 },
         { Kind::OffStage, "GameGuide: Image", "", "the tutorial's ring is centred on a bottom menu entry and ends 4 units under the stage's foot", 4 },
         { Kind::TextsOverlap, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },

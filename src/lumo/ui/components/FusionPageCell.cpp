@@ -5,11 +5,26 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "toolkit/core/ToolkitControl.h"
 
 namespace lumo::ui::components {
 
+using namespace layout::vocabulary;
 using runtime::Value;
+
+// The ring stands in the middle of the stage's width and the page's height, the stage's middle
+// moved by the page's offset of the cell; the name plate under it.
+const layout::Row<FusionPageCell> FusionPageCell::kFace[] = {
+    { .name = "centerSkin", .region = "centerSkin",
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5 - c.owner<FusionPageCell>()._offsetX; },
+        .y = [](const Ctx& c) { return (c.owner<FusionPageCell>()._ownerHeight - c.it().height()) * 0.5; },
+        .bind = to<&FusionPageCell::_centerSkin> },
+    { .name = "circle", .region = "img_circle", .x = centreX("centerSkin"), .y = centreY("centerSkin"),
+        .bind = to<&FusionPageCell::_circle> },
+    { .name = "nameSkin", .region = "targetNameSkin", .scaleX = [](const Ctx& c) { return 1.1 * c.rw * c.u; },
+        .x = centreX("circle"), .y = alignTop("circle", 170), .bind = to<&FusionPageCell::_targetNameSkin> },
+};
 
 FusionPageCell::FusionPageCell(runtime::Ref<engine::textures::TextureAtlas> atlas, double ownerHeight, double offsetX)
     : VQLayerPageListRender(false)
@@ -31,6 +46,13 @@ void FusionPageCell::creatUI()
         return;
     _built = true;
     buildLayout();
+}
+
+layout::Built FusionPageCell::buildFace()
+{
+    layout::Options options;
+    options.atlas = _atlas;
+    return layout::build(*this, kFace, options);
 }
 
 void FusionPageCell::setData(const std::string&, const Value& data)

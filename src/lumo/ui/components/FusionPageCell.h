@@ -7,6 +7,8 @@
 #include "engine/text/TextField.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQLayerPageListRender.h"
+#include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "runtime/Value.h"
 
@@ -40,6 +42,29 @@ protected:
     virtual void drawTarget(int32_t targetId) = 0;
     // The button's icon after the materials were counted.
     void showButtonIcon();
+    // Builds the face both pages share (the centre piece, the ring, the name plate) from
+    // `_atlas`, then the page's own `rows`, which read it.
+    template <class Cell, size_t N>
+    void buildFace(Cell& cell, const layout::Row<Cell> (&rows)[N])
+    {
+        layout::Built face = buildFace();
+        layout::Options options;
+        options.atlas = _atlas;
+        options.earlier = &face;
+        layout::build(cell, rows, options);
+    }
+    // Flattens the materials' icons and the product's, then the page.
+    template <class Cells>
+    void flattenParts(const Cells& materials, VQCell* target)
+    {
+        for (auto& cell : materials) {
+            if (auto* icon = dynamic_cast<VQCell*>(cell.get()))
+                icon->flatten();
+        }
+        if (target)
+            target->flatten();
+        VQLayerPageListRender::flatten();
+    }
 
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     double _offsetX;
@@ -57,7 +82,10 @@ protected:
     layout::Handle<VQButton> _rongHeBtn;
 
 private:
+    static const layout::Row<FusionPageCell> kFace[];
+
     void creatUI();
+    layout::Built buildFace();
 
     bool _built = false;
 };

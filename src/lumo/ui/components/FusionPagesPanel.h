@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "lumo/ui/components/VQButton.h"
@@ -29,6 +30,7 @@ public:
     VQList* headList() const { return _headList.get(); }
     VQLayerPageList* pages() const { return _rongHeListLayer.get(); }
     VQButton* helpButton() const { return _helpBtn.get(); }
+    double borderWidth() const { return _borderWidth; }
 
 protected:
     using MakeCell = runtime::Ref<VQLayerPageListRender> (*)(runtime::Ref<engine::textures::TextureAtlas>, double ownerHeight,
@@ -38,6 +40,21 @@ protected:
         runtime::Ref<data::EquipDataManager> equipHandler, double borderWidth, double borderHeight);
 
     void initialize() override;
+
+    // Builds the rows both tabs open with (the frame, the strip's backing and board, the cloud,
+    // the arrows, the head strip) from the tab's atlas, then the tab's own `rows`, which read them.
+    template <class Tab, size_t N>
+    void buildTab(Tab& tab, const layout::Row<Tab> (&rows)[N])
+    {
+        VQToolkitControl::initUI();
+        layout::Built strip = buildStrip();
+        layout::Options options;
+        options.atlas = _rongHeAtlas;
+        options.earlier = &strip;
+        layout::build(tab, rows, options);
+    }
+    // The "Fuse" recipes `keep` accepts, each given its key as "rank" and `poolId`, by rank.
+    static runtime::Ref<toolkit::data::ListCollection> recipes(int32_t poolId, const std::function<bool(const runtime::Value&)>& keep);
 
     // The head strip: one horizontally scrolling row `gap` pixels apart.
     static runtime::Ref<engine::display::DisplayObject> headStrip(double gap);
@@ -64,15 +81,25 @@ protected:
     layout::Handle<VQButton> _helpBtn;
 
 private:
+    static const layout::Row<FusionPagesPanel> kStrip[];
+
+    layout::Built buildStrip();
+
     void faceLoadComplete();
 };
 
-// The places the fusion tabs' tables share, around the strip's backing "bottomSkin".
+// The places the fusion tabs' own rows share, around the strip's backing "bottomSkin".
 struct FusionStripParts {
-    static double centred(const layout::Ctx& c) { return (c.W - c.it().width()) / 2; }
-    static double stripX(const layout::Ctx& c) { return c["bottomSkin"].x(); }
-    static double stripBottom(const layout::Ctx& c) { return c["bottomSkin"].y() + c["bottomSkin"].height(); }
-    static double onStrip(const layout::Ctx& c) { return c["bottomSkin"].y() + (c["bottomSkin"].height() - c.it().height()) / 2; }
+    // The flow line sits above the main board's bottom edge, in the tab's own space.
+    template <class Tab>
+    static double flowY(const layout::Ctx& c)
+    {
+        return c.B - c["bottomSkin"].height() - 10 * c.u - c.owner<Tab>().y();
+    }
+    // Just after the words of the text `name` (its text's own width), `gap` units on.
+    static double afterText(const layout::Ctx& c, const char* name, double gap);
+    // The end of the strip's backing less `gap` units, for the flow's width.
+    static double stripEnd(const layout::Ctx& c, double gap) { return c["bottomSkin"].x() + c["bottomSkin"].width() - gap * c.u; }
 };
 
 }

@@ -206,8 +206,11 @@ void FirstPage::initUI()
     UIWindow::initUI();
     _indexAtlas = getAtlas("ui_index");
     auto scene = components::layout::build(*this, kScene, { .atlas = _indexAtlas });
-    if (_chuan)
+    if (_chuan) {
         _chuanWidth = toInt32(_chuan->width());
+        // Named so the layout check knows the one picture that sails past the stage's edges.
+        _chuan->setName("ship");
+    }
     if (auto strip = std::dynamic_pointer_cast<toolkit::core::ToolkitControl>(scene["strip"]))
         strip->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, Constants::StageWidth(),
             scene["pan"]->height() - 25 * Constants::uiScale()));
@@ -216,7 +219,7 @@ void FirstPage::initUI()
     startSailing();
 
     _openLT = switchOn(&net::data::SwitchSetting::openLT);
-    components::layout::build(*this, kFeatures, { .atlas = _indexAtlas, .earlier = &scene });
+    _features = components::layout::build(*this, kFeatures, { .atlas = _indexAtlas, .earlier = &scene });
     if (_getRewardBtn) {
         runtime::Value count = stored(kRewardItems);
         if (!count.isUndefined())
@@ -254,8 +257,7 @@ void FirstPage::onRewardItems(const runtime::Value& data)
 
 // The count of rewards waiting, at the reward button's top right.
 const FirstPage::Row FirstPage::kGainTip[] = {
-    { .name = "gainTip", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.owner<FirstPage>()._getRewardBtn->x() + 75 * c.u; },
-        .y = [](const Ctx& c) { return c.owner<FirstPage>()._getRewardBtn->y() + 5 * c.u; }, .bind = to<&FirstPage::_gainTip>,
+    { .name = "gainTip", .kind = Kind::Custom, .x = alignLeft("reward", 75), .y = alignTop("reward", 5), .bind = to<&FirstPage::_gainTip>,
         .make = [](FirstPage& page, const Ctx& c) -> DisplayRef {
             const int32_t digits = CountBadge::digitsOf(page._gainCount);
             auto picture = CountBadge::pictureForDigits(std::min(3, digits));
@@ -274,7 +276,7 @@ void FirstPage::showGainTip(const runtime::Value& data)
     _gainCount = data["num"].toInt32();
     if (_gainCount <= 0)
         return;
-    components::layout::build(*this, kGainTip);
+    components::layout::build(*this, kGainTip, { .earlier = &_features });
 }
 
 void FirstPage::hideGainTip() { components::layout::drop(_gainTip); }
@@ -421,6 +423,7 @@ void FirstPage::dispose()
     releasePool();
     _handle = nullptr;
     _data = runtime::Value::null();
+    _features = {};
     UIWindow::dispose();
 }
 

@@ -121,6 +121,8 @@ private:
     Handle<components::VQButton> _getRewardBtn;
     Handle<components::VQButton> _fbBtn;
     Handle<components::VQButton> _activityBtn;
+    // The feature buttons as made, which the reward count badge stands by.
+    components::layout::Built _features;
     Handle<engine::display::Sprite> _gainTip;
     int32_t _gainCount = 0;
     Handle<engine::display::Sprite> _activityPanel;

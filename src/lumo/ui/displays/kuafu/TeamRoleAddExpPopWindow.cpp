@@ -16,6 +16,7 @@
 #include "lumo/net/client/handlers/ItemProcessor.h"
 #include "lumo/net/data/player/RoleBiguanRes.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
@@ -109,11 +110,7 @@ void TeamRoleAddExpPopWindow::configUI()
     components::layout::build(*this, kLayout);
     if (_list) {
         _list->atlas = getAtlas("ui_selectlist");
-        _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-        _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
-        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-        layout->setGap(lumo::common::VQUtil::numberDPITransPC(5));
-        _list->setLayout(layout);
+        components::choice::verticalColumn(*_list, lumo::common::VQUtil::numberDPITransPC(5), toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
         _list->setItemRendererType(toolkit::controls::ItemRendererType::of<TeamRoleAddListRender>());
     }
     if (!storedValue(ClientDataType::ROLE_BAG_DATA).isNullish()) {

@@ -46,11 +46,6 @@ runtime::Ref<components::VQIconLabel> iconLabel(double width, const char* icon, 
 
 }
 
-struct PickerRowParts {
-    static TeamRoleAddListRender& row(const Ctx& c) { return c.owner<TeamRoleAddListRender>(); }
-    static double qualityY(const Ctx& c) { return c["name"].y() + 30 * c.u; }
-};
-
 const TeamRoleAddListRender::Row TeamRoleAddListRender::kFixed[] = {
     { .name = "bg", .region = "tiaowen", .width = fillWidth(60), .touchable = true,
         .touch = &TeamRoleAddListRender::tapPart, .bind = to<&TeamRoleAddListRender::_bg> },
@@ -65,13 +60,13 @@ const TeamRoleAddListRender::Row TeamRoleAddListRender::kFixed[] = {
     { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x000000, .hAlign = "left",
         .vAlign = "top", .width = 100, .height = 40, .x = alignLeft("name"), .y = alignTop("name", 30) },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("name"),
-        .y = [](const Ctx& c) { return PickerRowParts::qualityY(c) + 35 * c.u; }, .bind = to<&TeamRoleAddListRender::_levelLabel>,
+        .y = alignTop("quality", 35), .bind = to<&TeamRoleAddListRender::_levelLabel>,
         .make = [](TeamRoleAddListRender&, const Ctx& c) -> DisplayRef {
             return iconLabel(150 * c.u, "icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)), true);
         } },
     { .name = "priceLabel", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "left",
         .vAlign = "top", .width = 120, .height = 40, .x = alignLeft("name"),
-        .y = [](const Ctx& c) { return PickerRowParts::qualityY(c) + 70 * c.u; }, .bind = to<&TeamRoleAddListRender::_priceLabel> },
+        .y = alignTop("quality", 70), .bind = to<&TeamRoleAddListRender::_priceLabel> },
     { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceLabel", 120),
         .y = alignTop("priceLabel", r(-5)), .bind = to<&TeamRoleAddListRender::_priceTxt>,
         .make = [](TeamRoleAddListRender&, const Ctx& c) -> DisplayRef { return iconLabel(150 * c.u, "gold", Value("ICON"), true); } },

@@ -56,7 +56,6 @@ protected:
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
-    friend struct PickerRowParts;
     static const Row kFixed[];
     void initSelected();
 

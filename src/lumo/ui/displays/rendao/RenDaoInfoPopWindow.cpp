@@ -110,7 +110,7 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
             return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
         } },
     { .name = "cell", .kind = Kind::Custom, 
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - 220 * c.u) >> 1); }, .y = 160, .when = InfoParts::hasItem,
+        .x = wholeHalf(fillWidth(220)), .y = 160, .when = InfoParts::hasItem,
         .make = [](RenDaoInfoPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto cell = runtime::make<RenDaoCell>(w._item->itemid, w._poolid, false, true);
             cell->data = w._item;

@@ -41,7 +41,7 @@ const ShellListPanel::Row ShellListPanel::kLayout[] = {
             return field;
         } },
     { .name = "list", .kind = Kind::List, .width = widthOf("banner", 20),
-        .height = [](const Ctx& c) { return c.B - (c["banner"].y() + c["banner"].height() + 10 * c.u) - 260 * c.u; },
+        .height = rest("banner", nullptr, 270),
         .x = alignLeft("banner", -10),
         .y = below("banner", 10), .bind = to<&ShellListPanel::_list> },
 };

@@ -14,6 +14,7 @@
 #include "lumo/net/client/handlers/SpiritProcessor.h"
 #include "lumo/net/client/handlers/TeamProcessor.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/RenDaoCell.h"
 #include "lumo/ui/components/VQButton.h"
@@ -33,9 +34,7 @@
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::rendao {
 
@@ -68,10 +67,7 @@ runtime::Ref<engine::text::TextField> plainText(double w, double h, const std::s
 const RenDaoSelectPage::Row RenDaoSelectPage::kList[] = {
     bag::listBelow<RenDaoSelectPage, &RenDaoSelectPage::_line, 0>({ .name = "list", .kind = Kind::Custom,
         .bind = to<&RenDaoSelectPage::_list>, .make = [](RenDaoSelectPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            auto list = runtime::make<components::VQList>();
-            list->setScrollerDelayMoveDuration(5);
-            list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-            return list;
+            return runtime::make<components::VQList>();
         } }),
 };
 
@@ -81,9 +77,7 @@ const RenDaoSelectPage::Row RenDaoSelectPage::kLayout[] = {
             return runtime::make<components::VQTitlePanel>("txt_changerendao");
         } },
     { .name = "ornament", .region = "top_huawen", .x = centred, .y = r(235) },
-    { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-        .x = fromRight(50), .y = r(155),
-        .tap = &RenDaoSelectPage::touchEventHandle, .bind = to<&RenDaoSelectPage::_okBtn> },
+    components::choice::Rows<RenDaoSelectPage>::ok<&RenDaoSelectPage::touchEventHandle, &RenDaoSelectPage::_okBtn>(),
     { .name = "line", .region = "tiaowen", .x = centred,
         .y = below("ornament", px(5)), .bind = to<&RenDaoSelectPage::_line> },
 };
@@ -125,11 +119,7 @@ void RenDaoSelectPage::showList()
     auto list = _list.ref();
     if (!list)
         return;
-    auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-    layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-    layout->setGap(0);
-    list->setLayout(layout);
-    list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+    components::choice::column(*list, 0);
     list->setItemRendererType(toolkit::controls::ItemRendererType::of<RenDaoSelectListRender>());
     list->setDataProvider(shells->getOwenRenDaoItems(_poolid, getAtlas(ATLAS)));
 }

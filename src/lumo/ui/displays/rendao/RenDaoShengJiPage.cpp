@@ -28,6 +28,7 @@
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/rendao/PanelFlanks.h"
 #include "lumo/ui/displays/rendao/RenDaoAttributes.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
@@ -129,7 +130,7 @@ const RenDaoShengJiPage::Row RenDaoShengJiPage::kLayout[] = {
             return runtime::make<components::VQTitlePanel>("txt_rendao");
         } },
     { .name = "cell", .kind = Kind::Custom, 
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(240 * c.u) / 2); }, .y = 270, .when = ShengJiParts::hasItem, .bind = to<&RenDaoShengJiPage::_rendaoCell>,
+        .x = wholeHalf(240), .y = 270, .when = ShengJiParts::hasItem, .bind = to<&RenDaoShengJiPage::_rendaoCell>,
         .make = [](RenDaoShengJiPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto cell = runtime::make<RenDaoCell>(p._item->itemid, p._poolid, false, true);
             cell->data = p._item;
@@ -200,20 +201,17 @@ const RenDaoShengJiPage::Row RenDaoShengJiPage::kNext[] = {
 
 // The material panel, the top row of buttons and the grade toggles; a page without its shell
 // keeps only the leave button.
+inline constexpr char kDownBg[] = "downBg";
+using DownFlanks = PanelFlanks<RenDaoShengJiPage, kDownBg>;
+
 const RenDaoShengJiPage::Row RenDaoShengJiPage::kLower[] = {
     { .name = "downBg", .region = "bg", 
         .width = widthOf("frame", 20),
         .height = [](const Ctx& c) { return c.B - c["bar"].y() - 80 * c.u; },
         .x = alignLeft("frame", -10),
         .y = fromBottom(20), .when = ShengJiParts::hasItem, .bind = to<&RenDaoShengJiPage::_downBg> },
-    { .name = "borderLeft", .region = "bg_border", 
-        .height = [](const Ctx& c) { return c["downBg"].height() * 1.1; },
-        .x = [](const Ctx& c) { return c["downBg"].x() - c.it().width() * 0.4; },
-        .y = alignTop("downBg", -5), .when = ShengJiParts::hasItem },
-    { .name = "borderRight", .region = "bg_border", 
-        .scaleX = [](const Ctx& c) { return -c.u; }, .height = [](const Ctx& c) { return c["downBg"].height() * 1.1; },
-        .x = [](const Ctx& c) { return c["downBg"].x() + c["downBg"].width() + c.it().width() * 0.4; },
-        .y = alignTop("downBg", -5), .when = ShengJiParts::hasItem },
+    DownFlanks::left("bg_border", ShengJiParts::hasItem),
+    DownFlanks::right("bg_border", ShengJiParts::hasItem),
     { .name = "quit", .kind = Kind::Button, .region = "btn_quit", .down = "btn_quit_down", .x = fromRight(40),
         .y = 140, .tap = &RenDaoShengJiPage::onQuit, .bind = to<&RenDaoShengJiPage::_quitBtn> },
     { .name = "sure", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok_down", .x = fromRight(40),

@@ -33,6 +33,7 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/qiyu/tanbao/EffectHolder.h"
+#include "lumo/ui/displays/rendao/PanelFlanks.h"
 #include "lumo/ui/displays/rendao/RenDaoAttributes.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
 #include "lumo/ui/displays/rendao/RenDaoListRender.h"
@@ -148,6 +149,9 @@ struct XiuXiParts {
         .make = XiuXiParts::face<I>                                                                                  \
     }
 
+inline constexpr char kGridBg[] = "gridBg";
+using GridFlanks = PanelFlanks<XiuXiPanel, kGridBg>;
+
 const XiuXiPanel::Row XiuXiPanel::kLayout[] = {
     { .name = "gridBg", .region = "rendao_items_bg", .width = [](const Ctx& c) { return XiuXiParts::panel(c)._realWidth; },
         .height = [](const Ctx& c) { return XiuXiParts::panel(c)._realHeight - 20 * c.u; },
@@ -162,13 +166,8 @@ const XiuXiPanel::Row XiuXiPanel::kLayout[] = {
         .below = "strip" },
     { .name = "stripTop", .region = "xiuxi_bg_top", .x = centred,
         .y = [](const Ctx& c) { return c["strip"].y() - c.it().height() / 2; } },
-    { .name = "borderLeft", .region = "rendao_items_bg_border", .height = [](const Ctx& c) { return c["gridBg"].height() * 1.1; },
-        .x = [](const Ctx& c) { return c["gridBg"].x() - c.it().width() * 0.4; },
-        .y = alignTop("gridBg", -5) },
-    { .name = "borderRight", .region = "rendao_items_bg_border", .scaleX = [](const Ctx& c) { return -c.u; },
-        .height = [](const Ctx& c) { return c["gridBg"].height() * 1.1; },
-        .x = [](const Ctx& c) { return c["gridBg"].x() + c["gridBg"].width() + c.it().width() * 0.4; },
-        .y = alignTop("gridBg", -5) },
+    GridFlanks::left("rendao_items_bg_border"),
+    GridFlanks::right("rendao_items_bg_border"),
     { .name = "selected", .region = "selected", .scale = XiuXiParts::highlightScale, .x = alignLeft("strip"),
         .y = alignTop("strip", 5), .bind = to<&XiuXiPanel::_selectedBorder> },
     LUMO_XIUXI_MASTER(0),
@@ -232,8 +231,8 @@ const XiuXiPanel::Row XiuXiPanel::kList[] = {
 // A new shell, starting small over the practice button before it flies into the grid.
 const XiuXiPanel::Row XiuXiPanel::kArrival[] = {
     { .name = "shell", .kind = Kind::Custom, .scale = components::layout::px(0.3),
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - 120 * c.u) / 2); },
-        .y = [](const Ctx& c) { return XiuXiParts::panel(c)._xiuXiBtn->y(); }, .bind = to<&XiuXiPanel::_arriving>,
+        .x = wholeHalf(fillWidth(120)),
+        .y = alignTop("xiuxi"), .bind = to<&XiuXiPanel::_arriving>,
         .make = [](XiuXiPanel& panel, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<lumo::common::image::RISpiritIcon>(panel._arrivingId, panel._poolid);
         } },
@@ -451,7 +450,7 @@ void XiuXiPanel::animiOver(const std::string& key, const runtime::Ref<SpiritData
     if (key == ClientDataType::XIUXI_RENDAO_SUCCESS && spirit && spirit->itemid > 0 && _xiuXiBtn && _gridBg) {
         auto record = RenDaoManager::getRenDaoItemBySpiritData(*spirit, _poolid, nullptr);
         _arrivingId = spirit->itemid;
-        auto icon = components::layout::build(*this, kArrival)["shell"];
+        auto icon = components::layout::build(*this, kArrival, { .earlier = &_built })["shell"];
         if (!icon) {
             _moving = false;
             refreshList();

@@ -101,7 +101,7 @@ bool SkillPage::bindFilter(SkillPage& page, const runtime::Ref<engine::display::
 // The training panel fills the tab's content; the builder places it before adding it, as its
 // layout reads its own y.
 const SkillPage::Row SkillPage::kTraining[] = {
-    { .name = "training", .kind = Kind::Custom, .y = [](const Ctx& c) { return c.owner<SkillPage>()._tabPanel->y() + 70 * c.r; },
+    { .name = "training", .kind = Kind::Custom, .y = alignTop("tabPanel", r(70)),
         .bind = to<&SkillPage::_skillXiuLianPanel>, .make = [](SkillPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto& data = center();
             return runtime::make<xiulian::SkillXiuLianPanel>(p.storedValue(ClientDataType::ROLE_BAG_DATA),
@@ -119,16 +119,9 @@ const SkillPage::Row SkillPage::kLayout[] = {
         } },
     { .name = "textSkin", .region = "textSkin", .x = centred, .y = r(255),
         .bind = to<&SkillPage::_titleSkin> },
-    { .name = "caption", .kind = Kind::Custom, .x = alignLeft("textSkin"),
-        .y = alignTop("textSkin"), .bind = to<&SkillPage::_title>,
-        .make = [](SkillPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(c["textSkin"].width(), c["textSkin"].height(), "参悟技能，提高攻击、航海士属性",
-                FontSize::LITTLE_SMALL(), 0x442E13);
-            field->setHAlign("center");
-            field->setVAlign("center");
-            field->setTouchable(false);
-            return field;
-        } },
+    { .name = "caption", .kind = Kind::Text, .text = "参悟技能，提高攻击、航海士属性", .size = FontSize::LITTLE_SMALL, .color = 0x442E13,
+        .hAlign = "center", .vAlign = "center", .width = widthOf("textSkin"), .height = heightOf("textSkin"),
+        .x = alignLeft("textSkin"), .y = alignTop("textSkin"), .bind = to<&SkillPage::_title> },
     { .name = "divider", .region = "tiaowen", .x = centreX("textSkin"),
         .y = below("textSkin", 5) },
     { .name = "list", .kind = Kind::List, .width = widthOf("divider"),
@@ -176,7 +169,7 @@ void SkillPage::initUI()
     _atlas = getAtlas("ui_disciple");
     components::layout::Options options;
     options.atlas = _atlas;
-    auto built = components::layout::build(*this, kLayout, options);
+    _built = components::layout::build(*this, kLayout, options);
     if (_tabPanel) {
         setChildIndex(_tabPanel.get(), 0);
         if (_lyd) {
@@ -206,7 +199,7 @@ void SkillPage::initUI()
         _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SkillListRender>());
     }
     if (_lyd) {
-        options.earlier = &built;
+        options.earlier = &_built;
         components::layout::build(*this, kEngravings, options);
         _selectAptType = FILTERS[0].aptType;
         if (_filterBtns[0])
@@ -324,7 +317,7 @@ void SkillPage::tabBar_changeHandler(engine::events::Event*)
 void SkillPage::creatRonghePanel()
 {
     if (_tabPanel)
-        components::layout::build(*this, kTraining);
+        components::layout::build(*this, kTraining, { .earlier = &_built });
 }
 
 void SkillPage::refreshRongHeUI()
@@ -418,6 +411,7 @@ void SkillPage::dispose()
     clearExchange();
     _data = Value::null();
     _atlas = nullptr;
+    _built = {};
     UIWindow::dispose();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -107,6 +108,8 @@ private:
     components::layout::Handle<components::VQTitlePanel> _tabPanel;
     components::layout::Handle<engine::display::Image> _titleSkin;
     components::layout::Handle<engine::text::TextField> _title;
+    // The page's rows as made, which the training tab's panel stands by.
+    components::layout::Built _built;
     components::layout::Handle<components::VQList> _list;
     components::layout::Handle<engine::display::Image> _bottomLine;
     components::layout::Handle<components::VQButton> _goToLianYueIsland;

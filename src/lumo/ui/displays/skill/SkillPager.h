@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/components/layout/Words.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Value.h"
 
 namespace lumo::ui::displays::skill {
@@ -52,6 +56,40 @@ private:
     size_t _size;
     std::vector<runtime::Value> _pages;
     int32_t _current = 0;
+};
+
+// The page turner under a skill choice list: the previous and next buttons 55 units above the
+// page's bottom, the counter between them on its plate.
+template <class Page>
+struct PagerRows {
+    using Row = components::layout::Row<Page>;
+
+    template <void (Page::*Tap)(), auto Bind>
+    static constexpr Row pre()
+    {
+        return { .name = "pre", .kind = components::layout::Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin",
+            .icon = "pre", .x = components::layout::rw(160), .y = components::layout::fillPage(55), .tap = Tap,
+            .bind = components::layout::to<Bind> };
+    }
+    template <void (Page::*Tap)(), auto Bind>
+    static constexpr Row next()
+    {
+        return { .name = "next", .kind = components::layout::Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin",
+            .icon = "next", .x = components::layout::rw(368), .y = components::layout::alignTop("pre"), .tap = Tap,
+            .bind = components::layout::to<Bind> };
+    }
+    static constexpr Row plate()
+    {
+        return { .name = "pageBg", .region = "pageBg", .x = components::layout::rw(270),
+            .y = components::layout::alignTop("pre", components::layout::px(3)) };
+    }
+    template <auto Bind>
+    static constexpr Row counter()
+    {
+        return { .name = "pageText", .kind = components::layout::Kind::Text, .text = "", .size = fonts::FontSize::NORMAL,
+            .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center", .width = 100, .height = 45,
+            .x = components::layout::rw(270), .y = components::layout::alignTop("pageBg"), .bind = components::layout::to<Bind> };
+    }
 };
 
 }

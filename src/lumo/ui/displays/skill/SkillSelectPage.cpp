@@ -51,9 +51,7 @@ const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
             return panel;
         } },
     { .name = "huawen", .region = "top_huawen", .x = centred, .y = r(235) },
-    { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-        .x = fromRight(50), .y = r(155), .tap = &SkillSelectPage::onOk,
-        .bind = to<&SkillSelectPage::_okBtn> },
+    components::choice::Rows<SkillSelectPage>::ok<&SkillSelectPage::onOk, &SkillSelectPage::_okBtn>(),
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank1",
         .x = leftOfShare(1, 2, 30), .y = r(245), .tap = &SkillSelectPage::onRank,
         .bind = to<&SkillSelectPage::_rankBtn> },
@@ -66,14 +64,10 @@ const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
         .height = rest("divider", nullptr, 45),
         .x = alignLeft("divider"),
         .y = below("divider"), .bind = to<&SkillSelectPage::_list> },
-    { .name = "pre", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "pre", .x = rw(160),
-        .y = fillPage(55), .tap = &SkillSelectPage::onPre, .bind = to<&SkillSelectPage::_preBtn> },
-    { .name = "next", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "next", .x = rw(368),
-        .y = fillPage(55), .tap = &SkillSelectPage::onNext, .bind = to<&SkillSelectPage::_nextBtn> },
-    { .name = "pageBg", .region = "pageBg", .x = rw(270), .y = alignTop("pre", px(3)) },
-    { .name = "pageText", .kind = Kind::Text, .text = "", .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
-        .vAlign = "center", .width = 100, .height = 45, .x = rw(270), .y = alignTop("pageBg"),
-        .bind = to<&SkillSelectPage::_pageTF> },
+    PagerRows<SkillSelectPage>::pre<&SkillSelectPage::onPre, &SkillSelectPage::_preBtn>(),
+    PagerRows<SkillSelectPage>::next<&SkillSelectPage::onNext, &SkillSelectPage::_nextBtn>(),
+    PagerRows<SkillSelectPage>::plate(),
+    PagerRows<SkillSelectPage>::counter<&SkillSelectPage::_pageTF>(),
 };
 
 SkillSelectPage::SkillSelectPage() : UIWindow(1)

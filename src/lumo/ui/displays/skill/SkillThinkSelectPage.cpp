@@ -10,6 +10,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/VQButton.h"
@@ -185,9 +186,7 @@ const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-        .x = fromRight(50), .y = r(155), .tap = &SkillThinkSelectPage::onOk,
-        .bind = to<&SkillThinkSelectPage::_okBtn> },
+    components::choice::Rows<SkillThinkSelectPage>::ok<&SkillThinkSelectPage::onOk, &SkillThinkSelectPage::_okBtn>(),
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank1",
         .x = leftOfShare(1, 2, 30),
         .y = below("bar", 10), .tap = &SkillThinkSelectPage::onRank,
@@ -196,14 +195,10 @@ const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
         .x = share(1, 2, 30), .y = alignTop("rank"),
         .tap = &SkillThinkSelectPage::onSelect, .bind = to<&SkillThinkSelectPage::_selectBtn> },
     { .name = "divider", .region = "tiaowen", .x = rw(80), .y = below("rank", 5) },
-    { .name = "pre", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "pre", .x = rw(160),
-        .y = fillPage(55), .tap = &SkillThinkSelectPage::onPre, .bind = to<&SkillThinkSelectPage::_preBtn> },
-    { .name = "next", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "next", .x = rw(368),
-        .y = alignTop("pre"), .tap = &SkillThinkSelectPage::onNext, .bind = to<&SkillThinkSelectPage::_nextBtn> },
-    { .name = "pageBg", .region = "pageBg", .x = rw(270), .y = alignTop("pre", px(3)) },
-    { .name = "pageText", .kind = Kind::Text, .text = "", .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
-        .vAlign = "center", .width = 100, .height = 45, .x = rw(270), .y = alignTop("pageBg"),
-        .bind = to<&SkillThinkSelectPage::_pageTF> },
+    PagerRows<SkillThinkSelectPage>::pre<&SkillThinkSelectPage::onPre, &SkillThinkSelectPage::_preBtn>(),
+    PagerRows<SkillThinkSelectPage>::next<&SkillThinkSelectPage::onNext, &SkillThinkSelectPage::_nextBtn>(),
+    PagerRows<SkillThinkSelectPage>::plate(),
+    PagerRows<SkillThinkSelectPage>::counter<&SkillThinkSelectPage::_pageTF>(),
 };
 
 SkillThinkSelectPage::SkillThinkSelectPage() : UIWindow(1)

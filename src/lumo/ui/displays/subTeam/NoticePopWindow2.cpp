@@ -49,7 +49,7 @@ struct NoticePopWindow2::Layout {
         { .name = "numBg", .kind = Kind::Scale9, .shared = &GameUI::atlas_icon, .region = "bg_point", .grid = { 10, 10, 15, 10 },
             .scale = components::layout::px(1), .width = badgeWidth, .height = 30,
             .x = [](const Ctx& c) { return win(c)._itemIcon->x() + 105 * c.u - c.it().width(); },
-            .y = [](const Ctx& c) { return win(c)._itemIcon->y() + win(c)._itemIcon->height() - c.it().height() - 8 * c.u; },
+            .y = alignBottom("icon", -8),
             .bind = to<&NoticePopWindow2::_numBg> },
         { .name = "numTxt", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
             .width = int32(widthOf("numBg")),
@@ -106,7 +106,7 @@ void NoticePopWindow2::configUI()
 {
     VQPopupWindow::configUI();
     setTitle(_titleStr);
-    components::layout::build(*this, Layout::kRows);
+    _rows = components::layout::build(*this, Layout::kRows);
     if (_itemIcon)
         drawNumbg(ownedOf(_itemid));
 }
@@ -119,7 +119,7 @@ void NoticePopWindow2::drawNumbg(int32_t count)
     _shownCount = countText(count);
     components::layout::drop(_numBg);
     components::layout::drop(_numtf);
-    components::layout::build(*this, Layout::kCount);
+    components::layout::build(*this, Layout::kCount, { .earlier = &_rows });
     if (_numtf)
         _numtf->setText(_shownCount);
 }
@@ -154,6 +154,7 @@ void NoticePopWindow2::closeWindow()
 void NoticePopWindow2::dispose()
 {
     _onOkFun = nullptr;
+    _rows = {};
     _disposed = true;
     VQPopupWindow::dispose();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 
 namespace engine::display {
@@ -74,6 +75,8 @@ private:
     components::layout::Handle<components::VQButton> _btnExit;
     components::layout::Handle<components::VQButton> _btnOk;
     components::layout::Handle<engine::text::TextField> _desc;
+    // The window's rows as made, which the count badge stands by.
+    components::layout::Built _rows;
     components::layout::Handle<engine::display::Sprite> _itemIcon;
     components::layout::Handle<toolkit::display::Scale9Image> _numBg;
     components::layout::Handle<engine::text::TextField> _numtf;

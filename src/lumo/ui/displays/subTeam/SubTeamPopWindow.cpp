@@ -100,7 +100,7 @@ const Row<MemberAttrListRender> MemberAttrListRender::kLayout[] = {
             const auto& data = rowOf(c)._data;
             return textWidth(MemberAttrListRender::amountText(data["attrType"], data["attrValue"].toNumber(), data["roleid"]));
         },
-        .height = lineHeight, .x = [](const Ctx& c) { return c["desc"].x() + c["desc"].width() + 20 * c.u + 12 * c.u; },
+        .height = lineHeight, .x = rightOf("desc", 32),
         .y = alignTop("desc"), .touchable = true, .bind = to<&MemberAttrListRender::_atkTf> },
 };
 

@@ -9,6 +9,7 @@
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/SkillProcessor.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -45,7 +46,7 @@ const TaBenSelectPopWindow::Row TaBenSelectPopWindow::kLayout[] = {
         .down = "btn_upSkin2_down", .icon = "text_close", .x = quitX, .y = topFromBottom(167, owner), .tap = &TaBenSelectPopWindow::onQuit,
         .bind = to<&TaBenSelectPopWindow::_quitBtn> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .icon = "text_ok", .x = [](const Ctx& c) { return c["quit"].x() + 215 * c.u + 15 * c.u; },
+        .down = "btn_upSkin2_down", .icon = "text_ok", .x = alignLeft("quit", 230),
         .y = topFromBottom(167, owner), .tap = &TaBenSelectPopWindow::onOk, .bind = to<&TaBenSelectPopWindow::_okBtn> },
 };
 
@@ -81,12 +82,7 @@ void TaBenSelectPopWindow::configUI()
         _list->setDataProvider(center->skillData->getUnequipedTaBenBagListDataBySkillID(
             bag, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid, _skillId));
     }
-    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
-    auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-    layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_CENTER);
-    layout->setGap(lumo::common::VQUtil::numberDPITransPC(2));
-    _list->setLayout(layout);
+    components::choice::verticalColumn(*_list, lumo::common::VQUtil::numberDPITransPC(2), toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_CENTER);
 }
 
 void TaBenSelectPopWindow::faceLoadComplete()

@@ -125,8 +125,6 @@ struct RongHeCellParts {
     static double slotY(const Ctx& c) { return cell(c)._ownerHeight / 2 + RongHeCellRender::RING[cell(c)._slotAt][1] * c.u; }
     static double targetX(const Ctx& c) { return c.W / 2 - 55 * c.u - cell(c)._offsetX; }
     static double targetY(const Ctx& c) { return cell(c)._ownerHeight / 2 - 55 * c.u; }
-    static double centreSkinX(const Ctx& c) { return (c.W - c.it().width()) / 2 - cell(c)._offsetX; }
-    static double centreSkinY(const Ctx& c) { return (cell(c)._ownerHeight - c.it().height()) / 2; }
     static double buttonX(const Ctx& c) { return 80 * c.u - cell(c)._offsetX; }
     // The mask covers the material's icon at the icon's own scale.
     static double maskScale(const Ctx& c) { return kindOf(cell(c))->scaled ? 0.84 * c.u : c.u; }
@@ -154,17 +152,8 @@ struct RongHeCellParts {
     };
 };
 
+// Over the face both pages share (FusionPageCell::buildFace).
 const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
-    { .name = "centerSkin", .region = "centerSkin",
-        .x = RongHeCellParts::centreSkinX, .y = RongHeCellParts::centreSkinY,
-        .bind = to<&RongHeCellRender::_centerSkin> },
-    { .name = "circle", .region = "img_circle",
-        .x = centreX("centerSkin"),
-        .y = centreY("centerSkin"),
-        .bind = to<&RongHeCellRender::_circle> },
-    { .name = "nameSkin", .region = "targetNameSkin", .scaleX = [](const Ctx& c) { return 1.1 * c.rw * c.u; },
-        .x = centreX("circle"),
-        .y = alignTop("circle", 170), .bind = to<&RongHeCellRender::_targetNameSkin> },
     { .name = "name", .kind = Kind::Custom, .x = alignLeft("nameSkin", -100),
         .y = alignTop("nameSkin"), .bind = to<&RongHeCellRender::_targetName>,
         .make = [](RongHeCellRender&, const Ctx& c) -> DisplayRef {
@@ -188,9 +177,7 @@ RongHeCellRender::RongHeCellRender(runtime::Ref<engine::textures::TextureAtlas> 
 
 void RongHeCellRender::buildLayout()
 {
-    components::layout::Options options;
-    options.atlas = _atlas;
-    components::layout::build(*this, kLayout, options);
+    buildFace(*this, kLayout);
 }
 
 void RongHeCellRender::drawTarget(int32_t targetId)
@@ -274,13 +261,7 @@ void RongHeCellRender::onMaterial(size_t slot)
 
 void RongHeCellRender::flatten()
 {
-    for (auto& cell : _rongHeCells) {
-        if (auto* icon = dynamic_cast<components::VQCell*>(cell.get()))
-            icon->flatten();
-    }
-    if (_targetCell)
-        _targetCell->flatten();
-    VQLayerPageListRender::flatten();
+    flattenParts(_rongHeCells, _targetCell.get());
 }
 
 void RongHeCellRender::dispose()

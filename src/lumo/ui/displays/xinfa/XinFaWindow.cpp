@@ -41,7 +41,7 @@ const XinFaWindow::Row XinFaWindow::kLayout[] = {
             return field;
         } },
     { .name = "list", .kind = Kind::List, .width = widthOf("textSkin"),
-        .height = [](const Ctx& c) { return c.B - (c["textSkin"].y() + c["textSkin"].height() + 5 * c.u) - 45 * c.u; },
+        .height = rest("textSkin", nullptr, 50),
         .x = alignLeft("textSkin"),
         .y = below("textSkin", 5), .bind = to<&XinFaWindow::_list> },
 };

@@ -85,18 +85,8 @@ struct XiuLianCellParts {
     static SkillXiuLianCellRender& cell(const Ctx& c) { return c.owner<SkillXiuLianCellRender>(); }
 };
 
+// Over the face both pages share (FusionPageCell::buildFace).
 const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kLayout[] = {
-    { .name = "centerSkin", .region = "centerSkin",
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5 - XiuLianCellParts::cell(c)._offsetX; },
-        .y = [](const Ctx& c) { return (XiuLianCellParts::cell(c)._ownerHeight - c.it().height()) * 0.5; },
-        .bind = to<&SkillXiuLianCellRender::_centerSkin> },
-    { .name = "circle", .region = "img_circle",
-        .x = centreX("centerSkin"),
-        .y = centreY("centerSkin"),
-        .bind = to<&SkillXiuLianCellRender::_circle> },
-    { .name = "nameSkin", .region = "targetNameSkin", .scaleX = [](const Ctx& c) { return 1.1 * c.rw * c.u; },
-        .x = centreX("circle"),
-        .y = alignTop("circle", 170), .bind = to<&SkillXiuLianCellRender::_targetNameSkin> },
     { .name = "name", .kind = Kind::Custom, .x = alignLeft("nameSkin", -100),
         .y = alignTop("nameSkin"), .bind = to<&SkillXiuLianCellRender::_targetName>,
         .make = [](SkillXiuLianCellRender&, const Ctx& c) -> DisplayRef {
@@ -166,9 +156,7 @@ SkillXiuLianCellRender::SkillXiuLianCellRender(runtime::Ref<engine::textures::Te
 
 void SkillXiuLianCellRender::buildLayout()
 {
-    components::layout::Options options;
-    options.atlas = _atlas;
-    components::layout::build(*this, kLayout, options);
+    buildFace(*this, kLayout);
     if (_circle) {
         _centerX = _circle->x() + _circle->width() / 2;
         _centerY = _circle->y() + _circle->height() / 2;
@@ -316,13 +304,7 @@ void SkillXiuLianCellRender::onMaterial(size_t slot)
 
 void SkillXiuLianCellRender::flatten()
 {
-    for (auto& cell : _rongHeCells) {
-        if (auto* icon = dynamic_cast<components::VQCell*>(cell.get()))
-            icon->flatten();
-    }
-    if (_targetCell)
-        _targetCell->flatten();
-    VQLayerPageListRender::flatten();
+    flattenParts(_rongHeCells, _targetCell.get());
 }
 
 void SkillXiuLianCellRender::dispose()

@@ -46,15 +46,8 @@ const std::array<const char*, 6> SkillXiuLianPanel::HELP_ITEMS {
 
 
 struct XiuLianPanelParts : components::FusionStripParts {
-    static SkillXiuLianPanel& panel(const Ctx& c) { return c.owner<SkillXiuLianPanel>(); }
-    // The flow line sits above the main board's bottom edge, in the panel's own space.
-    static double flowY(const Ctx& c)
+    static DisplayRef text(double width, double height, const char* content, int32_t pcSize, uint32_t colour)
     {
-        return c.B - c["bottomSkin"].height() - 10 * c.u - panel(c).y();
-    }
-    static DisplayRef text(const Ctx& c, double width, double height, const char* content, int32_t pcSize, uint32_t colour)
-    {
-        (void)c;
         auto field = components::layout::text(width, height, content, FontSize::getFontSizeFromPC(pcSize), colour);
         field->setHAlign("left");
         field->setTouchable(false);
@@ -62,42 +55,18 @@ struct XiuLianPanelParts : components::FusionStripParts {
     }
 };
 
+// Below the rows the fusion tabs share (FusionPagesPanel::buildTab).
 const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
-    { .name = "border", .region = "border", .width = [](const Ctx& c) { return XiuLianPanelParts::panel(c)._borderWidth; },
-        .height = [](const Ctx& c) { return XiuLianPanelParts::panel(c)._borderHeight; },
-        .x = XiuLianPanelParts::centred },
-    { .name = "bottomSkin", .region = "bottomSkin", .width = widthOf("border", -6),
-        .x = XiuLianPanelParts::centred, .y = 6, .below = "border" },
-    { .name = "bg", .region = "bg", .width = widthOf("bottomSkin"),
-        .height = [](const Ctx& c) { return c["border"].y() + c["border"].height() - XiuLianPanelParts::stripBottom(c); },
-        .x = XiuLianPanelParts::stripX, .y = XiuLianPanelParts::stripBottom, .below = "border" },
-    { .name = "cloud", .region = "cloud", .x = XiuLianPanelParts::centred,
-        .y = below("bottomSkin", -12), .below = "border" },
-    { .name = "arrow1", .region = "arrow", .scaleX = -1,
-        .x = [](const Ctx& c) { return XiuLianPanelParts::stripX(c) + 0.8 * c.it().width(); }, .y = XiuLianPanelParts::onStrip },
-    { .name = "arrow2", .region = "arrow",
-        .x = [](const Ctx& c) { return XiuLianPanelParts::stripX(c) + c["bottomSkin"].width() - 0.8 * c.it().width(); },
-        .y = XiuLianPanelParts::onStrip },
-    { .name = "heads", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 2 * (c["arrow1"].x() + 10 * c.u); },
-        .height = 110, .x = alignLeft("arrow1", 10), .y = 16,
-        .bind = to<&SkillXiuLianPanel::_headList>,
-        .make = [](SkillXiuLianPanel&, const Ctx& c) { return headStrip(5 * c.u); } },
     { .name = "heading", .kind = Kind::Custom, .x = alignLeft("bottomSkin", 22),
-        .y = [](const Ctx& c) { return XiuLianPanelParts::flowY(c) + 12 * c.r; },
+        .y = [](const Ctx& c) { return XiuLianPanelParts::flowY<SkillXiuLianPanel>(c) + 12 * c.r; },
         .make = [](SkillXiuLianPanel&, const Ctx& c) {
-            return XiuLianPanelParts::text(c, 115 * c.u, 0.7 * c["bottomSkin"].height(), "修炼流程：", 5, 0xffff66);
+            return XiuLianPanelParts::text(115 * c.u, 0.7 * c["bottomSkin"].height(), "修炼流程：", 5, 0xffff66);
         } },
-    { .name = "flow", .kind = Kind::Custom,
-        .x = [](const Ctx& c) {
-            auto* heading = dynamic_cast<engine::text::TextField*>(&c["heading"]);
-            return c["heading"].x() + (heading ? heading->textBounds().width : 0) + 5 * c.u;
-        },
-        .y = XiuLianPanelParts::flowY, .bind = to<&SkillXiuLianPanel::_descTf>,
+    { .name = "flow", .kind = Kind::Custom, .x = [](const Ctx& c) { return XiuLianPanelParts::afterText(c, "heading", 5); },
+        .y = XiuLianPanelParts::flowY<SkillXiuLianPanel>, .bind = to<&SkillXiuLianPanel::_descTf>,
         .make = [](SkillXiuLianPanel&, const Ctx& c) {
-            auto* heading = dynamic_cast<engine::text::TextField*>(&c["heading"]);
-            double x = c["heading"].x() + (heading ? heading->textBounds().width : 0) + 5 * c.u;
-            double width = XiuLianPanelParts::stripX(c) + c["bottomSkin"].width() - 90 * c.u - x;
-            return XiuLianPanelParts::text(c, width, c["bottomSkin"].height(),
+            double width = XiuLianPanelParts::stripEnd(c, 90) - XiuLianPanelParts::afterText(c, "heading", 5);
+            return XiuLianPanelParts::text(width, c["bottomSkin"].height(),
                 "选择需要修炼的技能->点击修炼按钮->选择被继承经验的技能->点击修炼并确认", 4, 0xffffff);
         } },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
@@ -105,7 +74,7 @@ const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
         .y = alignBottomGapFirst("bg", -20),
         .tap = &SkillXiuLianPanel::showHelpWindow, .bind = to<&SkillXiuLianPanel::_helpBtn> },
     { .name = "pages", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return (c.W - XiuLianPanelParts::panel(c)._borderWidth) * 0.5; }, .y = 160,
+        .x = [](const Ctx& c) { return (c.W - c.owner<SkillXiuLianPanel>().borderWidth()) * 0.5; }, .y = 160,
         .bind = to<&SkillXiuLianPanel::_rongHeListLayer>, .make = [](SkillXiuLianPanel& p, const Ctx& c) {
             p._tempH = c["flow"].y() - 140 * c.u;
             return p.pageArea();
@@ -123,34 +92,17 @@ SkillXiuLianPanel::SkillXiuLianPanel(Value roleBagData, runtime::Ref<data::Skill
 
 void SkillXiuLianPanel::initUI()
 {
-    VQToolkitControl::initUI();
-    _rongHeAtlas = getAtlas(_atlasName);
-    components::layout::Options options;
-    options.atlas = _rongHeAtlas;
-    components::layout::build(*this, kLayout, options);
+    buildTab(*this, kLayout);
     initData(0);
 }
 
 runtime::Ref<toolkit::data::ListCollection> SkillXiuLianPanel::getHeadListData()
 {
-    Value recipes = lumo::common::dat::DatTool::getDatObj("Fuse", Value("Fuse"));
-    Value kept = Value::newArray();
-    if (recipes.isObject()) {
-        for (const auto& [key, record] : recipes.asObject().entries()) {
-            if (!record.isObject())
-                continue;
-            const char* kind = ItemType::getItemTypeByItemid(record["targetId"].toInt32());
-            std::string_view type = kind ? kind : "";
-            if (type != ItemType::Skill && type != ItemType::Taben)
-                continue;
-            record.set("rank", Value(key).toInt32());
-            record.set("poolid", _poolId);
-            kept.push(record);
-        }
-    }
-    auto& rows = kept.asArray();
-    std::stable_sort(rows.begin(), rows.end(), [](const Value& a, const Value& b) { return a["rank"].toNumber() < b["rank"].toNumber(); });
-    return runtime::make<toolkit::data::ListCollection>(kept);
+    return recipes(_poolId, [](const Value& record) {
+        const char* kind = ItemType::getItemTypeByItemid(record["targetId"].toInt32());
+        std::string_view type = kind ? kind : "";
+        return type == ItemType::Skill || type == ItemType::Taben;
+    });
 }
 
 void SkillXiuLianPanel::initData(int32_t index)
