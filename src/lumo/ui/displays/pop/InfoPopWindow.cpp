@@ -163,7 +163,7 @@ const InfoPopWindow::Row InfoPopWindow::kRows[] = {
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_ok",
         .x = wholeCentredIn(owner),
-        .y = [](const Ctx& c) { return (c.has("skin") ? c["skin"].y() + c["skin"].height() : 0) + 20 * c.u; },
+        .y = below("skin", 20),
         .touch = &InfoPopWindow::onTrigger, .bind = to<&InfoPopWindow::_btnOk> },
 };
 
