@@ -12,11 +12,18 @@ WORDS = ['rightOf', 'leftOf', 'below', 'above', 'alignLeft', 'alignTop', 'alignR
          'centreX', 'centreY', 'centred', 'centredIn', 'fromRight', 'fromBottom', 'fill', 'fillWidth',
          'fillHeight', 'widthOf', 'heightOf', 'rest', 'column', 'share', 'endAt', 'fillPage', 'wholePx', 'int32',
          'wholeCentred', 'wholeCentredIn', 'wholeCentreX', 'wholeCentreY', 'leftOfShare', 'centredOnPage',
-         'wholeCentredOnPage', 'owner', 'leftFromRight', 'topFromBottom']
+         'wholeCentredOnPage', 'owner', 'leftFromRight', 'topFromBottom', 'leftOfGapFirst', 'aboveGapFirst',
+         'alignRightGapFirst', 'alignBottomGapFirst', 'fromRightGapFirst', 'fromBottomGapFirst', 'centredBy',
+         'wholeCentredBy', 'fromStageBottom', 'middleOf', 'restAcross', 'wholeHalf', 'leftOfMiddle', 'centredAs',
+         'towardZero', 'restAfter', 'restFromTop', 'dp', 'pt', 'r', 'rw', 'px']
 # The owner as the element a word measures: its helpers and casts are read as this name, which
 # only the words of a parent's size may take, in rows the owner holds itself.
 OWNER = '__owner__'
-OWNER_WORDS = {'centredIn', 'fromRightIn', 'fromBottomIn', 'widthOf', 'heightOf', 'wholeCentredIn'}
+OWNER_WORDS = {'centredIn', 'fromRightIn', 'fromBottomIn', 'widthOf', 'heightOf', 'wholeCentredIn', 'middleOfOwn',
+               'leftOfMiddleOwn', 'centredAsIn', 'fromRightGapFirstIn', 'fromBottomGapFirstIn', 'leftFromRightIn',
+               'topFromBottomIn', 'wholeHalfOwn'}
+# Words that read only the owner's own box in this pattern (its middle is half its width).
+OWN_ONLY = {'middleOfOwn', 'leftOfMiddleOwn'}
 
 A = r'c\["(?P<a>[A-Za-z0-9_]+)"\]'
 A2 = r'c\["(?P=a)"\]'
@@ -26,6 +33,8 @@ HALF = r'(?:/ 2|/ 2\.0|\* 0\.5)'
 IT_W = r'c\.it\(\)\.width\(\)'
 IT_H = r'c\.it\(\)\.height\(\)'
 TOINT = r'(?:runtime::ecma::toInt32|int32_t)'
+UNIT = r'c\.(?P<unit>u|r|rw)'
+DPI = r'(?:(?:lumo::common::)?VQUtil::)?numberDPITrans'
 
 # (fields, base expression, word, away): `away` words take a gap off ("- n" is a gap of n).
 BASES = [
@@ -75,15 +84,67 @@ BASES = [
     ('y', rf'double\({TOINT}\({A}\.height\(\) - {IT_H}\) >> 1\)', 'wholeCentredIn', False),
     ('x', rf'{A}\.x\(\) \+ double\({TOINT}\({A2}\.width\(\) - {IT_W}\) >> 1\)', 'wholeCentreX', False),
     ('y', rf'{A}\.y\(\) \+ double\({TOINT}\({A2}\.height\(\) - {IT_H}\) >> 1\)', 'wholeCentreY', False),
+    # The gap before the element's own size ({GAP} marks where it stands; one is required).
+    ('x', rf'{A}\.x\(\){{GAP}} - {IT_W}', 'leftOfGapFirst', True),
+    ('y', rf'{A}\.y\(\){{GAP}} - {IT_H}', 'aboveGapFirst', True),
+    ('x', rf'{A}\.x\(\) \+ {A2}\.width\(\){{GAP}} - {IT_W}', 'alignRightGapFirst', False),
+    ('y', rf'{A}\.y\(\) \+ {A2}\.height\(\){{GAP}} - {IT_H}', 'alignBottomGapFirst', False),
+    ('x', rf'c\.W{{GAP}} - {IT_W}', 'fromRightGapFirst', True),
+    ('x', rf'{A}\.width\(\){{GAP}} - {IT_W}', 'fromRightGapFirstIn', True),
+    ('y', rf'c\.B{{GAP}} - {IT_H}', 'fromBottomGapFirst', True),
+    ('y', rf'{A}\.height\(\){{GAP}} - {IT_H}', 'fromBottomGapFirstIn', True),
+    ('y', rf'(?P<base>(?:\w+::)?pageHeight)\(\){{GAP}} - {IT_H}', 'fromBottomGapFirstOf', True),
+    # The stage's foot, an edge in from the far side, the middle of an element or the owner.
+    ('y', rf'c\.H - {IT_H}', 'fromStageBottom', True),
+    ('x', r'c\.W', 'leftFromRight', True),
+    ('y', r'c\.H', 'topFromBottom', True),
+    ('x', rf'{A}\.width\(\)', 'leftFromRightIn', True),
+    ('y', rf'{A}\.height\(\)', 'topFromBottomIn', True),
+    ('x', rf'{A}\.x\(\) \+ {A2}\.width\(\) {HALF}', 'middleOf', False),
+    ('y', rf'{A}\.y\(\) \+ {A2}\.height\(\) {HALF}', 'middleOf', False),
+    ('x', rf'{A}\.width\(\) {HALF}', 'middleOfOwn', False),
+    ('y', rf'{A}\.height\(\) {HALF}', 'middleOfOwn', False),
+    ('x', rf'{A}\.x\(\) \+ {A2}\.width\(\) {HALF} - {IT_W}', 'leftOfMiddle', True),
+    ('x', rf'{A}\.width\(\) {HALF} - {IT_W}', 'leftOfMiddleOwn', True),
+    ('width', rf'{B}\.x\(\) \+ c\["(?P=b)"\]\.width\(\) - {A}\.x\(\) - {A2}\.width\(\)', 'restAcross', True),
+    # A set size centred, the size the gap inside the bracket.
+    ('x', rf'\(c\.W{{GAP}}\) {HALF}', 'centredAs', True),
+    ('y', rf'\(c\.H{{GAP}}\) {HALF}', 'centredAs', True),
+    ('x', rf'\({A}\.width\(\){{GAP}}\) {HALF}', 'centredAsIn', True),
+    ('y', rf'\({A}\.height\(\){{GAP}}\) {HALF}', 'centredAsIn', True),
+    # Rests from past an element's foot or from its top.
+    ('height', rf'c\.B - \({A}\.y\(\) \+ {A2}\.height\(\) \+ (?P<inn>\d+(?:\.\d+)?) \* c\.(?P<inu>u|r|rw)\)', 'restAfter', True),
+    ('height', rf'{B}\.y\(\) - \({A}\.y\(\) \+ {A2}\.height\(\) \+ (?P<inn>\d+(?:\.\d+)?) \* c\.(?P<inu>u|r|rw)\)', 'restAfterTo', True),
+    ('height', rf'c\.B - {A}\.y\(\)', 'restFromTop', True),
+    ('height', rf'{B}\.y\(\) - {A}\.y\(\)', 'restFromTopTo', True),
+    # Whole-pixel halvings by integer division.
+    ('x', rf'double\({TOINT}\(c\.W - {IT_W}\) / 2\)', 'towardZeroCentred', False),
+    ('y', rf'double\({TOINT}\(c\.H - {IT_H}\) / 2\)', 'towardZeroCentred', False),
+    ('x', rf'double\({TOINT}\({A}\.width\(\) - {IT_W}\) / 2\)', 'towardZeroCentredIn', False),
+    ('y', rf'double\({TOINT}\({A}\.height\(\) - {IT_H}\) / 2\)', 'towardZeroCentredIn', False),
 ]
-GAPS = [('', None), (rf' \+ {NUM} \* c\.u', ('+', '')), (rf' - {NUM} \* c\.u', ('-', '')),
-        (rf' \+ {NUM} \* c\.r', ('+', 'r')), (rf' - {NUM} \* c\.r', ('-', 'r')),
-        (rf' \+ {NUM} \* c\.rw', ('+', 'rw')), (rf' - {NUM} \* c\.rw', ('-', 'rw'))]
+# Words whose pattern holds the gap at {GAP} and needs one.
+GAP_INSIDE = {'leftOfGapFirst', 'aboveGapFirst', 'alignRightGapFirst', 'alignBottomGapFirst', 'fromRightGapFirst',
+              'fromRightGapFirstIn', 'fromBottomGapFirst', 'fromBottomGapFirstIn', 'fromBottomGapFirstOf', 'centredAs',
+              'centredAsIn'}
+# Words that state nothing without a gap (the bare base is another word or no relation).
+NEED_GAP = GAP_INSIDE | {'leftFromRight', 'topFromBottom', 'leftFromRightIn', 'topFromBottomIn'}
+# One gap term: a number of units, ratio heights or widths, or device points.
+TERMS = [(r' (?P<s{i}>[+-]) (?P<n{i}>\d+(?:\.\d+)?) \* c\.u', ''), (r' (?P<s{i}>[+-]) (?P<n{i}>\d+(?:\.\d+)?) \* c\.r', 'r'),
+         (r' (?P<s{i}>[+-]) (?P<n{i}>\d+(?:\.\d+)?) \* c\.rw', 'rw'),
+         (r' (?P<s{i}>[+-]) ' + DPI + r'\((?P<n{i}>\d+(?:\.\d+)?)\)', 'dp')]
+# No gap, one term, or two terms in different units (or two of a named unit): a sum taken
+# in the order written. Two bare unit terms would fold into one number, so they stay arithmetic.
+GAPS = [('', None)] + [(t.format(i=1), (u,)) for t, u in TERMS] + [
+    (t1.format(i=1) + t2.format(i=2), (u1, u2)) for t1, u1 in TERMS for t2, u2 in TERMS if u1 or u2]
 
 COMPILED = []
 for fields, base, word, away in BASES:
     for suffix, gap in (GAPS[:1] if away is None else GAPS):
-        COMPILED.append((fields.split(), re.compile('^' + base + suffix + '$'), word, away, gap))
+        if word in NEED_GAP and gap is None:
+            continue
+        rx = base.replace('{GAP}', suffix) if '{GAP}' in base else base + suffix
+        COMPILED.append((fields.split(), re.compile('^' + rx + '$'), word, away, gap))
 
 DOUBLE_OF_CTX = re.compile(r'\bc\.(?:W|H|B|u|r|rw|it\(\))|\bc\[')
 CAST = re.compile(r'(?<![\w:<])int32_t\((?!\*)')
@@ -94,11 +155,16 @@ LAMBDA = re.compile(r'\.(?P<field>x|y|width|height) = \[\]\(const Ctx& c\) \{ re
 def gap_text(m, away, gap):
     if gap is None:
         return None
-    sign, unit = gap
-    n = m.group('n')
-    negative = (sign == '-') != away
-    value = ('-' if negative else '') + n
-    return f'{unit}({value})' if unit else value
+    out = ''
+    for i, unit in enumerate(gap, 1):
+        negative = (m.group(f's{i}') == '-') != away
+        n = m.group(f'n{i}')
+        term = f'{unit}({n})' if unit else n
+        if i == 1:
+            out = ('-' if negative else '') + term
+        else:
+            out += (' - ' if negative else ' + ') + term
+    return out
 
 
 def plain_word(field, expr):
@@ -111,6 +177,8 @@ def plain_word(field, expr):
         g = gap_text(m, away, gap)
         a = m.groupdict().get('a')
         if (a == OWNER or m.groupdict().get('b') == OWNER) and word not in OWNER_WORDS:
+            continue
+        if word in OWN_ONLY and a != OWNER:
             continue
         if a == OWNER:
             found = plain_word_of(field, word, m, g, a)
@@ -128,9 +196,41 @@ def plain_word_of(field, word, m, g, a):
                 return 'fill', 'fill'
             return word, f'{word}({g})'
         if word == 'centred':
-            if g is not None:
-                return None
-            return word, 'centred'
+            return ('centred', 'centred') if g is None else ('centredBy', f'centredBy({g})')
+        if word in ('leftOfGapFirst', 'aboveGapFirst', 'alignRightGapFirst', 'alignBottomGapFirst', 'leftOfMiddle',
+                    'middleOf'):
+            return word, f'{word}("{a}", {g})' if g else f'{word}("{a}")'
+        if word in ('fromRightGapFirst', 'fromBottomGapFirst', 'fromStageBottom', 'leftFromRight', 'topFromBottom'):
+            return word, f'{word}({g or 0})'
+        if word in ('fromRightGapFirstIn', 'fromBottomGapFirstIn', 'leftFromRightIn', 'topFromBottomIn'):
+            w = word[:-2]
+            return w, f'{w}({g or 0}, "{a}")'
+        if word == 'fromBottomGapFirstOf':
+            return 'fromBottomGapFirst', f'fromBottomGapFirst({g or 0}, {m.group("base")})'
+        if word in ('middleOfOwn', 'leftOfMiddleOwn'):
+            w = word[:-3]
+            return w, f'{w}("{a}", {g})' if g else f'{w}("{a}")'
+        if word == 'restAcross':
+            b = m.group('b')
+            return word, f'restAcross("{a}", "{b}", {g})' if g else f'restAcross("{a}", "{b}")'
+        if word == 'centredAs':
+            return word, f'centredAs({g})'
+        if word == 'centredAsIn':
+            return 'centredAs', f'centredAs({g}, "{a}")'
+        if word in ('restAfter', 'restAfterTo'):
+            inn, inu = m.group('inn'), m.group('inu')
+            inside = inn if inu == 'u' else f'{inu}({inn})'
+            to = f'"{m.group("b")}"' if word == 'restAfterTo' else 'nullptr'
+            return 'restAfter', f'restAfter("{a}", {inside}, {to}, {g})' if g else f'restAfter("{a}", {inside}, {to})' if to != 'nullptr' else f'restAfter("{a}", {inside})'
+        if word in ('restFromTop', 'restFromTopTo'):
+            to = f'"{m.group("b")}"' if word == 'restFromTopTo' else 'nullptr'
+            if g:
+                return 'restFromTop', f'restFromTop("{a}", {to}, {g})'
+            return 'restFromTop', f'restFromTop("{a}", {to})' if to != 'nullptr' else f'restFromTop("{a}")'
+        if word == 'towardZeroCentred':
+            return 'towardZero', 'towardZero(wholeCentred)'
+        if word == 'towardZeroCentredIn':
+            return 'towardZero', f'towardZero(wholeCentredIn("{a}"))'
         if word in ('fromRight', 'fromBottom'):
             return word, f'{word}({g or 0})'
         if word in ('fromRightIn', 'fromBottomIn'):
@@ -170,7 +270,7 @@ def plain_word_of(field, word, m, g, a):
             return word, f'endAt({k})' if unit == 'u' else f'endAt({unit}({k}))'
         if word.startswith('whole'):
             if word == 'wholeCentred':
-                return (word, 'wholeCentred') if g is None else None
+                return (word, 'wholeCentred') if g is None else ('wholeCentredBy', f'wholeCentredBy({g})')
             return word, f'{word}("{a}", {g})' if g else f'{word}("{a}")'
         return word, f'{word}("{a}", {g})' if g else f'{word}("{a}")'
     return None
@@ -179,7 +279,9 @@ def plain_word_of(field, word, m, g, a):
 NUMBER_LEN = [(re.compile(r'^' + NUM + r' \* c\.u$'), '{n}'), (re.compile(r'^' + NUM + r' \* c\.r$'), 'r({n})'),
               (re.compile(r'^' + NUM + r' \* c\.rw$'), 'rw({n})')]
 WRAPS = [(re.compile(r'^std::trunc\((?P<in>.*)\)$'), 'wholePx'),
-         (re.compile(r'^double\((?:runtime::ecma::toInt32|int32_t)\((?P<in>.*)\)\)$'), 'int32')]
+         (re.compile(r'^double\((?:runtime::ecma::toInt32|int32_t)\((?P<in>.*)\)\)$'), 'int32'),
+         (re.compile(r'^double\((?:runtime::ecma::toInt32|int32_t)\((?P<in>.*)\) >> 1\)$'), 'wholeHalf'),
+         (re.compile(r'^double\((?:runtime::ecma::toInt32|int32_t)\((?P<in>.*)\) / 2\)$'), 'towardZero(wholeHalf')]
 
 
 def balanced(text):
@@ -203,12 +305,21 @@ def word_for(field, expr):
         inner = m.group('in').strip()
         for nrx, form in NUMBER_LEN:
             n = nrx.match(inner)
+            closing = ')' * (wrap.count('(') + 1)
             if n:
-                return wrap, f'{wrap}({form.format(n=n.group("n"))})'
-        found = plain_word(field, inner)
-        if found and found[0] not in ('wholeCentred', 'wholeCentredIn', 'wholeCentreX', 'wholeCentreY'):
-            return wrap, f'{wrap}({found[1]})'
+                return wrap, f'{wrap}({form.format(n=n.group("n"))}{closing}'
+        # A length halved reads best as a size: half the stage less 60 units, not an edge.
+        size = {'x': 'width', 'y': 'height'}.get(field, field)
+        found = (wrap != 'wholePx' and wrap != 'int32' and plain_word(size, inner)) or plain_word(field, inner)
+        # A word that rounds or halves already takes no second rounding.
+        if found and not found[1].startswith(('whole', 'towardZero', 'int32')):
+            return wrap, f'{wrap}({found[1]}{closing}'
     return None
+
+
+def uses_taken(new, taken):
+    """Whether the words written name one the file declares for something else."""
+    return any(w in taken for w in re.findall(r'\b[A-Za-z_]\w*(?=\()|\bowner\b|\b(?:centred|wholeCentred|fill)\b', re.sub(r'"[^"]*"', '""', new)))
 
 
 def declared_names(text):
@@ -537,7 +648,7 @@ def convert_text(path, text, free):
         if not found:
             return m.group(0)
         word, new = found
-        if word in taken or new.split('(')[0] in taken:
+        if word in taken or uses_taken(new, taken):
             return m.group(0)
         count += 1
         return f'.{m.group("field")} = {new}'
@@ -551,7 +662,7 @@ def convert_text(path, text, free):
         if not h or h[0] != ['c'] or h[2]:
             return m.group(0)
         found = find_word(m.group('field'), h[1], m.start())
-        if not found or found[0] in taken or found[1].split('(')[0] in taken:
+        if not found or found[0] in taken or uses_taken(found[1], taken):
             return m.group(0)
         count += 1
         return f'.{m.group("field")} = {found[1]}'

@@ -14,6 +14,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "engine/utils/StrictMode.h"
 #include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQProgressBar.h"
@@ -105,8 +106,35 @@ DisplayObject& Builder::standIn(std::string_view name) const
     return *mStandIn;
 }
 
+namespace {
+
+double termPixels(const Ctx& ctx, double n, Len::Unit unit)
+{
+    switch (unit) {
+    case Len::Unit::U:
+        return n * ctx.u;
+    case Len::Unit::R:
+        return n * ctx.r;
+    case Len::Unit::RW:
+        return n * ctx.rw;
+    case Len::Unit::Px:
+        return n;
+    case Len::Unit::Dp:
+        return lumo::common::VQUtil::numberDPITrans(n);
+    case Len::Unit::Pt:
+        return lumo::common::VQUtil::numberDPITransPC(n);
+    default:
+        return 0;
+    }
+}
+
+}
+
 double Builder::pixels(const Len& len) const
 {
+    // A sum adds its second term after the first, as `245 * r + 45 * u` does.
+    if (len.by2 != Len::Unit::None && Len::aLength(len.unit))
+        return termPixels(mCtx, len.n, len.unit) + termPixels(mCtx, len.n2, len.by2);
     switch (len.unit) {
     case Len::Unit::None:
         return 0;
@@ -124,6 +152,9 @@ double Builder::pixels(const Len& len) const
         return len.font();
     case Len::Unit::Word:
         return 0;
+    case Len::Unit::Dp:
+    case Len::Unit::Pt:
+        return termPixels(mCtx, len.n, len.unit);
     }
     return 0;
 }
@@ -137,17 +168,32 @@ double roundLength(Round round, double value)
         return double(runtime::ecma::toInt32(value));
     case Round::Half:
         return double(runtime::ecma::toInt32(value) >> 1);
+    case Round::HalfToZero:
+        return double(runtime::ecma::toInt32(value) / 2);
     case Round::None:
     case Round::Halves:
+    case Round::HalvesToZero:
+    case Round::NotHalved:
         break;
     }
     return value;
 }
 
-double halfOf(Round round, double space) { return round == Round::Halves ? double(runtime::ecma::toInt32(space) >> 1) : space / 2; }
+double halfOf(Round round, double space)
+{
+    if (round == Round::Halves)
+        return double(runtime::ecma::toInt32(space) >> 1);
+    if (round == Round::HalvesToZero)
+        return double(runtime::ecma::toInt32(space) / 2);
+    return space / 2;
+}
 
 bool Builder::read(const Fields& fields, const Len& len, Axis axis, double& value)
 {
+    if (len.round == Round::NotHalved) {
+        report(fields, "towardZero: not a whole halving");
+        return false;
+    }
     if (len.unit != Len::Unit::Word)
         value = pixels(len);
     else if (!relate(fields, len, axis, value))
@@ -202,6 +248,10 @@ WordSpec specOf(Word word)
     case Word::CentredOnPage: return { "centredOnPage", A::Y };
     case Word::Middle: return { "middleOf", A::None };
     case Word::RestAcross: return { "restAcross", A::X };
+    case Word::LeftOfMiddle: return { "leftOfMiddle", A::X };
+    case Word::CentredAs: return { "centredAs", A::None };
+    case Word::RestAfter: return { "restAfter", A::Y };
+    case Word::RestFromTop: return { "restFromTop", A::Y };
     }
     return { "?", A::None };
 }
@@ -217,7 +267,7 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
     std::string said = spec.name;
     if (word.gapFirst)
         said += "GapFirst";
-    if (word.round == Round::Halves) {
+    if (word.round == Round::Halves || word.round == Round::HalvesToZero) {
         said[0] = char(said[0] - 'a' + 'A');
         said = "whole" + said;
     }
@@ -225,8 +275,10 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         said += std::string(" ") + word.of;
     if (word.to)
         said += std::string(" ") + word.to;
-    if (word.round == Round::Trunc || word.round == Round::Int32 || word.round == Round::Half)
+    if (word.round == Round::Trunc || word.round == Round::Int32 || word.round == Round::Half || word.round == Round::HalfToZero)
         said = (word.round == Round::Trunc ? "wholePx(" : word.round == Round::Int32 ? "int32(" : "wholeHalf(") + said + ")";
+    if (word.round == Round::HalvesToZero || word.round == Round::HalfToZero)
+        said = "towardZero(" + said + ")";
     if (axis == Axis::None || (spec.axis != Axis::None && spec.axis != axis)) {
         report(fields, said + ": not a " + (axis == Axis::X ? "horizontal" : axis == Axis::Y ? "vertical" : "place or size") + " field");
         return false;
@@ -235,7 +287,8 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
     DisplayObject* to = nullptr;
     if (word.of == owner) {
         const bool sized = word.word == Word::CentredIn || word.word == Word::FromRight || word.word == Word::FromBottom
-            || word.word == Word::WidthOf || word.word == Word::HeightOf;
+            || word.word == Word::WidthOf || word.word == Word::HeightOf || word.word == Word::Middle
+            || word.word == Word::LeftOfMiddle || word.word == Word::CentredAs;
         of = dynamic_cast<DisplayObject*>(&mOwner);
         if (!sized || !of) {
             report(fields, said + (sized ? ": the owner is not drawn" : ": only the owner's size is read"));
@@ -249,14 +302,16 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         report(fields, said + ": no element " + word.to);
         return false;
     }
-    if (word.by != Len::Unit::U && word.by != Len::Unit::R && word.by != Len::Unit::RW && word.by != Len::Unit::Px) {
+    if (!Len::aLength(word.by) || (word.by2 != Len::Unit::None && !Len::aLength(word.by2)) || !Len::aLength(word.insideBy)) {
         report(fields, said + ": a gap that is not a length");
         return false;
     }
     const bool x = axis == Axis::X;
     const bool hasGapFirstForm = word.word == Word::LeftOf || word.word == Word::Above || word.word == Word::AlignRight
         || word.word == Word::AlignBottom || word.word == Word::FromRight || word.word == Word::FromBottom;
-    if ((word.word == Word::Middle && !of) || (word.word == Word::RestAcross && (!of || !to))) {
+    const bool needsOne = word.word == Word::Middle || word.word == Word::LeftOfMiddle || word.word == Word::RestAfter
+        || word.word == Word::RestFromTop || word.word == Word::Rest;
+    if ((needsOne && !of) || (word.word == Word::RestAcross && (!of || !to))) {
         report(fields, said + ": no element named");
         return false;
     }
@@ -271,9 +326,20 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         double height() const { return ctx.it().height(); }
     } it { mCtx };
     const double gap = pixels(Len(word.n, word.by));
+    // A gap that is a sum is taken term by term, as `v - 245 * r - 45 * u` is.
+    const double gap2 = word.by2 != Len::Unit::None ? pixels(Len(word.n2, word.by2)) : 0;
+    const bool hasGap2 = word.by2 != Len::Unit::None && word.n2 != 0;
     // A word without a gap adds none, as the expression without one did.
-    const auto plus = [&](double v) { return word.n != 0 ? v + gap : v; };
-    const auto less = [&](double v) { return word.n != 0 ? v - gap : v; };
+    const auto plus = [&](double v) {
+        v = word.n != 0 ? v + gap : v;
+        return hasGap2 ? v + gap2 : v;
+    };
+    const auto less = [&](double v) {
+        v = word.n != 0 ? v - gap : v;
+        return hasGap2 ? v - gap2 : v;
+    };
+    // The owner's own box for the words that read its size: its middle is half its width.
+    const bool itsOwn = word.of == owner;
     switch (word.word) {
     case Word::None:
         return false;
@@ -346,7 +412,7 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         value = plus((x ? mCtx.W : mCtx.H) * word.step / word.den);
         break;
     case Word::EndAt:
-        value = gap - (x ? it.width() : it.height());
+        value = (hasGap2 ? gap + gap2 : gap) - (x ? it.width() : it.height());
         break;
     case Word::FillPage:
         value = less(word.base ? word.base() : mCtx.B);
@@ -358,7 +424,27 @@ bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& v
         value = plus(halfOf(word.round, (word.base ? word.base() : mCtx.B) - it.height()));
         break;
     case Word::Middle:
-        value = plus(x ? of->x() + of->width() / 2 : of->y() + of->height() / 2);
+        if (itsOwn)
+            value = plus(x ? of->width() / 2 : of->height() / 2);
+        else
+            value = plus(x ? of->x() + of->width() / 2 : of->y() + of->height() / 2);
+        break;
+    case Word::LeftOfMiddle:
+        value = less((itsOwn ? of->width() / 2 : of->x() + of->width() / 2) - it.width());
+        break;
+    case Word::CentredAs: {
+        // The size is the word's gap; its halving follows the word's rounding.
+        const double size = hasGap2 ? gap + gap2 : gap;
+        value = halfOf(word.round, (of ? (x ? of->width() : of->height()) : (x ? mCtx.W : mCtx.H)) - size);
+        break;
+    }
+    case Word::RestAfter: {
+        const double inside = pixels(Len(word.inside, word.insideBy));
+        value = less((to ? to->y() : mCtx.B) - (of->y() + of->height() + inside));
+        break;
+    }
+    case Word::RestFromTop:
+        value = less((to ? to->y() : mCtx.B) - of->y());
         break;
     case Word::RestAcross:
         value = less(to->x() + to->width() - of->x() - of->width());

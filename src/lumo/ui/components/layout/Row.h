@@ -57,22 +57,32 @@ enum class Word : uint8_t {
     Share, EndAt, FillPage,                         // a share of the stage, an end, the page
     LeftOfShare, CentredOnPage,                     // ending at a share, centred on the page
     Middle, RestAcross,                             // an element's middle, the width up to one
+    LeftOfMiddle, CentredAs,                        // ending short of a middle, a set size centred
+    RestAfter, RestFromTop,                         // a rest from past an element, or from its top
 };
 
 // How a length is made whole once computed: not at all, cut toward zero (NaN stays NaN), or
 // as a 32-bit integer as the script's `| 0` made it (NaN and infinities 0, wrapping past
 // 2^31). `Halves` makes a centring word halve as `toInt32(v) >> 1` does: the floor of half
 // the whole length, so a negative odd one rounds down.
-// `Half` halves the finished length the same way, `toInt32(v) >> 1`.
-enum class Round : uint8_t { None, Trunc, Int32, Halves, Half };
+// `Half` halves the finished length the same way, `toInt32(v) >> 1`. The `ToZero` forms halve
+// by integer division, `toInt32(v) / 2`, which cuts a negative odd one toward zero instead;
+// `NotHalved` marks a towardZero of a length that halves nothing (reported).
+enum class Round : uint8_t { None, Trunc, Int32, Halves, Half, HalvesToZero, HalfToZero, NotHalved };
 
 // A length or coordinate as the layout gives it: n design units, turned into pixels once by
 // the builder. A bare number is n·u (the UI scale); r(n) and rw(n) use the screen height and
 // width ratios; px(n) is already pixels; a captureless function computes the pixels; a font
 // size function (FontSize::H2) gives its size; a word (Words.h) states a relation, its gap n
-// in the unit `by`.
+// in the unit `by`. dp(n) is n device-independent points as the screen's density gives them,
+// pt(n) n typographic points at the device's DPI. Two lengths in different units add:
+// `r(245) + 45` is 245 ratio heights and then 45 units, summed in that order.
 struct Len {
-    enum class Unit : uint8_t { None, U, R, RW, Px, Fn, Font, Word };
+    enum class Unit : uint8_t { None, U, R, RW, Px, Fn, Font, Word, Dp, Pt };
+    static constexpr bool aLength(Unit unit)
+    {
+        return unit == Unit::U || unit == Unit::R || unit == Unit::RW || unit == Unit::Px || unit == Unit::Dp || unit == Unit::Pt;
+    }
 
     constexpr Len() = default;
     constexpr Len(double n) : n(n), unit(Unit::U) {}
@@ -89,6 +99,8 @@ struct Len {
         Len len(gap.n, Unit::Word);
         len.word = word;
         len.by = gap.unit;
+        len.n2 = gap.n2;
+        len.by2 = gap.by2;
         len.of = of;
         len.to = to;
         return len;
@@ -102,12 +114,34 @@ struct Len {
 
     constexpr bool given() const { return unit != Unit::None; }
 
+    // A sum of two lengths of the plain units, the first added first; a gap of a word may be one.
+    // Constant data only, so a third term or a computed one fails to compile.
+    friend consteval Len operator+(Len a, Len b)
+    {
+        if (!aLength(a.unit) || !aLength(b.unit) || a.by2 != Unit::None || b.by2 != Unit::None)
+            throw "only two lengths of plain units add";
+        a.n2 = b.n;
+        a.by2 = b.unit;
+        return a;
+    }
+    friend consteval Len operator-(Len a)
+    {
+        if (!aLength(a.unit))
+            throw "only a plain length negates";
+        a.n = -a.n;
+        a.n2 = -a.n2;
+        return a;
+    }
+    friend consteval Len operator-(Len a, Len b) { return a + -b; }
+
     double n = 0;
+    double n2 = 0;                  // a sum's second term, in `by2`
     Compute fn = nullptr;
     FontSizeOf font = nullptr;
     Unit unit = Unit::None;
     Word word = Word::None;
     Unit by = Unit::U;
+    Unit by2 = Unit::None;
     const char* of = nullptr;
     const char* to = nullptr;
     double step = 0;
@@ -115,11 +149,15 @@ struct Len {
     double (*base)() = nullptr;     // FromBottom, FillPage: this page height in place of B
     Round round = Round::None;
     bool gapFirst = false;          // the gap taken before the element's own size
+    double inside = 0;              // RestAfter: the offset past the element, in `insideBy`
+    Unit insideBy = Unit::U;
 };
 
 constexpr Len r(double n) { return { n, Len::Unit::R }; }
 constexpr Len rw(double n) { return { n, Len::Unit::RW }; }
 constexpr Len px(double n) { return { n, Len::Unit::Px }; }
+constexpr Len dp(double n) { return { n, Len::Unit::Dp }; }
+constexpr Len pt(double n) { return { n, Len::Unit::Pt }; }
 
 // A nine-slice grid or three-slice cut, in texture pixels.
 struct Grid {

@@ -17,7 +17,8 @@ namespace lumo::ui::components::layout {
 // words that measure a parent's size take it; its place is in its own parent's space.
 inline constexpr char owner[] = "the owner";
 
-// A word's gap, or a length in screen ratios or pixels.
+// A word's gap, or a length in screen ratios, pixels or points; a sum of two in different units
+// (`r(245) + 45`) is taken term by term in the order written.
 struct Gap {
     constexpr Gap(double n) : len(n) {}
     constexpr Gap(int n) : len(n) {}
@@ -149,6 +150,7 @@ constexpr Len awayFromEnd(Word stage, Word parent, Gap gap, const char* of)
 {
     Len back = gap.len;
     back.n = -back.n;
+    back.n2 = -back.n2;
     return of ? Len::relation(parent, of, nullptr, back) : Len::relation(stage, nullptr, nullptr, gap.len);
 }
 constexpr Len leftFromRight(Gap gap, const char* parent = nullptr) { return awayFromEnd(Word::FillWidth, Word::WidthOf, gap, parent); }
@@ -194,5 +196,38 @@ constexpr Len wholeHalf(Len len)
     len.round = Round::Half;
     return len;
 }
+
+// The middle of the owner ± n, for a row it holds: `middleOf(owner, 40)` is owner.width / 2 +
+// 40 units. Ending n units short of a middle, the element's own size counted: A.x + A.width / 2 -
+// it.width - gap, or owner.width / 2 - it.width - gap.
+constexpr Len leftOfMiddle(const char* of, Gap gap = 0) { return Len::relation(Word::LeftOfMiddle, of, nullptr, gap.len); }
+
+// A set size centred in the stage or a parent (the owner included), whatever the element's own
+// size: (W - size) / 2, (H - size) / 2, (A.width - size) / 2. For a list or scroll strip whose
+// made width is not the width it was given.
+constexpr Len centredAs(Gap size, const char* parent = nullptr) { return Len::relation(Word::CentredAs, parent, nullptr, size.len); }
+
+// Whole-pixel halving by integer division, `toInt32(v) / 2`, in place of `>> 1`: the two differ
+// for a negative odd length only, which this cuts toward zero. `towardZero(wholeHalf(fillWidth(120)))`,
+// `towardZero(wholeCentredIn("border"))`; any other length is reported.
+constexpr Len towardZero(Len len)
+{
+    len.round = len.round == Round::Half ? Round::HalfToZero : len.round == Round::Halves ? Round::HalvesToZero : Round::NotHalved;
+    return len;
+}
+
+// The height from `inside` past the foot of `from` down to the top of `to` (or the page's
+// bottom, B), less the gap: (to.y or B) - (from.y + from.height + inside) - gap.
+constexpr Len restAfter(const char* from, Gap inside, const char* to = nullptr, Gap gap = 0)
+{
+    Len len = Len::relation(Word::RestAfter, from, to, gap.len);
+    len.inside = inside.len.n;
+    // One term only: a sum inside is reported as a gap that is not a length.
+    len.insideBy = inside.len.by2 == Len::Unit::None ? inside.len.unit : Len::Unit::None;
+    return len;
+}
+// The height from the top of `from` down to the top of `to` (or B), less the gap:
+// (to.y or B) - from.y - gap.
+constexpr Len restFromTop(const char* from, const char* to = nullptr, Gap gap = 0) { return Len::relation(Word::RestFromTop, from, to, gap.len); }
 
 }

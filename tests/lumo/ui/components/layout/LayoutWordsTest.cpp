@@ -15,6 +15,7 @@
 #include "engine/text/TextField.h"
 #include "engine/utils/StrictMode.h"
 #include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Words.h"
@@ -222,6 +223,59 @@ TEST_F(LayoutWords, EachWordIsTheArithmeticItStandsFor)
             [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<Board>().width()) >> 1); } },
         { "wholeHalf of the space under a", Measured::Y, wholeHalf(rest("a", nullptr)),
             [](const Ctx& c) { return double(runtime::ecma::toInt32(c.B - (c["a"].y() + c["a"].height())) >> 1); } },
+        // Gaps that are sums of two units, taken in the order written.
+        { "fillPage less ratio heights and units", Measured::Height, fillPage(r(245) + 45),
+            [](const Ctx& c) { return c.B - 245 * c.r - 45 * c.u; } },
+        { "heightOf the owner less ratio heights and units", Measured::Height, heightOf(owner, -(r(170) + 70)),
+            [](const Ctx& c) { return c.owner<Board>().height() - 170 * c.r - 70 * c.u; } },
+        { "widthOf less ratio widths then units", Measured::Width, widthOf("b", -rw(50) - 20),
+            [](const Ctx& c) { return c["b"].width() - 50 * c.rw - 20 * c.u; } },
+        { "fillPage, a ratio back up", Measured::Y, fillPage(r(173) - r(40)), [](const Ctx& c) { return c.B - 173 * c.r + 40 * c.r; } },
+        { "alignLeft by units and ratio widths", Measured::X, alignLeft("a", 215 + rw(15)),
+            [](const Ctx& c) { return c["a"].x() + 215 * c.u + 15 * c.rw; } },
+        { "endAt a sum", Measured::X, endAt(r(52) + 3), [](const Ctx& c) { return (52 * c.r + 3 * c.u) - c.it().width(); } },
+        { "leftFromRight of b, a sum", Measured::X, leftFromRight(r(20) + 7, "b"),
+            [](const Ctx& c) { return c["b"].width() - 20 * c.r - 7 * c.u; } },
+        { "a plain sum", Measured::Y, r(100) + 20, [](const Ctx& c) { return 100 * c.r + 20 * c.u; } },
+        // Points of the screen's density.
+        { "fromStageBottom by device points", Measured::Y, fromStageBottom(dp(10)),
+            [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); } },
+        { "leftOfShare by device points", Measured::X, leftOfShare(1, 2, dp(40)),
+            [](const Ctx& c) { return c.W / 2 - c.it().width() - lumo::common::VQUtil::numberDPITrans(40); } },
+        { "a height in type points", Measured::Height, pt(30), [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(30); } },
+        { "rightOf by device points", Measured::X, rightOf("a", dp(10)),
+            [](const Ctx& c) { return c["a"].x() + c["a"].width() + lumo::common::VQUtil::numberDPITrans(10); } },
+        // The owner's middle, and ending short of a middle.
+        { "middleOf the owner, right", Measured::X, middleOf(owner, 40), [](const Ctx& c) { return c.owner<Board>().width() / 2 + 40 * c.u; } },
+        { "middleOf the owner, down", Measured::Y, middleOf(owner), [](const Ctx& c) { return c.owner<Board>().height() / 2; } },
+        { "leftOfMiddle of the owner", Measured::X, leftOfMiddle(owner, 40),
+            [](const Ctx& c) { return c.owner<Board>().width() / 2 - c.it().width() - 40 * c.u; } },
+        { "leftOfMiddle of the owner, by halving", Measured::X, leftOfMiddle(owner, 40),
+            [](const Ctx& c) { return c.owner<Board>().width() * 0.5 - c.it().width() - 40 * c.u; } },
+        { "leftOfMiddle of b", Measured::X, leftOfMiddle("b", -3),
+            [](const Ctx& c) { return c["b"].x() + c["b"].width() / 2 - c.it().width() + 3 * c.u; } },
+        // A set size centred.
+        { "centredAs across", Measured::X, centredAs(480), [](const Ctx& c) { return (c.W - 480 * c.u) / 2; } },
+        { "centredAs down, by ratio", Measured::Y, centredAs(r(300)), [](const Ctx& c) { return (c.H - 300 * c.r) / 2; } },
+        { "centredAs in b", Measured::X, centredAs(5, "b"), [](const Ctx& c) { return (c["b"].width() - 5 * c.u) / 2; } },
+        { "centredAs in the owner", Measured::Y, centredAs(600, owner), [](const Ctx& c) { return (c.owner<Board>().height() - 600 * c.u) / 2; } },
+        // Integer division: a negative odd space is cut toward zero, not floored.
+        { "towardZero wholeHalf of the stage less a gap", Measured::X, towardZero(wholeHalf(fillWidth(120))),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - 120 * c.u) / 2); } },
+        { "towardZero wholeCentredIn, a negative space", Measured::X, towardZero(wholeCentredIn("t")),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c["t"].width() - c.it().width()) / 2); } },
+        { "towardZero wholeCentred", Measured::X, towardZero(wholeCentred),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) / 2); } },
+        { "towardZero wholeHalf of a set width", Measured::X, towardZero(wholeHalf(240)),
+            [](const Ctx& c) { return double(runtime::ecma::toInt32(240 * c.u) / 2); } },
+        // Rests from past an element's foot, or from its top.
+        { "restAfter to the page's bottom", Measured::Height, restAfter("a", 5, nullptr, 45),
+            [](const Ctx& c) { return c.B - (c["a"].y() + c["a"].height() + 5 * c.u) - 45 * c.u; } },
+        { "restAfter to b", Measured::Height, restAfter("a", r(10), "b"),
+            [](const Ctx& c) { return c["b"].y() - (c["a"].y() + c["a"].height() + 10 * c.r); } },
+        { "restFromTop to the page's bottom", Measured::Height, restFromTop("b", nullptr, 80),
+            [](const Ctx& c) { return c.B - c["b"].y() - 80 * c.u; } },
+        { "restFromTop to b", Measured::Height, restFromTop("a", "b"), [](const Ctx& c) { return c["b"].y() - c["a"].y(); } },
     };
     // The word and the sum each built alone on the same anchors: a word reading the owner's
     // size reads it before the other one was added.
@@ -267,7 +321,12 @@ TEST(LayoutWholePixels, RoundAsTheScriptsIntegersDid)
         EXPECT_TRUE(same(halfOf(Round::Halves, v), double(runtime::ecma::toInt32(v) >> 1)));
         EXPECT_TRUE(same(halfOf(Round::None, v), v / 2));
         EXPECT_TRUE(same(roundLength(Round::Half, v), double(runtime::ecma::toInt32(v) >> 1)));
+        EXPECT_TRUE(same(roundLength(Round::HalfToZero, v), double(runtime::ecma::toInt32(v) / 2)));
+        EXPECT_TRUE(same(halfOf(Round::HalvesToZero, v), double(runtime::ecma::toInt32(v) / 2)));
     }
+    EXPECT_EQ(roundLength(Round::HalfToZero, -19.8), -9) << "integer division cuts an odd negative toward zero";
+    EXPECT_EQ(roundLength(Round::Half, -19.8), -10) << "where the shift floors it";
+    EXPECT_EQ(roundLength(Round::HalfToZero, 19.8), roundLength(Round::Half, 19.8)) << "the two agree for positives";
     EXPECT_EQ(halfOf(Round::Halves, -19.8), -10) << "an odd negative space rounds down";
     EXPECT_EQ(halfOf(Round::Halves, nan), 0) << "NaN centres at the edge";
     EXPECT_EQ(roundLength(Round::Int32, 2147483648.5), -2147483648.0) << "wraps as the script did";
@@ -347,7 +406,19 @@ TEST_F(LayoutWords, AWordThatCannotBeReadIsReportedByName)
         { "belowGapFirst a: no form with the gap first", { .name = "c", .region = "small", .y = gapFirst(below("a", 5)) } },
         { "wholeCentred: not a place or size field", { .name = "c", .region = "small", .scale = wholeCentredBy(-20) } },
         { "middleOf gone: no element gone", { .name = "c", .region = "small", .x = middleOf("gone", 3) } },
-        { "middleOf the owner: only the owner's size is read", { .name = "c", .region = "small", .y = middleOf(owner) } },
+        { "below the owner: only the owner's size is read", { .name = "c", .region = "small", .y = below(owner) } },
+        { "towardZero: not a whole halving", { .name = "c", .region = "small", .x = towardZero(widthOf("a")) } },
+        { "towardZero: not a whole halving", { .name = "c", .region = "small", .x = towardZero(40) } },
+        { "towardZero(wholeHalf(widthOf gone)): no element gone", { .name = "c", .region = "small", .x = towardZero(wholeHalf(widthOf("gone"))) } },
+        { "towardZero(wholeCentredIn gone): no element gone", { .name = "c", .region = "small", .x = towardZero(wholeCentredIn("gone")) } },
+        { "leftOfMiddle a: not a vertical field", { .name = "c", .region = "small", .y = leftOfMiddle("a", 40) } },
+        { "centredAs gone: no element gone", { .name = "c", .region = "small", .x = centredAs(480, "gone") } },
+        { "centredAs: not a place or size field", { .name = "c", .region = "small", .scale = centredAs(480) } },
+        { "restAfter gone: no element gone", { .name = "c", .region = "small", .height = restAfter("gone", 5) } },
+        { "restAfter a: a gap that is not a length", { .name = "c", .region = "small", .height = restAfter("a", r(5) + 5) } },
+        { "restFromTop a: not a horizontal field", { .name = "c", .region = "small", .width = restFromTop("a") } },
+        { "restFromTop a gone: no element gone", { .name = "c", .region = "small", .height = restFromTop("a", "gone", 3) } },
+        { "rest: no element named", { .name = "c", .region = "small", .height = rest(nullptr) } },
         { "restAcross a gone: no element gone", { .name = "c", .region = "small", .width = restAcross("a", "gone", 40) } },
         { "restAcross a a: not a vertical field", { .name = "c", .region = "small", .height = restAcross("a", "a") } },
         { "wholeHalf(fillWidth): not a vertical field", { .name = "c", .region = "small", .y = wholeHalf(fillWidth(60)) } },
