@@ -51,7 +51,7 @@ struct GemstoneLevelUpRender::Layout {
         { .name = "bg", .kind = Kind::Custom, .bind = to<&GemstoneLevelUpRender::_cellBg>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) { return background(gemItem(c), "shengji_cellbg", c.u); } },
         { .name = "cell", .kind = Kind::Custom, .x = alignLeft("bg", 20),
-            .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].y() + c["bg"].height() - 90 * c.u) / 2); }, .when = hasRecord,
+            .y = towardZero(wholeHalf(below("bg", -90))), .when = hasRecord,
             .bind = to<&GemstoneLevelUpRender::_itemIcon>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) -> GemRowRef {
                 return runtime::make<GemStoneCell>(gemItem(c)["itemid"].toInt32(), gemItem(c)["poolid"].toInt32(), false);
@@ -85,7 +85,7 @@ struct GemstoneLevelUpRender::Layout {
                 return fittedText(265 * c.u, data::support::textOf(gemRecord(c)["desc"]), fonts::FontSize::LITTLE_SMALL(), false);
             } },
         { .name = "merge", .kind = Kind::Custom, .x = fromRight(15, "bg"),
-            .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) / 2) + 10 * c.u; },
+            .y = towardZero(wholeCentredIn("bg", 10)),
             .when = hasRecord, .tap = &GemstoneLevelUpRender::listener, .bind = to<&GemstoneLevelUpRender::_btn>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) -> GemRowRef {
                 auto button = common::VQCommonUI::getButton(gemAtlas(c), "btn1_upSkin", "btn1_downSkin", "btn_shengji_click", "btn_shengji_clicked");
