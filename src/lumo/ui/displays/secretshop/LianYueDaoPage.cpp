@@ -66,7 +66,7 @@ const Row<ShopPage> kShopLayout[] = {
     { .name = "rightChain", .region = "chain", .height = restFromTop("topBar", "bottomBar"), .x = rightOf("topBar", -20),
         .y = alignTop("topBar", 10), .below = "frame" },
     { .name = "list", .kind = Kind::List, .width = fill,
-        .height = [](const Ctx& c) { return c["bottomBar"].y() - c["topBar"].y() - c["topBar"].height() - 10 * c.u; },
+        .height = rest("topBar", "bottomBar", 10),
         .x = px(0), .y = below("topBar", 10),
         .bind = to<&ShopPage::_layerScrollContainer> },
     { .name = "refresh", .kind = Kind::Button, .region = "refesh_normal", .down = "refesh_down",
