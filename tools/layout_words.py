@@ -284,6 +284,9 @@ WRAPS = [(re.compile(r'^std::trunc\((?P<in>.*)\)$'), 'wholePx'),
          (re.compile(r'^double\((?:runtime::ecma::toInt32|int32_t)\((?P<in>.*)\) / 2\)$'), 'towardZero(wholeHalf')]
 
 
+SIZE_WORDS = ('fill', 'widthOf', 'heightOf', 'rest', 'centredAs')
+
+
 def balanced(text):
     depth = 0
     for ch in text:
@@ -311,8 +314,10 @@ def word_for(field, expr):
         # A length halved reads best as a size: half the stage less 60 units, not an edge.
         size = {'x': 'width', 'y': 'height'}.get(field, field)
         found = (wrap != 'wholePx' and wrap != 'int32' and plain_word(size, inner)) or plain_word(field, inner)
-        # A word that rounds or halves already takes no second rounding.
-        if found and not found[1].startswith(('whole', 'towardZero', 'int32')):
+        # A word that rounds or halves already takes no second rounding; a halving reads as a
+        # sentence of a length only (half the stage less 60), not of a place.
+        if found and not found[1].startswith(('whole', 'towardZero', 'int32')) and (
+                wrap in ('wholePx', 'int32') or found[1].startswith(SIZE_WORDS) or found[1] == 'fill'):
             return wrap, f'{wrap}({found[1]}{closing}'
     return None
 

@@ -98,7 +98,7 @@ const ItemIcon2::Row ItemIcon2::kCount[] = {
 const ItemIcon2::Row ItemIcon2::kCaption[] = {
     { .name = "caption", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .bold = true, .vAlign = "top", .width = 120,
         .height = 30, .x = [](const Ctx& c) { return (110 * c.u - c.it().width()) * 0.5; },
-        .y = [](const Ctx& c) { return 110 * c.u + 4 * c.u; } },
+        .y = 114 },
 };
 
 const ItemIcon2::KindEntry ItemIcon2::KINDS[] = {

@@ -4,7 +4,9 @@
 
 #include "lumo/ui/components/TitleTabs.h"
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Words.h"
 
 namespace toolkit::data {
 class ListCollection;
@@ -44,6 +46,20 @@ protected:
     virtual void setSelectedBtn(int32_t index);
     virtual void onTabChaneEventHandle(engine::events::Event* event);
     void deferFlatten();
+
+    // The rows both title panels draw their content with: the background's nine-slice into
+    // `_contentBg`, and the corner mark on its lower right.
+    template <class Owner>
+    static constexpr layout::Row<Owner> contentRow(layout::Len width, layout::Len height, layout::Len x = {}, layout::Len y = {})
+    {
+        return { .name = "content", .kind = layout::Kind::Scale9, .region = "content_bg", .grid = { 70, 108, 398, 427 },
+            .scale = layout::px(1), .width = width, .height = height, .x = x, .y = y, .bind = layout::to<&TabbedPanel::_contentBg> };
+    }
+    template <class Owner>
+    static constexpr layout::Row<Owner> cornerRow()
+    {
+        return { .name = "diwen", .region = "diwen", .x = layout::alignRight("content"), .y = layout::alignBottom("content") };
+    }
 
     layout::Handle<engine::display::DisplayObject> _contentBg;
     ChangeFun _changeFun;

@@ -14,13 +14,9 @@ namespace lumo::ui::components {
 using namespace layout::vocabulary;
 
 const layout::Row<VQTitlePanel_XueZhan> VQTitlePanel_XueZhan::kLayout[] = {
-    { .name = "content", .kind = Kind::Scale9, .region = "content_bg", .grid = { 70, 108, 398, 427 }, .scale = layout::px(1),
-        .width = [](const Ctx& c) { return c.owner<VQTitlePanel_XueZhan>()._width; },
-        .height = [](const Ctx& c) { return c.owner<VQTitlePanel_XueZhan>()._height - 80 * c.u; },
-        .bind = to<&VQTitlePanel_XueZhan::_contentBg> },
-    { .name = "diwen", .region = "diwen",
-        .x = alignRight("content"),
-        .y = alignBottom("content") },
+    contentRow<VQTitlePanel_XueZhan>([](const Ctx& c) { return c.owner<VQTitlePanel_XueZhan>()._width; },
+        [](const Ctx& c) { return c.owner<VQTitlePanel_XueZhan>()._height - 80 * c.u; }),
+    cornerRow<VQTitlePanel_XueZhan>(),
 };
 
 VQTitlePanel_XueZhan::VQTitlePanel_XueZhan(const runtime::Ref<engine::textures::TextureAtlas>& atlas, double width, double height)

@@ -38,12 +38,14 @@ struct CrewRowLayout {
         double divider = c["bg"].height();
         return divider + (rowHeight(c) - divider - c.it().height()) / 2;
     }
-    static double acrossDivider(const Ctx& c) { return double(int32_t(c["bg"].width() - c.it().width()) >> 1); }
 
     static constexpr layout::Row<R> divider { .name = "bg", .region = "tiaowen",
         .y = layout::fromBottom(0, layout::owner) };
+    // Centred in the row's height left above the divider.
+    static double aboveDivider(const Ctx& c) { return (rowHeight(c) - c["bg"].height() - c.it().height()) / 2; }
+    static constexpr layout::Row<R> ground { .name = "diwen", .region = "diwen", .x = layout::wholeCentredIn("bg"), .y = aboveDivider };
     // The ground as the realm and soul rows have it, a little above the centre.
-    static constexpr layout::Row<R> raisedGround { .name = "diwen", .region = "diwen", .x = acrossDivider,
+    static constexpr layout::Row<R> raisedGround { .name = "diwen", .region = "diwen", .x = layout::wholeCentredIn("bg"),
         .y = [](const Ctx& c) { return belowDivider(c) - 24; } };
     // The grade mark stands 75 units after the name's start, so the caption has those 75.
     static constexpr layout::Row<R> qualityCaption { .name = "qualityCaption", .kind = layout::Kind::Custom,

@@ -28,14 +28,12 @@ using runtime::Value;
 using DiscipleRow = CrewRowLayout<DiscipleListRender>;
 
 struct DiscipleRowParts {
-    static double dividerRight(const Ctx& c) { return c["bg"].x() + c["bg"].width(); }
     static double buttonY(const Ctx& c) { return c["lv"].y() + c["lv"].height() + 8 * c.u; }
 };
 
 const DiscipleListRender::Row DiscipleListRender::kFixed[] = {
     DiscipleRow::divider,
-    { .name = "diwen", .region = "diwen", .x = DiscipleRow::acrossDivider,
-        .y = [](const Ctx& c) { return (DiscipleRow::rowHeight(c) - c["bg"].height() - c.it().height()) / 2; } },
+    DiscipleRow::ground,
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .bold = true, .hAlign = "left", .vAlign = "top", .width = 300,
         .height = 60, .x = layout::rw(130), .y = 0, .bind = to<&DiscipleListRender::_nameTxt> },
     { .name = "lv", .region = "lv", .x = alignRight("bg", -70),
@@ -63,7 +61,7 @@ const DiscipleListRender::Row DiscipleListRender::kFixed[] = {
         .x = leftOf("foster", 5), .y = DiscipleRowParts::buttonY,
         .tap = &DiscipleListRender::onTransform, .bind = to<&DiscipleListRender::_transformBtn> },
     { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .hAlign = "right", .width = 100, .height = 30,
-        .x = [](const Ctx& c) { return DiscipleRowParts::dividerRight(c) - 5 * c.u - c.it().width(); },
+        .x = alignRightGapFirst("bg", -5),
         .y = below("foster", 5),
         .bind = to<&DiscipleListRender::_stateTxt> },
 };

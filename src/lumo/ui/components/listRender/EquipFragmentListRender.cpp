@@ -55,7 +55,7 @@ const layout::Row<EquipFragmentListRender> EquipFragmentListRender::kLayout[] = 
     { .name = "caption", .kind = Kind::Text, .text = "品质：", .size = fonts::FontSize::NORMAL, .width = 100, .height = 40,
         .x = alignLeft("name"), .y = alignTop("name", 45) },
     { .name = "state", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "right", .width = 200, .height = 40,
-        .x = [](const Ctx& c) { return c["bg"].width() - 205 * c.u; }, .y = r(70), .bind = to<&EquipFragmentListRender::_stateTxt> },
+        .x = leftFromRight(205, "bg"), .y = r(70), .bind = to<&EquipFragmentListRender::_stateTxt> },
     { .name = "quality", .region = "label_quality", .x = rw(156), .y = r(60) },
     { .name = "count", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .bold = true, .width = 200, .height = 40, .x = rw(130),
         .y = r(70), .bind = to<&EquipFragmentListRender::_countTxt> },

@@ -51,19 +51,14 @@ constexpr uint32_t SELECT_BROWN = 0x704711;
 }
 
 struct EquipSelectListRender::Layout {
-    static double rowHeight(const Ctx& c) { return SELECT_ROW_HEIGHT * c.u; }
-    static double rowWidth(const Ctx& c) { return c.owner<EquipSelectListRender>().width(); }
-
     static constexpr Row<EquipSelectListRender> kRows[] = {
         Rows<EquipSelectListRender>::backing(),
-        { .name = "diwen", .region = "equip_diwen",
-            .x = wholeCentredIn("tiaowen"),
-            .y = [](const Ctx& c) { return (rowHeight(c) - c["tiaowen"].height() - c.it().height()) / 2; } },
+        Rows<EquipSelectListRender>::ground("equip_diwen"),
         Rows<EquipSelectListRender>::name(),
         { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = SELECT_BROWN, .hAlign = "left",
             .vAlign = "top", .width = 100, .height = 40, .x = alignLeft("name"),
             .y = alignTop("name", 42), .bind = to<&EquipSelectListRender::_qualityLabel> },
-        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 85 * c.u; },
+        { .name = "level", .kind = Kind::Custom, .x = leftFromRight(85, layout::owner),
             .y = alignTop("name"), .bind = to<&EquipSelectListRender::_levelLabel>,
             .make = [](EquipSelectListRender&, const Ctx&) {
                 return valueLabel("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));

@@ -28,7 +28,7 @@ const RealmListRender::Row RealmListRender::kFixed[] = {
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .bold = true, .hAlign = "left", .vAlign = "top", .width = 250,
         .height = 40, .x = layout::rw(130), .y = 0, .bind = to<&RealmListRender::_nameTxt> },
     { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .hAlign = "right", .width = 100, .height = 30,
-        .x = [](const Ctx& c) { return c["name"].x() + c["name"].width() - 10 * c.u - c.it().width(); }, .y = 5,
+        .x = alignRightGapFirst("name", -10), .y = 5,
         .bind = to<&RealmListRender::_stateTxt> },
     RealmRow::qualityCaption,
     { .name = "labelLevel", .region = "label_level", .x = layout::rw(156), .y = layout::r(70) },

@@ -62,7 +62,6 @@ constexpr StateRule kStateRules[] = {
 
 struct SelectRoleListRender::Layout {
     static SelectRoleListRender& row(const Ctx& c) { return c.owner<SelectRoleListRender>(); }
-    static double rowWidth(const Ctx& c) { return row(c).width(); }
 
     static runtime::Ref<engine::display::DisplayObject> level(SelectRoleListRender&, const Ctx&)
     {
@@ -75,10 +74,7 @@ struct SelectRoleListRender::Layout {
 
     static constexpr Row<SelectRoleListRender> kRows[] = {
         Rows<SelectRoleListRender>::backing(),
-        { .name = "diwen", .region = "diwen",
-            .x = wholeCentredIn("tiaowen"),
-            .y = [](const Ctx& c) { return (row(c).height() - c["tiaowen"].height() - c.it().height()) / 2; },
-            .touchable = true },
+        Rows<SelectRoleListRender>::ground("diwen", true),
         // One line of the name's size is 45 units high; the quality caption starts 50 below.
         { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442e13, .hAlign = "left", .vAlign = "top",
             .width = 250, .height = 45, .x = layout::rw(120), .y = 0, .bind = to<&SelectRoleListRender::_nameTxt> },
@@ -87,7 +83,7 @@ struct SelectRoleListRender::Layout {
             .bind = to<&SelectRoleListRender::_qualityLabel>, .make = [](SelectRoleListRender&, const Ctx& c) {
                 return fittedCaption("品质：", 70, 40, c, 0x704711);
             } },
-        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 155 * c.u; },
+        { .name = "level", .kind = Kind::Custom, .x = leftFromRight(155, layout::owner),
             .y = alignTop("name"), .bind = to<&SelectRoleListRender::_levelLabel>, .make = level },
         { .name = "priceLabel", .kind = Kind::Custom, .x = alignLeft("quality"), .y = alignTop("quality", 50),
             .bind = to<&SelectRoleListRender::_priceLabel>, .make = [](SelectRoleListRender&, const Ctx& c) {
@@ -99,7 +95,7 @@ struct SelectRoleListRender::Layout {
         { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x704711, .hAlign = "right", .width = 300,
             .height = 40, .x = 174, .y = alignTop("level", 30),
             .bind = to<&SelectRoleListRender::_stateTxt> },
-        { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 95 * c.u; },
+        { .name = "check", .kind = Kind::Custom, .x = leftFromRight(95, layout::owner),
             .y = alignTop("state", 40), .bind = to<&SelectRoleListRender::_check>, .make = choiceCheck },
     };
 

@@ -46,6 +46,9 @@ protected:
     virtual void selectionChanged(bool) {}
     void toggleSelection();
     runtime::Ref<engine::display::DisplayObject> makeCheck();
+    // The rows the choice rows' tables share (PricedChoiceRows.h).
+    template <class Owner>
+    struct Rows;
 
     bool _isSelected = false;
     bool uiCreated = false;
@@ -72,9 +75,6 @@ protected:
     // The item's icon, whose tap opens the item's information.
     virtual engine::display::DisplayObject* icon() const = 0;
     virtual void openInfo() = 0;
-    // The rows every priced choice row's table begins with (PricedChoiceRows.h).
-    template <class Owner>
-    struct Rows;
     // The row's name, price, level and state lines; the dot under the last shown.
     void showTexts(const std::string& name, int32_t price, int32_t level, const std::string& state);
     // A level or price caption of the rows' common font.

@@ -69,7 +69,7 @@ const SkillSelectListRender::Row SkillSelectListRender::kFixed[] = {
     { .name = "quality", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("name", 40),
         .make = [](SkillSelectListRender&, const Ctx& c) { return SelectRowParts2::text(c, 100, "品质：", FontSize::NORMAL()); } },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return SelectRowParts2::rowWidth(c) - 85 * c.u; },
+    { .name = "level", .kind = Kind::Custom, .x = leftFromRight(85, "bg"),
         .y = alignTop("name"), .bind = to<&SkillSelectListRender::_levelLabel>,
         .make = [](SkillSelectListRender&, const Ctx&) {
             auto label = SelectRowParts2::label();

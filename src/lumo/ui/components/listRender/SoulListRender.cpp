@@ -27,7 +27,7 @@ const SoulListRender::Row SoulListRender::kFixed[] = {
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .bold = true, .hAlign = "left", .vAlign = "top", .width = 300,
         .height = 60, .x = layout::rw(130), .y = 0, .bind = to<&SoulListRender::_nameTxt> },
     { .name = "state", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top", .width = 200, .height = 40,
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W) >> 1); }, .y = layout::px(70), .bind = to<&SoulListRender::_stateTxt> },
+        .x = wholeHalf(fill), .y = layout::px(70), .bind = to<&SoulListRender::_stateTxt> },
     SoulRow::qualityCaption,
     { .name = "count", .kind = Kind::Text, .text = "数量：", .size = FontSize::NORMAL, .width = 200, .height = 40,
         .x = alignLeft("qualityCaption"),

@@ -52,7 +52,7 @@ const TaBenListRender::OwnRow TaBenListRender::kOwn[] = {
         .make = [](TaBenListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<LeafCheckBox>(r.partsAtlas(), "radio_0", "radio_1");
         } },
-    { .name = "keyingDone", .region = "keying_done", .x = [](const Ctx& c) { return 475 * c.u - 20 * c.u - c.it().width(); },
+    { .name = "keyingDone", .region = "keying_done", .x = endAt(455),
         .y = 84, .when = [](const Ctx& c) { return !unset(c.owner<TaBenListRender>().data()); },
         .bind = to<&TaBenListRender::_keyingDone> },
     { .name = "price", .kind = Kind::Custom, .x = 380, .y = alignTop("icon", -40),

@@ -73,7 +73,7 @@ const XinFaListRender::Row XinFaListRender::kFixed[] = {
         .make = [](XinFaListRender&, const Ctx& c) { return caption("当前：", c); } },
     { .name = "soulLabel", .kind = Kind::Custom, .x = layout::rw(165), .y = layout::r(85),
         .make = [](XinFaListRender&, const Ctx& c) { return caption("灵力：", c); } },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].width() - 135 * c.u; }, .y = layout::r(25),
+    { .name = "level", .kind = Kind::Custom, .x = leftFromRight(135, "bg"), .y = layout::r(25),
         .bind = to<&XinFaListRender::_levelTxt>, .make = [](XinFaListRender&, const Ctx&) -> DisplayRef {
             auto label = runtime::make<VQIconLabel>(100, 6, 0);
             label->setIcon("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));

@@ -9,6 +9,7 @@
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/components/listRender/PricedChoiceRows.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
@@ -32,8 +33,7 @@ constexpr double ROW_HEIGHT = 150;
 const components::layout::Row<MemberRow> MemberRow::kLayout[] = {
     { .name = "tiaowen", .region = "tiaowen", .width = fillWidth(60), .x = 0, .y = 0, .hidden = true,
         .touchable = true, .bind = to<&MemberRow::_bg> },
-    { .name = "diwen", .region = "diwen", .x = wholeCentredIn("tiaowen"),
-        .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c["tiaowen"].height() - c.it().height()) / 2; } },
+    Rows<MemberRow>::ground("diwen"),
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .hAlign = "left", .width = 300, .height = 80,
         .x = alignLeft("diwen", 10), .y = alignTop("diwen", 10),
         .bind = to<&MemberRow::_nameTxt> },
@@ -44,7 +44,7 @@ const components::layout::Row<MemberRow> MemberRow::kLayout[] = {
         .x = alignLeft("level"), .y = below("level"),
         .bind = to<&MemberRow::_gongxianTf> },
     { .name = "check", .kind = Kind::Custom, .x = rightOf("tiaowen", -150),
-        .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c.it().height()) / 2; }, .bind = to<&MemberRow::_check>,
+        .y = centredIn(components::layout::owner), .bind = to<&MemberRow::_check>,
         .make = choiceCheck },
 };
 
