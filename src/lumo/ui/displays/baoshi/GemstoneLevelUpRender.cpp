@@ -51,7 +51,7 @@ struct GemstoneLevelUpRender::Layout {
         { .name = "bg", .kind = Kind::Custom, .bind = to<&GemstoneLevelUpRender::_cellBg>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) { return background(gemItem(c), "shengji_cellbg", c.u); } },
         { .name = "cell", .kind = Kind::Custom, .x = alignLeft("bg", 20),
-            .y = towardZero(wholeHalf(below("bg", -90))), .when = hasRecord,
+            .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].y() + c["bg"].height() - 90 * c.u) / 2); }, .when = hasRecord,
             .bind = to<&GemstoneLevelUpRender::_itemIcon>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) -> GemRowRef {
                 return runtime::make<GemStoneCell>(gemItem(c)["itemid"].toInt32(), gemItem(c)["poolid"].toInt32(), false);

@@ -57,6 +57,8 @@ SlotRef slotButton(const Ctx& c, const char* icon, const char* down)
     return common::VQCommonUI::getButton(rowAtlas(c), "btn1_upSkin", "btn1_downSkin", icon, down);
 }
 
+double buttonY(const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].y() + c["bg"].height() - c.it().height()) >> 1); }
+
 
 }
 
@@ -70,7 +72,7 @@ struct GemstoneXiangQianRender::Layout {
             .make = [](GemstoneXiangQianRender&, const Ctx& c) -> SlotRef {
                 return runtime::make<GemStoneCell>(slotItem(c), item(c)["poolid"].toInt32(), lockedSlot(c));
             } },
-        { .name = "inlay", .kind = Kind::Custom, .x = alignRight("bg", -10), .y = wholeHalf(alignBottom("bg")), .when = emptySlot, .tap = &GemstoneXiangQianRender::listener,
+        { .name = "inlay", .kind = Kind::Custom, .x = alignRight("bg", -10), .y = buttonY, .when = emptySlot, .tap = &GemstoneXiangQianRender::listener,
             .bind = to<&GemstoneXiangQianRender::_btn>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) { return slotButton(c, "btn_qianru_click", "btn_qianru_clicked"); } },
         { .name = "rule", .kind = Kind::Custom, .x = alignLeft("cell", 100), .y = wholeCentredIn("bg"), .when = emptySlot,
@@ -98,7 +100,7 @@ struct GemstoneXiangQianRender::Layout {
                 return label(c.u, GemStoneDataManger::getAttrType(slotItem(c)),
                     record.isObject() ? data::support::textOf(record["attrValue"]) : std::string());
             } },
-        { .name = "remove", .kind = Kind::Custom, .x = alignRight("bg", -10), .y = wholeHalf(alignBottom("bg")), .when = gemSlot, .tap = &GemstoneXiangQianRender::listener,
+        { .name = "remove", .kind = Kind::Custom, .x = alignRight("bg", -10), .y = buttonY, .when = gemSlot, .tap = &GemstoneXiangQianRender::listener,
             .bind = to<&GemstoneXiangQianRender::_btn>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) { return slotButton(c, "btn_chaichu_click", "btn_chaichu_clicked"); } },
     };

@@ -115,7 +115,7 @@ const Row<RebateRow> kTierRow[] = {
         .when = [](const Ctx& c) { return c.owner<RebateRow>().czData()->type == "every"; }, .bind = to<&RebateRow::_timeTxt3> },
     // The threshold: "total/single top-up of" in pictures around the amount in red, centred on the card.
     { .name = "desc", .kind = Kind::Sprite,
-        .x = wholeHalf(alignRight("bg")),
+        .x = [](const Ctx& c) { return std::floor(double(runtime::ecma::toInt32(c["bg"].x() + c["bg"].width() - c.it().width())) / 2); },
         .y = 20, .when = [](const Ctx& c) { return c.has("bg"); }, .late = true, .bind = to<&RebateRow::_descSp> },
     { .name = "descFirst", .regionOf = [](const Ctx& c) { return std::string(c.owner<RebateRow>().czData()->isTotal ? "txt_1" : "txt_11"); },
         .parent = "desc" },

@@ -53,7 +53,7 @@ const Row<GoodRow> kGoodRow[] = {
         .bind = to<&GoodRow::_bg> },
     { .name = "btn", .kind = Kind::Custom,
         .x = alignRight("bg", -20),
-        .y = wholeHalf(alignBottom("bg")),
+        .y = [](const Ctx& c) { return halvedDown(c["bg"].y() + c["bg"].height() - c.it().height()); },
         .bind = to<&GoodRow::_btn>, .make = [](GoodRow& row, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto atlas = row.data()["atlas"].as<engine::textures::TextureAtlas>();
             auto made = button(atlas, "btn_duihuan_click", "btn_duihuan_clicked");
