@@ -330,7 +330,7 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
         .tap = &GemstoneItemInfoPopWindow::onChange, .bind = to<&GemstoneItemInfoPopWindow::_changeBtn> },
     { .name = "transform", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "btn_qianhua_up_txt",
-        .x = [](const Ctx& c) { return double((runtime::ecma::toInt32(Constants::StageWidth() - c.it().width()) / 2)) - 25 * c.u; },
+        .x = towardZero(wholeCentredBy(-25)),
         .y = alignTop("change"), .tap = &GemstoneItemInfoPopWindow::onTransform,
         .bind = to<&GemstoneItemInfoPopWindow::_transformBtn> },
     { .name = "inlay", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",

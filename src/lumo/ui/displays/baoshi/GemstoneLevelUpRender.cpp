@@ -85,7 +85,7 @@ struct GemstoneLevelUpRender::Layout {
                 return fittedText(265 * c.u, data::support::textOf(gemRecord(c)["desc"]), fonts::FontSize::LITTLE_SMALL(), false);
             } },
         { .name = "merge", .kind = Kind::Custom, .x = fromRight(15, "bg"),
-            .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) / 2) + 10 * c.u; },
+            .y = towardZero(wholeCentredIn("bg", 10)),
             .when = hasRecord, .tap = &GemstoneLevelUpRender::listener, .bind = to<&GemstoneLevelUpRender::_btn>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) -> GemRowRef {
                 auto button = common::VQCommonUI::getButton(gemAtlas(c), "btn1_upSkin", "btn1_downSkin", "btn_shengji_click", "btn_shengji_clicked");

@@ -29,6 +29,7 @@
 
 namespace lumo::ui::displays::baoshi {
 
+using components::layout::alignLeft;
 using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::Row;
@@ -82,7 +83,7 @@ struct GemstoneSelectPopWindow::Layout {
             .x = wholeHalf(widthOf(owner, -430)),
             .y = topFromBottom(167, owner), .tap = &GemstoneSelectPopWindow::onQuit, .bind = to<&GemstoneSelectPopWindow::_quitBtn> },
         { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-            .down = "btn_upSkin2_down", .icon = "text_ok", .x = [](const Ctx& c) { return c["quit"].x() + 215 * c.u + 15 * c.u; },
+            .down = "btn_upSkin2_down", .icon = "text_ok", .x = alignLeft("quit", 230),
             .y = topFromBottom(167, owner), .tap = &GemstoneSelectPopWindow::onOk, .bind = to<&GemstoneSelectPopWindow::_okBtn> },
     };
 };

@@ -65,7 +65,7 @@ struct GemstoneSelectRender::Layout {
             .y = below("attr", 10), .bind = to<&GemstoneSelectRender::_numTxt>,
             .make = [](GemstoneSelectRender&, const Ctx& c) { return pickText(c); } },
         { .name = "check", .kind = Kind::Custom, .x = rightOf("bg", -150),
-            .y = [](const Ctx& c) { return (c["bg"].height() - 80 * c.u) * 0.5; }, .bind = to<&GemstoneSelectRender::_check>,
+            .y = centredAs(80, "bg"), .bind = to<&GemstoneSelectRender::_check>,
             .make = [](GemstoneSelectRender& row, const Ctx&) -> PickRef {
                 auto box = runtime::make<components::PointRadioBox>(row._atlas);
                 box->setTouchable(false);

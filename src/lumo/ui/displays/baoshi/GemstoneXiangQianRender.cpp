@@ -59,6 +59,7 @@ SlotRef slotButton(const Ctx& c, const char* icon, const char* down)
 
 double buttonY(const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].y() + c["bg"].height() - c.it().height()) >> 1); }
 
+
 }
 
 struct GemstoneXiangQianRender::Layout {

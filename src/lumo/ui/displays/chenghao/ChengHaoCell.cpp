@@ -47,11 +47,7 @@ const layout::Row<ChengHaoCell> ChengHaoCell::kLayout[] = {
         .when = [](const Ctx& c) { return owned(c) && ChengHaoRules::isRankKind(held(c)->type); },
         .bind = to<&ChengHaoCell::level_bg_up> },
     { .name = "plate", .regionOf = [](const Ctx& c) { return ranked(c, "level_jb_"); },
-        .x = [](const Ctx& c) { return (c.has("frame") ? c["frame"].x() : 0) + 1 * c.u; },
-        .y = [](const Ctx& c) {
-            const double frameY = c.has("frame") ? c["frame"].y() : 0, frameH = c.has("frame") ? c["frame"].height() : 0;
-            return frameY + frameH - c.it().height() - 5 * c.u;
-        },
+        .x = alignLeft("frame", 1), .y = alignBottom("frame", -5),
         .when = owned, .bind = to<&ChengHaoCell::_levelIcon> },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("plate"), .y = alignTop("plate"),
         .when = [](const Ctx& c) { return owned(c) && c.has("plate"); }, .bind = to<&ChengHaoCell::_lvTxt>,

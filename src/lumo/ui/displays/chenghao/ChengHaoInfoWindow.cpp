@@ -141,7 +141,7 @@ struct ChengHaoInfoWindow::Layout {
             .bind = to<&ChengHaoInfoWindow::_level> },
         { .name = "owned", .kind = Kind::Text, .size = FontSize::NORMAL, .color = kLabelColour, .hAlign = "left", .vAlign = "center",
             // From the ring to the card's right edge, above the bonus line that stands 30 units up the ring.
-            .width = [](const Ctx& c) { return c["itemBg"].x() + c["itemBg"].width() - (c["level"].x() + c["level"].width()); },
+            .width = restAcross("level", "itemBg"),
             .height = heightOf("level", -30),
             .x = rightOf("level"), .y = alignTop("level"),
             .bind = to<&ChengHaoInfoWindow::_owned> },

@@ -25,7 +25,6 @@ using CoinPage = ChongZhiPage;
 
 
 double coinRedFont(const Ctx&) { return FontSize::getFontSizeFromPC(7); }
-double coinBgWidth(const Ctx& c) { return c["bg"].width(); }
 
 // The account keeps the field's larger size; the figures use the normal one.
 const Row<CoinPage> kCoinPageLayout[] = {
@@ -53,11 +52,11 @@ const Row<CoinPage> kCoinPageLayout[] = {
         .vAlign = "top", .width = 100, .height = 50, .x = alignLeft("text3", 35),
         .y = alignTop("text3", -8), .bind = to<&CoinPage::_priceTxt> },
     { .name = "ok", .kind = Kind::Button, .region = "sure_upSkin", .down = "sure_downSkin",
-        .x = [](const Ctx& c) { return coinBgWidth(c) / 2 - c.it().width() - 40 * c.u; },
+        .x = leftOfMiddle("bg", 40),
         .y = fromBottom(80, "bg"), .tap = &CoinPage::okHandler,
         .bind = to<&CoinPage::_okBtn> },
     { .name = "cancel", .kind = Kind::Button, .region = "cancel_upSkin", .down = "cancel_downSKin",
-        .x = [](const Ctx& c) { return coinBgWidth(c) / 2 + 40 * c.u; }, .y = alignTop("ok"),
+        .x = middleOf("bg", 40), .y = alignTop("ok"),
         .tap = &CoinPage::cancelHandler, .bind = to<&CoinPage::_cancelBtn> },
 };
 

@@ -39,8 +39,8 @@ using RebateRow = ChongZhiYouLiListRender;
 
 double rebateSmall(const Ctx&) { return FontSize::LITTLE_SMALL(); }
 double rebateNormal(const Ctx&) { return FontSize::NORMAL(); }
-// x = int(W - 20s - width) halved, rounding down.
-double rebateCentred(const Ctx& c) { return std::floor(double(runtime::ecma::toInt32(c.W - 20 * c.u - c.it().width())) / 2); }
+// Centred 20 units left of the stage's middle, halved on whole pixels.
+constexpr Len rebateCentred = wholeHalf(fromRight(20));
 double descTextHeight(const Ctx& c)
 {
     return lumo::common::VQUtil::getTextHeight(c.W - 90 * c.u, c.owner<RebateRow>().czData()->desc, FontSize::LITTLE_SMALL(), false);
@@ -78,7 +78,7 @@ const Row<RebateRow> kTimeRow[] = {
 
 const Row<RebateRow> kTitleRow[] = {
     { .name = "bg", .region = "sm_tf_bg", .width = 570,
-        .x = [](const Ctx& c) { return std::floor(double(runtime::ecma::toInt32(c.W - 570 * c.u)) / 2); }, .y = px(0),
+        .x = wholeHalves(centredAs(570)), .y = px(0),
         .bind = to<&RebateRow::_descTfBgImg> },
     { .name = "title", .kind = Kind::Text, .size = rebateNormal, .color = 0x442E13, .hAlign = "center", .vAlign = "center",
         .width = widthOf("bg"), .height = heightOf("bg"),

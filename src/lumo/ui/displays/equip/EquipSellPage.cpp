@@ -64,7 +64,7 @@ struct EquipSellPage::Layout {
     };
     // The bag's rows, down to 45 units above the board's foot.
     static constexpr Row<EquipSellPage> kList[] = {
-        { .name = "list", .kind = Kind::Custom, .width = 480, .height = [](const Ctx& c) { return c.B - 265 * c.r - 45 * c.u; },
+        { .name = "list", .kind = Kind::Custom, .width = 480, .height = fillPage(r(265) + 45),
             .x = centred, .y = r(265), .bind = to<&EquipSellPage::_layerScrollContainer>,
             .make = [](EquipSellPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 auto list = runtime::make<LayerScrollContainer>();

@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/pk/PkListView.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
@@ -27,6 +29,14 @@ namespace {
 
 double listTop(const Ctx& c) { return c["separator"].y() + c["separator"].height(); }
 
+// The separator stands 25 units under the state line's top, and never over its drawn text.
+double separatorTop(const Ctx& c)
+{
+    auto& state = c["state"];
+    auto* field = dynamic_cast<engine::text::TextField*>(&state);
+    return std::max(state.y() + 25 * c.u, state.y() + (field ? field->textBounds().y + field->textBounds().height : 0));
+}
+
 }
 
 const PkListView::Row<PkListView> PkListView::kLayout[] = {
@@ -47,7 +57,7 @@ const PkListView::Row<PkListView> PkListView::kLayout[] = {
     stateRow<PkListView>(),
     { .name = "separator", .region = "qe_ui_list_pk_other",
         .x = wholeCentred,
-        .y = alignTop("state", 25) },
+        .y = separatorTop },
     listRow<PkListView, listTop>(),
 };
 

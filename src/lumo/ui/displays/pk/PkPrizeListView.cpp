@@ -44,10 +44,8 @@ const PkPrizeListView::Row PkPrizeListView::kLayout[] = {
         .y = r(10), .bind = to<&PkPrizeListView::_nowScore> },
     { .name = "refresh", .kind = Kind::Button, .region = "btn_refresh", .down = "btn_refresh1", .icon = "text_refresh_up",
         .downIcon = "text_refresh_down",
-        .x = [](const Ctx& c) { return c["title"].x() + c["title"].width() - c.it().width() - VQUtil::numberDPITrans(80); },
-        .y = [](const Ctx& c) {
-            return c["title"].y() + (c["title"].height() - c.it().height()) * 0.5 + VQUtil::numberDPITrans(5);
-        },
+        .x = alignRight("title", -dp(80)),
+        .y = centreY("title", dp(5)),
         .tap = &PkPrizeListView::touchEventHandle },
     { .name = "line", .region = "list_bg", .x = wholeCentred,
         .y = below("title"), .bind = to<&PkPrizeListView::_line> },

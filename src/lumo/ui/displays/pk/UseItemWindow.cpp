@@ -66,12 +66,12 @@ const UseItemWindow::Row UseItemWindow::kLayout[] = {
         .y = below("name") },
     { .name = "guanbi", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
-        .x = [](const Ctx& c) { return ticketWindow(c).width() * 0.5 - c.it().width() - 40 * c.u; },
+        .x = leftOfMiddle(owner, 40),
         .y = below("panel", 30), .tap = &UseItemWindow::onTouchCloseBtnHandler,
         .bind = to<&UseItemWindow::_guanbiBtn> },
     { .name = "use", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_shiyongdaoju", .downIcon = "text_shiyongdaoju_down",
-        .x = [](const Ctx& c) { return ticketWindow(c).width() * 0.5 + 40 * c.u; }, .y = alignTop("guanbi"),
+        .x = middleOf(owner, 40), .y = alignTop("guanbi"),
         .tap = &UseItemWindow::onTouchUseBtnHandler, .bind = to<&UseItemWindow::_useBtn> },
 };
 

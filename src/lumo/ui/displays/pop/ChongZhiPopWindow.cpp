@@ -74,7 +74,7 @@ const components::layout::Row<ChongZhiPopWindow> ChongZhiPopWindow::kLayout[] = 
 // The offers, down to 70 units above the window's foot; sized before its rows come in.
 const components::layout::Row<ChongZhiPopWindow> ChongZhiPopWindow::kOffers[] = {
     { .name = "offers", .kind = Kind::Custom, .width = widthOf(owner),
-        .height = [](const Ctx& c) { return c.owner<ChongZhiPopWindow>()._height - 170 * c.r - 70 * c.u; }, .y = r(170),
+        .height = heightOf(owner, -(r(170) + 70)), .y = r(170),
         .bind = to<&ChongZhiPopWindow::_layerScrollContainer>, .make = [](ChongZhiPopWindow&, const Ctx&) -> DisplayRef { return verticalList(); } },
 };
 

@@ -51,7 +51,7 @@ const components::layout::Row<FirstChongZhiMoreWindow> FirstChongZhiMoreWindow::
         .x = alignLeft("skin", 40), .y = alignTop("skin", 50),
         .bind = to<&FirstChongZhiMoreWindow::_upTxt> },
     { .name = "icon", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FirstChongZhiMoreWindow>()._width - 104 * c.u) >> 1); },
+        .x = components::layout::wholeHalves(centredAs(104, owner)),
         .y = alignTop("upTxt", 130), .bind = to<&FirstChongZhiMoreWindow::_icon>,
         .make = [](FirstChongZhiMoreWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return common::VQCommonUI::getYuanBaoCell();

@@ -135,8 +135,7 @@ const InfoPopWindow::Row InfoPopWindow::kRows[] = {
     { .name = "fullStamina", .kind = Kind::Custom, .x = alignLeft("nextStamina"),
         .y = below("nextStamina"), .bind = to<&InfoPopWindow::_strengSubLabel2>,
         .make = [](InfoPopWindow&, const Ctx&) { return countdownLine(FULL_STAMINA); } },
-    { .name = "breath", .kind = Kind::Custom,
-        .y = [](const Ctx& c) { return c["nextStamina"].y() + c["nextStamina"].height() + 30 * c.u * c.u; },
+    { .name = "breath", .kind = Kind::Custom, .y = below("nextStamina", 30),
         .bind = to<&InfoPopWindow::_breathLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("breath", "0/12", 10); } },
     { .name = "nextEnergy", .kind = Kind::Custom, .x = alignLeft("nextStamina"),
         .y = below("breath", 20), .bind = to<&InfoPopWindow::_breathSubLabel>,
@@ -164,7 +163,7 @@ const InfoPopWindow::Row InfoPopWindow::kRows[] = {
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_ok",
         .x = wholeCentredIn(owner),
-        .y = [](const Ctx& c) { return (c.has("skin") ? c["skin"].y() + c["skin"].height() : 0) + 20 * c.u; },
+        .y = below("skin", 20),
         .touch = &InfoPopWindow::onTrigger, .bind = to<&InfoPopWindow::_btnOk> },
 };
 

@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/pop/PkPrizeGetResultPop.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
@@ -86,6 +88,29 @@ const PkPrizeGetResultPop::Row PkPrizeGetResultPop::kLayout[] = {
         .tap = &PkPrizeGetResultPop::onGoon, .bind = to<&PkPrizeGetResultPop::_goon> },
 };
 
+namespace {
+
+double drawnBottom(engine::display::DisplayObject& shown)
+{
+    auto* field = dynamic_cast<engine::text::TextField*>(&shown);
+    return shown.y() + (field ? field->textBounds().y + field->textBounds().height : shown.height());
+}
+
+}
+
+// Once the texts are in: a description of two lines pushes the count below it, the closing
+// line stands below the count when 120 units above the skin's foot would cover it, and the
+// skin grows to hold that line (the placeholder skin is shorter than the lines), the buttons
+// under its foot.
+const PkPrizeGetResultPop::Row PkPrizeGetResultPop::kFit[] = {
+    { .name = "count", .y = [](const Ctx& c) { return std::max(c["name"].y() + 100 * c.u, drawnBottom(c["desc"])); } },
+    { .name = "bottomDesc",
+        .y = [](const Ctx& c) { return std::max(c["panel"].y() + c["panel"].height() - 120 * c.u, drawnBottom(c["count"]) + 5 * c.u); } },
+    { .name = "panel", .height = [](const Ctx& c) { return std::max(c.it().height(), drawnBottom(c["bottomDesc"]) + 10 * c.u - c.it().y()); } },
+    { .name = "foster", .y = below("panel", 20) },
+    { .name = "goon", .y = alignTop("foster") },
+};
+
 PkPrizeGetResultPop::PkPrizeGetResultPop(Value prize)
     : DecoratedPopupWindow(true)
     , _prize(std::move(prize))
@@ -125,7 +150,7 @@ void PkPrizeGetResultPop::configUI()
 {
     VQPopupWindow::configUI();
     setTitle("恭喜船长！");
-    components::layout::build(*this, kLayout);
+    auto built = components::layout::build(*this, kLayout);
     if (_titleDesc)
         _titleDesc->setText("恭喜船长！此次兑换获得" + std::to_string(_itemCountWon) + "个秘制朱玉球！");
     if (_nameTxt)
@@ -136,6 +161,7 @@ void PkPrizeGetResultPop::configUI()
     int32_t owned = data && data->bagData ? data->bagData->getItemCount(TRAINING_ITEM) : 0;
     if (_itemCount)
         _itemCount->setText("拥有数量:" + std::to_string(owned));
+    components::layout::arrange(*this, kFit, built);
 }
 
 void PkPrizeGetResultPop::onGoon()

@@ -49,6 +49,7 @@ protected:
 private:
     using Row = components::layout::Row<PkPrizeGetResultPop>;
     static const Row kLayout[];
+    static const Row kFit[];
 
     void onGoon();
     void onFoster();

@@ -58,7 +58,7 @@ const components::layout::Row<VipContentPop> VipContentPop::kLayout[] = {
         .bind = to<&VipContentPop::_desc> },
     // The grades' pages, down to 70 units above the window's foot; sized before its pages come in.
     { .name = "pages", .kind = Kind::Custom, .width = widthOf(owner),
-        .height = [](const Ctx& c) { return c.owner<VipContentPop>()._height - 150 * c.r - 70 * c.u; }, .y = r(150),
+        .height = heightOf(owner, -(r(150) + 70)), .y = r(150),
         .bind = to<&VipContentPop::_layerScrollContainer>, .make = [](VipContentPop&, const Ctx&) -> DisplayRef { return verticalList(); } },
 };
 

@@ -67,12 +67,11 @@ const components::layout::Row<ZhaoCaiResultWindow> ZhaoCaiResultWindow::kLayout[
     // stands a little below the text's top and the amount won after it.
     { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold",
         .x = [](const Ctx& c) { return goldX(c, c.it()); },
-        .y = [](const Ctx& c) { return c.has("gain") ? c["gain"].y() + 5 * c.u : 0; }, .late = true },
+        .y = alignTop("gain", 5), .late = true },
     { .name = "gain", .region = "text", .x = [](const Ctx& c) { return goldX(c, c["gold"]) - c.it().width(); },
         .y = above("ok", 20) },
     { .name = "amount", .kind = Kind::Custom, .scale = components::layout::px(0.7),
-        .x = [](const Ctx& c) { return c.has("gold") ? c["gold"].x() + c["gold"].width() + 10 * c.u : 0; },
-        .y = [](const Ctx& c) { return c.has("gain") ? c["gain"].y() : 0; }, .late = true,
+        .x = rightOf("gold", 10), .y = alignTop("gain"), .late = true,
         .make = [](ZhaoCaiResultWindow& w, const Ctx&) -> DisplayRef {
             return ui::common::VQCommonUI::getNumberImage(w._data ? w._data->ybCount : 0, "red_");
         } },

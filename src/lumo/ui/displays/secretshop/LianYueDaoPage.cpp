@@ -39,7 +39,6 @@ namespace {
 using ShopPage = LianYueDaoPage;
 
 double shopText(const Ctx&) { return FontSize::NORMAL(); }
-double chainHeight(const Ctx& c) { return c["bottomBar"].y() - c["topBar"].y(); }
 
 const Row<ShopPage> kShopLayout[] = {
     { .name = "frame", .kind = Kind::Scale9, .region = "main_frame", .grid = { 56, 56, 499, 658 },
@@ -62,12 +61,12 @@ const Row<ShopPage> kShopLayout[] = {
     { .name = "countdown", .kind = Kind::Text, .size = shopText, .color = 0xFFFFFE, .width = 350, .height = 50,
         .x = alignLeft("jifen"),
         .y = below("jifen", 5), .bind = to<&ShopPage::_refreshTime> },
-    { .name = "leftChain", .region = "chain", .height = chainHeight, .x = alignLeft("topBar", 5),
+    { .name = "leftChain", .region = "chain", .height = restFromTop("topBar", "bottomBar"), .x = alignLeft("topBar", 5),
         .y = alignTop("topBar", 10), .below = "frame" },
-    { .name = "rightChain", .region = "chain", .height = chainHeight, .x = rightOf("topBar", -20),
+    { .name = "rightChain", .region = "chain", .height = restFromTop("topBar", "bottomBar"), .x = rightOf("topBar", -20),
         .y = alignTop("topBar", 10), .below = "frame" },
     { .name = "list", .kind = Kind::List, .width = fill,
-        .height = [](const Ctx& c) { return c["bottomBar"].y() - c["topBar"].y() - c["topBar"].height() - 10 * c.u; },
+        .height = rest("topBar", "bottomBar", 10),
         .x = px(0), .y = below("topBar", 10),
         .bind = to<&ShopPage::_layerScrollContainer> },
     { .name = "refresh", .kind = Kind::Button, .region = "refesh_normal", .down = "refesh_down",

@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/store/StoreItemElement.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
 #include "engine/events/TouchEvent.h"
@@ -99,24 +101,39 @@ double captionTop(engine::display::DisplayObject& desc, double rowScale, bool of
 
 double captionY(const Ctx& c) { return captionTop(c["desc"], rowScale(c), offered(c)); }
 
+double drawnBottom(engine::display::DisplayObject& shown)
+{
+    auto* field = dynamic_cast<engine::text::TextField*>(&shown);
+    return shown.y() + (field ? field->textBounds().y + field->textBounds().height : shown.height());
+}
+
 }
 
 const components::layout::Row<StoreItemElement> StoreItemElement::kLayout[] = {
     { .name = "bg", .region = "qe_ui_store_itembg",
         .scale = [](const Ctx& c) { return c.owner<StoreItemElement>()._listWidth / c.unscaledWidth(); },
         .x = wholeCentred, .layer = LAYER_BG },
-    { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x4D2E18, .hAlign = "left", .vAlign = "top",
-        .width = fill, .height = [](const Ctx&) { return 2.0 * FontSize::NORMAL(); }, .x = rw(220),
+    // Made with its text: the description stands clear of the name's drawn line.
+    { .name = "name", .kind = Kind::Custom, .x = rw(220),
         .y = [](const Ctx& c) {
             const auto& icon = c.owner<StoreItemElement>().itemIcon();
             return icon ? icon->y() : 20 * c.r;
         },
-        .layer = LAYER_TEXT, .touchable = true, .bind = to<&StoreItemElement::_tfName> },
-    // Made with its text: the caption is placed by the text's height.
-    { .name = "desc", .kind = Kind::Custom, .x = rw(220), .y = r(55), .layer = LAYER_TEXT,
+        .layer = LAYER_TEXT, .touchable = true, .bind = to<&StoreItemElement::_tfName>,
         .make = [](StoreItemElement& row, const Ctx& c) -> DisplayRef {
-            const Value& entry = row._data["itemData"];
-            const Value info = infoOf(entry, isKind(row.kind(), ItemType::Stone));
+            const Value info = infoOf(row._data["itemData"], isKind(row.kind(), ItemType::Stone));
+            auto name = components::layout::text(c.W, 2.0 * FontSize::NORMAL(), textOf(info.isObject() ? info["name"] : Value()),
+                FontSize::NORMAL(), 0x4D2E18);
+            name->setHAlign("left");
+            name->setVAlign("top");
+            return name;
+        } },
+    // Made with its text: the caption is placed by the text's height. A name whose line reaches
+    // past 55 units pushes the description down below it.
+    { .name = "desc", .kind = Kind::Custom, .x = rw(220),
+        .y = [](const Ctx& c) { return std::max(55 * c.r, drawnBottom(c["name"])); }, .layer = LAYER_TEXT,
+        .make = [](StoreItemElement& row, const Ctx& c) -> DisplayRef {
+            const Value info = infoOf(row._data["itemData"], isKind(row.kind(), ItemType::Stone));
             auto desc = components::layout::text(runtime::ecma::toInt32(c.W - 320 * c.u), runtime::ecma::toInt32(c["bg"].height() - 75 * c.u),
                 textOf(info.isObject() ? info["desc"] : Value()), FontSize::getFontSizeFromPC(5), 0x824700);
             desc->setHAlign("left");
@@ -160,14 +177,11 @@ void StoreItemElement::initUI()
     if (_itemIcon)
         _itemIcon->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &StoreItemElement::qeTouchEventHandle));
 
-    const Value info = infoOf(entry, stone);
     _offer = entry["discountPrice"].toBoolean();
     auto built = components::layout::build(*this, kLayout, { .atlas = _atlasUiStore });
     auto bg = built["bg"];
     if (bg)
         _renderHeight = bg->height();
-    if (_tfName)
-        _tfName->setText(textOf(info.isObject() ? info["name"] : Value()));
     auto style = Value::newObject();
     auto font = fonts::FontManager::labelFont();
     if (font)

@@ -21,7 +21,7 @@ using namespace components::layout::vocabulary;
 // The rows, above the shop's foot strip.
 const components::layout::Row<StoreItemView> StoreItemView::kList[] = {
     { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = [](const Ctx& c) { return c.B - 210 * c.r - 60 * c.r - 20 * c.u; }, .y = r(60),
+        .height = fillPage(r(270) + 20), .y = r(60),
         .bind = to<&StoreItemView::_layerScrollContainer>, .make = [](StoreItemView&, const Ctx&) -> DisplayRef {
             auto rows = runtime::make<common::layerScrollController::LayerScrollContainer>();
             rows->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");

@@ -51,7 +51,7 @@ double expBarX(const Ctx& c)
 
 // The bar's pictures and name take touches so that a tap anywhere on it reaches the bar.
 const components::layout::Row<BaseInfoView> BaseInfoView::kLayout[] = {
-    { .name = "badge", .region = "level_bg", .y = [](const Ctx& c) { return 66 * c.r + 10 * c.u; }, .touchable = true },
+    { .name = "badge", .region = "level_bg", .y = r(66) + 10, .touchable = true },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("badge"), .y = r(80),
         .bind = to<&BaseInfoView::_levelTxt>, .make = [](BaseInfoView&, const Ctx& c) -> DisplayRef {
             auto& badge = c["badge"];
@@ -64,7 +64,7 @@ const components::layout::Row<BaseInfoView> BaseInfoView::kLayout[] = {
         } },
     { .name = "name", .kind = Kind::Text, .text = "A", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .bold = true,
         .hAlign = "left", .vAlign = "top", .width = 300, .height = 40, .x = alignLeft("badge", 100),
-        .y = [](const Ctx& c) { return 66 * c.r + 38 * c.u; }, .touchable = true, .bind = to<&BaseInfoView::_nameTxt> },
+        .y = r(66) + 38, .touchable = true, .bind = to<&BaseInfoView::_nameTxt> },
     { .name = "expIcon", .shared = &GameUI::atlas_icon, .region = "icon_exp", .x = alignLeft("name"),
         .y = expLineY, .touchable = true, .bind = to<&BaseInfoView::_expIcon> },
     { .name = "exp", .kind = Kind::Custom, .x = expBarX, .y = [](const Ctx& c) { return expLineY(c) - 5 * c.u; },

@@ -29,7 +29,7 @@ const components::layout::Row<TitleInfoUI2> TitleInfoUI2::kLayout[] = {
             return titlebar::label(bar._goldWidth, fonts::FontSize::NORMAL(), bar._labelColor, "gold", "");
         } },
     // 130 ratio units right of the gold.
-    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c["gold"].mx() + 130) * c.rw; }, .y = r(75),
+    { .name = "silver", .kind = Kind::Custom, .x = alignLeft("gold", rw(130)), .y = r(75),
         .bind = to<&TitleInfoUI2::_silverLabel>, .make = [](TitleInfoUI2& bar, const Ctx&) -> DisplayRef {
             return titlebar::label(bar._silverWidth, fonts::FontSize::NORMAL(), bar._labelColor, "silver", "");
         } },

@@ -218,3 +218,19 @@ TEST_F(DialogsInfo, ALevelPastTheTableReadsItsMaximaAsZero)
     EXPECT_EQ(window->staminaLabel()->text(), "体力：30/0");
     EXPECT_EQ(window->energyLabel()->text(), "精力：10/0");
 }
+
+// The energy line keeps 30 units under the stamina countdown at any UI scale, the gap growing
+// with the scale once, not with its square.
+TEST_F(DialogsInfo, TheEnergyLineKeepsItsGapUnderTheStaminaCountdownAtAnyScale)
+{
+    const double saved = lumo::common::Constants::RationScreenMin;
+    for (double u : { 1.0, 1.5, 0.75 }) {
+        lumo::common::Constants::RationScreenMin = u;
+        auto window = ask();
+        ASSERT_TRUE(window) << "u " << u;
+        auto& countdown = *window->nextStaminaLine();
+        EXPECT_DOUBLE_EQ(window->energyLabel()->y(), countdown.y() + countdown.height() + 30 * u) << "u " << u;
+        toolkit::core::PopUpManager::removeAllPopup();
+    }
+    lumo::common::Constants::RationScreenMin = saved;
+}

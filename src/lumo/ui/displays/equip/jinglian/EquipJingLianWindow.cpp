@@ -52,7 +52,6 @@ data::EquipDataManager* refineEquips()
     return center ? center->equipData.get() : nullptr;
 }
 
-double panelTop() { return 120 * Constants::RationScreenHeight; }
 
 }
 
@@ -93,13 +92,13 @@ struct EquipJingLianWindow::Layout {
             } },
     };
     static constexpr Row<EquipJingLianWindow> kRows[] = {
-        { .name = "cell", .kind = Kind::Custom, .x = 150, .y = [](const Ctx& c) { return panelTop() + 150 * c.u; },
+        { .name = "cell", .kind = Kind::Custom, .x = 150, .y = r(120) + 150,
             .make = [](EquipJingLianWindow& p, const Ctx&) -> RefineRef {
                 const auto& r = *p._equipData;
                 return runtime::make<EquipJingLianCell>(r.equipid, p._poolid, r.curStage, r.qianhuaLevel, EquipJingLianWindow::_atlas);
             } },
         { .name = "name", .kind = Kind::Custom, .x = alignLeft("cell", 110),
-            .y = [](const Ctx& c) { return panelTop() + 155 * c.u; }, .bind = to<&EquipJingLianWindow::_equipName>,
+            .y = r(120) + 155, .bind = to<&EquipJingLianWindow::_equipName>,
             .make = [](EquipJingLianWindow& p, const Ctx& c) -> RefineRef {
                 auto field = components::layout::text(200 * c.u, 45 * c.u, p._equipData->equipName, fonts::FontSize::NORMAL(), 0);
                 field->setHAlign("left");
