@@ -6,7 +6,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "runtime/ObjectSlab.h"
 #include "runtime/Value.h"
 
 namespace runtime {
@@ -17,15 +16,10 @@ using Ref = std::shared_ptr<T>;
 template <class T>
 using WeakRef = std::weak_ptr<T>;
 
-// A class that declares kMadeInSlots is made in the slots of runtime/ObjectSlab.h, so that
-// objects made one after another are read in a line.
 template <class T, class... Args>
 Ref<T> make(Args&&... args)
 {
-    if constexpr (requires { T::kMadeInSlots; })
-        return std::allocate_shared<T>(SlabAllocator<T>(slab::onOwnerThread()), std::forward<Args>(args)...);
-    else
-        return std::make_shared<T>(std::forward<Args>(args)...);
+    return std::make_shared<T>(std::forward<Args>(args)...);
 }
 
 class Object;

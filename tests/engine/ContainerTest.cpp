@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
-
 #include "TestObjects.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/Stage.h"
 #include "engine/events/EnterFrameEvent.h"
 #include "runtime/Errors.h"
-#include "runtime/ObjectSlab.h"
 
 using namespace engine::display;
 using engine::events::Event;
@@ -59,50 +55,6 @@ private:
     std::vector<DisplayObject*>& mLog;
 };
 
-// A kind of its own size, so that no other test's given-back slots come between its objects.
-class Padded : public Box {
-    char mPadding[700] {};
-};
-
-}
-
-// Children made one after another lie one after another, so the walk reads them in a line; the
-// slots go back when the children go, however the last reference leaves.
-TEST(Container, ChildrenMadeInTurnLieInALineAndGiveTheirSlotsBack)
-{
-    ASSERT_TRUE(runtime::slab::onOwnerThread());
-    const auto before = runtime::slab::figures();
-    auto parent = make<Sprite>();
-    std::vector<DisplayObject*> made;
-    for (int i = 0; i < 64; ++i) {
-        auto child = make<Padded>();
-        made.push_back(child.get());
-        parent->addChild(child);
-    }
-    EXPECT_EQ(runtime::slab::figures().slotsInUse, before.slotsInUse + 65);
-    std::map<std::ptrdiff_t, int> strides;
-    for (size_t i = 1; i < made.size(); ++i)
-        ++strides[reinterpret_cast<char*>(made[i]) - reinterpret_cast<char*>(made[i - 1])];
-    const auto stride = std::max_element(strides.begin(), strides.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-    EXPECT_GE(std::abs(stride), std::ptrdiff_t(sizeof(Padded)));
-    // The line breaks only where a chunk of slots is full.
-    size_t breaks = 0;
-    for (size_t i = 1; i < made.size(); ++i)
-        breaks += reinterpret_cast<char*>(made[i]) - reinterpret_cast<char*>(made[i - 1]) != stride;
-    EXPECT_LE(breaks, made.size() * std::abs(stride) / runtime::slab::kChunkBytes + 1);
-    EXPECT_EQ(childrenOf(*parent), made);
-
-    // One child kept by a weak reference alone, one still referenced after its container goes.
-    std::weak_ptr<DisplayObject> watched = parent->getChildAt(3);
-    Ref<DisplayObject> kept = parent->getChildAt(5);
-    parent->removeChildren(0, -1, true);
-    parent.reset();
-    EXPECT_TRUE(watched.expired());
-    EXPECT_EQ(kept->parent(), nullptr);
-    EXPECT_EQ(runtime::slab::figures().slotsInUse, before.slotsInUse + 2);
-    watched.reset();
-    kept.reset();
-    EXPECT_EQ(runtime::slab::figures().slotsInUse, before.slotsInUse);
 }
 
 // The walk keeps its own list of the children's addresses: after every kind of change it

@@ -54,9 +54,6 @@ struct QuadRectangle {
 // takes memory of its own on its first change from the default.
 class alignas(64) DisplayObject : public events::EventDispatcher {
 public:
-    // Made in the engine thread's slots: children made in turn are walked in a line.
-    static constexpr bool kMadeInSlots = true;
-
     ~DisplayObject() override;
 
     std::string className() const override { return "engine.display::DisplayObject"; }
