@@ -43,11 +43,7 @@ struct SkillRowParts {
     static runtime::Ref<engine::display::DisplayObject> text(const Ctx& c, double w, double h, const char* content, int32_t size,
         const char* align = "left")
     {
-        auto field = layout::text(w * c.u, h * c.u, content, size, 0x000000);
-        field->setHAlign(align);
-        field->setVAlign("top");
-        field->setTouchable(false);
-        return field;
+        return skillrow::text(c, w, h, content, size, align);
     }
     static runtime::Ref<engine::display::DisplayObject> iconLabel(const Ctx&)
     {
@@ -58,12 +54,7 @@ struct SkillRowParts {
     }
     static double nameX(const Ctx& c) { return c["name"].x(); }
     static double nameY(const Ctx& c) { return c["name"].y(); }
-    static bool graded(const Ctx& c)
-    {
-        auto item = row(c).data().as<data::rows::SkillRow>();
-        int32_t apt = item ? item->apt.toInt32() : 0;
-        return apt >= 1 && apt <= 4;
-    }
+    static bool graded(const Ctx& c) { return skillrow::graded(row(c).data()); }
 };
 
 const SkillListRender::Row SkillListRender::kFixed[] = {
