@@ -52,8 +52,6 @@ struct SkillRowParts {
         label->setTouchable(false);
         return label;
     }
-    static double nameX(const Ctx& c) { return c["name"].x(); }
-    static double nameY(const Ctx& c) { return c["name"].y(); }
     static bool graded(const Ctx& c) { return skillrow::graded(row(c).data()); }
 };
 
@@ -70,14 +68,14 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
             return field;
         } },
     { .name = "level", .region = "lv", .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 70 * c.u - c.it().width(); },
-        .y = SkillRowParts::nameY, .bind = to<&SkillListRender::_levelIcon> },
-    { .name = "aptCaption", .kind = Kind::Custom, .x = SkillRowParts::nameX,
+        .y = alignTop("name"), .bind = to<&SkillListRender::_levelIcon> },
+    { .name = "aptCaption", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("name", 38),
         .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::text(c, 100, 40, "品质：", FontSize::NORMAL()); } },
     { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name", 130),
         .y = alignTop("name", 38), .bind = to<&SkillListRender::_attLabel>,
         .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::iconLabel(c); } },
-    { .name = "priceCaption", .kind = Kind::Custom, .x = SkillRowParts::nameX,
+    { .name = "priceCaption", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("attr", 37),
         .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::text(c, 200, 40, "价值：", FontSize::NORMAL()); } },
     { .name = "price", .kind = Kind::Custom, .x = alignLeft("name", 80),
