@@ -62,7 +62,7 @@ const components::layout::Row<CanBaiCell> CanBaiCell::kLayout[] = {
         .y = fromBottom(120, pageHeight), .tap = &CanBaiCell::onTrigger,
         .bind = to<&CanBaiCell::_btn> },
     { .name = "desc", .kind = Kind::Text, .text = "已养护0/0次", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
-        .width = [](const Ctx& c) { return std::trunc(30 * c.u + c["care"].width()); }, .height = wholePx(60),
+        .width = wholePx(widthOf("care", 30)), .height = wholePx(60),
         .x = alignLeft("care", -15), .y = fillPage(130, pageHeight),
         .bind = to<&CanBaiCell::_desc> },
     { .name = "flags", .kind = Kind::Sprite, .bind = to<&CanBaiCell::_progressSprite> },

@@ -64,7 +64,7 @@ const components::layout::Row<SuiPianCell> SuiPianCell::kLayout[] = {
         .width = wholePx(widthOf("namePlate")),
         .height = wholePx(heightOf("namePlate")), .x = alignLeft("namePlate"),
         .y = alignTop("namePlate") },
-    { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return suipianHalf(c["bg"].width() - 110 * c.u); },
+    { .name = "icon", .kind = Kind::Custom, .x = wholeHalf(widthOf("bg", -110)),
         .y = below("namePlate", 14), .touch = &SuiPianCell::onTouch,
         .bind = to<&SuiPianCell::_cell>, .make = [](SuiPianCell& self, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::SkillIcon>(self.data["skillId"].toInt32(), self._poolid, 1);

@@ -25,15 +25,13 @@ namespace xuyuan_result_units {
 
 int32_t lineSize() { return fonts::FontSize::getFontSizeFromPC(7); }
 
-double windowHeight(const Ctx& c) { return c.owner<XuYuanResultWindow>().height(); }
-
 }
 
 using namespace xuyuan_result_units;
 
 const components::layout::Row<XuYuanResultWindow> XuYuanResultWindow::kLayout[] = {
     { .name = "head", .kind = Kind::Custom, .x = components::layout::rw(45),
-        .y = [](const Ctx& c) { return (windowHeight(c) - 210 * c.u) / 2; },
+        .y = centredAs(210, owner),
         .make = [](XuYuanResultWindow& w, const Ctx&) -> DisplayRef {
             w._targetHeader = runtime::make<components::RoleHeadCell>(w._data ? w._data->souleGet : 0, w._poolid, false);
             return w._targetHeader;

@@ -74,7 +74,7 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kLayout[] = {
         .x = centred, .y = centredOnPage(0, pageHeight) },
     { .name = "title", .region = "titleImage", .x = centred, .y = 10, .bind = to<&ZhiDianCell::_textImage> },
     { .name = "textSkin", .region = "textSkin", .x = share(0.5, 1, 20),
-        .y = [](const Ctx& c) { return c.has("title") ? c["title"].y() + c["title"].height() + 5 * c.u : 5 * c.u; },
+        .y = below("title", 5),
         .bind = to<&ZhiDianCell::_textSkin> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
         .width = int32(widthOf("textSkin", -22)),

@@ -74,11 +74,6 @@ constexpr double TWEEN_SECONDS = 0.2;
 constexpr const char* GAIN_PREFIX = "潜力+";
 constexpr const char* COUPONS_PREFIX = "今日获得优惠券：";
 
-double headX(const Ctx& c) { return ActivityCell::halved(c.W - 110 * c.u); }
-// The hub's page height already ends at the bottom menu's top: taking the menu off again lifted
-// these lines under the pond button.
-double bottomRow(const Ctx& c) { return ActivityCell::pageHeight() - c.it().height() - 70 * c.u; }
-
 }
 
 struct DianCanParts {
@@ -123,7 +118,7 @@ struct FoodSlot {
     { .name = kFoods[SLOT - 4].icon, .region = kFoods[SLOT - 4].icon, .scale = FoodSlot<SLOT>::scale, .x = FoodSlot<SLOT>::x,  \
         .y = alignTop("bg1", 75), .bind = FoodSlot<SLOT>::food },                                                               \
     { .name = kFoods[SLOT - 4].name, .region = kFoods[SLOT - 4].name,                                                         \
-        .x = [](const Ctx& c) { return ActivityCell::halved(c.W - 72 * c.u); },                                              \
+        .x = wholeHalf(fillWidth(72)),                                                                                        \
         .y = alignTop("bg1", 112), .hidden = true, .bind = FoodSlot<SLOT>::name }
 
 const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kLayout[] = {
@@ -133,7 +128,7 @@ const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kLayout[] = 
         .y = wholeCentredOnPage(-30, ActivityCell::pageHeight),
         .bind = to<&KaoRouDianCanPage::_bgimg1> },
     FOOD_ROWS(4), FOOD_ROWS(5), FOOD_ROWS(6), FOOD_ROWS(7), FOOD_ROWS(8),
-    { .name = "head", .kind = Kind::Custom, .x = headX, .y = alignTop("bg1", 190), .touch = &KaoRouDianCanPage::onHeadListener,
+    { .name = "head", .kind = Kind::Custom, .x = wholeHalf(fillWidth(110)), .y = alignTop("bg1", 190), .touch = &KaoRouDianCanPage::onHeadListener,
         .bind = to<&KaoRouDianCanPage::_targetHeader>, .make = DianCanParts::head },
     { .name = "steak", .kind = Kind::Button, .region = "btn_niupai_click", .down = "btn_niupai_clicked", .disabled = "btn_niupai_dis",
         .x = 30, .y = alignTop("head", -70), .tap = &KaoRouDianCanPage::onniupailistener,
@@ -145,10 +140,10 @@ const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kLayout[] = 
         .y = below("steak"), .bind = to<&KaoRouDianCanPage::_yuanbaoTf>,
         .make = [](KaoRouDianCanPage& p, const Ctx& c) { return DianCanParts::priceLabel(p, c, "100"); } },
     { .name = "gain", .kind = Kind::Text, .text = "潜力+2", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "bottom",
-        .width = 110, .height = 45, .x = headX, .y = alignTop("head", -45),
+        .width = 110, .height = 45, .x = wholeHalf(fillWidth(110)), .y = alignTop("head", -45),
         .bind = to<&KaoRouDianCanPage::_qianliTf> },
     { .name = "potential", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "bottom",
-        .width = 110, .height = 40, .x = headX, .y = alignTop("head", 100),
+        .width = 110, .height = 40, .x = wholeHalf(fillWidth(110)), .y = alignTop("head", 100),
         .bind = to<&KaoRouDianCanPage::_qianliBiTf> },
     { .name = "free", .kind = Kind::Text, .text = "免费4次", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
         .width = 150, .height = 40, .x = alignLeft("order"),
@@ -158,10 +153,10 @@ const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kLayout[] = 
         .y = below("order"), .hidden = true,
         .bind = to<&KaoRouDianCanPage::_yinbiTf>, .make = [](KaoRouDianCanPage& p, const Ctx& c) { return DianCanParts::priceLabel(p, c, "2"); } },
     { .name = "coupons", .kind = Kind::Text, .text = "今日获得优惠券：0", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left",
-        .vAlign = "center", .width = 350, .height = 40, .x = 15, .y = bottomRow, .bind = to<&KaoRouDianCanPage::_todayJuanTf> },
+        .vAlign = "center", .width = 350, .height = 40, .x = 15, .y = fromBottom(70, ActivityCell::pageHeight), .bind = to<&KaoRouDianCanPage::_todayJuanTf> },
     { .name = "chances", .kind = Kind::Text, .text = "今日剩0次", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "right",
         .vAlign = "center", .width = 250, .height = 40, .x = fromRight(15),
-        .y = bottomRow, .bind = to<&KaoRouDianCanPage::_todayCount> },
+        .y = fromBottom(70, ActivityCell::pageHeight), .bind = to<&KaoRouDianCanPage::_todayCount> },
     { .name = "pond", .kind = Kind::Button, .region = "btn_kaichi_click", .down = "btn_kaichi_clicked", .x = wholeCentred,
         .y = fromBottom(120, ActivityCell::pageHeight),
         .tap = &KaoRouDianCanPage::onkaiChilistener, .bind = to<&KaoRouDianCanPage::_kaichiBtn> },
@@ -171,7 +166,7 @@ const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kLayout[] = 
 
 // A member chosen again while the page shows: 10 units higher than the first head.
 const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kHead[] = {
-    { .name = "head", .kind = Kind::Custom, .x = headX,
+    { .name = "head", .kind = Kind::Custom, .x = wholeHalf(fillWidth(110)),
         .y = [](const Ctx& c) { return c.owner<KaoRouDianCanPage>().foodRowY() - 75 * c.u + 180 * c.u; },
         .touch = &KaoRouDianCanPage::onHeadListener, .bind = to<&KaoRouDianCanPage::_targetHeader>, .make = DianCanParts::head },
 };

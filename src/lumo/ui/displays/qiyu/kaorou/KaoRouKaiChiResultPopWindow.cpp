@@ -7,21 +7,16 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/qiyu/ActivityCell.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::qiyu::kaorou {
 
 using namespace components::layout::vocabulary;
 
-struct KaiChiParts {
-    static double headX(const Ctx& c) { return ActivityCell::halved(c.W - 110 * c.u); }
-};
-
 const components::layout::Row<KaoRouKaiChiResultPopWindow> KaoRouKaiChiResultPopWindow::kLayout[] = {
     { .name = "text", .kind = Kind::Text, .text = TEXT, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "center", .width = widthOf(owner), .height = 200, .y = 100 },
-    { .name = "head", .kind = Kind::Custom, .x = KaiChiParts::headX, .y = alignTop("text", 200),
+    { .name = "head", .kind = Kind::Custom, .x = wholeHalf(fillWidth(110)), .y = alignTop("text", 200),
         .bind = to<&KaoRouKaiChiResultPopWindow::_roleIcon>,
         .make = [](KaoRouKaiChiResultPopWindow& w, const Ctx&) -> DisplayRef {
             return runtime::make<components::RoleHeadCell>(w._roleid, w._poolid);

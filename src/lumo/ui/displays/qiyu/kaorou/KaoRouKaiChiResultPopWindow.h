@@ -39,7 +39,6 @@ protected:
 
 private:
     static const components::layout::Row<KaoRouKaiChiResultPopWindow> kLayout[];
-    friend struct KaiChiParts;
 
     void onTrigger() { closeWindow(); }
 

@@ -127,7 +127,7 @@ const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
         },
         .late = true, .bind = to<&LangHunFuDiCell::_tagline> },
     { .name = "qubao", .kind = Kind::Button, .region = "qubao_zhenpin_click_txt", .down = "qubao_zhenpin_clicked_txt",
-        .x = [](const Ctx& c) { return halved(c.W - 278 * c.u); },
+        .x = wholeHalf(fillWidth(278)),
         .y = [](const Ctx& c) { return qubaoRaised(c, c.it().height()) ? raisedTop(c, c.it().height()) : qubaoTop(c); },
         .tap = &LangHunFuDiCell::onQubao, .bind = to<&LangHunFuDiCell::_qubaoBtn> },
     { .name = "today", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left", .vAlign = "top",

@@ -107,7 +107,7 @@ const components::layout::Row<PrizePopWindow> PrizePopWindow::kLayout[] = {
         .tap = &PrizePopWindow::okHandler },
     { .name = "dedao", .region = "dedao", .x = [](const Ctx& c) { return prizeColumn(c) - c.it().width(); },
         .y = aboveGapFirst("ok", 55) },
-    { .name = "icon", .kind = Kind::Custom, .x = prizeColumn, .y = alignTop("ok", -130),
+    { .name = "icon", .kind = Kind::Custom, .x = wholeHalf(widthOf(owner, -105)), .y = alignTop("ok", -130),
         .bind = to<&PrizePopWindow::_icon>, .make = [](PrizePopWindow& w, const Ctx&) { return w.makeIcon(); } },
     { .name = "name", .kind = Kind::Text, .size = &nameFont, .color = 0xFFFFFE, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c.owner<PrizePopWindow>().width() - c["icon"].width()); },

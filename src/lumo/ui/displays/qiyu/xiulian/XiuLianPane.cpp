@@ -20,7 +20,6 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
-#include "lumo/ui/displays/qiyu/ActivityCell.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/utils/Timing.h"
@@ -31,9 +30,6 @@ using namespace components::layout::vocabulary;
 using net::data::player::RoleBiguanRes;
 
 struct PaneParts {
-    static XiuLianPane& pane(const Ctx& c) { return c.owner<XiuLianPane>(); }
-    static engine::display::DisplayObject& bg(const Ctx& c) { return *pane(c)._viewBg; }
-    static double middle(const Ctx& c) { return ActivityCell::halved(bg(c).x() + bg(c).width() - c.it().width()); }
     // The head or the skill above its name plate.
     template <bool Role>
     static DisplayRef named(XiuLianPane& p, const Ctx&);
@@ -42,7 +38,7 @@ struct PaneParts {
 const components::layout::Row<XiuLianPane> XiuLianPane::kNamed[] = {
     { .name = "plate", .region = "skillnamebg", .scaleX = 1.4, .scaleY = 1.2, .y = 110 },
     { .name = "icon", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return ActivityCell::halved(c["plate"].x() + c["plate"].width() - 100 * c.u); }, .below = "plate",
+        .x = wholeHalf(widthOf("plate", -100)), .below = "plate",
         .make = [](XiuLianPane& p, const Ctx& c) -> DisplayRef {
             const int32_t id = p._naming ? p._dataObj->roleId : p._skillId;
             return parts::trainingIcon(id, p._poolid, p._naming, c.u, p._iconName);
@@ -82,10 +78,10 @@ const components::layout::Row<XiuLianPane> XiuLianPane::kRunning[] = {
         .y = alignTop("role"), .bind = to<&XiuLianPane::_lineBox> },
     { .name = "left", .kind = Kind::Sprite, .x = alignLeft("role", 21),
         .y = alignTop("role", -5), .bind = to<&XiuLianPane::_leftBox> },
-    { .name = "caption", .region = "xiulianzhong", .x = PaneParts::middle, .y = below("role", 10),
+    { .name = "caption", .region = "xiulianzhong", .x = wholeCentreX("bg"), .y = below("role", 10),
         .bind = to<&XiuLianPane::_xiulianzhong> },
     { .name = "bar", .kind = Kind::ProgressBar, .region = "jindubg", .down = "jindutiao", .scale = 1,
-        .x = [](const Ctx& c) { return ActivityCell::halved(PaneParts::bg(c).x() + PaneParts::bg(c).width() - 538 * c.u); },
+        .x = wholeHalf(widthOf("bg", -538)),
         .y = below("bg", -65),
         .bind = to<&XiuLianPane::_xiulianJindu> },
     { .name = "mask", .region = "jindumask", .x = alignLeft("bar"),
@@ -98,9 +94,9 @@ const components::layout::Row<XiuLianPane> XiuLianPane::kRunning[] = {
 };
 
 const components::layout::Row<XiuLianPane> XiuLianPane::kComplete[] = {
-    { .name = "done", .region = "xiulianwancheng", .x = PaneParts::middle, .y = below("role", 10),
+    { .name = "done", .region = "xiulianwancheng", .x = wholeCentreX("bg"), .y = below("role", 10),
         .bind = to<&XiuLianPane::_completeImg> },
-    { .name = "finish", .kind = Kind::Button, .region = "btn_wancheng_click", .down = "btn_wancheng_clicked", .x = PaneParts::middle,
+    { .name = "finish", .kind = Kind::Button, .region = "btn_wancheng_click", .down = "btn_wancheng_clicked", .x = wholeCentreX("bg"),
         .y = below("bg", -10),
         .tap = &XiuLianPane::onlistener, .bind = to<&XiuLianPane::_completeBtn> },
 };

@@ -15,7 +15,6 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
-#include "lumo/ui/displays/qiyu/ActivityCell.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::qiyu::xiulian {
@@ -30,7 +29,7 @@ const components::layout::Row<XiuLianStartPane> XiuLianStartPane::kLayout[] = {
         .x = alignLeft("numbg", 20), .y = alignTop("numbg", -2),
         .bind = to<&XiuLianStartPane::_youTf> },
     { .name = "start", .kind = Kind::Button, .region = "btn_xiulian_click", .down = "btn_xiulian_clicked",
-        .x = [](const Ctx& c) { return ActivityCell::halved(c["numbg"].x() + c["numbg"].width() - c.it().width()); },
+        .x = wholeCentreX("numbg"),
         .y = below("numbg", 20), .tap = &XiuLianStartPane::onlistener },
 };
 
