@@ -22,7 +22,6 @@ using namespace components::layout::vocabulary;
 namespace {
 
 MessageInputWindow& self(const Ctx& c) { return c.owner<MessageInputWindow>(); }
-double frameWidth(const Ctx& c) { return self(c).width(); }
 // The frame decoration, placed by the base before the content is built.
 engine::display::DisplayObject& decorationOf(const Ctx& c) { return self(c).decoration(); }
 
@@ -54,12 +53,12 @@ const components::layout::Row<MessageInputWindow> MessageInputWindow::kLayout[] 
         } },
     { .name = "send", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_send", .downIcon = "text_send_down",
-        .x = [](const Ctx& c) { return frameWidth(c) * 0.5 + 40 * c.u; },
+        .x = middleOf(owner, 40),
         .y = [](const Ctx& c) { return decorationOf(c).y() + decorationOf(c).height() - c.it().height() - 60 * c.u; },
         .tap = &MessageInputWindow::touchSendBtnHandler, .bind = to<&MessageInputWindow::_sendBtn> },
     { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
-        .x = [](const Ctx& c) { return frameWidth(c) * 0.5 - c.it().width() - 40 * c.u; },
+        .x = leftOfMiddle(owner, 40),
         .y = alignTop("send"),
         .tap = &MessageInputWindow::touchCloseBtnHandler, .bind = to<&MessageInputWindow::_guanbiBtn> },
 };

@@ -78,7 +78,7 @@ const layout::Row<FamilyCaiQuanResultPopWindow> FamilyCaiQuanResultPopWindow::kL
             return label;
         } },
     { .name = "content", .kind = Kind::Custom,
-        .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanResultPopWindow>()._width - 50 * c.rw - 20 * c.u; },
+        .width = widthOf(owner, -rw(50) - 20),
         .height = [](const Ctx& c) {
             return c.owner<FamilyCaiQuanResultPopWindow>()._height - (c["label"].y() + 55 * c.u) - c["ok"].height() - 40 * c.u;
         },

@@ -26,7 +26,7 @@ const FamilyRecordWindow::Row FamilyCaiQuanZhanJiPopWindow::kLayout[] = {
         .y = 100 },
     { .name = "list", .kind = Kind::List, .width = fillWidth(60),
         .height = [](const Ctx& c) { return okTop(c) - recordListTop(c); },
-        .x = wholeCentred, .y = recordListTop, .bind = to<&FamilyCaiQuanZhanJiPopWindow::_list> },
+        .x = wholeCentred, .y = below("header"), .bind = to<&FamilyCaiQuanZhanJiPopWindow::_list> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .x = wholeCentred, .y = topFromBottom(190, owner),
         .tap = &FamilyRecordWindow::onClick, .bind = to<&FamilyCaiQuanZhanJiPopWindow::_btnOk> },

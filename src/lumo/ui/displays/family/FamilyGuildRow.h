@@ -64,7 +64,7 @@ protected:
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Ref<net::data::banghui::Banghui> _data;
     components::layout::Handle<engine::display::Image> _cellbg, _cellbg1;
-    // The row's pieces by name, for the panel that opens under them.
+    // The row's elements by name, for the panel that opens under them.
     components::layout::Built _rowParts;
     std::vector<components::layout::Handle<engine::text::TextField>> _infoArr;
     components::layout::Handle<components::VQButton> _duixingBtn, _detailBtn, _joinBtn;

@@ -40,7 +40,7 @@ const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
     guildHead<FamilyJoinPage>("h3", "等级", 0x442E13, joinNarrow, guildColumn<3>, alignTop("title", 180)),
     guildHead<FamilyJoinPage>("h4", "人数", 0x442E13, joinNarrow, guildColumn<4>, alignTop("title", 180)),
     { .name = "line", .region = "line", .x = wholeCentred,
-        .y = [](const Ctx& c) { return c["title"].y() + 250 * c.u - c.it().height(); } },
+        .y = aboveGapFirst("title", -250) },
     { .name = "searchBg", .region = "findTf_bg", .x = 80, .y = alignTop("title", 120) },
     { .name = "search", .kind = Kind::Custom, .width = widthOf("searchBg"),
         .height = heightOf("searchBg"), .x = alignLeft("searchBg", 5),

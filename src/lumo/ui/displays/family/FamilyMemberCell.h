@@ -83,7 +83,7 @@ private:
     runtime::Ref<net::data::banghui::BanghuiMember> _data;
     components::layout::Handle<engine::display::Image> _cellbg;
     components::layout::Handle<engine::display::Image> _cellbg1;
-    // The row's pieces by name, for the strip that opens under them.
+    // The row's elements by name, for the strip that opens under them.
     components::layout::Built _rowParts;
     std::vector<components::layout::Handle<engine::text::TextField>> _infoArr;
     components::layout::Handle<components::VQButton> _chumingBtn, _chuanweiBtn, _renmingBtn, _zhenrongBtn, _liuyanBtn,

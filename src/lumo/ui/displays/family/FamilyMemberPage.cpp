@@ -50,7 +50,7 @@ const components::layout::Row<FamilyMemberPage> FamilyMemberPage::kLayout[] = {
         .y = alignTop("title", 120) },
     { .name = "line", .region = "line", .x = wholeCentred, .y = alignTop("title", 165) },
     { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = [](const Ctx& c) { return c.B - (c["title"].y() + 230 * c.u); }, .x = 0,
+        .height = restFromTop("title", nullptr, 230), .x = 0,
         .y = below("line", 5), .bind = to<&FamilyMemberPage::_memberList>,
         .make = [](FamilyMemberPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",

@@ -38,8 +38,6 @@ engine::display::DisplayObject& frameOf(const Ctx& c)
 
 }
 
-double FamilyModifyNoticePopWindow::halfWidth(const Ctx& c) { return c.owner<FamilyModifyNoticePopWindow>()._width * 0.5; }
-
 // Both buttons stand on one line, by the close button's height.
 double FamilyModifyNoticePopWindow::buttonY(const Ctx& c)
 {
@@ -71,10 +69,10 @@ const components::layout::Row<FamilyModifyNoticePopWindow> FamilyModifyNoticePop
 // Placed again whenever the frame is laid out: the buttons stand by its centre and flourish.
 const components::layout::Row<FamilyModifyNoticePopWindow> FamilyModifyNoticePopWindow::kButtons[] = {
     { .name = "send", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .icon = "text_ok", .x = [](const Ctx& c) { return halfWidth(c) + 40 * c.u; }, .y = buttonY,
+        .down = "btn_upSkin2_down", .icon = "text_ok", .x = middleOf(owner, 40), .y = buttonY,
         .tap = &FamilyModifyNoticePopWindow::touchSendBtnHandler, .bind = to<&FamilyModifyNoticePopWindow::_sendBtn> },
     { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
-        .down = "btn_upSkin1_down", .icon = "text_close", .x = [](const Ctx& c) { return halfWidth(c) - c.it().width() - 40 * c.u; },
+        .down = "btn_upSkin1_down", .icon = "text_close", .x = leftOfMiddle(owner, 40),
         .y = buttonY, .tap = &FamilyModifyNoticePopWindow::touchCloseBtnHandler,
         .bind = to<&FamilyModifyNoticePopWindow::_guanbiBtn> },
 };

@@ -54,7 +54,6 @@ protected:
 private:
     static const components::layout::Row<FamilyModifyNoticePopWindow> kLayout[];
     static const components::layout::Row<FamilyModifyNoticePopWindow> kButtons[];
-    static double halfWidth(const components::layout::Ctx& c);
     static double buttonY(const components::layout::Ctx& c);
 
     components::layout::Built _buttons;

@@ -46,12 +46,6 @@ DisplayRef column(FamilyShenQingRender& self, const Ctx& c)
     return field;
 }
 
-template <int I>
-double columnX(const Ctx& c)
-{
-    return 100 * c.u + I * c.W / 6;
-}
-
 double columnY(const Ctx& c)
 {
     const double bgY = c.has("cellbg") ? c["cellbg"].y() : 0;
@@ -67,9 +61,9 @@ bool bindColumn(FamilyShenQingRender& self, const DisplayRef& made) { return sel
 const layout::Row<FamilyShenQingRender> FamilyShenQingRender::kLayout[] = {
     { .name = "cellbg", .region = "cellbg", .scale = rw(1), .x = centred,
         .bind = to<&FamilyShenQingRender::_cellbg> },
-    { .name = "name", .kind = Kind::Custom, .x = columnX<0>, .y = columnY, .bind = bindColumn, .make = column<0> },
-    { .name = "level", .kind = Kind::Custom, .x = columnX<1>, .y = columnY, .bind = bindColumn, .make = column<1> },
-    { .name = "rank", .kind = Kind::Custom, .x = columnX<2>, .y = columnY, .bind = bindColumn, .make = column<2> },
+    { .name = "name", .kind = Kind::Custom, .x = share(0, 6, 100), .y = columnY, .bind = bindColumn, .make = column<0> },
+    { .name = "level", .kind = Kind::Custom, .x = share(1, 6, 100), .y = columnY, .bind = bindColumn, .make = column<1> },
+    { .name = "rank", .kind = Kind::Custom, .x = share(2, 6, 100), .y = columnY, .bind = bindColumn, .make = column<2> },
     { .name = "pizhun", .kind = Kind::Button, .region = "btn_pizhun_skin_up", .down = "btn_pizhun_skin_down",
         .icon = "txt_pizhun_up", .downIcon = "txt_pizhun_down",
         .x = [](const Ctx& c) {

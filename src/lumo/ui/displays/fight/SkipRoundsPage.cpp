@@ -30,7 +30,7 @@ using namespace components::layout::vocabulary;
 const components::layout::Row<SkipRoundsPage> SkipRoundsPage::kJump[] = {
     { .name = "jump", .kind = Kind::Button, .regionOf = [](const Ctx& c) { return std::string(c.owner<SkipRoundsPage>().jumpSkin()); },
         .x = centred,
-        .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
+        .y = fromStageBottom(dp(10)), .hidden = true,
         .tap = &SkipRoundsPage::btnTouchEventHandle, .bind = to<&SkipRoundsPage::_btnJump> },
 };
 

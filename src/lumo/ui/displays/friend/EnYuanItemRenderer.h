@@ -77,7 +77,7 @@ protected:
     Handle<engine::display::Image> _levelIcon;
     Handle<engine::display::Sprite> _tfLevel;
     Handle<components::VQButton> _btn;
-    // The row's pieces by name, for the button and the enemy label built after them.
+    // The row's elements by name, for the button and the enemy label built after them.
     components::layout::Built _parts;
     bool _flatten = true;
     // The list scrolled since the button's touch began: a drag taps nothing.

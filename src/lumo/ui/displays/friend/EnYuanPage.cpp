@@ -98,7 +98,7 @@ const components::layout::Row<EnYuanPage> EnYuanPage::kLayout[] = {
         .y = alignTop("search", -10), .hidden = true, .tap = &EnYuanPage::okHandler,
         .bind = to<&EnYuanPage::_okBtn> },
     { .name = "list", .kind = Kind::Custom, .width = 500, .height = [](const Ctx& c) { return listHeight(c.it().y()); },
-        .x = [](const Ctx& c) { return (c.W - 500 * c.u) / 2; }, .y = r(245), .bind = to<&EnYuanPage::_list>,
+        .x = centredAs(500), .y = r(245), .bind = to<&EnYuanPage::_list>,
         .make = [](EnYuanPage&, const Ctx&) -> DisplayRef {
             auto list = runtime::make<components::VQList>();
             list->setLayout(std::make_shared<toolkit::layout::VerticalLayout>());

@@ -225,10 +225,10 @@ double centredInList(const Ctx& c) { return (page(c).list()->width() - c.it().wi
 
 const SelectetChanelPage::Row SelectetChanelPage::kLayout[] = {
     { .name = "border", .region = "border" },
-    { .name = "title", .region = "text", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["border"].width() - c.it().width()) / 2); },
+    { .name = "title", .region = "text", .x = towardZero(wholeCentredIn("border")),
         .y = r(30) },
     { .name = "list", .kind = Kind::Custom, .width = widthOf("border", rw(-50)),
-        .height = [](const Ctx& c) { return c["border"].height() - 80 * c.r - 50 * c.u; }, .x = rw(25), .y = r(80),
+        .height = heightOf("border", -r(80) - 50), .x = rw(25), .y = r(80),
         .bind = to<&SelectetChanelPage::_list>, .make = [](SelectetChanelPage&, const Ctx&) -> DisplayRef {
             auto list = runtime::make<toolkit::controls::ScrollContainer>();
             list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));

@@ -103,7 +103,7 @@ private:
     bool _listScrolled = false;
     int32_t bgWidth = 0;
     Handle<engine::display::Image> _bg;
-    // The row's pieces by name, for the buttons and the label built after them.
+    // The row's elements by name, for the buttons and the label built after them.
     components::layout::Built _parts;
     Handle<engine::text::TextField> _tfText;
     Handle<engine::text::TextField> _tfTime;

@@ -24,7 +24,9 @@
 namespace lumo::ui::displays::mail {
 
 using common::Loading;
+using components::layout::centredAs;
 using components::layout::Ctx;
+using components::layout::fillPage;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -56,8 +58,8 @@ bool keeps(const MailTab& tab, int32_t type)
 const components::layout::Row<MailPage> MailPage::kLayout[] = {
     { .name = "tabBar", .kind = Kind::Custom, .y = r(130), .bind = to<&MailPage::_tabPanel>,
         .make = [](MailPage&, const Ctx&) -> DisplayRef { return runtime::make<components::VQTitlePanel>(""); } },
-    { .name = "list", .kind = Kind::Custom, .width = 480, .height = [](const Ctx& c) { return c.B - 245 * c.r - 45 * c.u; },
-        .x = [](const Ctx& c) { return (c.W - 480 * c.u) / 2; }, .y = r(245), .bind = to<&MailPage::_list>,
+    { .name = "list", .kind = Kind::Custom, .width = 480, .height = fillPage(r(245) + 45),
+        .x = centredAs(480), .y = r(245), .bind = to<&MailPage::_list>,
         .make = [](MailPage&, const Ctx& c) -> DisplayRef {
             auto list = runtime::make<components::VQList>();
             auto layout = std::make_shared<toolkit::layout::VerticalLayout>();

@@ -32,7 +32,7 @@ using namespace components::layout::vocabulary;
 // The list 30 units in and 100 down, to 40 ratio units over the main board's bottom.
 const components::layout::Row<GongGaoPopWindow> GongGaoPopWindow::kLayout[] = {
     { .name = "list", .kind = Kind::Custom, .width = widthOf(owner, -70),
-        .height = [](const Ctx& c) { return c.B - 100 * c.u - 40 * c.r; }, .x = 30, .y = 100, .bind = to<&GongGaoPopWindow::_content>,
+        .height = fillPage(100 + r(40)), .x = 30, .y = 100, .bind = to<&GongGaoPopWindow::_content>,
         .make = [](GongGaoPopWindow& window, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<GongGaoList>(window._thisAtlas);
         } },

@@ -137,17 +137,8 @@ void SettingPage::showTitle(const char* image, bool withReturn)
 
 double SettingPage::contentHeight(double y) const { return Constants::MainBoardHeight() - y - 45 * Constants::uiScale(); }
 
-namespace {
-
-// The views under the title: 483 units wide in the middle, from 360 ratio units down to 45
-// units over the main board's bottom.
-double viewX(const Ctx& c) { return (c.W - 483 * c.u) / 2; }
-double viewHeight(const Ctx& c) { return c.B - 360 * c.r - 45 * c.u; }
-
-}
-
 const components::layout::Row<SettingPage> SettingPage::kSettingView[] = {
-    { .name = "list", .kind = Kind::Custom, .width = 483, .height = viewHeight, .x = viewX, .y = r(360),
+    { .name = "list", .kind = Kind::Custom, .width = 483, .height = fillPage(r(360) + 45), .x = centredAs(483), .y = r(360),
         .bind = to<&SettingPage::_content>, .make = [](SettingPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto list = runtime::make<LayerScrollContainer>();
             list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
@@ -156,7 +147,7 @@ const components::layout::Row<SettingPage> SettingPage::kSettingView[] = {
 };
 
 const components::layout::Row<SettingPage> SettingPage::kHelpView[] = {
-    { .name = "help", .kind = Kind::Custom, .width = 483, .height = viewHeight, .x = viewX, .y = r(360),
+    { .name = "help", .kind = Kind::Custom, .width = 483, .height = fillPage(r(360) + 45), .x = centredAs(483), .y = r(360),
         .bind = to<&SettingPage::_content>, .make = [](SettingPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<HelpPage>(page._subAtlas);
         } },

@@ -62,7 +62,7 @@ const SuZhanListRender::Row SuZhanListRender::kLayout[] = {
         .make = [](SuZhanListRender&, const Ctx& c) { return gainLabel("silver", info(c) ? info(c)->yinbi : 0, c); } },
     { .name = "heading", .kind = Kind::Text, .text = "船员经验", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
         .hAlign = "center", .width = int32(150), .height = int32(45),
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) / 2); },
+        .x = towardZero(wholeCentred),
         .y = alignTop("crew", 45), .late = true, .bind = to<&SuZhanListRender::_duiYuanExpTf> },
 };
 

@@ -65,20 +65,13 @@ bool WarBookPage::bindGrid(WarBookPage& page, const DisplayRef& element)
     return grid != nullptr;
 }
 
-namespace {
-
-// A grid's height: the board below its top, less the bottom margin.
-double gridHeight(const Ctx& c) { return c.B - 245 * c.r - 45 * c.u; }
-
-}
-
 // One table per grid, built when its tab first needs it; the cells flow into it after.
 const components::layout::Row<WarBookPage> WarBookPage::kGridLayout[KINDS][1] = {
-    { { .name = "roleGrid", .kind = Kind::Custom, .width = 480, .height = gridHeight, .x = centred, .y = r(245),
+    { { .name = "roleGrid", .kind = Kind::Custom, .width = 480, .height = fillPage(r(245) + 45), .x = centred, .y = r(245),
         .bind = &WarBookPage::bindGrid<0>, .make = &WarBookPage::makeGrid } },
-    { { .name = "equipGrid", .kind = Kind::Custom, .width = 480, .height = gridHeight, .x = centred, .y = r(245),
+    { { .name = "equipGrid", .kind = Kind::Custom, .width = 480, .height = fillPage(r(245) + 45), .x = centred, .y = r(245),
         .bind = &WarBookPage::bindGrid<1>, .make = &WarBookPage::makeGrid } },
-    { { .name = "skillGrid", .kind = Kind::Custom, .width = 480, .height = gridHeight, .x = centred, .y = r(245),
+    { { .name = "skillGrid", .kind = Kind::Custom, .width = 480, .height = fillPage(r(245) + 45), .x = centred, .y = r(245),
         .bind = &WarBookPage::bindGrid<2>, .make = &WarBookPage::makeGrid } },
 };
 

@@ -33,7 +33,7 @@ const components::layout::Row<OrderPage> OrderPage::kLayout[] = {
         .y = alignBottom("bg", -10), .tap = &OrderPage::onOk,
         .bind = to<&OrderPage::_okBtn> },
     { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = [](const Ctx& c) { return c["ok"].y() - c["bg"].y() - 10 * c.u; }, .x = 0,
+        .height = restFromTop("bg", "ok", 10), .x = 0,
         .y = alignTop("bg", 20), .bind = to<&OrderPage::_memberList>,
         .make = [](OrderPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return verticalList(::lumo::common::VQUtil::uiscaleNum(2)); } },
 };

@@ -125,7 +125,7 @@ const components::layout::Row<Page> Page::kPanel[] = {
 const components::layout::Row<Page> Page::kLing[] = {
     { .name = "ling", .region = "ling", .x = 0, .y = 0, .bind = to<&Page::_lingIcon> },
     { .name = "lingBg", .region = "lingbg", .x = -5,
-        .y = wholeHalf(alignBottom("ling")),
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["ling"].y() + c["ling"].height() - c.it().height()) >> 1); },
         .hidden = true, .bind = to<&Page::_lingIconBg> },
     { .name = "count", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFD700, .hAlign = "left", .vAlign = "bottom", .width = 60,
         .height = heightOf("lingBg"), .x = rightOf("ling"),

@@ -81,8 +81,8 @@ const components::layout::Row<RankCell> RankCell::kRank[] = {
         .bind = to<&RankCell::_numBg> },
     { .name = "badge", .region = "zk_rankbg1", .x = 0, .y = 0, .when = [](const Ctx& c) { return c.owner<RankCell>()._info->rank > 3; },
         .bind = to<&RankCell::_numBg> },
-    { .name = "digits", .kind = Kind::Custom, .x = wholeHalf(alignRight("badge")),
-        .y = wholeHalf(alignBottom("badge")),
+    { .name = "digits", .kind = Kind::Custom, .x = [](const Ctx& c) { return halved(c["badge"].x() + c["badge"].width() - c.it().width()); },
+        .y = [](const Ctx& c) { return halved(c["badge"].y() + c["badge"].height() - c.it().height()); },
         .when = [](const Ctx& c) {
             const auto& cell = c.owner<RankCell>();
             if (!cell._atlas)
