@@ -1,8 +1,13 @@
 #include "lumo/ui/displays/team/CrewMemberWindow.h"
 
+#include "engine/text/BitmapFont.h"
+#include "engine/textures/TextureAtlas.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::displays::team {
@@ -24,6 +29,15 @@ void CrewMemberWindow::imgFlatten()
 {
     if (auto cell = _cell.ref())
         cell->flatten();
+}
+
+runtime::Ref<engine::display::DisplayObject> CrewMemberWindow::levelLabel(uint32_t colour)
+{
+    auto font = fonts::FontManager::labelFont();
+    auto label = runtime::make<components::VQIconLabel>(150, fonts::FontSize::LITTLE_SMALL(), colour, font ? font->name() : std::string());
+    label->setTouchable(false);
+    label->setIcon("icon_level", runtime::Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
+    return label;
 }
 
 void CrewMemberWindow::onClose()

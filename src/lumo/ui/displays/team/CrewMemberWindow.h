@@ -25,6 +25,8 @@ protected:
     void initialize() override;
     // The pool's pictures arrived: by default the member's head is drawn again.
     virtual void imgFlatten();
+    // The member's level after the shared level mark, in the label font, 150 wide.
+    static runtime::Ref<engine::display::DisplayObject> levelLabel(uint32_t colour);
 
     int32_t _poolid = -1;
     components::layout::Handle<components::RoleHeadCell> _cell;
