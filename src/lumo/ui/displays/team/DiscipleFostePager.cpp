@@ -128,7 +128,7 @@ const DiscipleFostePager::Row DiscipleFostePager::kGrade[] = {
         .regionOf = [](const Ctx&) { return "icon_apt_" + std::to_string(FosterParts::quality()); },
         .x = rightOf("qualityCaption"),
         .y = alignTop("qualityCaption", 3),
-        .when = [](const Ctx&) { return FosterParts::quality() >= 1 && FosterParts::quality() <= 4; },
+        .when = [](const Ctx&) { return hasGradeMark(FosterParts::quality()); },
         .bind = to<&DiscipleFostePager::_qualityIcon> },
 };
 

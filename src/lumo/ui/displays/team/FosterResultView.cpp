@@ -117,14 +117,9 @@ const FosterResultView::Row FosterResultView::kMember[] = {
         } },
     { .name = "grade", .kind = Kind::Custom,
         .x = rightOf("qualityCaption"), .y = alignTop("qualityCaption", 4),
-        .when = [](const Ctx&) {
-            int32_t quality = fieldOf(selectedCrewMember(), "quality").toInt32();
-            return quality >= 1 && quality <= 4;
-        },
+        .when = [](const Ctx&) { return hasGradeMark(fieldOf(selectedCrewMember(), "quality").toInt32()); },
         .bind = to<&FosterResultView::_qualityIcon>,
-        .make = [](FosterResultView&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(fieldOf(selectedCrewMember(), "quality").toInt32()));
-        } },
+        .make = [](FosterResultView&, const Ctx&) { return gradeMark(fieldOf(selectedCrewMember(), "quality").toInt32()); } },
 };
 
 Value FosterResultView::attrObject(const Value& attrs)
