@@ -46,15 +46,16 @@ protected:
     virtual void touchEventHandle(engine::events::TouchEvent& event);
     // A tap; nothing here.
     virtual void onTouch(engine::events::TouchEvent& event);
+    // Takes every piece off the row and keeps `value` as its item; true when it is an object to
+    // draw (a row of one piece of the item).
+    bool takeItem(const runtime::Value& value);
 
     runtime::Value _data = runtime::Value::null();
-    toolkit::controls::List* _owner = nullptr;
     int32_t _index = 0;
     bool _canTouch;
 
 private:
-    std::weak_ptr<const void> _ownerToken;
-    runtime::Subscription _ownerScroll;
+    ScrollOwner _owner;
     TapTracker _tap { TapTracker::LIST_ROW };
 };
 
