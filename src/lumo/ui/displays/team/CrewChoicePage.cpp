@@ -1,5 +1,6 @@
 #include "lumo/ui/displays/team/CrewChoicePage.h"
 
+#include "lumo/common/VQUtil.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "engine/text/TextField.h"
 #include "lumo/ui/components/VQList.h"
@@ -16,6 +17,8 @@ void CrewChoicePage::initialize()
     UIWindow::initialize();
     loadAtlas();
 }
+
+int32_t CrewChoicePage::promptFont() { return lumo::common::VQUtil::getFontDPI(9); }
 
 void CrewChoicePage::onRank()
 {

@@ -36,6 +36,8 @@ public:
 
 protected:
     static constexpr const char* kAtlas = "ui_selectlist";
+    // The size of the prompt shown when nothing is left to pick.
+    static int32_t promptFont();
 
     void initialize() override;
 

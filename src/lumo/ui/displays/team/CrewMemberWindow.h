@@ -25,6 +25,11 @@ protected:
     void initialize() override;
     // The pool's pictures arrived: by default the member's head is drawn again.
     virtual void imgFlatten();
+    // The member's level after the shared level mark, in the label font, 150 wide.
+    static runtime::Ref<engine::display::DisplayObject> levelLabel(uint32_t colour);
+    // Grades 1 to 4 have a letter mark; another grade shows none.
+    static bool hasGradeMark(int32_t grade) { return grade >= 1 && grade <= 4; }
+    static runtime::Ref<engine::display::DisplayObject> gradeMark(int32_t grade);
 
     int32_t _poolid = -1;
     components::layout::Handle<components::RoleHeadCell> _cell;

@@ -137,11 +137,9 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
             return field;
         } },
     { .name = "qualityLabel", .region = "label_quality", .x = alignLeft("name"), .y = alignTop("name", 47), .bind = to<&DiscipleBreakPage::_qualityLabel> },
-    { .name = "grade", .kind = Kind::Custom, .x = rightOf("qualityLabel"), .y = alignTop("qualityLabel", 3), .when = [](const Ctx& c) { return BreakParts::page(c).memberApt() >= 1 && BreakParts::page(c).memberApt() <= 4; },
+    { .name = "grade", .kind = Kind::Custom, .x = rightOf("qualityLabel"), .y = alignTop("qualityLabel", 3), .when = [](const Ctx& c) { return hasGradeMark(BreakParts::page(c).memberApt()); },
         .bind = to<&DiscipleBreakPage::_qualityIcon>,
-        .make = [](DiscipleBreakPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(p.memberApt()));
-        } },
+        .make = [](DiscipleBreakPage& p, const Ctx&) { return gradeMark(p.memberApt()); } },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("name"), .y = alignTop("qualityLabel", r(38)), .bind = to<&DiscipleBreakPage::_levelLabel>,
         .make = [](DiscipleBreakPage& p, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();

@@ -128,7 +128,7 @@ const DiscipleFostePager::Row DiscipleFostePager::kGrade[] = {
         .regionOf = [](const Ctx&) { return "icon_apt_" + std::to_string(FosterParts::quality()); },
         .x = rightOf("qualityCaption"),
         .y = alignTop("qualityCaption", 3),
-        .when = [](const Ctx&) { return FosterParts::quality() >= 1 && FosterParts::quality() <= 4; },
+        .when = [](const Ctx&) { return hasGradeMark(FosterParts::quality()); },
         .bind = to<&DiscipleFostePager::_qualityIcon> },
 };
 
@@ -161,11 +161,7 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
         .bind = to<&DiscipleFostePager::_qualityLabel> },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("name", 2),
         .y = alignTop("qualityCaption", 38), .bind = to<&DiscipleFostePager::_levelLabel>,
-        .make = [](DiscipleFostePager&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            auto label = iconLabel(150, FontSize::LITTLE_SMALL(), 0);
-            label->setIcon("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
-            return label;
-        } },
+        .make = [](DiscipleFostePager&, const Ctx&) { return levelLabel(0); } },
     { .name = "hp", .kind = Kind::Custom, .x = alignLeft("name", 160),
         .y = alignTop("cell", 40), .bind = &intoSlot<&DiscipleFostePager::_attrs, 0>, .make = &FosterParts::attr<0> },
     { .name = "attack", .kind = Kind::Custom, .x = alignLeft("hp", 100),

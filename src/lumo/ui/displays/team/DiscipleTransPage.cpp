@@ -183,13 +183,8 @@ const DiscipleTransPage::Row DiscipleTransPage::kFilledSide[] = {
         } },
     { .name = "grade", .kind = Kind::Custom, .x = alignLeft("cell", -10),
         .y = alignTop("cell", 140),
-        .when = [](const Ctx& c) {
-            int32_t q = fieldOf(TransParts::page(c)._sideRole, "quality").toInt32();
-            return q >= 1 && q <= 4;
-        },
-        .make = [](DiscipleTransPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(fieldOf(p._sideRole, "quality").toInt32()));
-        } },
+        .when = [](const Ctx& c) { return hasGradeMark(fieldOf(TransParts::page(c)._sideRole, "quality").toInt32()); },
+        .make = [](DiscipleTransPage& p, const Ctx&) { return gradeMark(fieldOf(p._sideRole, "quality").toInt32()); } },
     { .name = "level", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return c.has("grade") ? c["grade"].x() + c["grade"].width() + 5 * c.u : c["cell"].x(); },
         .y = alignTop("cell", 145),

@@ -73,13 +73,7 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
         .bind = to<&FosterResultView::_qualityLabel> },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("qualityCaption", 38), .bind = to<&FosterResultView::_levelLabel>,
-        .make = [](FosterResultView&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            auto font = fonts::FontManager::labelFont();
-            auto label = runtime::make<components::VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0x442E13, font ? font->name() : std::string());
-            label->setIcon("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
-            label->setTouchable(false);
-            return label;
-        } },
+        .make = [](FosterResultView&, const Ctx&) { return levelLabel(0x442E13); } },
     { .name = "leftPanel", .region = "result_bg", .x = leftOfShare(1, 2, 35),
         .y = alignTop("level", 80) },
     { .name = "rightPanel", .region = "result_bg", .x = share(1, 2, 35),
@@ -123,14 +117,9 @@ const FosterResultView::Row FosterResultView::kMember[] = {
         } },
     { .name = "grade", .kind = Kind::Custom,
         .x = rightOf("qualityCaption"), .y = alignTop("qualityCaption", 4),
-        .when = [](const Ctx&) {
-            int32_t quality = fieldOf(selectedCrewMember(), "quality").toInt32();
-            return quality >= 1 && quality <= 4;
-        },
+        .when = [](const Ctx&) { return hasGradeMark(fieldOf(selectedCrewMember(), "quality").toInt32()); },
         .bind = to<&FosterResultView::_qualityIcon>,
-        .make = [](FosterResultView&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(fieldOf(selectedCrewMember(), "quality").toInt32()));
-        } },
+        .make = [](FosterResultView&, const Ctx&) { return gradeMark(fieldOf(selectedCrewMember(), "quality").toInt32()); } },
 };
 
 Value FosterResultView::attrObject(const Value& attrs)

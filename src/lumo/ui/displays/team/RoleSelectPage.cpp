@@ -4,7 +4,6 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
 #include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
@@ -45,8 +44,6 @@ namespace {
 
 constexpr const char* kSelectCrewPage = "02";
 
-int32_t promptFont() { return lumo::common::VQUtil::getFontDPI(9); }
-
 data::TeamDataManager* selectTeam()
 {
     auto& center = components::VQToolkitControl::center();
@@ -79,7 +76,7 @@ struct RoleSelectPage::Layout {
         components::choice::Rows<CrewChoicePage>::ok<&CrewChoicePage::onOk, &RoleSelectPage::_okBtn>(),
         components::choice::Rows<CrewChoicePage>::rank<&CrewChoicePage::onRank, &RoleSelectPage::_rankBtn>(),
         components::choice::Rows<CrewChoicePage>::select<&CrewChoicePage::onSelect, &RoleSelectPage::_selectBtn>(),
-        { .name = "prompt", .kind = Kind::Text, .size = +promptFont, .color = 0x333333, .bold = true, .hAlign = "center",
+        { .name = "prompt", .kind = Kind::Text, .size = &CrewChoicePage::promptFont, .color = 0x333333, .bold = true, .hAlign = "center",
             .vAlign = "center", .width = components::layout::px(640), .height = components::layout::px(160),
             .x = 0, .y = r(550), .hidden = true, .bind = to<&RoleSelectPage::_promptText> },
         { .name = "tiaowen", .region = "tiaowen", .x = components::choice::flourishX,

@@ -79,7 +79,7 @@ struct RonghePopParts {
 
 const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
     { .name = "bg", .atlas = "ui2_ronghe_pop", .region = "bg", .x = centredIn(owner),
-        .y = 120 },
+        .y = 120, .bind = to<&RonghePopWindow::_paper> },
     { .name = "heading", .kind = Kind::Custom, .x = centredAs(300, owner), .y = 110,
         .make = [](RonghePopWindow& p, const Ctx& c) -> DisplayRef {
             auto field = RonghePopParts::text(300 * c.u, 80 * c.u, popLayout(p._layoutType).heading, fonts::FontSize::NORMAL());
@@ -92,7 +92,7 @@ const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
         .x = centredIn(owner), .y = 170 },
     // The note keeps to the light ground it is written on, its line shrinking to fit.
     { .name = "note", .kind = Kind::Custom, .x = alignLeft("bg"),
-        .y = below("centerSkin", 5),
+        .y = below("centerSkin", 5), .bind = to<&RonghePopWindow::_note>,
         .make = [](RonghePopWindow& p, const Ctx& c) -> DisplayRef {
             auto field = RonghePopParts::text(c["bg"].width(), 40 * c.u, popLayout(p._layoutType).note, fonts::FontSize::LITTLE_SMALL());
             static_cast<engine::text::TextField*>(field.get())->setAutoScale(true);

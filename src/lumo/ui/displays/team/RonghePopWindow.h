@@ -58,6 +58,9 @@ public:
     const std::vector<runtime::Ref<components::VQCell>>& cells() const { return _cells; }
     components::VQButton* cancelButton() const { return _cancelBtn.get(); }
     components::VQButton* rongHeButton() const { return _rongHeBtn.get(); }
+    // The light paper the heading and the note are written on, and the note.
+    engine::display::DisplayObject* paper() const { return _paper.get(); }
+    engine::display::DisplayObject* note() const { return _note.get(); }
     bool asking() const;
 
 protected:
@@ -85,6 +88,8 @@ private:
     runtime::WeakRef<pop::NoticePopWindow> _warning;
     components::layout::Handle<components::VQButton> _cancelBtn;
     components::layout::Handle<components::VQButton> _rongHeBtn;
+    components::layout::Handle<engine::display::DisplayObject> _paper;
+    components::layout::Handle<engine::display::DisplayObject> _note;
 };
 
 }

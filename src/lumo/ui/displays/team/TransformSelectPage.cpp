@@ -4,7 +4,6 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -32,8 +31,6 @@ using lumo::common::Constants;
 
 namespace {
 
-int32_t transformPromptFont() { return lumo::common::VQUtil::getFontDPI(9); }
-
 const bool kTransformSelectResetRegistered = (runtime::registerSingletonReset([] { TransformSelectPage::atlas = nullptr; }), true);
 
 // Only members above this level give their experience.
@@ -52,7 +49,7 @@ struct TransformSelectPage::Layout {
         components::choice::Rows<CrewChoicePage>::ok<&CrewChoicePage::onOk, &TransformSelectPage::_okBtn>(),
         components::choice::Rows<CrewChoicePage>::rank<&CrewChoicePage::onRank, &TransformSelectPage::_rankBtn>(),
         components::choice::Rows<CrewChoicePage>::select<&CrewChoicePage::onSelect, &TransformSelectPage::_selectBtn>(),
-        { .name = "prompt", .kind = Kind::Text, .text = "等级大于1级未出战的船\n员，才能传承", .size = +transformPromptFont,
+        { .name = "prompt", .kind = Kind::Text, .text = "等级大于1级未出战的船\n员，才能传承", .size = &CrewChoicePage::promptFont,
             .color = 0x333333, .bold = true, .hAlign = "center", .vAlign = "top", .width = fill,
             .height = components::layout::px(160), .x = components::layout::px(0), .y = r(500), .hidden = true,
             .bind = to<&TransformSelectPage::_promptText> },

@@ -238,6 +238,23 @@ TEST_F(RonghePopWindowTest, OneEntryIsChosenAtATimeAndTheQuestionSendsTheFusionO
     EXPECT_NE(questions[0]->desc().find("7个1级的R,"), std::string::npos);
 }
 
+TEST_F(RonghePopWindowTest, TheNoteStaysOnItsPaperInBothLayouts)
+{
+    for (int32_t layout : { RonghePopWindow::LAYOUT_TYPE_MEMBER, RonghePopWindow::LAYOUT_TYPE_SKILL }) {
+        auto window = showChoice(layout);
+        auto* paper = window->paper();
+        auto* note = dynamic_cast<engine::text::TextField*>(window->note());
+        ASSERT_TRUE(paper && note) << layout;
+        auto sheet = paper->getBounds(window.get());
+        auto words = note->textBounds();
+        const double left = note->x() + words.x, right = left + words.width;
+        EXPECT_GE(left, sheet.x - 1e-6) << layout;
+        EXPECT_LE(right, sheet.x + sheet.width + 1e-6) << layout << ": the note runs onto the frame";
+        window->removeFromParent(true);
+        frames(1);
+    }
+}
+
 TEST(RongHeHelpWindow, EveryRuleFollowsAnEmptyLine)
 {
     std::string text = lumo::ui::displays::pop::RongHeHelpWindow::helpText();
