@@ -42,7 +42,7 @@ protected:
     virtual void drawTarget(int32_t targetId) = 0;
     // The button's icon after the materials were counted.
     void showButtonIcon();
-    // Builds the face both pages share (the centre piece, the ring, the name plate) from
+    // Builds the face both pages share (the centre plate, the ring, the name plate) from
     // `_atlas`, then the page's own `rows`, which read it.
     template <class Cell, size_t N>
     void buildFace(Cell& cell, const layout::Row<Cell> (&rows)[N])

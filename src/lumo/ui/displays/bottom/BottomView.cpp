@@ -116,7 +116,7 @@ const components::layout::Row<BottomView> BottomView::kLayout[] = {
             return view.makeEntry(HOME, view.getAtlas("ui_bottom"));
         } },
     { .name = "left", .region = "right_jiantou", .scaleX = -1, .scaleY = 1,
-        .x = [](const Ctx& c) { return c["home"].width() + 20 * c.u; },
+        .x = leftFromRight(-20, "home"),
         .y = centreY("bar"), .hidden = true,
         .touchable = true, .touch = &BottomView::onArrowTouch, .bind = to<&BottomView::_left_arrow> },
     { .name = "right", .region = "right_jiantou", .x = fromRight(0),

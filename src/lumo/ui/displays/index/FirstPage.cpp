@@ -161,7 +161,7 @@ const FirstPage::Row FirstPage::kScene[] = {
         .y = below("list", 200), .below = "bg", .bind = to<&FirstPage::_chuan> },
     { .name = "strip", .kind = Kind::Control, .y = alignTop("pan") },
     { .name = "panBox", .kind = Kind::Custom, .x = share(0.5),
-        .y = [](const Ctx& c) { return c["pan"].height() + 50 * c.u; }, .parent = "strip", .bind = to<&FirstPage::_panBox>,
+        .y = topFromBottom(-50, "pan"), .parent = "strip", .bind = to<&FirstPage::_panBox>,
         .make = [](FirstPage& page, const Ctx&) -> DisplayRef { return runtime::make<PanBox>(page._indexAtlas); } },
 };
 

@@ -82,7 +82,7 @@ struct ExpResultParts {
 
 const TeamRoleAddExpResultPopWindow::Row TeamRoleAddExpResultPopWindow::kLayout[] = {
     { .name = "card", .region = "qe_ui_team_bg", .height = 600, .x = 50,
-        .y = wholeHalf(heightOf(owner, -600)) },
+        .y = towardZero(wholeHalf(heightOf(owner, -600))) },
     { .name = "body", .kind = Kind::Custom, .x = centreX("card"),
         .y = alignTop("card"), .when = ExpResultParts::hasMember,
         .bind = to<&TeamRoleAddExpResultPopWindow::_body>, .make = [](TeamRoleAddExpResultPopWindow& w, const Ctx&) -> DisplayRef {

@@ -41,7 +41,7 @@ const ShellListPanel::Row ShellListPanel::kLayout[] = {
             return field;
         } },
     { .name = "list", .kind = Kind::List, .width = widthOf("banner", 20),
-        .height = rest("banner", nullptr, 270),
+        .height = restAfter("banner", 10, nullptr, 260),
         .x = alignLeft("banner", -10),
         .y = below("banner", 10), .bind = to<&ShellListPanel::_list> },
 };

@@ -130,7 +130,7 @@ const RenDaoShengJiPage::Row RenDaoShengJiPage::kLayout[] = {
             return runtime::make<components::VQTitlePanel>("txt_rendao");
         } },
     { .name = "cell", .kind = Kind::Custom, 
-        .x = wholeHalf(240), .y = 270, .when = ShengJiParts::hasItem, .bind = to<&RenDaoShengJiPage::_rendaoCell>,
+        .x = towardZero(wholeHalf(240)), .y = 270, .when = ShengJiParts::hasItem, .bind = to<&RenDaoShengJiPage::_rendaoCell>,
         .make = [](RenDaoShengJiPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto cell = runtime::make<RenDaoCell>(p._item->itemid, p._poolid, false, true);
             cell->data = p._item;
@@ -207,7 +207,7 @@ using DownFlanks = PanelFlanks<RenDaoShengJiPage, kDownBg>;
 const RenDaoShengJiPage::Row RenDaoShengJiPage::kLower[] = {
     { .name = "downBg", .region = "bg", 
         .width = widthOf("frame", 20),
-        .height = [](const Ctx& c) { return c.B - c["bar"].y() - 80 * c.u; },
+        .height = restFromTop("bar", nullptr, 80),
         .x = alignLeft("frame", -10),
         .y = fromBottom(20), .when = ShengJiParts::hasItem, .bind = to<&RenDaoShengJiPage::_downBg> },
     DownFlanks::left("bg_border", ShengJiParts::hasItem),

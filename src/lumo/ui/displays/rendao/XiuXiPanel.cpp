@@ -231,7 +231,7 @@ const XiuXiPanel::Row XiuXiPanel::kList[] = {
 // A new shell, starting small over the practice button before it flies into the grid.
 const XiuXiPanel::Row XiuXiPanel::kArrival[] = {
     { .name = "shell", .kind = Kind::Custom, .scale = components::layout::px(0.3),
-        .x = wholeHalf(fillWidth(120)),
+        .x = towardZero(wholeHalf(fillWidth(120))),
         .y = alignTop("xiuxi"), .bind = to<&XiuXiPanel::_arriving>,
         .make = [](XiuXiPanel& panel, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<lumo::common::image::RISpiritIcon>(panel._arrivingId, panel._poolid);

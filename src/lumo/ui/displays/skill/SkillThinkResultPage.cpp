@@ -22,7 +22,6 @@
 #include "lumo/ui/displays/skill/SkillTargetBlock.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
-#include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 
 using lumo::game::dataCenter::ClientDataType;
@@ -101,10 +100,10 @@ const SkillThinkResultPage::Row SkillThinkResultPage::kLayout[] = {
 };
 
 const SkillThinkResultPage::Row SkillThinkResultPage::kResult[] = {
-    { .name = "success", .region = "result_success", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) / 2); },
+    { .name = "success", .region = "result_success", .x = towardZero(wholeCentred),
         .y = share(1, 2, -100), .when = [](const Ctx& c) { return ResultParts::page(c)._succeeded; },
         .bind = to<&SkillThinkResultPage::_imgResult> },
-    { .name = "fail", .region = "result_fail", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) / 2); },
+    { .name = "fail", .region = "result_fail", .x = towardZero(wholeCentred),
         .y = share(1, 2, -100), .when = [](const Ctx& c) { return !ResultParts::page(c)._succeeded; },
         .bind = to<&SkillThinkResultPage::_imgResult> },
 };

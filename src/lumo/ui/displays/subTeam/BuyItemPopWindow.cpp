@@ -108,7 +108,7 @@ struct BuyItemPopWindow::Layout {
             } },
         // Beside the caption's second line.
         { .name = "teJia", .kind = Kind::Custom, .x = alignLeft("yuanJia"),
-            .y = [](const Ctx& c) { return c["price"].y() + c["price"].height() / 2; }, .when = discounted, .bind = to<&BuyItemPopWindow::_teJia>,
+            .y = middleOf("price"), .when = discounted, .bind = to<&BuyItemPopWindow::_teJia>,
             .make = [](BuyItemPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return priceLabel(textOf(w.entry()["discountPrice"]));
             } },

@@ -5,7 +5,6 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::subTeam {
 
@@ -13,14 +12,13 @@ using namespace components::layout::vocabulary;
 
 struct FramedItemIcon::Layout {
     static bool framed(const Ctx& c) { return c.has("frame"); }
-    // The picture and its edge, 105 units square, centred in the frame.
-    static double inFrameX(const Ctx& c) { return double(runtime::ecma::toInt32(c["frame"].width() - 105 * c.u) >> 1); }
-    static double inFrameY(const Ctx& c) { return double(runtime::ecma::toInt32(c["frame"].height() - 105 * c.u) >> 1); }
-
     static constexpr components::layout::Row<FramedItemIcon> kLayout[] = {
         { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5" },
-        { .name = "edge", .shared = &GameUI::atlas_icon, .region = "icon_item", .x = inFrameX, .y = inFrameY, .when = framed },
-        { .name = "item", .kind = Kind::Custom, .scale = 1, .x = inFrameX, .y = inFrameY, .when = framed,
+        // The picture and its edge, 105 units square, centred in the frame.
+        { .name = "edge", .shared = &GameUI::atlas_icon, .region = "icon_item", .x = wholeHalf(widthOf("frame", -105)),
+            .y = wholeHalf(heightOf("frame", -105)), .when = framed },
+        { .name = "item", .kind = Kind::Custom, .scale = 1, .x = wholeHalf(widthOf("frame", -105)),
+            .y = wholeHalf(heightOf("frame", -105)), .when = framed,
             .make = [](FramedItemIcon& icon, const Ctx&) -> DisplayRef {
                 return runtime::make<lumo::common::image::RIItemSmallIcon>(icon._itemId, icon._poolId);
             } },

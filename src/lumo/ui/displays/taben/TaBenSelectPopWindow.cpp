@@ -17,7 +17,6 @@
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/taben/TaBenSelectListRender.h"
-#include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
@@ -29,21 +28,11 @@ using namespace components::layout::vocabulary;
 using components::layout::px;
 using lumo::common::Constants;
 
-namespace {
-
-double quitX(const Ctx& c)
-{
-    auto& w = c.owner<TaBenSelectPopWindow>();
-    return double(runtime::ecma::toInt32(w.width() - 430 * c.u) / 2);
-}
-
-}
-
 const TaBenSelectPopWindow::Row TaBenSelectPopWindow::kLayout[] = {
     { .name = "list", .kind = Kind::List, .width = fill, .height = 600, .y = 100,
         .bind = to<&TaBenSelectPopWindow::_list> },
     { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .icon = "text_close", .x = quitX, .y = topFromBottom(167, owner), .tap = &TaBenSelectPopWindow::onQuit,
+        .down = "btn_upSkin2_down", .icon = "text_close", .x = towardZero(wholeHalf(widthOf(owner, -430))), .y = topFromBottom(167, owner), .tap = &TaBenSelectPopWindow::onQuit,
         .bind = to<&TaBenSelectPopWindow::_quitBtn> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_ok", .x = alignLeft("quit", 230),

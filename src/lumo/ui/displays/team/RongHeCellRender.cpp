@@ -119,7 +119,7 @@ struct RongHeCellParts {
         return made ? made : runtime::make<engine::display::Sprite>();
     }
 
-    // The ring, the target and the centre piece stand around the middle of the stage's width
+    // The ring, the target and the centre plate stand around the middle of the stage's width
     // and the cell's height, the stage's middle moved by the page's offset of the cell.
     static double slotX(const Ctx& c) { return c.W / 2 + RongHeCellRender::RING[cell(c)._slotAt][0] * c.u - cell(c)._offsetX; }
     static double slotY(const Ctx& c) { return cell(c)._ownerHeight / 2 + RongHeCellRender::RING[cell(c)._slotAt][1] * c.u; }

@@ -41,7 +41,7 @@ const XinFaWindow::Row XinFaWindow::kLayout[] = {
             return field;
         } },
     { .name = "list", .kind = Kind::List, .width = widthOf("textSkin"),
-        .height = rest("textSkin", nullptr, 50),
+        .height = restAfter("textSkin", 5, nullptr, 45),
         .x = alignLeft("textSkin"),
         .y = below("textSkin", 5), .bind = to<&XinFaWindow::_list> },
 };
