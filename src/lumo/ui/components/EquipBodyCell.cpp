@@ -29,7 +29,7 @@ const layout::Row<EquipBodyCell> EquipBodyCell::kLayout[] = {
          return ResTextureImageBase::create<lumo::common::image::RIItemIcon>(cell._equipId, cell._poolid);
      } },
     nameplate::plateRow<EquipBodyCell>(),
-    { .name = "name", .kind = Kind::Custom, .scale = 1, .x = nameplate::nameX, .y = nameplate::nameY,
+    { .name = "name", .kind = Kind::Custom, .scale = 1, .x = centreX("plate"), .y = alignTop("plate", r(10)),
         .make = [](EquipBodyCell& cell, const Ctx&) {
             return nameplate::tilted(ResTextureImageBase::create<lumo::common::image::RIItemName>(cell._equipId, cell._poolid));
         } },

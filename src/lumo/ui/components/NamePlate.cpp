@@ -20,12 +20,4 @@ DisplayRef tilted(DisplayRef name)
     return name;
 }
 
-double nameX(const layout::Ctx& c)
-{
-    auto& plate = c["plate"];
-    return plate.x() + (plate.width() - c.it().width()) * 0.5;
-}
-
-double nameY(const layout::Ctx& c) { return c["plate"].y() + 10 * c.r; }
-
 }

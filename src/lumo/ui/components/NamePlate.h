@@ -11,12 +11,9 @@ inline constexpr double TILT = -0.08726646259971647;
 layout::vocabulary::DisplayRef makePlate();
 // The name picture, tilted like the plate it sits on.
 layout::vocabulary::DisplayRef tilted(layout::vocabulary::DisplayRef name);
-// The name centred across the plate and 10 units below its top, at its drawn width.
-double nameX(const layout::Ctx& c);
-double nameY(const layout::Ctx& c);
-
-// The plate row of a large card, 5 units in from its left edge; the card's name row follows
-// it with `nameX` / `nameY`.
+// The plate row of a large card, 5 units in from its left edge; the card's name row stands
+// centred across it at its drawn width, 10 ratio units below its top
+// (`centreX("plate")`, `alignTop("plate", r(10))`).
 template <class Owner>
 constexpr layout::Row<Owner> plateRow()
 {

@@ -38,7 +38,7 @@ const layout::Row<SkillBodyCell> SkillBodyCell::kLayout[] = {
             return ResTextureImageBase::create<lumo::common::image::RISkillIcon>(cell._skillId, cell._poolid);
         } },
     nameplate::plateRow<SkillBodyCell>(),
-    { .name = "name", .kind = Kind::Custom, .scale = 1, .x = nameplate::nameX, .y = nameplate::nameY,
+    { .name = "name", .kind = Kind::Custom, .scale = 1, .x = centreX("plate"), .y = alignTop("plate", r(10)),
         .make = [](SkillBodyCell& cell, const Ctx&) {
             return nameplate::tilted(ResTextureImageBase::create<lumo::common::image::RISkillName>(cell._skillId, cell._poolid));
         } },

@@ -93,10 +93,7 @@ void SkillCellBase::setData(const Value& value)
         return;
     _data = value;
     const auto built = layout::build(*this, kLayers);
-    for (auto [name, layer] : { std::pair { "bg", &_bg }, { "front", &_front }, { "icon", &_icon } }) {
-        if (auto made = built[name])
-            *layer = made;
-    }
+    keepLayers(built);
     if (auto grade = std::dynamic_pointer_cast<engine::display::Image>(built["grade"])) {
         _gradeFrame = grade;
         _fruitMark = std::dynamic_pointer_cast<engine::display::Image>(built["fruit"]);

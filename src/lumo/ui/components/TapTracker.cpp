@@ -110,4 +110,25 @@ Touch* TapTracker::touchOnCurrentTarget(const TouchEvent& event)
     return target ? event.getTouch(target) : nullptr;
 }
 
+engine::events::EventDispatcher* ScrollOwner::live() const { return _token.expired() ? nullptr : _owner; }
+
+bool ScrollOwner::follow(engine::events::EventDispatcher* owner, runtime::Listener onScroll)
+{
+    if (owner == live())
+        return false;
+    _scroll.reset();
+    _owner = owner;
+    _token = owner ? owner->lifetimeToken() : std::weak_ptr<const void>();
+    if (owner)
+        _scroll = runtime::Subscription(*owner, engine::events::Event::SCROLL, std::move(onScroll));
+    return true;
+}
+
+void ScrollOwner::release()
+{
+    _scroll.reset();
+    _owner = nullptr;
+    _token.reset();
+}
+
 }

@@ -83,4 +83,25 @@ private:
     runtime::Subscription _scroll;
 };
 
+// The list or container a row or page cell belongs to, held by its lifetime token (null once it
+// is gone), whose scrolling the row hears through the listener it follows it with.
+class ScrollOwner {
+public:
+    template <class T>
+    T* get() const
+    {
+        return static_cast<T*>(live());
+    }
+    // False, and nothing changes, when `owner` is the one followed already.
+    bool follow(engine::events::EventDispatcher* owner, runtime::Listener onScroll);
+    void release();
+
+private:
+    engine::events::EventDispatcher* live() const;
+
+    engine::events::EventDispatcher* _owner = nullptr;
+    std::weak_ptr<const void> _token;
+    runtime::Subscription _scroll;
+};
+
 }

@@ -81,16 +81,20 @@ const layout::Row<VQCell> VQCell::kLayers[] = {
         .make = [](VQCell& cell, const Ctx&) { return cell._data["keyingType"].as<DisplayObject>(); } },
 };
 
+void VQCell::keepLayers(const layout::Built& built)
+{
+    for (auto [name, layer] : { std::pair { "bg", &_bg }, { "front", &_front }, { "icon", &_icon } }) {
+        if (auto made = built[name])
+            *layer = made;
+    }
+}
+
 void VQCell::setData(const Value& value)
 {
     if (value.looseEquals(_data))
         return;
     _data = value;
-    const auto built = layout::build(*this, kLayers);
-    for (auto [name, layer] : { std::pair { "bg", &_bg }, { "front", &_front }, { "icon", &_icon } }) {
-        if (auto made = built[name])
-            *layer = made;
-    }
+    keepLayers(layout::build(*this, kLayers));
     flattenCell();
 }
 

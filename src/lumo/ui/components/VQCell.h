@@ -63,6 +63,9 @@ public:
 
 protected:
     void flattenCell();
+    // The cell's layers become the pieces a table made under the names "bg", "front" and
+    // "icon"; a layer whose row was not made stays as it was.
+    void keepLayers(const layout::Built& built);
 
     runtime::Ref<engine::display::DisplayObject> _bg;
     runtime::Ref<engine::display::DisplayObject> _icon;

@@ -36,22 +36,12 @@ void VQLayerPageListRender::removeDisExceptData()
     _isCreate = false;
 }
 
-toolkit::controls::ScrollContainer* VQLayerPageListRender::owner() const
-{
-    return _ownerToken.expired() ? nullptr : _owner;
-}
+toolkit::controls::ScrollContainer* VQLayerPageListRender::owner() const { return _owner.get<toolkit::controls::ScrollContainer>(); }
 
 void VQLayerPageListRender::setOwner(toolkit::controls::ScrollContainer* value)
 {
-    if (value == owner())
-        return;
-    _ownerScroll.reset();
-    _owner = value;
-    _ownerToken = value ? value->lifetimeToken() : std::weak_ptr<const void>();
-    if (value)
-        _ownerScroll = runtime::Subscription(*value, Event::SCROLL,
-            runtime::listener(this, &VQLayerPageListRender::owner_scrollHandler));
-    invalidate(INVALIDATION_FLAG_DATA);
+    if (_owner.follow(value, runtime::listener(this, &VQLayerPageListRender::owner_scrollHandler)))
+        invalidate(INVALIDATION_FLAG_DATA);
 }
 
 void VQLayerPageListRender::owner_scrollHandler()
@@ -76,9 +66,7 @@ void VQLayerPageListRender::onTouch(engine::events::TouchEvent&)
 
 void VQLayerPageListRender::dispose()
 {
-    _ownerScroll.reset();
-    _owner = nullptr;
-    _ownerToken.reset();
+    _owner.release();
     VQToolkitControl::dispose();
 }
 

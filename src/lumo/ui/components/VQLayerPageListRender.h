@@ -64,12 +64,10 @@ protected:
     bool _isCreate = false;
     double _ownerWidth = std::numeric_limits<double>::quiet_NaN();
     double _ownerHeight = std::numeric_limits<double>::quiet_NaN();
-    toolkit::controls::ScrollContainer* _owner = nullptr;
     bool _canTouch;
 
 private:
-    std::weak_ptr<const void> _ownerToken;
-    runtime::Subscription _ownerScroll;
+    ScrollOwner _owner;
     TapTracker _tap { TapTracker::PAGE_CELL };
 };
 

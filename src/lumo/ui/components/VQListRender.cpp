@@ -16,21 +16,12 @@ VQListRender::VQListRender(bool canTouch) : _canTouch(canTouch)
         addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &VQListRender::touchEventHandle));
 }
 
-toolkit::controls::List* VQListRender::owner() const
-{
-    return _ownerToken.expired() ? nullptr : _owner;
-}
+toolkit::controls::List* VQListRender::owner() const { return _owner.get<toolkit::controls::List>(); }
 
 void VQListRender::setOwner(toolkit::controls::List* value)
 {
-    if (value == owner())
-        return;
-    _ownerScroll.reset();
-    _owner = value;
-    _ownerToken = value ? value->lifetimeToken() : std::weak_ptr<const void>();
-    if (value)
-        _ownerScroll = runtime::Subscription(*value, Event::SCROLL, runtime::listener(this, &VQListRender::owner_scrollHandler));
-    invalidate(INVALIDATION_FLAG_DATA);
+    if (_owner.follow(value, runtime::listener(this, &VQListRender::owner_scrollHandler)))
+        invalidate(INVALIDATION_FLAG_DATA);
 }
 
 void VQListRender::owner_scrollHandler()
@@ -56,9 +47,7 @@ void VQListRender::onTouch(engine::events::TouchEvent&)
 void VQListRender::dispose()
 {
     _data = runtime::Value::null();
-    _ownerScroll.reset();
-    _owner = nullptr;
-    _ownerToken.reset();
+    _owner.release();
     VQToolkitControl::dispose();
 }
 

@@ -48,13 +48,11 @@ protected:
     virtual void onTouch(engine::events::TouchEvent& event);
 
     runtime::Value _data = runtime::Value::null();
-    toolkit::controls::List* _owner = nullptr;
     int32_t _index = 0;
     bool _canTouch;
 
 private:
-    std::weak_ptr<const void> _ownerToken;
-    runtime::Subscription _ownerScroll;
+    ScrollOwner _owner;
     TapTracker _tap { TapTracker::LIST_ROW };
 };
 

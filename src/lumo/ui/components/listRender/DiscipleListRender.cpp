@@ -27,10 +27,6 @@ using runtime::Value;
 
 using DiscipleRow = CrewRowLayout<DiscipleListRender>;
 
-struct DiscipleRowParts {
-    static double buttonY(const Ctx& c) { return c["lv"].y() + c["lv"].height() + 8 * c.u; }
-};
-
 const DiscipleListRender::Row DiscipleListRender::kFixed[] = {
     DiscipleRow::divider,
     DiscipleRow::ground,
@@ -54,11 +50,11 @@ const DiscipleListRender::Row DiscipleListRender::kFixed[] = {
         } },
     { .name = "foster", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .disabled = "btn1_disabledSkin",
         .icon = "peiyang", .downIcon = "peiyang_down",
-        .x = alignRight("bg", -5), .y = DiscipleRowParts::buttonY,
+        .x = alignRight("bg", -5), .y = below("lv", 8),
         .tap = &DiscipleListRender::onFoster, .bind = to<&DiscipleListRender::_fosterBtn> },
     { .name = "transform", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .disabled = "btn2_disabledSkin",
         .icon = "chuangong", .downIcon = "chuangong_down",
-        .x = leftOf("foster", 5), .y = DiscipleRowParts::buttonY,
+        .x = leftOf("foster", 5), .y = below("lv", 8),
         .tap = &DiscipleListRender::onTransform, .bind = to<&DiscipleListRender::_transformBtn> },
     { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .hAlign = "right", .width = 100, .height = 30,
         .x = alignRightGapFirst("bg", -5),

@@ -47,7 +47,6 @@ protected:
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
-    friend struct DiscipleRowParts;
     static const Row kFixed[];
     static const Row kItem[];
     // The item becomes the selected member (without the page's atlas).

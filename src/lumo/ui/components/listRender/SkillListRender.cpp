@@ -43,11 +43,7 @@ struct SkillRowParts {
     static runtime::Ref<engine::display::DisplayObject> text(const Ctx& c, double w, double h, const char* content, int32_t size,
         const char* align = "left")
     {
-        auto field = layout::text(w * c.u, h * c.u, content, size, 0x000000);
-        field->setHAlign(align);
-        field->setVAlign("top");
-        field->setTouchable(false);
-        return field;
+        return skillrow::text(c, w, h, content, size, align);
     }
     static runtime::Ref<engine::display::DisplayObject> iconLabel(const Ctx&)
     {
@@ -56,14 +52,7 @@ struct SkillRowParts {
         label->setTouchable(false);
         return label;
     }
-    static double nameX(const Ctx& c) { return c["name"].x(); }
-    static double nameY(const Ctx& c) { return c["name"].y(); }
-    static bool graded(const Ctx& c)
-    {
-        auto item = row(c).data().as<data::rows::SkillRow>();
-        int32_t apt = item ? item->apt.toInt32() : 0;
-        return apt >= 1 && apt <= 4;
-    }
+    static bool graded(const Ctx& c) { return skillrow::graded(row(c).data()); }
 };
 
 const SkillListRender::Row SkillListRender::kFixed[] = {
@@ -79,14 +68,14 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
             return field;
         } },
     { .name = "level", .region = "lv", .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 70 * c.u - c.it().width(); },
-        .y = SkillRowParts::nameY, .bind = to<&SkillListRender::_levelIcon> },
-    { .name = "aptCaption", .kind = Kind::Custom, .x = SkillRowParts::nameX,
+        .y = alignTop("name"), .bind = to<&SkillListRender::_levelIcon> },
+    { .name = "aptCaption", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("name", 38),
         .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::text(c, 100, 40, "品质：", FontSize::NORMAL()); } },
     { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name", 130),
         .y = alignTop("name", 38), .bind = to<&SkillListRender::_attLabel>,
         .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::iconLabel(c); } },
-    { .name = "priceCaption", .kind = Kind::Custom, .x = SkillRowParts::nameX,
+    { .name = "priceCaption", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("attr", 37),
         .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::text(c, 200, 40, "价值：", FontSize::NORMAL()); } },
     { .name = "price", .kind = Kind::Custom, .x = alignLeft("name", 80),

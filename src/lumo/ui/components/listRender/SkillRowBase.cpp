@@ -1,8 +1,11 @@
 #include "lumo/ui/components/listRender/SkillRowBase.h"
 
+#include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/rows/SkillRow.h"
 
 namespace lumo::ui::components::listRender {
 
@@ -10,6 +13,27 @@ runtime::Ref<engine::textures::TextureAtlas> rowAtlas(const VQListRender& row)
 {
     auto* list = dynamic_cast<VQList*>(row.owner());
     return list ? list->atlas : nullptr;
+}
+
+namespace skillrow {
+
+bool graded(const runtime::Value& item)
+{
+    auto row = item.as<data::rows::SkillRow>();
+    int32_t apt = row ? row->apt.toInt32() : 0;
+    return apt >= 1 && apt <= 4;
+}
+
+runtime::Ref<engine::display::DisplayObject> text(const layout::Ctx& c, double w, double h, const char* content, int32_t size,
+    const char* align)
+{
+    auto field = layout::text(w * c.u, h * c.u, content, size, 0x000000);
+    field->setHAlign(align);
+    field->setVAlign("top");
+    field->setTouchable(false);
+    return field;
+}
+
 }
 
 void SkillRowBase::initialize()

@@ -14,6 +14,16 @@ namespace lumo::ui::components::listRender {
 // The atlas a list's rows draw from: the one its page keeps on the list.
 runtime::Ref<engine::textures::TextureAtlas> rowAtlas(const VQListRender& row);
 
+namespace skillrow {
+
+// Whether a skill row's item shows a grade mark: its aptitude is 1 to 4.
+bool graded(const runtime::Value& item);
+// A black caption of the skill rows, w by h design units, not touchable.
+runtime::Ref<engine::display::DisplayObject> text(const layout::Ctx& c, double w, double h, const char* content, int32_t size,
+    const char* align = "left");
+
+}
+
 // What the skill rows share: their fixed parts are built once the list's atlas can be reached
 // (an item that came earlier is then drawn), and an item's own parts are remade for each item.
 class SkillRowBase : public VQListRender {

@@ -33,11 +33,7 @@ struct SelectRowParts2 {
     static runtime::Ref<engine::display::DisplayObject> text(const Ctx& c, double w, const char* content, int32_t size,
         const char* align = "left")
     {
-        auto field = layout::text(w * c.u, 40 * c.u, content, size, 0x000000);
-        field->setHAlign(align);
-        field->setVAlign("top");
-        field->setTouchable(false);
-        return field;
+        return skillrow::text(c, w, 40, content, size, align);
     }
     static runtime::Ref<engine::display::DisplayObject> label()
     {
@@ -45,12 +41,7 @@ struct SelectRowParts2 {
         return runtime::make<VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0, font ? font->name() : std::string());
     }
     static double rowWidth(const Ctx& c) { return c["bg"].width(); }
-    static bool graded(const Ctx& c)
-    {
-        auto item = row(c).data().as<data::rows::SkillRow>();
-        int32_t apt = item ? item->apt.toInt32() : 0;
-        return apt >= 1 && apt <= 4;
-    }
+    static bool graded(const Ctx& c) { return skillrow::graded(row(c).data()); }
 };
 
 const SkillSelectListRender::Row SkillSelectListRender::kFixed[] = {
