@@ -40,6 +40,14 @@ void VQListRender::touchEventHandle(engine::events::TouchEvent& event)
         onTouch(event);
 }
 
+bool VQListRender::takeItem(const runtime::Value& value)
+{
+    while (numChildren() > 0)
+        removeChildAt(0, true);
+    _data = value;
+    return value.isObject();
+}
+
 void VQListRender::onTouch(engine::events::TouchEvent&)
 {
 }

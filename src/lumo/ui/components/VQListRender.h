@@ -46,6 +46,9 @@ protected:
     virtual void touchEventHandle(engine::events::TouchEvent& event);
     // A tap; nothing here.
     virtual void onTouch(engine::events::TouchEvent& event);
+    // Takes every piece off the row and keeps `value` as its item; true when it is an object to
+    // draw (a row of one piece of the item).
+    bool takeItem(const runtime::Value& value);
 
     runtime::Value _data = runtime::Value::null();
     int32_t _index = 0;

@@ -38,11 +38,8 @@ HeadListRender::HeadListRender() : VQListRender(true)
 
 void HeadListRender::setData(const runtime::Value& value)
 {
-    while (numChildren() > 0)
-        removeChildAt(0, true);
     _dis = nullptr;
-    _data = value;
-    if (!value.isObject())
+    if (!takeItem(value))
         return;
     if (auto texture = value["bgImage"].as<engine::textures::Texture>()) {
         auto image = runtime::make<engine::display::Image>(texture);

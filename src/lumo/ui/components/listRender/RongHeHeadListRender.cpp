@@ -10,11 +10,8 @@ using lumo::common::Constants;
 
 void RongHeHeadListRender::setData(const runtime::Value& value)
 {
-    while (numChildren() > 0)
-        removeChildAt(0, true);
     _dis = nullptr;
-    _data = value;
-    if (!value.isObject())
+    if (!takeItem(value))
         return;
     auto head = runtime::make<RoleHeadCell>(value["targetId"].toInt32(), value["poolid"].toInt32(), false);
     addChild(head);
