@@ -1,5 +1,7 @@
 #include "lumo/ui/components/listRender/EquipFragmentListRender.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
@@ -34,6 +36,12 @@ constexpr int32_t VIEW_ONLY = 3;
 
 double fragmentRowHeight(const Ctx& c) { return FRAGMENT_ROW_HEIGHT * c.u; }
 
+double drawnBottom(engine::display::DisplayObject& shown)
+{
+    auto* field = dynamic_cast<engine::text::TextField*>(&shown);
+    return shown.y() + (field ? field->textBounds().y + field->textBounds().height : shown.height());
+}
+
 bool inside(const engine::display::DisplayObject* target, engine::display::DisplayObject* piece)
 {
     auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(piece);
@@ -56,9 +64,11 @@ const layout::Row<EquipFragmentListRender> EquipFragmentListRender::kLayout[] = 
         .x = alignLeft("name"), .y = alignTop("name", 45) },
     { .name = "state", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "right", .width = 200, .height = 40,
         .x = leftFromRight(205, "bg"), .y = r(70), .bind = to<&EquipFragmentListRender::_stateTxt> },
-    { .name = "quality", .region = "label_quality", .x = rw(156), .y = r(60) },
+    // A static picture of the row, drawn beneath its texts; the count keeps clear of the
+    // caption's drawn line.
+    { .name = "quality", .region = "label_quality", .x = rw(156), .y = r(60), .below = "name" },
     { .name = "count", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .bold = true, .width = 200, .height = 40, .x = rw(130),
-        .y = r(70), .bind = to<&EquipFragmentListRender::_countTxt> },
+        .y = [](const Ctx& c) { return std::max(70 * c.r, drawnBottom(c["caption"])); }, .bind = to<&EquipFragmentListRender::_countTxt> },
 };
 
 // The item's pieces, made again for every item: the merge button once enough fragments are
