@@ -10,10 +10,7 @@
 #include "engine/animation/Transitions.h"
 #include "engine/animation/Tween.h"
 #include "runtime/Bind.h"
-
-namespace engine::events {
-class Event;
-}
+#include "engine/Forward.h"
 
 namespace engine::animation {
 

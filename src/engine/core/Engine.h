@@ -9,40 +9,8 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "runtime/geom/Rectangle.h"
-
-namespace runtime::display {
-class GpuStage;
-class Sprite;
-class Stage;
-}
-
-namespace runtime::events {
-class Event;
-class ErrorEvent;
-class KeyboardEvent;
-}
-
-namespace runtime::gpu {
-class GpuContext;
-class GpuProgram;
-}
-
-namespace runtime::utils {
-class ByteArray;
-}
-
-namespace engine::animation {
-class Juggler;
-}
-
-namespace engine::display {
-class DisplayObject;
-class Stage;
-}
-
-namespace engine::events {
-class TouchProcessor;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace engine::core {
 

@@ -12,16 +12,7 @@
 #include "runtime/geom/Matrix3D.h"
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
-
-namespace engine::display {
-class DisplayObject;
-class Quad;
-class QuadBatch;
-}
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
 
 namespace engine::core {
 

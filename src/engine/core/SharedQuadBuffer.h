@@ -5,13 +5,7 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace runtime::gpu {
-class GpuContext;
-struct GpuContextState;
-class GpuIndexBuffer;
-class GpuVertexBuffer;
-}
+#include "runtime/Forward.h"
 
 namespace engine::core {
 

@@ -3,18 +3,7 @@
 #include <cstdint>
 
 #include "engine/display/Sprite.h"
-
-namespace engine::display {
-class Quad;
-}
-
-namespace engine::events {
-class EnterFrameEvent;
-}
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace engine::core {
 

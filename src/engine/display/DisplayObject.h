@@ -12,22 +12,7 @@
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
-
-namespace engine::core {
-class RenderSupport;
-}
-
-namespace engine::events {
-class TouchEvent;
-}
-
-namespace engine::filters {
-class FragmentFilter;
-}
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
 
 namespace engine::display {
 

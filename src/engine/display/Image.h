@@ -5,14 +5,8 @@
 #include <vector>
 
 #include "engine/display/Quad.h"
-
-namespace runtime::display {
-class Bitmap;
-}
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace engine::display {
 

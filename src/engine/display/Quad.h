@@ -7,10 +7,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/utils/VertexData.h"
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
 
 namespace engine::display {
 

@@ -12,19 +12,8 @@
 #include "engine/textures/Texture.h"
 #include "engine/utils/VertexData.h"
 #include "runtime/geom/Matrix3D.h"
-
-namespace runtime::gpu {
-class GpuIndexBuffer;
-class GpuVertexBuffer;
-}
-
-namespace runtime::gpu::textures {
-class Texture;
-}
-
-namespace engine::core {
-class SharedQuadBuffer;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace engine::display {
 

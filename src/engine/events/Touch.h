@@ -7,10 +7,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/geom/Point.h"
-
-namespace engine::display {
-class DisplayObject;
-}
+#include "engine/Forward.h"
 
 namespace engine::events {
 

@@ -1,14 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
 
 namespace engine::events {
 

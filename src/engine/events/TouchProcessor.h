@@ -8,10 +8,7 @@
 
 #include "engine/events/TouchEvent.h"
 #include "runtime/Object.h"
-
-namespace engine::display {
-class Stage;
-}
+#include "engine/Forward.h"
 
 namespace engine::events {
 

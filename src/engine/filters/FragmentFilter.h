@@ -11,27 +11,8 @@
 #include "runtime/Subscription.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Rectangle.h"
-
-namespace runtime::gpu {
-class GpuContext;
-class GpuIndexBuffer;
-class GpuProgram;
-class GpuVertexBuffer;
-}
-
-namespace engine::core {
-class RenderSupport;
-}
-
-namespace engine::display {
-class DisplayObject;
-class QuadBatch;
-class Stage;
-}
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace engine::filters {
 

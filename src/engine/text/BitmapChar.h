@@ -5,14 +5,7 @@
 #include <memory>
 
 #include "runtime/Object.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
 
 namespace engine::text {
 

@@ -8,20 +8,8 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace runtime::xml {
-class XML;
-}
-
-namespace engine::display {
-class Image;
-class QuadBatch;
-class Sprite;
-}
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace engine::text {
 

@@ -3,14 +3,8 @@
 #include <cstdint>
 
 #include "runtime/Object.h"
-
-namespace runtime::xml {
-class XML;
-}
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace engine::text {
 

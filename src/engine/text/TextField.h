@@ -7,17 +7,8 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "runtime/Value.h"
-
-namespace runtime::text {
-class TextField;
-}
-
-namespace engine::display {
-class Image;
-class Quad;
-class QuadBatch;
-class Sprite;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace engine::text {
 

@@ -5,14 +5,8 @@
 #include "engine/textures/CtfData.h"
 #include "engine/textures/Texture.h"
 #include "runtime/Subscription.h"
-
-namespace runtime::gpu {
-class GpuContext;
-}
-
-namespace engine::core {
-class Engine;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace engine::textures {
 

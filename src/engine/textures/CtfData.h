@@ -5,10 +5,7 @@
 #include <string>
 
 #include "runtime/Object.h"
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace engine::textures {
 

@@ -9,19 +9,7 @@
 #include "engine/utils/PointerSet.h"
 #include "runtime/Object.h"
 #include "runtime/geom/Rectangle.h"
-
-namespace runtime::display {
-class Bitmap;
-class BitmapData;
-}
-
-namespace runtime::gpu::textures {
-class Texture;
-}
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace engine::utils {
 template <class Number>

@@ -7,10 +7,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/geom/Rectangle.h"
-
-namespace runtime::xml {
-class XML;
-}
+#include "runtime/Forward.h"
 
 namespace engine::textures {
 

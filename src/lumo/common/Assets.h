@@ -5,11 +5,7 @@
 #include <string_view>
 
 #include "runtime/Object.h"
-
-namespace engine::textures {
-class Texture;
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::common {
 

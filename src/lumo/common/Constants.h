@@ -6,10 +6,7 @@
 #include <string_view>
 
 #include "runtime/Object.h"
-
-namespace runtime::filesystem {
-class File;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::common {
 

@@ -6,10 +6,7 @@
 #include <string_view>
 
 #include "runtime/Object.h"
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::common {
 

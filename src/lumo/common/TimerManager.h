@@ -6,10 +6,7 @@
 #include "runtime/Listener.h"
 #include "runtime/Object.h"
 #include "toplevel/TimerData.h"
-
-namespace runtime::utils {
-class Timer;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::common {
 

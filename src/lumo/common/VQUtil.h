@@ -7,20 +7,8 @@
 #include "runtime/Object.h"
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
-
-namespace engine::display {
-class DisplayObject;
-class Image;
-}
-
-namespace engine::events {
-class TouchEvent;
-}
-
-namespace toolkit::display {
-class Scale3Image;
-class Scale9Image;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::common {
 

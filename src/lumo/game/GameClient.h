@@ -9,55 +9,9 @@
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 #include "runtime/net/FormPosts.h"
-
-namespace runtime::net {
-class URLVariables;
-}
-namespace lumo::net::client {
-class VQClient;
-}
-namespace lumo::game::mod {
-class ModAccount;
-class ModEquip;
-class ModItem;
-class ModPlayer;
-class ModQuest;
-class ModRole;
-class ModSkill;
-class ModTeam;
-class ModFight;
-class ModMessage;
-class ModCollect;
-class ModArena;
-class ModJue;
-class ModMail;
-class ModChiji;
-class ModLevelPrize;
-class ModFudi;
-class ModCanBai;
-class ModZhidian;
-class ModFriend;
-class ModBattle;
-class ModCashShop;
-class ModXuyuan;
-class ModZhaoCai;
-class ModCzHuodong;
-class ModDie;
-class ModWorldBoss;
-class ModCaiQuan;
-class ModChengJiu;
-class ModSpirit;
-class ModTea;
-class ModBanghui;
-class ModContinuousLogin;
-class ModLTHuodong;
-}
-namespace lumo::idea::fb {
-class ModFB;
-}
-namespace lumo::idea::activity {
-class ModActivity;
-}
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
+#include "runtime/Forward.h"
 
 namespace lumo::game {
 

@@ -4,10 +4,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/Singletons.h"
-
-namespace lumo::net::data {
-class SwitchSetting;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::game {
 

@@ -9,31 +9,8 @@
 #include "lumo/ui/components/PageClass.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/data/UiTypeData.h"
-
-namespace engine::display {
-class DisplayObject;
-class Sprite;
-}
-
-namespace engine::textures {
-class TextureAtlas;
-}
-
-namespace engine::events {
-class TouchEvent;
-}
-
-namespace lumo::ui::components {
-class VQButton;
-}
-
-namespace lumo::ui::displays {
-class BgPage;
-}
-
-namespace lumo::ui::displays::bottom {
-class BottomPage;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui {
 

@@ -5,10 +5,7 @@
 #include <string>
 
 #include "runtime/Object.h"
-
-namespace runtime::filesystem {
-class File;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::welcome {
 

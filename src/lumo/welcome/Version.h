@@ -10,10 +10,8 @@
 #include "lumo/welcome/ResourceStaging.h"
 #include "runtime/Value.h"
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/Forward.h"
 
-namespace runtime::net {
-class URLLoader;
-}
 namespace com::zipreader {
 class ZipFileReader;
 class ZipEntry;

@@ -8,25 +8,9 @@
 #include "engine/animation/IAnimatable.h"
 #include "engine/display/Sprite.h"
 #include "runtime/Value.h"
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
-namespace engine::display {
-class Image;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace runtime::filesystem {
-class File;
-}
-namespace runtime::events {
-class Event;
-}
 namespace com::zipreader {
 class ZipEntry;
 class ZipFileReader;

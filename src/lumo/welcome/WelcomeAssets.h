@@ -6,10 +6,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/utils/ByteArray.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::welcome {
 

@@ -3,13 +3,7 @@
 #include <cstdint>
 
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::welcome {
 

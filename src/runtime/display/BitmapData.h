@@ -5,17 +5,7 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace runtime::geom {
-class Matrix;
-class Point;
-class Rectangle;
-class ColorTransform;
-}
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::display {
 

@@ -4,10 +4,7 @@
 
 #include "runtime/display/NativeRevision.h"
 #include "runtime/events/EventDispatcher.h"
-
-namespace runtime::geom {
-class Matrix;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::display {
 

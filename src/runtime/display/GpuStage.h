@@ -3,10 +3,7 @@
 #include <string>
 
 #include "runtime/events/EventDispatcher.h"
-
-namespace runtime::gpu {
-class GpuContext;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::display {
 

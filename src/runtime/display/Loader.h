@@ -5,15 +5,7 @@
 #include <vector>
 
 #include "runtime/display/DisplayObjectContainer.h"
-
-namespace runtime::utils {
-class ByteArray;
-}
-
-namespace runtime::net {
-class URLLoader;
-class URLRequest;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::display {
 

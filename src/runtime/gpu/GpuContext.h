@@ -8,16 +8,7 @@
 #include <string_view>
 
 #include "runtime/events/EventDispatcher.h"
-
-namespace runtime::geom {
-class Matrix3D;
-class Rectangle;
-}
-
-namespace runtime::display {
-class BitmapData;
-class GpuStage;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::gpu {
 

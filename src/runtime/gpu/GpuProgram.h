@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::gpu {
 

@@ -8,13 +8,7 @@
 #include "runtime/media/SoundChannel.h"
 #include "runtime/media/SoundLoaderContext.h"
 #include "runtime/media/SoundTransform.h"
-
-namespace runtime::net {
-class URLRequest;
-}
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::media {
 

@@ -6,13 +6,7 @@
 
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/geom/Rectangle.h"
-
-namespace runtime::display {
-class Stage;
-}
-namespace runtime::net {
-class URLLoader;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::media {
 

@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "runtime/events/EventDispatcher.h"
-
-namespace runtime::net {
-class URLLoader;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::storesdk {
 

@@ -5,11 +5,7 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/geom/Rectangle.h"
 #include "runtime/text/StageTextInitOptions.h"
-
-namespace runtime::display {
-class BitmapData;
-class Stage;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::text {
 

@@ -10,10 +10,7 @@
 #include "runtime/geom/Rectangle.h"
 #include "runtime/text/TextEngine.h"
 #include "runtime/text/TextFormat.h"
-
-namespace runtime::events {
-class KeyboardEvent;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::text {
 

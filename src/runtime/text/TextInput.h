@@ -1,10 +1,7 @@
 #pragma once
 
 #include <string_view>
-
-namespace runtime::events {
-class KeyboardEvent;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::text {
 

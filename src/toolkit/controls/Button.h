@@ -11,17 +11,8 @@
 #include "toolkit/core/Padding.h"
 #include "toolkit/core/ToolkitControl.h"
 #include "toolkit/skins/StateWithToggleValueSelector.h"
-
-namespace engine::events {
-class Event;
-class Touch;
-class TouchEvent;
-}
-
-namespace toolkit::core {
-class ITextRenderer;
-class PropertyProxy;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace toolkit::controls {
 

@@ -6,22 +6,8 @@
 
 #include "runtime/Value.h"
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace engine::textures {
-class Texture;
-}
-
-namespace runtime::display {
-class Loader;
-}
-
-namespace runtime::events {
-class Event;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace toolkit::controls {
 

@@ -5,10 +5,7 @@
 #include "toolkit/controls/IViewPort.h"
 #include "toolkit/core/ToolkitControl.h"
 #include "toolkit/layout/ILayout.h"
-
-namespace engine::events {
-class Event;
-}
+#include "engine/Forward.h"
 
 namespace toolkit::controls {
 

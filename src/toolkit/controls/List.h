@@ -7,13 +7,7 @@
 #include "toolkit/core/Padding.h"
 #include "toolkit/controls/ScrollingControl.h"
 #include "toolkit/layout/ILayout.h"
-
-namespace toolkit::core {
-class PropertyProxy;
-}
-namespace toolkit::data {
-class ListCollection;
-}
+#include "toolkit/Forward.h"
 
 namespace toolkit::controls {
 

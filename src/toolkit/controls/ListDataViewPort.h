@@ -10,13 +10,7 @@
 #include "toolkit/controls/renderers/IListItemRenderer.h"
 #include "toolkit/core/ToolkitControl.h"
 #include "toolkit/layout/ILayout.h"
-
-namespace toolkit::core {
-class PropertyProxy;
-}
-namespace toolkit::data {
-class ListCollection;
-}
+#include "toolkit/Forward.h"
 
 namespace toolkit::controls {
 

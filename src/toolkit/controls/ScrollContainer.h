@@ -5,10 +5,7 @@
 
 #include "toolkit/controls/ScrollingControl.h"
 #include "toolkit/layout/ILayout.h"
-
-namespace toolkit::core {
-class PropertyProxy;
-}
+#include "toolkit/Forward.h"
 
 namespace toolkit::controls {
 

@@ -14,22 +14,9 @@
 #include "toolkit/controls/IScrollBar.h"
 #include "toolkit/controls/IViewPort.h"
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::animation {
-class Tween;
-}
-namespace engine::display {
-class Sprite;
-}
-namespace runtime::display {
-class Stage;
-}
-namespace runtime::events {
-class Event;
-}
-namespace toolkit::core {
-class PropertyProxy;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace toolkit::controls {
 

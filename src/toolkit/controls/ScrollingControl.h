@@ -3,10 +3,7 @@
 #include "toolkit/core/Padding.h"
 #include "toolkit/core/ToolkitControl.h"
 #include "toolkit/skins/BackgroundSkins.h"
-
-namespace toolkit::core {
-class PropertyProxy;
-}
+#include "toolkit/Forward.h"
 
 namespace toolkit::controls {
 

@@ -8,16 +8,9 @@
 #include "toolkit/controls/IScrollBar.h"
 #include "toolkit/core/Padding.h"
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::display {
-class Quad;
-}
-namespace runtime::utils {
-class Timer;
-}
-namespace toolkit::core {
-class PropertyProxy;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace toolkit::controls {
 

@@ -10,16 +10,8 @@
 #include "toolkit/core/Padding.h"
 #include "toolkit/core/PendingFocus.h"
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::events {
-class Event;
-class TouchEvent;
-}
-
-namespace toolkit::core {
-class ITextEditor;
-class PropertyProxy;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace toolkit::controls {
 

@@ -4,10 +4,7 @@
 #include <string_view>
 
 #include "runtime/Object.h"
-
-namespace engine::display {
-class DisplayObject;
-}
+#include "engine/Forward.h"
 
 namespace toolkit::core {
 

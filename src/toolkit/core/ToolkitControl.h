@@ -10,10 +10,7 @@
 #include "engine/display/Sprite.h"
 #include "toolkit/core/AssignChanged.h"
 #include "toolkit/core/IToolkitControl.h"
-
-namespace engine::events {
-class Event;
-}
+#include "engine/Forward.h"
 
 namespace toolkit::core {
 

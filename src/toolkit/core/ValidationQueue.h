@@ -4,10 +4,7 @@
 
 #include "engine/animation/IAnimatable.h"
 #include "runtime/Object.h"
-
-namespace engine::core {
-class Engine;
-}
+#include "engine/Forward.h"
 
 namespace toolkit::core {
 

@@ -1,14 +1,8 @@
 #pragma once
 
 #include "toolkit/display/ScaleImageBase.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace toolkit::textures {
-class Scale9Textures;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace toolkit::display {
 

@@ -6,15 +6,7 @@
 #include <string_view>
 
 #include "engine/display/Sprite.h"
-
-namespace engine::display {
-class Image;
-class QuadBatch;
-}
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
 
 namespace toolkit::display {
 

@@ -6,10 +6,7 @@
 #include "runtime/geom/Point.h"
 #include "toolkit/layout/LayoutBoundsResult.h"
 #include "toolkit/layout/ViewPortBounds.h"
-
-namespace engine::display {
-class DisplayObject;
-}
+#include "engine/Forward.h"
 
 namespace toolkit::layout {
 

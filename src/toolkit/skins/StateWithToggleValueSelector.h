@@ -6,10 +6,7 @@
 #include <string_view>
 
 #include "runtime/Value.h"
-
-namespace runtime {
-class Object;
-}
+#include "runtime/Forward.h"
 
 namespace toolkit::skins {
 

@@ -2,10 +2,7 @@
 
 #include <cstdint>
 #include <limits>
-
-namespace runtime::display {
-class Stage;
-}
+#include "runtime/Forward.h"
 
 namespace toolkit::system {
 

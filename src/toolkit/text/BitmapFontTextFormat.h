@@ -5,10 +5,7 @@
 #include <string>
 
 #include "runtime/Object.h"
-
-namespace engine::text {
-class BitmapFont;
-}
+#include "engine/Forward.h"
 
 namespace toolkit::text {
 

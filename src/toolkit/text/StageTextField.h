@@ -5,16 +5,7 @@
 
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/geom/Rectangle.h"
-
-namespace runtime::display {
-class BitmapData;
-class Stage;
-}
-
-namespace runtime::text {
-class TextField;
-class TextFormat;
-}
+#include "runtime/Forward.h"
 
 namespace toolkit::text {
 

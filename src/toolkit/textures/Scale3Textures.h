@@ -4,10 +4,7 @@
 #include <string_view>
 
 #include "runtime/Object.h"
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
 
 namespace toolkit::textures {
 

@@ -4,10 +4,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/geom/Rectangle.h"
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
 
 namespace toolkit::textures {
 

@@ -4,14 +4,7 @@
 #include <functional>
 
 #include "runtime/Object.h"
-
-namespace engine::display {
-class DisplayObject;
-}
-
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::common::image {
 

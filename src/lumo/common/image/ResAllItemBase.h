@@ -4,10 +4,7 @@
 #include <string>
 
 #include "runtime/Object.h"
-
-namespace engine::display {
-class Sprite;
-}
+#include "engine/Forward.h"
 
 namespace lumo::common::image {
 

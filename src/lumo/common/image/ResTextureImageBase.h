@@ -6,23 +6,8 @@
 
 #include "engine/display/Sprite.h"
 #include "runtime/geom/Point.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace engine::textures {
-class Texture;
-class TextureAtlas;
-}
-
-namespace runtime::net {
-class URLLoader;
-}
-
-namespace runtime::xml {
-class XML;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace lumo::common::image {
 

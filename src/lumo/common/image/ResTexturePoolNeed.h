@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::common::image {
 

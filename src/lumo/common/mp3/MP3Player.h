@@ -5,12 +5,7 @@
 
 #include "lumo/common/mp3/IAudioPlayer.h"
 #include "runtime/events/EventDispatcher.h"
-
-namespace runtime::media {
-class Sound;
-class SoundChannel;
-class SoundTransform;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::common::mp3 {
 

@@ -5,14 +5,7 @@
 #include <string>
 
 #include "runtime/events/EventDispatcher.h"
-
-namespace runtime::media {
-class SoundChannel;
-}
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::common::sound {
 

@@ -2,62 +2,9 @@
 
 #include "lumo/game/dataCenter/DataKey.h"
 #include "lumo/net/data/banghui/RecordClasses.h"
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
 
-namespace lumo::idea::fb::protocol {
-class FBData;
-class FBSubData;
-}
-namespace lumo::net::data::arena {
-class ArenaPanel;
-class ReportList;
-}
-namespace lumo::net::data::huodong {
-class ChiJiRes;
-class ConsumeHuodongGainRes;
-class ConsumeHuodongQueryRes;
-class ContinuousLoginState;
-class Die;
-class DieGain;
-class DieOpenRes;
-class DieRes;
-class FudiGainResult;
-class FudiQueryResult;
-class InvPrizeQueryRes;
-class MonthCardHuodongGainRes;
-class MonthCardHuodongQueryRes;
-class TeaQueryResult;
-class XuyuanData;
-class ZhaoCaiMessege;
-class ZhaoCaiRes;
-class ZhaoCaiResult;
-}
-namespace lumo::net::data::mail {
-class MailList;
-}
-namespace lumo::net::data::player {
-class EquipBagData;
-class EquipData;
-class EquipSmeltRes;
-class PlayerData;
-class QuestData;
-class RoleBagData;
-class RoleBiguanRes;
-class SkillBagData;
-class SpiritData;
-class SpiritExchangeRes;
-class SpiritLearnRes;
-class SpiritMultiLearnRes;
-class SpiritPanelData;
-class SpiritSoulRes;
-class StoneBagData;
-class TeamRes;
-}
-namespace lumo::net::data::worldboss {
-class WorldBossActivePaiHang;
-class WorldBossAttackInfo;
-class WorldBossOpenInfo;
-class WorldBossPlayerInfo;
-}
 namespace lumo::ui::displays::family::familyFight {
 class FFFightReport;
 }

@@ -10,17 +10,10 @@
 #include "lumo/net/data/player/PlayerStat.h"
 #include "runtime/Value.h"
 #include "runtime/events/EventDispatcher.h"
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
+#include "runtime/Forward.h"
 
-namespace runtime::net {
-class URLLoader;
-}
-namespace lumo::net::data::player {
-class BuyTiliRes;
-class PlayerData;
-}
-namespace lumo::game::handlers {
-class GameHandle;
-}
 namespace lumo::ui::data {
 class WarDataManager;
 class TeamDataManager;
@@ -74,12 +67,6 @@ class GemStoneDataManger;
 }
 namespace lumo::ui::displays::secretshop {
 class LianyuedaoDataManager;
-}
-namespace lumo::idea::fb {
-class FBDataManager;
-}
-namespace lumo::idea::activity {
-class ActivityDataManager;
 }
 
 namespace lumo::game::dataCenter {

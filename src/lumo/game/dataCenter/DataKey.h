@@ -1,10 +1,7 @@
 #pragma once
 
 #include <string_view>
-
-namespace runtime {
-class Value;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::game::dataCenter {
 

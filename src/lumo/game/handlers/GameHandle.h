@@ -13,13 +13,10 @@
 #include "lumo/ui/components/PageClass.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
 
-namespace engine::display {
-class DisplayObjectContainer;
-}
-namespace lumo::net::data::message {
-class MessageChat;
-}
 namespace lumo::ui {
 class GameUI;
 }
@@ -29,9 +26,6 @@ class VQPopupWindow;
 namespace lumo::ui::displays::pop {
 class NoticePopWindow;
 class NoticePopWindow2;
-}
-namespace lumo::game::dataCenter {
-class DataCenter;
 }
 
 namespace lumo::game::handlers {

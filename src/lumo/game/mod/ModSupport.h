@@ -5,13 +5,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::game::handlers {
-class GameHandle;
-}
-namespace lumo::game::dataCenter {
-class DataCenter;
-}
+#include "lumo/Forward.h"
 
 namespace lumo::ui::data::support {
 const runtime::Ref<game::handlers::GameHandle>& hub();

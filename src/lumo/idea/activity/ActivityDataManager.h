@@ -4,13 +4,8 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::idea::activity::monthsign {
-class MonthSignData;
-}
-namespace lumo::net::data::player {
-class LibaoData;
-}
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::idea::activity {
 

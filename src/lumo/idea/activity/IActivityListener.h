@@ -1,13 +1,8 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::idea::activity::monthsign {
-class MonthSignData;
-}
-namespace lumo::net::data::player {
-class LibaoData;
-}
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::idea::activity {
 

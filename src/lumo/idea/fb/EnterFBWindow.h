@@ -7,13 +7,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
+#include "engine/Forward.h"
 
-namespace engine::display {
-class DisplayObject;
-}
-namespace engine::text {
-class TextField;
-}
 namespace lumo::ui::components {
 class VQButton;
 }

@@ -5,10 +5,8 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "engine/Forward.h"
 
-namespace engine::textures {
-class TextureAtlas;
-}
 namespace lumo::ui::displays::pop {
 class TiLiAddPopWindow;
 }

@@ -7,10 +7,8 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "engine/Forward.h"
 
-namespace engine::display {
-class Image;
-}
 namespace lumo::ui::components {
 class VQButton;
 }

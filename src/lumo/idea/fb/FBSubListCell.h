@@ -7,16 +7,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class ScrollContainer;
-}
 namespace lumo::ui::components {
 class VQButton;
 }

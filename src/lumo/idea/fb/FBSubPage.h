@@ -6,13 +6,9 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
-namespace engine::events {
-class TouchEvent;
-}
-namespace toolkit::controls {
-class ScrollContainer;
-}
 namespace lumo::ui::components {
 class VQList;
 }

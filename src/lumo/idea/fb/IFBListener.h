@@ -1,14 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::idea::fb::protocol {
-class FBData;
-class FBSubData;
-class FBSubMission;
-class FBTimesRes;
-struct GainEventRes;
-}
+#include "lumo/Forward.h"
 
 namespace lumo::idea::fb {
 

@@ -11,10 +11,7 @@
 
 #include "lumo/net/data/ProtoObj.h"
 #include "runtime/Object.h"
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::net::client {
 

@@ -11,19 +11,8 @@
 #include "lumo/net/client/AbstractProcessor.h"
 #include "lumo/net/client/IBaseClientListener.h"
 #include "runtime/Object.h"
-
-namespace runtime::events {
-class Event;
-}
-namespace runtime::net {
-class Socket;
-}
-namespace runtime::utils {
-class ByteArray;
-}
-namespace lumo::game {
-class PHPEvent;
-}
+#include "lumo/Forward.h"
+#include "runtime/Forward.h"
 
 namespace lumo::net::client {
 

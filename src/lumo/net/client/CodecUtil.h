@@ -3,10 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::net::client {
 

@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "runtime/Object.h"
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::net::client {
 

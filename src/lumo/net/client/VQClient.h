@@ -3,50 +3,8 @@
 #include <string>
 
 #include "lumo/net/client/BaseClient.h"
-
-namespace lumo::idea::fb {
-class FBProcessor;
-}
-
-namespace lumo::idea::activity {
-class ActivityProcessor;
-}
-
-namespace lumo::net::client::handlers {
-class AccountProcessor;
-class ArenaProcessor;
-class BanghuiProcessor;
-class BattleProcessor;
-class CaiQuanProcessor;
-class CanBaiProcessor;
-class CashshopProcessor;
-class ChengJiuProcessor;
-class ChijiProcessor;
-class CollectProcessor;
-class CzHuodongProcessor;
-class DieProcessor;
-class EquipProcessor;
-class FightProcessor;
-class FriendProcessor;
-class FudiProcessor;
-class ItemProcessor;
-class JueProcessor;
-class LTHuodongProcessor;
-class LevelPrizeProcessor;
-class MailProcessor;
-class MessageProcessor;
-class PlayerProcessor;
-class QuestProcessor;
-class RoleProcessor;
-class SkillProcessor;
-class SpiritProcessor;
-class TeaProcessor;
-class TeamProcessor;
-class WorldBossProcessor;
-class XuyuanProcessor;
-class ZhaoCaiProcessor;
-class ZhidianProcessor;
-}
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client {
 

@@ -8,21 +8,8 @@
 #include "lumo/skills/battle/BattleResNeed.h"
 #include "runtime/Object.h"
 #include "runtime/geom/Point.h"
-
-namespace engine::animation {
-class DelayedCall;
-}
-
-namespace engine::display {
-class DisplayObject;
-class DisplayObjectContainer;
-class Image;
-class Sprite;
-}
-
-namespace lumo::skills::battle {
-class BattleRes;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
 
 namespace lumo::skills::base {
 

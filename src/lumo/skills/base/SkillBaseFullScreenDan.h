@@ -5,10 +5,7 @@
 #include "lumo/skills/base/SkillBaseOneAni.h"
 #include "vexil/FrameData.h"
 #include "vexil/TimelineClipImporter.h"
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::skills::base {
 

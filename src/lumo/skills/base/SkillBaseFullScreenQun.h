@@ -5,14 +5,7 @@
 #include "lumo/skills/base/SkillBase.h"
 #include "vexil/FrameData.h"
 #include "vexil/TimelineClipImporter.h"
-
-namespace engine::animation {
-class DelayedCall;
-}
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace vexil {
 class ConvertedMovieClip;

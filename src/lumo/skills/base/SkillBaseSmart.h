@@ -7,10 +7,7 @@
 #include "runtime/geom/Point.h"
 #include "vexil/FrameData.h"
 #include "vexil/TimelineClipImporter.h"
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::skills::base {
 

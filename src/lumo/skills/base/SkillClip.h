@@ -6,15 +6,8 @@
 #include "runtime/Object.h"
 #include "vexil/FrameData.h"
 #include "vexil/TimelineClipImporter.h"
-
-namespace engine::display {
-class DisplayObject;
-class DisplayObjectContainer;
-}
-
-namespace lumo::skills::battle {
-class BattleRes;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
 
 namespace vexil {
 class ConvertedMovieClip;

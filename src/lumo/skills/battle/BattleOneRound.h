@@ -6,20 +6,9 @@
 
 #include "lumo/skills/battle/BattleResNeed.h"
 #include "runtime/Object.h"
-
-namespace engine::display {
-class DisplayObject;
-class DisplayObjectContainer;
-}
-
-namespace lumo::net::data::fight {
-class FightReportRound;
-}
-
-namespace lumo::skills::base {
-class SkillBase;
-class SkillBaseSmart;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::skills::battle {
 

@@ -6,19 +6,8 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace engine::textures {
-class Texture;
-class TextureAtlas;
-}
-
-namespace runtime::utils {
-class ByteArray;
-}
-
-namespace runtime::xml {
-class XML;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace lumo::skills::battle {
 

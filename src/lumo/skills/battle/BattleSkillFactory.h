@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace lumo::skills::base {
-class SkillBase;
-}
+#include "lumo/Forward.h"
 
 namespace lumo::skills::battle {
 

@@ -6,11 +6,7 @@
 #include "lumo/skills/base/SkillBase.h"
 #include "vexil/FrameData.h"
 #include "vexil/TimelineClipImporter.h"
-
-namespace lumo::net::data::fight {
-class FightMember;
-class FightReportRound;
-}
+#include "lumo/net/Forward.h"
 
 namespace vexil {
 class ConvertedMovieClip;

@@ -1,14 +1,7 @@
 #pragma once
 
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::skills::biping {
 

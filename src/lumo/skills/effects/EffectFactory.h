@@ -5,10 +5,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::skills::battle {
-class BattleRes;
-}
+#include "lumo/Forward.h"
 
 namespace lumo::skills::effects {
 

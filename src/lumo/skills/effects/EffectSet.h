@@ -6,14 +6,8 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class DisplayObjectContainer;
-}
-
-namespace lumo::skills::battle {
-class BattleRes;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
 
 namespace lumo::skills::effects {
 

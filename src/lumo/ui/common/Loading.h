@@ -5,18 +5,8 @@
 
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "runtime/Listener.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace engine::text {
-class TextField;
-}
-
-namespace lumo::skills::effects {
-class EffectSet;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
 
 namespace lumo::ui::common {
 

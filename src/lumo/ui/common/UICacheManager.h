@@ -7,10 +7,7 @@
 #include <string_view>
 
 #include "runtime/Object.h"
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::ui::common {
 

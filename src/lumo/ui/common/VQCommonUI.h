@@ -5,23 +5,9 @@
 #include <string_view>
 
 #include "runtime/Object.h"
-
-namespace engine::display {
-class Sprite;
-}
-
-namespace engine::textures {
-class TextureAtlas;
-}
-
-namespace toolkit::controls {
-class Radio;
-}
-
-namespace lumo::ui::components {
-class VQButton;
-class VQToolkitControl;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::common {
 

@@ -4,14 +4,8 @@
 
 #include "runtime/Value.h"
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::text {
-class TextField;
-}
-
-namespace lumo::net::data::player {
-class RoleAttr;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::components {
 

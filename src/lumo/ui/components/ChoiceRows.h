@@ -4,13 +4,11 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Words.h"
 #include "runtime/Ecma.h"
+#include "lumo/ui/Forward.h"
 
 // The top of the choice pages (a crew member, a piece of equipment, a member to take
 // experience from): the flourish under the title, the ok button at the right, and the rank
 // and select buttons either side of the middle.
-namespace lumo::ui::components {
-class VQList;
-}
 
 namespace lumo::ui::components::choice {
 

@@ -6,14 +6,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Object.h"
-
-namespace engine::text {
-class TextField;
-}
-
-namespace runtime::media {
-class StageWebView;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace lumo::ui::displays::chongzhi {
 

@@ -4,11 +4,7 @@
 
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
-
-namespace lumo::common::image {
-class RIItemIcon;
-class RIItemName;
-}
+#include "lumo/Forward.h"
 
 namespace lumo::ui::components {
 

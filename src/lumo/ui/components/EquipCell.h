@@ -6,19 +6,7 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::display {
-class DisplayObject;
-class Image;
-}
-
-namespace engine::text {
-class TextField;
-}
-
-namespace engine::textures {
-class Texture;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

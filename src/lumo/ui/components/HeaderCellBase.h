@@ -5,10 +5,7 @@
 
 #include "lumo/ui/common/layerScrollController/LayerElementBase.h"
 #include "lumo/ui/components/TapTracker.h"
-
-namespace engine::events {
-class TouchEvent;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

@@ -5,14 +5,7 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

@@ -9,11 +9,7 @@
 #include "runtime/Listener.h"
 #include "runtime/Object.h"
 #include "runtime/Subscription.h"
-
-namespace engine::animation {
-class DelayedCall;
-class Tween;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/UIWindow.h"
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

@@ -3,14 +3,7 @@
 #include <cstdint>
 
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::display {
-class DisplayObject;
-}
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::rendao {
 

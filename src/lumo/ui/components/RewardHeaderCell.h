@@ -2,10 +2,7 @@
 
 #include "lumo/ui/components/HeaderCellBase.h"
 #include "lumo/ui/components/layout/Builder.h"
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

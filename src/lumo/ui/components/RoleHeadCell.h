@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "lumo/ui/components/VQCell.h"
-
-namespace lumo::common::image {
-class RIFaceIcon;
-}
+#include "lumo/Forward.h"
 
 namespace lumo::ui::components {
 

@@ -4,11 +4,7 @@
 
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
-
-namespace lumo::common::image {
-class RISkillIcon;
-class RISkillName;
-}
+#include "lumo/Forward.h"
 
 namespace lumo::ui::components {
 

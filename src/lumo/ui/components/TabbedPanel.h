@@ -7,10 +7,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Words.h"
-
-namespace toolkit::data {
-class ListCollection;
-}
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::components {
 

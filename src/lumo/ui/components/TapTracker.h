@@ -7,12 +7,7 @@
 
 #include "runtime/Subscription.h"
 #include "runtime/geom/Point.h"
-
-namespace engine::events {
-class EventDispatcher;
-class Touch;
-class TouchEvent;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

@@ -4,18 +4,8 @@
 
 #include "runtime/Listener.h"
 #include "runtime/Object.h"
-
-namespace engine::display {
-class DisplayObjectContainer;
-}
-
-namespace engine::textures {
-class TextureAtlas;
-}
-
-namespace toolkit::data {
-class ListCollection;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::components {
 

@@ -4,14 +4,7 @@
 #include <vector>
 
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class DisplayObject;
-}
-namespace engine::events {
-class Touch;
-class TouchEvent;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "lumo/ui/components/VQToolkitControl.h"
-
-namespace engine::display {
-class DisplayObject;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays {
 

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "toolkit/controls/Button.h"
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

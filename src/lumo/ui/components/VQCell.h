@@ -6,15 +6,7 @@
 #include "runtime/Value.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::display {
-class DisplayObject;
-class Image;
-}
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

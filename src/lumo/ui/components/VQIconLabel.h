@@ -6,14 +6,7 @@
 
 #include "engine/display/Sprite.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

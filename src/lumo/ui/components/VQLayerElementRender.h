@@ -7,14 +7,7 @@
 #include "lumo/ui/common/layerScrollController/LayerElementBase.h"
 #include "lumo/ui/components/TapTracker.h"
 #include "runtime/Value.h"
-
-namespace engine::events {
-class TouchEvent;
-}
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

@@ -8,14 +8,7 @@
 #include <vector>
 
 #include "lumo/ui/components/VQToolkitControl.h"
-
-namespace toolkit::controls {
-class ScrollContainer;
-}
-
-namespace toolkit::layout {
-class TiledRowsLayout;
-}
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::components {
 

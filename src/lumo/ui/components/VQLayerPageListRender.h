@@ -8,14 +8,8 @@
 #include "lumo/ui/components/TapTracker.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "runtime/Subscription.h"
-
-namespace engine::events {
-class TouchEvent;
-}
-
-namespace toolkit::controls {
-class ScrollContainer;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::components {
 

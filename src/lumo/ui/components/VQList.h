@@ -5,10 +5,7 @@
 
 #include "runtime/Value.h"
 #include "toolkit/controls/List.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

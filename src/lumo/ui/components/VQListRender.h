@@ -8,10 +8,7 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "runtime/Subscription.h"
 #include "toolkit/controls/renderers/IListItemRenderer.h"
-
-namespace engine::events {
-class TouchEvent;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

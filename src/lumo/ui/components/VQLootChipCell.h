@@ -3,27 +3,8 @@
 #include <cstdint>
 
 #include "lumo/ui/components/VQCell.h"
-
-namespace engine::animation {
-class Tween;
-}
-
-namespace engine::display {
-class DisplayObjectContainer;
-class Sprite;
-}
-
-namespace engine::textures {
-class TextureAtlas;
-}
-
-namespace runtime::events {
-class Event;
-}
-
-namespace runtime::utils {
-class Timer;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace lumo::ui::components {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "lumo/ui/components/PopupFrame.h"
-
-namespace engine::display {
-class Image;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components {
 

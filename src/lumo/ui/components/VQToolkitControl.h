@@ -13,22 +13,8 @@
 #include "lumo/ui/uiatlas/IAtlasClient.h"
 #include "runtime/Value.h"
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-
-namespace engine::textures {
-class TextureAtlas;
-}
-
-namespace lumo::game::handlers {
-class GameHandle;
-}
-namespace lumo::game::dataCenter {
-class DataCenter;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
 
 namespace lumo::ui::components {
 

@@ -6,11 +6,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::net::data::huodong {
-class CaiQuanQueryReuslt;
-class CaiQuanPairData;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -8,16 +8,9 @@
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 #include "runtime/geom/Point.h"
-
-namespace engine::display {
-class DisplayObject;
-}
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::net::data::player {
-class SkillData;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -5,10 +5,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace runtime::net {
-class URLLoader;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::ui::data {
 

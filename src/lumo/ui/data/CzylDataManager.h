@@ -6,21 +6,10 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::net::data::huodong::cz {
-class CzHuodongQueryRes;
-}
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::ui::displays::chongzhiyouli {
-class CZYLItemInfo;
-class ChongZhiYouLiPopWindow;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::data {
 

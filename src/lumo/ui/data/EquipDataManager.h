@@ -8,24 +8,9 @@
 #include "lumo/ui/data/support/CelebrationSlot.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::net::data::player {
-class EquipData;
-class SoulData;
-}
-
-namespace lumo::ui::displays::equip::jinglian {
-class EquipJingLianData;
-}
-namespace lumo::ui::displays::chongzhu {
-class EquipChongZhuData;
-}
-namespace lumo::ui::displays::baoshi {
-class EquipXiangQianData;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -4,10 +4,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::net::data::fight {
-class FightReport;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -4,13 +4,8 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::ui::displays::pop {
-class InfoPopWindow;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -6,10 +6,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::net::data::message {
-class MessageChat;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -6,14 +6,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace runtime::events {
-class Event;
-}
-namespace runtime::net {
-class URLLoader;
-class URLRequest;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::ui::data {
 

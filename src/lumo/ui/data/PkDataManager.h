@@ -8,13 +8,8 @@
 #include "lumo/ui/data/support/CelebrationSlot.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::ui::displays::kuafu {
-class JiLiPopWindow;
-}
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -6,10 +6,7 @@
 #include "lumo/ui/data/support/CelebrationSlot.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::ui::displays::create {
-class TeamCreateWindow;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::data {
 

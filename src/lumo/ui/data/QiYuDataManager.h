@@ -7,13 +7,8 @@
 #include "lumo/ui/data/support/CelebrationSlot.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace toolkit::data {
-class ListCollection;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::data {
 

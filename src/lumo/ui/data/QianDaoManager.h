@@ -6,16 +6,9 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::ui::displays::qiandao {
-class QianDaoPopWindow;
-}
-namespace toolkit::data {
-class ListCollection;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -7,17 +7,9 @@
 #include "lumo/ui/data/support/CelebrationSlot.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::net::data::player {
-class RoleBagData;
-class RoleData;
-}
-namespace lumo::ui::components {
-class VQPopupWindow;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -12,15 +12,10 @@
 #include "lumo/ui/data/support/CelebrationSlot.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "lumo/net/Forward.h"
+#include "toolkit/Forward.h"
 
 using lumo::game::dataCenter::ClientDataType;
-
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::net::data::player {
-class SkillData;
-}
 
 namespace lumo::ui::data {
 

@@ -8,20 +8,9 @@
 #include "lumo/net/data/ProtoObj.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::net::data::player {
-class ChengJiuInfo;
-class TeamMember;
-}
-namespace lumo::ui::displays::chenghao {
-class ChengHaoInfo;
-}
-namespace lumo::ui::displays::subTeam {
-class NoticePopWindow2;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -8,16 +8,9 @@
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 #include "runtime/net/FormPosts.h"
-
-namespace runtime::net {
-class URLVariables;
-}
-namespace lumo::net::data::player {
-class FirstChargeRes;
-}
-namespace lumo::ui::displays::pop {
-class ChongZhiPopWindow;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "runtime/Forward.h"
 
 namespace lumo::ui::data {
 

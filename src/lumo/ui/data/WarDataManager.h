@@ -8,16 +8,9 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::net::data::player {
-class SweepMissionRes;
-}
-namespace lumo::ui::displays::pop {
-class TiLiAddPopWindow;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -8,12 +8,9 @@
 #include "lumo/ui/data/support/BagRefetch.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "toolkit/Forward.h"
 
 using lumo::game::dataCenter::ClientDataType;
-
-namespace toolkit::data {
-class ListCollection;
-}
 
 namespace lumo::ui::data {
 

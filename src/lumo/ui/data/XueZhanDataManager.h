@@ -4,13 +4,8 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::net::data::battle {
-class BattlePaihangPrize;
-}
-namespace lumo::ui::displays::qiyu {
-class XueZhanRankWindow;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::data {
 

@@ -3,14 +3,8 @@
 #include <string_view>
 
 #include "runtime/Object.h"
-
-namespace engine::textures {
-class Texture;
-}
-
-namespace runtime::xml {
-class XML;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace lumo::ui::fonts {
 

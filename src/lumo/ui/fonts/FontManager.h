@@ -1,10 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace engine::text {
-class BitmapFont;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::fonts {
 

@@ -5,18 +5,8 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-
-namespace runtime::display {
-class BitmapData;
-}
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace lumo::ui::uiatlas {
 

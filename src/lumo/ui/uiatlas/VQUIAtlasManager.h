@@ -8,10 +8,7 @@
 
 #include "lumo/ui/uiatlas/VQAtlasItem.h"
 #include "runtime/Object.h"
-
-namespace runtime::net {
-class URLLoader;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::ui::uiatlas {
 

@@ -4,14 +4,7 @@
 #include <vector>
 
 #include "runtime/gpu/textures/TextureBase.h"
-
-namespace runtime::display {
-class BitmapData;
-}
-
-namespace runtime::utils {
-class ByteArray;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::gpu::textures {
 

@@ -6,11 +6,7 @@
 #include <string>
 
 #include "runtime/events/EventDispatcher.h"
-
-namespace runtime::gpu {
-class GpuContext;
-struct GpuContextState;
-}
+#include "runtime/Forward.h"
 
 namespace runtime::gpu::textures {
 

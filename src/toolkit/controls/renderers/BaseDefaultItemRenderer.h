@@ -5,14 +5,8 @@
 #include <string_view>
 
 #include "toolkit/controls/Button.h"
-
-namespace runtime::utils {
-class Timer;
-}
-
-namespace toolkit::controls {
-class ImageLoader;
-}
+#include "runtime/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace toolkit::controls::renderers {
 

@@ -4,10 +4,7 @@
 
 #include "runtime/Value.h"
 #include "toolkit/core/IToggle.h"
-
-namespace toolkit::controls {
-class List;
-}
+#include "toolkit/Forward.h"
 
 namespace toolkit::controls::renderers {
 

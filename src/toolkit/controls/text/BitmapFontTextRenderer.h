@@ -6,18 +6,8 @@
 
 #include "toolkit/core/ITextRenderer.h"
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::display {
-class QuadBatch;
-}
-
-namespace engine::text {
-class BitmapChar;
-}
-
-namespace toolkit::text {
-class BitmapFontTextFormat;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace toolkit::controls::text {
 

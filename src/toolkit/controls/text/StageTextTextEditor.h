@@ -7,24 +7,8 @@
 #include "toolkit/core/ITextEditor.h"
 #include "toolkit/core/PendingFocus.h"
 #include "toolkit/core/ToolkitControl.h"
-
-namespace runtime::display {
-class BitmapData;
-}
-
-namespace runtime::events {
-class Event;
-class EventDispatcher;
-class KeyboardEvent;
-}
-
-namespace runtime::text {
-class TextField;
-}
-
-namespace engine::display {
-class Image;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace toolkit::controls::text {
 

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "lumo/net/client/ModuleProcessor.h"
-
-namespace lumo::net::client::listeners {
-class ICollectListener;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::handlers {
 

@@ -4,11 +4,7 @@
 #include <string>
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::account {
-class ErrorCode;
-class LoginRes;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

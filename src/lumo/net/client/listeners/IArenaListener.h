@@ -1,22 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::arena {
-class ArenaChallenge;
-class ArenaFightResult;
-class ArenaPanel;
-class ArenaPrize;
-class ArenaScore;
-class Attributes;
-class BuyYiZhiRes;
-class ReportList;
-class WorldPrizeRes;
-}
-
-namespace lumo::net::data::fight {
-class FightReport;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,17 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::battle {
-class BattleGateInfo;
-class BattleNodeBuff;
-class BattleNodePrize;
-class BattleOpenInfo;
-class BattlePaiHang;
-class BattlePaihangPrize;
-class BattleResult;
-class BattleYestodayBuff;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,16 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::cashshop {
-class BuyItemRes;
-class RecruitInfoRes;
-class RecruitRes;
-}
-
-namespace lumo::net::data::mystery {
-class MysteryData;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -3,12 +3,7 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::huodong {
-class ContinuousLoginPrizeResult;
-class ContinuousLoginQueryResult;
-class ContinuousLoginState;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,20 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::huodong {
-class ConsumeHuodongGainRes;
-class ConsumeHuodongQueryRes;
-class ConsumeRankList;
-class InvPrizeQueryRes;
-class MonthCardHuodongGainRes;
-class MonthCardHuodongQueryRes;
-}
-
-namespace lumo::net::data::huodong::cz {
-class CzHuodongGainRes;
-class CzHuodongQueryRes;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,13 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::huodong {
-class Die;
-class DieGain;
-class DieOpenRes;
-class DieRes;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

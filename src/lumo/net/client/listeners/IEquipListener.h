@@ -3,17 +3,7 @@
 #include <cstdint>
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::player {
-class EquipBagData;
-class EquipData;
-class EquipSellRes;
-class EquipSmeltRes;
-class FragmentBagData;
-class MergeStoneRes;
-class SoulData;
-class StoneBagData;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::fight {
-class FightReport;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

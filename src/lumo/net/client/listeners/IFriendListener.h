@@ -1,12 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::player {
-class FriendInfo;
-class FriendInfoRes;
-class FriendRemoveInfo;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::huodong {
-class FudiGainResult;
-class FudiQueryResult;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,13 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::player {
-class ExpCardUseRes;
-class ItemBagData;
-class ItemData;
-class LibaoData;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

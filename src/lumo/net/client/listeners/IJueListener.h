@@ -1,11 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::player {
-class JueData;
-class JueListData;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

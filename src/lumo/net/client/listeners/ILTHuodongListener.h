@@ -3,11 +3,7 @@
 #include <cstdint>
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::huodong::lt {
-class LTHuodongGainRes;
-class LTHuodongRes;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

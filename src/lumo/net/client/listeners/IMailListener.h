@@ -1,12 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::mail {
-class MailItem;
-class MailLen;
-class MailList;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::message {
-class MessageChat;
-class MessageChatItem;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

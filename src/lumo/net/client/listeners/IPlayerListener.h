@@ -1,25 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::account {
-class ErrorCode;
-}
-
-namespace lumo::net::data::player {
-class ChargeResult;
-class DailyLoginRes;
-class FirstChargeRes;
-class FirstChargeYuanbaoRes;
-class FuseRes;
-class HistoryItem;
-class HistoryRes;
-class LoginGainRes;
-class PlayerData;
-class RoleBiguanRes;
-class TeamRes;
-class TiliRecoverRes;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,18 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::player {
-class BuyTiliRes;
-class KillSweepCdRes;
-class QuestChapter;
-class QuestChapterEat;
-class QuestData;
-class QuestMission;
-class QuestRefreshRes;
-class RandEventRes;
-class SweepMissionRes;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

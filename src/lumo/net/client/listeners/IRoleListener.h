@@ -1,16 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::player {
-class RoleBagData;
-class RoleData;
-class RoleTrainRes;
-class RoleTransRes;
-class SoulBreakRes;
-class SoulData;
-class SoulRecruitRes;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

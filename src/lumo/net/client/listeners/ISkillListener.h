@@ -3,22 +3,7 @@
 #include <cstdint>
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::canjuan {
-class CanjuanBag;
-class CanjuanMergeRes;
-class CanjuanOwnerList;
-class CanjuanRobRes;
-class CanjuanSkill;
-}
-
-namespace lumo::net::data::player {
-class ItemData;
-class ProbData;
-class SimpleItemData;
-class SkillBagData;
-class SkillData;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,15 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::player {
-class SpiritData;
-class SpiritExchangeRes;
-class SpiritLearnRes;
-class SpiritMultiLearnRes;
-class SpiritPanelData;
-class SpiritSoulRes;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -3,13 +3,7 @@
 #include <cstdint>
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::player {
-class FormationData;
-class RearrangeTeamRes;
-class TeamData;
-class TeamMember;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,17 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::worldboss {
-class WorldBossActivePaiHang;
-class WorldBossAttackInfo;
-class WorldBossFightPrize;
-class WorldBossOpenInfo;
-class WorldBossPaiHang;
-class WorldBossPaihangPrize;
-class WorldBossPlayerInfo;
-class WorldBossSummary;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

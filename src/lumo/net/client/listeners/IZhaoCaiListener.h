@@ -1,12 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::huodong {
-class ZhaoCaiMessege;
-class ZhaoCaiRes;
-class ZhaoCaiResult;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::huodong {
-class LevelPrizeGainRes;
-class LevelPrizeQueryRes;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::net::client::listeners {
 

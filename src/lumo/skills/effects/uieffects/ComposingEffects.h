@@ -3,10 +3,7 @@
 #include <array>
 
 #include "lumo/skills/effects/uieffects/EffectBase.h"
-
-namespace engine::display {
-class Image;
-}
+#include "engine/Forward.h"
 
 namespace lumo::skills::effects::uieffects {
 

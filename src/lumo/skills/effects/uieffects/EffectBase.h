@@ -7,18 +7,8 @@
 #include "runtime/Value.h"
 #include "vexil/FrameData.h"
 #include "vexil/TimelineClipImporter.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-
-namespace runtime::utils {
-class ByteArray;
-}
-
-namespace runtime::xml {
-class XML;
-}
+#include "engine/Forward.h"
+#include "runtime/Forward.h"
 
 namespace lumo::skills::effects::uieffects {
 

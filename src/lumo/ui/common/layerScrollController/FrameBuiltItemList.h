@@ -2,10 +2,7 @@
 
 #include "lumo/ui/common/layerScrollController/FrameBuiltLayerList.h"
 #include "runtime/Value.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::common::layerScrollController {
 

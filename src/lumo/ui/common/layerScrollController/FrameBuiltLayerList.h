@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
-
-namespace engine::events {
-class Event;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::common::layerScrollController {
 

@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace engine::display {
-class DisplayObject;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::common::layerScrollController {
 

@@ -7,14 +7,7 @@
 
 #include "engine/display/Sprite.h"
 #include "lumo/ui/common/layerScrollController/ILayerElement.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::common::layerScrollController {
 

@@ -5,10 +5,7 @@
 #include <string>
 
 #include "runtime/Object.h"
-
-namespace engine::display {
-class DisplayObject;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::common::layerScrollController {
 

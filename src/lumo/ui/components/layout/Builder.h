@@ -12,10 +12,7 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Listener.h"
-
-namespace engine::display {
-class DisplayObjectContainer;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components::layout {
 

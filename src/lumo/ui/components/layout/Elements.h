@@ -5,27 +5,10 @@
 #include <string_view>
 
 #include "runtime/Object.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace runtime::geom {
-class Rectangle;
-}
-namespace toolkit::display {
-class Scale3Image;
-class Scale9Image;
-}
-
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "runtime/Forward.h"
+#include "toolkit/Forward.h"
 
 // The element makers of the layout builder, and the one way the game makes these pieces:
 // the helpers the pages name (`VQUtil::getImage`, `VQCommonUI::getButton`) forward here or

@@ -7,16 +7,7 @@
 #include <type_traits>
 
 #include "runtime/Object.h"
-
-namespace engine::display {
-class DisplayObject;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components::layout {
 

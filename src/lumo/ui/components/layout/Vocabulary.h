@@ -3,10 +3,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Words.h"
 #include "runtime/Object.h"
-
-namespace engine::display {
-class DisplayObject;
-}
+#include "engine/Forward.h"
 
 // The words a table file writes its rows in, brought in with one
 // `using namespace components::layout::vocabulary;` where its block of declarations stood.

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQListRender.h"
-
-namespace lumo::ui::components::bottomMenu {
-class BtnBottomMenuItem;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

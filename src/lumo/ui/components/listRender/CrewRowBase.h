@@ -3,14 +3,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/listRender/SkillRowBase.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace lumo::ui::components {
-class RoleHeadCell;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "lumo/ui/components/listRender/EquipRowBase.h"
-
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

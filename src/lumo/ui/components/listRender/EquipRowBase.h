@@ -6,29 +6,9 @@
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::player {
-class EquipData;
-}
-
-namespace lumo::ui::data::rows {
-class EquipRow;
-}
-
-namespace lumo::ui::components {
-class EquipIcon;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

@@ -4,10 +4,7 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/listRender/SelectRowParts.h"
-
-namespace lumo::ui::components {
-class EquipIcon;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQListRender.h"
-
-namespace engine::display {
-class DisplayObject;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

@@ -1,14 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/listRender/CrewRowBase.h"
-
-namespace engine::text {
-class TextField;
-}
-
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

@@ -2,10 +2,7 @@
 
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace lumo::ui::components {
-class RoleHeadCell;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

@@ -4,13 +4,7 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/listRender/SelectRowParts.h"
-
-namespace lumo::ui::data::rows {
-class CrewRow;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

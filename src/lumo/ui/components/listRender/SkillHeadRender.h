@@ -2,10 +2,7 @@
 
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace lumo::ui::components {
-class VQCell;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

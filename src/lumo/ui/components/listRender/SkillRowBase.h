@@ -4,10 +4,7 @@
 
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Builder.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

@@ -5,21 +5,8 @@
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-class VQButton;
-}
-
-namespace lumo::ui::data::rows {
-class CrewRow;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

@@ -5,10 +5,7 @@
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

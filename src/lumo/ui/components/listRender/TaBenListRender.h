@@ -1,14 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/listRender/TaBenRowBase.h"
-
-namespace lumo::ui::components {
-class LeafCheckBox;
-class VQButton;
-}
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

@@ -3,16 +3,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQListRender.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::components::listRender {
 

@@ -5,10 +5,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::skills::effects {
-class EffectSet;
-}
+#include "lumo/Forward.h"
 
 namespace lumo::ui::data::support {
 

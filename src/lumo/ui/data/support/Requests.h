@@ -8,10 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
-
-namespace lumo::net::client {
-class VQClient;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::data::support {
 

@@ -11,16 +11,9 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::game::dataCenter {
-struct UIListRankData;
-}
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::ui::components {
-struct PageClass;
-}
+#include "lumo/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 // What the list builders of the data managers share: the multi-key row sort, the list filter
 // settings and the making of rows and collections. A builder states its order as a key table:

@@ -13,20 +13,8 @@
 #include "lumo/game/dataCenter/DataKey.h"
 #include "lumo/net/data/ProtoObj.h"
 #include "runtime/Value.h"
-
-namespace lumo::game::handlers {
-class GameHandle;
-}
-namespace lumo::game::dataCenter {
-class DataCenter;
-}
-namespace lumo::net::data::player {
-class EquipData;
-class SkillData;
-class SpiritData;
-class TeamMember;
-class TeamRes;
-}
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::data::support {
 

@@ -8,16 +8,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::player {
-class ItemData;
-}
-namespace lumo::ui::common::layerScrollController {
-class LayerScrollContainer;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::bag {
 

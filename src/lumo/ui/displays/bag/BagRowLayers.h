@@ -1,10 +1,7 @@
 #pragma once
 
 #include "lumo/ui/components/layout/Builder.h"
-
-namespace lumo::ui::common::layerScrollController {
-class LayerElementBase;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::bag {
 

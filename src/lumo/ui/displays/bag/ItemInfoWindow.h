@@ -7,19 +7,10 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class ScrollContainer;
-}
-namespace lumo::common::image {
-class RIItemName;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::bag {
 

@@ -6,14 +6,8 @@
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "runtime/Value.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::baoshi {
 

@@ -6,13 +6,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "toolkit/core/ToolkitControl.h"
-
-namespace engine::display {
-class Image;
-}
-namespace lumo::common::image {
-class RIStoneIcon;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
 
 namespace lumo::ui::displays::baoshi {
 

@@ -7,13 +7,8 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::net::data::player {
-class StoneBagData;
-}
+#include "lumo/net/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::baoshi {
 

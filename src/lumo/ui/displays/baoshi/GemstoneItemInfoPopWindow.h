@@ -5,10 +5,7 @@
 
 #include "engine/display/Sprite.h"
 #include "lumo/ui/displays/equip/EquipInfoBase.h"
-
-namespace lumo::net::data::player {
-class RecastData;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::baoshi {
 

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "lumo/ui/displays/baoshi/GemRowRender.h"
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::baoshi {
 

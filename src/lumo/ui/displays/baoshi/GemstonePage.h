@@ -3,14 +3,8 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Sprite;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQTitlePanel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::baoshi {
 

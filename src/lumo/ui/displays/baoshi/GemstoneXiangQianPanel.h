@@ -5,24 +5,9 @@
 
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::player {
-class EquipData;
-}
-namespace lumo::ui::components {
-class EquipIcon;
-class VQIconLabel;
-class VQList;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::baoshi {
 

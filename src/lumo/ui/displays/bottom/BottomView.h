@@ -9,22 +9,9 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace lumo::ui::components {
-class VQList;
-}
-namespace lumo::ui::components::bottomMenu {
-class BtnBottomMenuItem;
-}
-namespace toolkit::data {
-class ListCollection;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::bottom {
 

@@ -7,25 +7,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::message {
-class MessageChatItem;
-}
-namespace lumo::ui::common::layerScrollController {
-class LayerScrollContainer;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
-namespace lumo::ui::data {
-class MessageDataManager;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::chat {
 

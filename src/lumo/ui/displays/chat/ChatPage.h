@@ -6,11 +6,7 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::ui::components {
-class VQButton;
-class VQTitlePanel;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::chat {
 

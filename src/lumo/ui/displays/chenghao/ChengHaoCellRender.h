@@ -7,16 +7,8 @@
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::ui::components {
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::chenghao {
 

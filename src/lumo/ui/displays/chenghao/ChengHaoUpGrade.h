@@ -4,17 +4,8 @@
 
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::chenghao {
 

@@ -7,16 +7,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/chongzhi/CardPageFrame.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class TextInput;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::chongzhi {
 

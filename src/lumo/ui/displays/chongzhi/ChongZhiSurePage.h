@@ -4,13 +4,8 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/displays/chongzhi/CardPageFrame.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::chongzhi {
 

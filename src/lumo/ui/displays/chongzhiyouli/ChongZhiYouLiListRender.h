@@ -5,20 +5,8 @@
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
-namespace lumo::ui::displays::qiandao {
-class ItemIcon;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::chongzhiyouli {
 

@@ -8,30 +8,10 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "runtime/Value.h"
-
-namespace engine::animation {
-class Tween;
-}
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::player {
-class RecastData;
-}
-namespace lumo::skills::effects {
-class EffectSet;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::chongzhu {
 

@@ -2,10 +2,7 @@
 
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
-
-namespace lumo::ui::components {
-class LeafCheckBox;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::chongzhu {
 

@@ -5,13 +5,8 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::player {
-class EquipSmeltRes;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::chongzhu {
 

@@ -6,17 +6,7 @@
 #include <vector>
 
 #include "lumo/ui/components/UIWindow.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::animation {
-class Tween;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::create {
 

@@ -3,10 +3,7 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/VQPopupWindow.h"
-
-namespace toolkit::controls {
-class TextInput;
-}
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::create {
 

@@ -8,27 +8,10 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
 #include "runtime/geom/Rectangle.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class ScrollContainer;
-}
-namespace lumo::net::data::player {
-class EquipData;
-}
-namespace lumo::ui::components::layout {
-class Built;
-}
-namespace lumo::ui::components {
-class EquipBodyCell;
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::equip {
 

@@ -7,24 +7,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class List;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-class VQTitlePanel;
-}
-namespace lumo::ui::displays::chongzhu {
-class BtnSelect;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::equip {
 

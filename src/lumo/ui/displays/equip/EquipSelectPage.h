@@ -6,11 +6,7 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "runtime/Value.h"
-
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::equip {
 

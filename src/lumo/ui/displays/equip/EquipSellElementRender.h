@@ -3,10 +3,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQLayerElementRender.h"
-
-namespace lumo::ui::components {
-class LeafCheckBox;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::equip {
 

@@ -7,13 +7,7 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "runtime/Value.h"
-
-namespace lumo::ui::common::layerScrollController {
-class LayerScrollContainer;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::equip {
 

@@ -4,23 +4,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/family/FamilyCountdown.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::banghui {
-class BangCaiquanResult;
-class BangCaiquanStatus;
-class BangEvent;
-class BangEvents;
-class BangRes;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::family {
 

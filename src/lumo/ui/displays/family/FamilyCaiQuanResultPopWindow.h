@@ -8,19 +8,10 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class ScrollContainer;
-}
-namespace lumo::net::data::player {
-class ItemData;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::family {
 

@@ -5,25 +5,9 @@
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::banghui {
-class BanghuiOpenInfo;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::family {
 

@@ -6,17 +6,9 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class TextInput;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::family {
 

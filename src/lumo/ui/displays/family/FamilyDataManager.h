@@ -7,19 +7,9 @@
 #include "lumo/net/data/ProtoObj.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::net::data::banghui {
-class BangEvent;
-class BangMemberSimpleInfo;
-class BanghuiMember;
-class BanghuiMemberList;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::family {
 

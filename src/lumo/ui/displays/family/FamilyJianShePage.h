@@ -3,19 +3,9 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace lumo::net::data::banghui {
-class BangContribRes;
-class BangContribStatus;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-class VQList;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::family {
 

@@ -5,19 +5,9 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace toolkit::controls {
-class TextInput;
-}
-namespace lumo::net::data::banghui {
-class BangApplyRes;
-class BanghuiDetail;
-class BanghuiList;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQTitlePanel;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::family {
 

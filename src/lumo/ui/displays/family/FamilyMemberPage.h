@@ -3,15 +3,8 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::net::data::banghui {
-class BanghuiMemberList;
-class ChangeRankRes;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQTitlePanel;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::family {
 

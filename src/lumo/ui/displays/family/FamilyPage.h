@@ -3,17 +3,9 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace toolkit::controls {
-class ScrollContainer;
-}
-namespace lumo::net::data::banghui {
-class BangRes;
-class BanghuiOpenInfo;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::family {
 

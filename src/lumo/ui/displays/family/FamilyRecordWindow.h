@@ -5,14 +5,8 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::net::data::banghui {
-class BangEvents;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::family {
 

@@ -5,10 +5,7 @@
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/TapTracker.h"
 #include "toolkit/controls/ScrollContainer.h"
-
-namespace engine::events {
-class TouchEvent;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::family {
 

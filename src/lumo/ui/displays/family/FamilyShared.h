@@ -7,13 +7,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "engine/display/DisplayObject.h"
-
-namespace lumo::net::client::handlers {
-class BanghuiProcessor;
-}
-namespace lumo::net::data::banghui {
-class BanghuiDetail;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::family {
 

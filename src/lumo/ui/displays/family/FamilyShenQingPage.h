@@ -4,16 +4,8 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::net::data::banghui {
-class BanghuiMember;
-class BanghuiMemberList;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-class VQTitlePanel;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::family {
 

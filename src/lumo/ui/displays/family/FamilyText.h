@@ -5,10 +5,7 @@
 #include <string_view>
 
 #include "runtime/Object.h"
-
-namespace toolkit::controls {
-class TextInput;
-}
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::family {
 

@@ -7,17 +7,8 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::net::data::fight {
-class FightReport;
-}
-namespace lumo::net::data::huodong {
-class RoleExp;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-class VQButton;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::fight {
 

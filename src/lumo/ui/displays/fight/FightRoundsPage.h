@@ -5,19 +5,9 @@
 #include <vector>
 
 #include "lumo/ui/components/UIWindow.h"
-
-namespace engine::display {
-class Sprite;
-}
-namespace lumo::net::data::fight {
-class FightReport;
-}
-namespace lumo::skills {
-class Battle;
-}
-namespace lumo::skills::effects {
-class EffectSet;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::fight {
 

@@ -3,16 +3,8 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace toolkit::display {
-class Scale9Image;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::fight {
 

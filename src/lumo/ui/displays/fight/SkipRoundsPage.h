@@ -6,13 +6,8 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/displays/fight/FightRoundsPage.h"
+#include "engine/Forward.h"
 
-namespace engine::display {
-class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
-}
 namespace lumo::ui {
 class GameUI;
 namespace components {

@@ -7,13 +7,7 @@
 #include "lumo/net/data/ProtoObj.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/fight/FightRoundsPage.h"
-
-namespace lumo::net::data::fight {
-class FightMember;
-class FightReportDamage;
-class FightReportOne;
-class FightReportRound;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::fight {
 

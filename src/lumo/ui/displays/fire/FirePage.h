@@ -4,10 +4,7 @@
 #include <string>
 
 #include "lumo/ui/displays/qiyu/ActivityStripPage.h"
-
-namespace lumo::ui::data {
-class CanJuanDataManager;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::fire {
 

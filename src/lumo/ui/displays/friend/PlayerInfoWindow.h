@@ -5,13 +5,8 @@
 #include <vector>
 
 #include "lumo/ui/components/VQPopupWindow.h"
-
-namespace engine::events {
-class TouchEvent;
-}
-namespace lumo::net::data::player {
-class FriendInfo;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::friend_ {
 

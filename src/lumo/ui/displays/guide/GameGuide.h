@@ -6,14 +6,7 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::guide {
 

@@ -3,11 +3,7 @@
 #include <cstdint>
 
 #include "runtime/Object.h"
-
-namespace engine::display {
-class DisplayObject;
-class Sprite;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::index {
 

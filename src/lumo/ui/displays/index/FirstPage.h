@@ -8,24 +8,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/UIWindow.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-}
-namespace lumo::ui::data {
-class RoleDataManger;
-}
-namespace lumo::net::data::message {
-class MessageChat;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::index {
 

@@ -9,16 +9,7 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::index {
 

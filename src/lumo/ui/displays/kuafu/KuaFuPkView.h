@@ -2,10 +2,7 @@
 
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/pk/ArenaListView.h"
-
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::kuafu {
 

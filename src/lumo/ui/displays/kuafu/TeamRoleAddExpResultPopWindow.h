@@ -6,17 +6,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace lumo::net::data::player {
-class RoleData;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-}
-namespace lumo::ui::displays::team {
-class TeamRoleView;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::kuafu {
 

@@ -5,14 +5,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/listRender/CrewRowBase.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class PointRadioBox;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::kuafu {
 

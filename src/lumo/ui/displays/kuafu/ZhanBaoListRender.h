@@ -8,10 +8,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::net::data::player {
-class PlayerSimpleInfo;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::kuafu {
 

@@ -8,16 +8,9 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/displays/login/FieldPlaceholders.h"
-
-namespace engine::display {
-class Image;
-}
-namespace toolkit::controls {
-class TextInput;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::login {
 

@@ -6,13 +6,8 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace toolkit::controls {
-class TextInput;
-}
-namespace lumo::ui::components {
-class VQToolkitControl;
-}
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::login {
 

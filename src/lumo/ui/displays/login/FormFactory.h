@@ -9,22 +9,9 @@
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Object.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace toolkit::controls {
-class TextInput;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::login {
 

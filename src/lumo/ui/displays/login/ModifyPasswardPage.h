@@ -3,10 +3,7 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/login/AccountFormPage.h"
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::login {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "lumo/ui/displays/login/AccountFormPage.h"
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::login {
 

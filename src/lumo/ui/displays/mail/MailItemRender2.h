@@ -7,22 +7,9 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::mail {
-class MailItem;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::mail {
 

@@ -6,20 +6,10 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::mail {
-class MailList;
-}
-namespace lumo::ui::components {
-class VQList;
-class VQTitlePanel;
-}
-namespace toolkit::data {
-class ListCollection;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::mail {
 

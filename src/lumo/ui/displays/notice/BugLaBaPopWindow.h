@@ -4,17 +4,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::events {
-class Event;
-}
-namespace lumo::net::data::message {
-class MessageChatItem;
-}
-
-namespace lumo::ui::components {
-class ItemCell;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::notice {
 

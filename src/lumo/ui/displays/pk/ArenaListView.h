@@ -9,22 +9,9 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/layout/Words.h"
 #include "lumo/ui/fonts/FontSize.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::data {
-class ListCollection;
-}
-namespace toolkit::controls {
-struct ItemRendererType;
-}
-namespace lumo::ui::components {
-class VQList;
-}
-namespace lumo::ui::data {
-class PkDataManager;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::pk {
 

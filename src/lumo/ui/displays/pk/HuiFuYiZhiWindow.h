@@ -7,18 +7,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::arena {
-class BuyYiZhiRes;
-}
-namespace lumo::ui::components {
-class ItemCell;
-class RoleHeadCell;
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::pk {
 

@@ -7,16 +7,8 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Sprite;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::ui::components {
-class VQTitlePanel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::pk {
 

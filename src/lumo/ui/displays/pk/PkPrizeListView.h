@@ -7,16 +7,8 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::common::layerScrollController {
-class LayerScrollContainer;
-}
-namespace lumo::ui::data {
-class PkDataManager;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::pk {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "lumo/ui/displays/pop/QuantityPop.h"
-
-namespace lumo::ui::components {
-class VQIconLabel;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

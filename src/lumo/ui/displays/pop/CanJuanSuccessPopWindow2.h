@@ -11,27 +11,9 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/data/support/CelebrationSlot.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::canjuan {
-class CanjuanRobRes;
-}
-namespace lumo::net::data::fight {
-class FightReport;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQLootChipCell;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

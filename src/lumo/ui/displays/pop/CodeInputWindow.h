@@ -5,16 +5,8 @@
 #include "lumo/ui/components/SmallPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::events {
-class Event;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace toolkit::controls {
-class TextInput;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

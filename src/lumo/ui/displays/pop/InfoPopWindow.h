@@ -5,20 +5,9 @@
 #include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::player {
-class PlayerData;
-class TiliRecoverRes;
-}
-namespace lumo::ui::components {
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

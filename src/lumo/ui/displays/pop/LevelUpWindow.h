@@ -3,17 +3,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/UIWindow.h"
-
-namespace engine::events {
-class Event;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

@@ -6,10 +6,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQPopupWindow.h"
-
-namespace engine::events {
-class Event;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

@@ -5,14 +5,8 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::events {
-class TouchEvent;
-}
-namespace lumo::ui::components {
-class LeafCheckBox;
-class PointRadioBox;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

@@ -4,13 +4,7 @@
 
 #include "lumo/ui/common/IReturnable.h"
 #include "lumo/ui/components/VQPopupWindow.h"
-
-namespace runtime::events {
-class Event;
-}
-namespace runtime::media {
-class StageWebView;
-}
+#include "runtime/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

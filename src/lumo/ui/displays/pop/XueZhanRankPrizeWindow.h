@@ -3,13 +3,8 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::battle {
-class BattlePaihangPrize;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

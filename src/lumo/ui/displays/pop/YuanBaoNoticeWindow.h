@@ -3,10 +3,7 @@
 #include "lumo/ui/components/SmallPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::events {
-class Event;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

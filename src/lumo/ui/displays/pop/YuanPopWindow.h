@@ -6,17 +6,9 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "runtime/Value.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class ScrollContainer;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

@@ -4,10 +4,7 @@
 
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::net::data::huodong {
-class ZhaoCaiResult;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::pop {
 

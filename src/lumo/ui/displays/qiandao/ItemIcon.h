@@ -6,17 +6,8 @@
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace toolkit::display {
-class Scale9Image;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::qiandao {
 

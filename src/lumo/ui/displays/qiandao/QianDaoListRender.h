@@ -6,13 +6,7 @@
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::qiandao {
 

@@ -7,10 +7,7 @@
 
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "runtime/Listener.h"
-
-namespace lumo::ui::components::layout {
-class Ctx;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

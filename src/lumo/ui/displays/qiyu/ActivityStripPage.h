@@ -9,15 +9,7 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace lumo::ui::components {
-class ActivityHeaderList;
-class VQLayerPageList;
-class VQLayerPageListRender;
-}
-namespace lumo::ui::data {
-class QiYuDataManager;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

@@ -6,17 +6,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

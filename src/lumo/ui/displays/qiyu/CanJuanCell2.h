@@ -9,14 +9,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class SkillIcon;
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

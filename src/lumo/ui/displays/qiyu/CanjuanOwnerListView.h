@@ -5,17 +5,8 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-}
-namespace lumo::ui::data {
-class CanJuanDataManager;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

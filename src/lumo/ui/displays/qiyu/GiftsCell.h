@@ -1,13 +1,8 @@
 #pragma once
 
 #include "lumo/ui/displays/qiyu/GiftTier.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::huodong {
-class ConsumeHuodongItem;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

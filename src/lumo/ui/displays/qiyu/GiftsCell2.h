@@ -1,10 +1,7 @@
 #pragma once
 
 #include "lumo/ui/displays/qiyu/GiftTier.h"
-
-namespace lumo::net::data::huodong {
-class InvPrizeItem;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

@@ -7,19 +7,10 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::huodong {
-class MonthCardHuodongQueryRes;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
-namespace toolkit::controls {
-class ProgressBar;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

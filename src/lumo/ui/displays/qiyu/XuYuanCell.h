@@ -7,28 +7,11 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::common::image {
-class RIFaceBody;
-class RIFaceBodyName;
-}
-namespace lumo::net::data::huodong {
-class XuyuanData;
-}
-namespace lumo::ui::components {
-class ItemCell;
-class RoleHeadCell;
-class VQButton;
-}
-namespace toolkit::core {
-class ToolkitControl;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

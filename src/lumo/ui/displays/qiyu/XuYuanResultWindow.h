@@ -5,13 +5,8 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace lumo::net::data::huodong {
-class XuyuanRes;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

@@ -4,16 +4,9 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/displays/qiyu/XueZhanView.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::battle {
-class BattleNodePrize;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

@@ -5,13 +5,8 @@
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/displays/qiyu/XueZhanView.h"
-
-namespace lumo::net::data::battle {
-class BattleNodeBuff;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

@@ -2,13 +2,8 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/displays/qiyu/XueZhanView.h"
-
-namespace lumo::net::data::battle {
-class BattleYestodayBuff;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

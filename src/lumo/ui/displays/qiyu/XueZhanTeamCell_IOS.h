@@ -5,18 +5,9 @@
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/displays/qiyu/XueZhanView.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::battle {
-class BattleGateInfo;
-class BattleNpcInfo;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

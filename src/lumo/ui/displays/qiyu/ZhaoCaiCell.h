@@ -8,23 +8,10 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/data/support/CelebrationSlot.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::huodong {
-class ZhaoCaiRes;
-class ZhaoCaiResult;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
-namespace toolkit::core {
-class ToolkitControl;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

@@ -7,13 +7,8 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace toolkit::core {
-class ToolkitControl;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

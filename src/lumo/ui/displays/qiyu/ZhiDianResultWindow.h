@@ -6,17 +6,9 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Sprite;
-}
-namespace lumo::net::data::huodong {
-class RoleExp;
-class ZhidianGainResult;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 

@@ -6,11 +6,7 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::rendao {
 

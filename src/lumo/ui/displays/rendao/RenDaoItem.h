@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::rendao {
 

@@ -5,16 +5,9 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::player {
-class SpiritData;
-}
-namespace toolkit::data {
-class ListCollection;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::rendao {
 

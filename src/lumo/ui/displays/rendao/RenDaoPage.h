@@ -8,15 +8,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::events {
-class Event;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQTitlePanel;
-class VQToolkitControl;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::rendao {
 

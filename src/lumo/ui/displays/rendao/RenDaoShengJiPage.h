@@ -6,22 +6,9 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::player {
-class SpiritData;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-class VQList;
-class VQProgressBar;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::rendao {
 

@@ -10,25 +10,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::player {
-class SpiritData;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-class VQList;
-}
-namespace lumo::ui::displays::qiyu::tanbao {
-class EffectHolder;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::rendao {
 

@@ -8,27 +8,16 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/reward/EventCountdown.h"
 #include "runtime/geom/Point.h"
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "toolkit/Forward.h"
 
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::huodong::lt {
-class LTHuodongData;
-class LTHuodongGainRes;
-class LTHuodongPrizes;
-}
 namespace lumo::ui::components {
 class ItemIcon2;
 class VQButton;
 namespace layout {
 class Built;
 }
-}
-namespace toolkit::core {
-class ToolkitControl;
 }
 
 namespace lumo::ui::displays::reward {

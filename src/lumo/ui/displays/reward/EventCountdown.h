@@ -5,10 +5,7 @@
 #include <string>
 
 #include "runtime/Value.h"
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::reward {
 

@@ -8,17 +8,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/reward/EventCountdown.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::huodong::lt {
-class LTHuodongPrizes;
-}
-namespace lumo::ui::components {
-class ItemIcon2;
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::reward {
 

@@ -4,15 +4,7 @@
 
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace lumo::ui::components {
-class RewardHeaderList;
-class VQLayerPageList;
-class VQLayerPageListRender;
-}
-namespace lumo::ui::data {
-class RewardDataManager;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::reward {
 

@@ -3,20 +3,9 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::mystery {
-class MysteryData;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::secretshop {
 

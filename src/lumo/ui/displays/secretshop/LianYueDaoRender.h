@@ -4,17 +4,8 @@
 
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::secretshop {
 

@@ -5,16 +5,9 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::mystery {
-class MysteryData;
-}
-namespace toolkit::data {
-class ListCollection;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::secretshop {
 

@@ -7,10 +7,7 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::setting {
 

@@ -8,18 +8,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/TapTracker.h"
-
-namespace engine::events {
-class Event;
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::setting {
 

@@ -7,30 +7,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::events {
-class Event;
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-class VQTitlePanel;
-}
-
-namespace lumo::ui::displays::chongzhu {
-class BtnSelect;
-}
-
-namespace lumo::ui::displays::skill::xiulian {
-class SkillXiuLianPanel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::skill {
 

@@ -5,17 +5,9 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/skill/SkillPager.h"
 #include "runtime/Value.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::data {
-class ListCollection;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::skill {
 

@@ -9,14 +9,8 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/skill/SkillPager.h"
 #include "runtime/Value.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class LeafCheckBox;
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::skill {
 

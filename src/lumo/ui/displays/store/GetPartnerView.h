@@ -3,13 +3,8 @@
 #include <vector>
 
 #include "lumo/ui/components/VQToolkitControl.h"
-
-namespace lumo::net::data::cashshop {
-class RecruitInfoRes;
-}
-namespace lumo::ui::data {
-class CashShopDataManager;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::store {
 

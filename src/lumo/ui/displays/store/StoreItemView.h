@@ -5,10 +5,7 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::ui::common::layerScrollController {
-class LayerScrollContainer;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::store {
 

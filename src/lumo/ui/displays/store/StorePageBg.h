@@ -6,13 +6,8 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/listRender/StorePageBgListRender.h"
-
-namespace engine::display {
-class Image;
-}
-namespace lumo::ui::components {
-class VQList;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::store {
 

@@ -6,20 +6,8 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::subTeam {
 

@@ -6,19 +6,9 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class Sprite;
-}
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::display {
-class Scale9Image;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::subTeam {
 

@@ -6,25 +6,9 @@
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::player {
-class FormationData;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-class VQIconLabel;
-class VQPopupWindow;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::subTeam {
 

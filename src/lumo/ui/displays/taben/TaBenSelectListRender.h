@@ -1,10 +1,7 @@
 #pragma once
 
 #include "lumo/ui/components/listRender/TaBenRowBase.h"
-
-namespace lumo::ui::components {
-class PointRadioBox;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::taben {
 

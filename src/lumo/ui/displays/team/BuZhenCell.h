@@ -5,25 +5,8 @@
 
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class DisplayObject;
-class Image;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

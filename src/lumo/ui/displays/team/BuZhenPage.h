@@ -5,22 +5,9 @@
 
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class DisplayObject;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace lumo::net::data::player {
-class TeamRes;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
-namespace lumo::ui::data {
-class TeamDataManager;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

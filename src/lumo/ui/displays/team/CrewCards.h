@@ -5,32 +5,10 @@
 
 #include "runtime/Value.h"
 #include "lumo/net/data/ProtoObj.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::player {
-class ChengJiuInfo;
-class FormationData;
-class TeamMember;
-}
-namespace lumo::ui::components {
-class VQLayerPageList;
-class VQLayerPageListRender;
-class VQList;
-}
-namespace toolkit::controls {
-struct ItemRendererType;
-}
-namespace lumo::ui::data {
-class TeamDataManager;
-}
-namespace lumo::ui::displays::chenghao {
-class ChengHaoCellRender;
-}
-namespace lumo::ui::displays::subTeam {
-class SubTeamCellRender;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::team {
 

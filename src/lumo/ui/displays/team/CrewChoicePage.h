@@ -6,14 +6,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "runtime/Value.h"
 #include "toolkit/data/ListCollection.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQList;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

@@ -5,10 +5,7 @@
 
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace lumo::ui::components {
-class RoleHeadCell;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

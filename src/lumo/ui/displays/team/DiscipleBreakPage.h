@@ -9,24 +9,8 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/team/CrewMemberWindow.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::events {
-class Event;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-class VQButton;
-class VQIconLabel;
-class VQList;
-class VQProgressBar;
-class VQTitlePanel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

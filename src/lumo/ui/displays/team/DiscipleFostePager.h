@@ -7,24 +7,9 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/team/CrewMemberWindow.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class Radio;
-}
-namespace toolkit::core {
-class ToggleGroup;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::team {
 

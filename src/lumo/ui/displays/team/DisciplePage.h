@@ -9,20 +9,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::events {
-class Event;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class VQList;
-class VQTitlePanel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

@@ -5,22 +5,8 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/team/CrewMemberWindow.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class ItemIcon;
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

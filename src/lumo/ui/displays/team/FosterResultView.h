@@ -5,19 +5,8 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/team/CrewMemberWindow.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class AttrIconLabelList;
-class RoleHeadCell;
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

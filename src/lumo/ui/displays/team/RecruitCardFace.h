@@ -8,30 +8,10 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class DisplayObjectContainer;
-class Image;
-class Sprite;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::common::image {
-class RIFaceBodyName;
-}
-namespace lumo::net::data::cashshop {
-class RecruitRes;
-}
-namespace lumo::net::data::player {
-class RoleData;
-}
-namespace lumo::ui::components {
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

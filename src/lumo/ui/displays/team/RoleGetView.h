@@ -10,14 +10,8 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/team/RecruitCardFace.h"
 #include "runtime/Value.h"
-
-namespace engine::events {
-class TouchEvent;
-}
-namespace lumo::ui::components {
-class ItemIcon2;
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

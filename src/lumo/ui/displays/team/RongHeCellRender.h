@@ -8,14 +8,8 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-class VQCell;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

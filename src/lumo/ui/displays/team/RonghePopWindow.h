@@ -9,14 +9,7 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace lumo::ui::displays::pop {
-class NoticePopWindow;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQCell;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

@@ -7,27 +7,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/team/CrewCards.h"
-
-namespace engine::events {
-class TouchEvent;
-}
-namespace lumo::net::data::player {
-class TeamRes;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQLayerPageList;
-class VQList;
-}
-namespace lumo::ui::data {
-class TeamDataManager;
-}
-namespace lumo::ui::displays::chenghao {
-class ChengHaoCellRender;
-}
-namespace lumo::ui::displays::subTeam {
-class SubTeamCellRender;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

@@ -8,29 +8,10 @@
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::common::image {
-class RIFaceBodyName;
-}
-namespace lumo::ui::displays::rendao {
-class RenDaoCell;
-}
-namespace lumo::net::data::player {
-class RoleData;
-class TeamMember;
-}
-namespace lumo::ui::components {
-class EquipCell;
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

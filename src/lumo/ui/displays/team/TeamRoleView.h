@@ -4,20 +4,9 @@
 
 #include "lumo/ui/components/RoleBodyCell.h"
 #include "lumo/ui/components/layout/Handle.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::player {
-class RoleData;
-}
-namespace lumo::ui::components {
-class VQIconLabel;
-class VQProgressBar;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::team {
 

@@ -6,22 +6,8 @@
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-
-namespace engine::text {
-class TextField;
-}
-
-namespace engine::textures {
-class TextureAtlas;
-}
-
-namespace lumo::ui::components {
-class VQProgressBar;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::title {
 

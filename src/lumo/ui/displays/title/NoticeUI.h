@@ -5,18 +5,8 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::events {
-class Event;
-}
-
-namespace engine::text {
-class TextField;
-}
-
-namespace lumo::net::data::message {
-class MessageChat;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::title {
 

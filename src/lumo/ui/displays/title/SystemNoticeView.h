@@ -5,18 +5,8 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::animation {
-class Tween;
-}
-
-namespace engine::text {
-class TextField;
-}
-
-namespace toolkit::display {
-class Scale9Image;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::title {
 

@@ -6,19 +6,9 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace engine::events {
-class TouchEvent;
-}
-
-namespace lumo::net::data::player {
-class PlayerData;
-}
-
-namespace lumo::ui::components {
-class VQIconLabel;
-class VQToolkitControl;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::title {
 

@@ -4,10 +4,7 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/title/TitleBar.h"
 #include "lumo/ui/components/VQToolkitControl.h"
-
-namespace lumo::ui::components {
-class VQIconLabel;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::title {
 

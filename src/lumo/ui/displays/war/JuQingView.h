@@ -7,19 +7,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::core {
-class ToolkitControl;
-}
-namespace lumo::common::image {
-class RIFaceBody;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::war {
 

@@ -7,22 +7,9 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class ScrollContainer;
-}
-namespace toolkit::core {
-class ToolkitControl;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::war {
 

@@ -8,20 +8,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::events {
-class Event;
-class TouchEvent;
-}
-namespace toolkit::controls {
-class ScrollContainer;
-}
-namespace lumo::ui::components {
-class VQList;
-}
-namespace lumo::ui::data {
-class WarDataManager;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::war {
 

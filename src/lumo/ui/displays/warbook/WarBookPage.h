@@ -7,13 +7,7 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::ui::common::layerScrollController {
-class LayerScrollContainer;
-}
-namespace lumo::ui::components {
-class VQTitlePanel;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::warbook {
 

@@ -7,21 +7,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class ProgressBar;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-class VQList;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::xinfa {
 

@@ -6,16 +6,8 @@
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::common::image {
-class RIItemSmallIcon;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
 
 namespace lumo::ui::displays::equip::jinglian {
 

@@ -8,20 +8,9 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::controls {
-class ProgressBar;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::equip::jinglian {
 

@@ -8,10 +8,7 @@
 #include "runtime/Ecma.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace lumo::ui::components {
-class VQIconLabel;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::family::chuangguan {
 

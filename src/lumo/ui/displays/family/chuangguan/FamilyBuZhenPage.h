@@ -6,19 +6,10 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace toolkit::controls {
-class ScrollContainer;
-}
-namespace lumo::net::data::banghui {
-class BangWarMemberList;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::family::chuangguan {
 

@@ -8,29 +8,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/family/FamilyCountdown.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::banghui {
-class BangEvent;
-class BangWarJoinStatus;
-class BangWarLingStatus;
-class BangWarPrize;
-class BangWarPrizeStatus;
-class BangWarRankList;
-}
-namespace lumo::ui::displays::family::familyFight {
-class FFFightReport;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::family::chuangguan {
 

@@ -7,30 +7,10 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace toolkit::controls {
-class ScrollContainer;
-}
-namespace lumo::net::data::banghui {
-class BangEvents;
-class BangPrizes;
-class BanghuiMemberList;
-}
-namespace lumo::ui::components {
-class VQButton;
-}
-namespace lumo::ui::displays::qiandao {
-class ItemIcon;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::family::chuangguan {
 

@@ -8,14 +8,8 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
 #include "lumo/ui/displays/qiyu/tanbao/EffectHolder.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::huodong {
-class CaiQuanDoResult;
-class CaiQuanQueryReuslt;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::qiyu::caiquan {
 

@@ -9,24 +9,9 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::huodong {
-class CaiQuanPairData;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQCell;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu::caiquan {
 

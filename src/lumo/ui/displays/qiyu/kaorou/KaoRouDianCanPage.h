@@ -8,24 +8,8 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::animation {
-class Tween;
-}
-namespace engine::display {
-class Image;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::ui::components {
-class RoleHeadCell;
-class VQButton;
-class VQIconLabel;
-}
+#include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu::kaorou {
 

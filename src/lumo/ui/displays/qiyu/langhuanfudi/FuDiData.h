@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "runtime/Object.h"
-
-namespace lumo::net::data::huodong {
-class FudiItemsInfo;
-}
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::qiyu::langhuanfudi {
 

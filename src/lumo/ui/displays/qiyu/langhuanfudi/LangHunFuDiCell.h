@@ -8,27 +8,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::huodong {
-class FudiGainInfo;
-class FudiGainResult;
-class FudiItemsInfo;
-class FudiQueryResult;
-class FudisInfo;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-}
-namespace lumo::ui::displays::qiandao {
-class ItemIcon;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu::langhuanfudi {
 

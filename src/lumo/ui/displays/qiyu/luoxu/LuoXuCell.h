@@ -9,17 +9,9 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/data/support/TimeLeft.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace lumo::net::data::worldboss {
-class WorldBossOpenInfo;
-}
-namespace lumo::ui::components {
-class LeafCheckBox;
-class VQButton;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu::luoxu {
 

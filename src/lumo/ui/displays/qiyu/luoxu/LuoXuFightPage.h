@@ -10,23 +10,10 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/data/support/TimeLeft.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace toolkit::core {
-class ToolkitControl;
-}
-namespace lumo::net::data::worldboss {
-class WorldBossActivePaiHang;
-class WorldBossAttackInfo;
-class WorldBossPlayerInfo;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQIconLabel;
-class VQProgressBar;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::qiyu::luoxu {
 

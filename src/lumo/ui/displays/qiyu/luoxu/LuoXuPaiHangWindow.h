@@ -5,10 +5,7 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::ui::components {
-class VQList;
-}
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu::luoxu {
 

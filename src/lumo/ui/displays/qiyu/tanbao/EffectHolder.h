@@ -5,13 +5,8 @@
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace engine::display {
-class DisplayObjectContainer;
-}
-namespace lumo::skills::effects {
-class EffectSet;
-}
+#include "engine/Forward.h"
+#include "lumo/Forward.h"
 
 namespace lumo::ui::displays::qiyu::tanbao {
 

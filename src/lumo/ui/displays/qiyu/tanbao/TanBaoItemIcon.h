@@ -8,22 +8,7 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/tanbao/EffectHolder.h"
 #include "lumo/ui/displays/qiyu/tanbao/PrizeKinds.h"
-
-namespace engine::animation {
-class Tween;
-}
-namespace engine::display {
-class Image;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::qiyu::tanbao {
 

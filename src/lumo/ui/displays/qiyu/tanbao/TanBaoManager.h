@@ -8,13 +8,8 @@
 #include "lumo/ui/displays/qiyu/tanbao/PrizeKinds.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace toolkit::data {
-class ListCollection;
-}
+#include "engine/Forward.h"
+#include "toolkit/Forward.h"
 
 namespace lumo::ui::displays::qiyu::tanbao {
 

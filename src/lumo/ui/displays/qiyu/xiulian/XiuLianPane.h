@@ -10,20 +10,9 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/tanbao/EffectHolder.h"
 #include "runtime/Listener.h"
-
-namespace engine::text {
-class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
-}
-namespace lumo::net::data::player {
-class RoleBiguanRes;
-}
-namespace lumo::ui::components {
-class VQButton;
-class VQProgressBar;
-}
+#include "engine/Forward.h"
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu::xiulian {
 

@@ -7,14 +7,8 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::net::data::player {
-class RoleBiguanRes;
-}
-namespace lumo::ui::components {
-class SkillIcon;
-class VQIconLabel;
-}
+#include "lumo/net/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu::xiulian {
 

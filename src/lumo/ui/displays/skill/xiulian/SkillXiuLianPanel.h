@@ -5,13 +5,7 @@
 
 #include "lumo/ui/components/FusionPagesPanel.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace engine::display {
-class Image;
-}
-namespace engine::text {
-class TextField;
-}
+#include "engine/Forward.h"
 
 namespace lumo::ui::displays::skill::xiulian {
 
