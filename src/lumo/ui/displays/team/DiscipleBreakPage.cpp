@@ -35,6 +35,7 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
+#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/displays/team/SlotBind.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -74,9 +75,10 @@ bool realmOpen()
 constexpr const char* BREAK_ICONS[] = { "attack", "define", "hp", "mp" };
 constexpr const char* BREAK_KEYS[] = { "atk", "def", "hp", "mp" };
 
-runtime::Ref<engine::text::TextField> tableText(const Ctx& c, double width)
+// The table's texts stand on its dark ground; the soul counts above it on the tab's own.
+runtime::Ref<engine::text::TextField> tableText(const Ctx& c, double width, uint32_t colour = 0xFFFFFE)
 {
-    auto field = components::layout::text(double(runtime::ecma::toInt32(width * c.u)), double(runtime::ecma::toInt32(40 * c.u)), "", FontSize::NORMAL(), 0xFFFFFE);
+    auto field = components::layout::text(double(runtime::ecma::toInt32(width * c.u)), double(runtime::ecma::toInt32(40 * c.u)), "", FontSize::NORMAL(), colour);
     field->setVAlign("top");
     field->setHAlign("left");
     if (auto font = fonts::FontManager::labelFont())
@@ -153,12 +155,12 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
         .y = [](const Ctx& c) { return c["cell"].y() + c["cell"].height() * c.u + 10 * c.u; } },
     { .name = "hasSoulTxt", .kind = Kind::Custom, .x = rightOf("hasSoul", 5),
         .y = alignTop("hasSoul"), .bind = to<&DiscipleBreakPage::_hasSoulTxt>,
-        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
+        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150, kOnLightGround); } },
     { .name = "needSoul", .region = "lb_need", .x = rightOf("hasSoulTxt", 5),
         .y = alignTop("hasSoul") },
     { .name = "needSoulTxt", .kind = Kind::Custom, .x = rightOf("needSoul", 5),
         .y = alignTop("hasSoul"), .bind = to<&DiscipleBreakPage::_needSoulTxt>,
-        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
+        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150, kOnLightGround); } },
     { .name = "attrBg", .region = "attr_bg", .x = wholeCentred,
         .y = r(390) },
     { .name = "curLevel", .region = "cur_level", .x = alignLeft("attrBg", 60),
@@ -217,7 +219,7 @@ struct RealmParts {
     template <size_t I>
     static runtime::Ref<engine::display::DisplayObject> attr(DiscipleBreakPage&, const Ctx& c)
     {
-        auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0xFFFFFE, "Verdana");
+        auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), kOnLightGround, "Verdana");
         label->setIconPaddingX(-5 * c.u);
         label->setIconPaddingY(5 * c.u);
         label->setIcon(REALM_ICONS[I], Value("ICON"));

@@ -25,6 +25,7 @@
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/displays/team/SkinCaption.h"
 #include "lumo/ui/displays/team/SlotBind.h"
@@ -153,10 +154,10 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
         .bind = to<&DiscipleFostePager::_closeBtn> },
     { .name = "cell", .kind = Kind::Custom, .x = alignLeft("title", 10), .y = below("title", 35), .bind = to<&DiscipleFostePager::_cell>,
         .make = FosterParts::head },
-    { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
+    { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = kOnLightGround, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = 200, .height = 50, .x = alignLeft("cell", 120),
         .y = alignTop("cell", -5), .bind = to<&DiscipleFostePager::_nameTxt> },
-    { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = 90,
+    { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = kOnLightGround, .width = 90,
         .height = 40, .x = alignLeft("name"), .y = alignTop("name", 50),
         .bind = to<&DiscipleFostePager::_qualityLabel> },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("name", 2),
@@ -170,9 +171,9 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
         .y = alignTop("level"), .bind = &intoSlot<&DiscipleFostePager::_attrs, 2>, .make = &FosterParts::attr<2> },
     { .name = "mp", .kind = Kind::Custom, .x = alignLeft("attack"),
         .y = alignTop("define"), .bind = &intoSlot<&DiscipleFostePager::_attrs, 3>, .make = &FosterParts::attr<3> },
-    { .name = "potential", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .width = 200, .height = 40,
+    { .name = "potential", .kind = Kind::Text, .size = FontSize::NORMAL, .color = kOnLightGround, .bold = true, .width = 200, .height = 40,
         .x = rw(140), .y = alignTop("level", 65), .bind = to<&DiscipleFostePager::_attrTxt> },
-    { .name = "items", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .width = 300, .height = 40,
+    { .name = "items", .kind = Kind::Text, .size = FontSize::NORMAL, .color = kOnLightGround, .bold = true, .width = 300, .height = 40,
         .x = rw(320), .y = alignTop("potential"), .bind = to<&DiscipleFostePager::_danTxt> },
     { .name = "optionBg", .region = "attr_bg", .scale = rw(1), .x = centred,
         .y = alignTop("level", 130), .bind = to<&DiscipleFostePager::_optionBg> },

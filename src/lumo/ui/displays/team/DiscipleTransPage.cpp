@@ -31,6 +31,7 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/team/ChuanGongPopWindow.h"
+#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/displays/team/SkinCaption.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -189,7 +190,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kFilledSide[] = {
         .x = [](const Ctx& c) { return c.has("grade") ? c["grade"].x() + c["grade"].width() + 5 * c.u : c["cell"].x(); },
         .y = alignTop("cell", 145),
         .make = [](DiscipleTransPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            auto label = runtime::make<components::VQIconLabel>(150, FontSize::NORMAL(), 0xFFFFFE);
+            auto label = runtime::make<components::VQIconLabel>(150, FontSize::NORMAL(), kOnLightGround);
             label->setIcon("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
             label->setText(textOf(fieldOf(p._sideRole, "level")));
             label->setTouchable(false);
@@ -198,7 +199,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kFilledSide[] = {
     { .name = "name", .kind = Kind::Custom, .x = alignLeft("cell"),
         .y = alignTop("cell", 110),
         .make = [](DiscipleTransPage& p, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            return transText(c, 300, 40, textOf(fieldOf(p._sideRole, "name")), FontSize::NORMAL(), 0xFFFFFE);
+            return transText(c, 300, 40, textOf(fieldOf(p._sideRole, "name")), FontSize::NORMAL(), kOnLightGround);
         } },
 };
 
@@ -215,12 +216,12 @@ const DiscipleTransPage::Row DiscipleTransPage::kEmptySide[] = {
     { .name = "tip1", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x() + (100 - c.it().width()) * 0.5; },
         .y = alignTop("cell", 120), .bind = to<&DiscipleTransPage::_rightDesc>,
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            return transText(c, 300, 40, "请选择传承船员", FontSize::LITTLE_SMALL(), 0xFFFFFE, "center");
+            return transText(c, 300, 40, "请选择传承船员", FontSize::LITTLE_SMALL(), kOnLightGround, "center");
         } },
     { .name = "tip2", .kind = Kind::Custom, .x = alignLeft("tip1"),
         .y = alignTop("tip1", 30),
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            return transText(c, 300, 40, "船员被传承后会消失", FontSize::LITTLE_SMALL(), 0xFFFFFE, "center");
+            return transText(c, 300, 40, "船员被传承后会消失", FontSize::LITTLE_SMALL(), kOnLightGround, "center");
         } },
 };
 

@@ -13,6 +13,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/displays/team/TeamRoleCellRender.h"
 #include "lumo/ui/displays/team/TeamRoleView.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -136,7 +137,7 @@ const Row<RecruitCardFace> RecruitCardFace::Layout::kMember[] = {
         .make = [](RecruitCardFace& f, const Ctx& c) -> DisplayRef {
             const bool strip = c.has("attBg");
             auto field = components::layout::text(strip ? c["attBg"].width() : bg(c).width(), strip ? c["attBg"].height() : 100,
-                "已拥有此船员，自动转为灵魂\n获得灵魂数量：" + std::to_string(f._res->item_count), FontSize::LITTLE_SMALL(), 0xfffffe);
+                "已拥有此船员，自动转为灵魂\n获得灵魂数量：" + std::to_string(f._res->item_count), FontSize::LITTLE_SMALL(), kOnLightGround);
             field->setVAlign("top");
             return field;
         } },

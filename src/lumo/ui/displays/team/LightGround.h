@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace lumo::ui::displays::team {
+
+// The crew pages' light grounds (the tab panel's content, the card frame) carry dark brown
+// captions; a figure or name standing on one takes the same brown, as white would not read there.
+inline constexpr uint32_t kOnLightGround = 0x442E13;
+
+}
