@@ -84,13 +84,6 @@ constexpr Headings kUndated { "", "获得条件", "获得后气势" };
 
 double descHalf(double v) { return double(toInt32(v) >> 1); }
 
-runtime::Ref<engine::display::DisplayObject> descQishi(double width)
-{
-    auto label = runtime::make<VQIconLabel>(width, FontSize::getFontSizeFromPC(5), kLabelColour, "Verdana");
-    label->setIcon("qishi", runtime::Value("ICON"));
-    return label;
-}
-
 std::string textOf(const runtime::Value& v)
 {
     return v.isNullish() ? std::string() : v.toString();
@@ -148,7 +141,7 @@ struct ChengHaoInfoWindow::Layout {
         { .name = "shiqi", .kind = Kind::Custom,
             .x = [](const Ctx& c) { return descHalf(c["itemBg"].x() + c["itemBg"].width() - c.it().width()); },
             .y = below("level", -30), .bind = to<&ChengHaoInfoWindow::_shiqiLabel>,
-            .make = [](ChengHaoInfoWindow&, const Ctx& c) { return descQishi(250 * c.u); } },
+            .make = [](ChengHaoInfoWindow&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return momentumLabel(250 * c.u, kLabelColour); } },
         { .name = "textSkin", .atlas = kDescAtlas, .region = "txt_bg",
             // Measured from where it stands, which is set after its width.
             .width = [](const Ctx& c) { return win(c).width() - (c["itemBg"].x() + c["itemBg"].width() + 15 * c.u) - 30 * c.u; },
@@ -172,7 +165,9 @@ struct ChengHaoInfoWindow::Layout {
             .y = below("condition"), .bind = to<&ChengHaoInfoWindow::_heading3> },
         { .name = "bonus", .kind = Kind::Custom, .x = alignLeft("textSkin", 20), .y = below("heading3"),
             .bind = to<&ChengHaoInfoWindow::_bonus>,
-            .make = [](ChengHaoInfoWindow&, const Ctx& c) { return descQishi(c["textSkin"].width()); } },
+            .make = [](ChengHaoInfoWindow&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+                return momentumLabel(c["textSkin"].width(), kMomentumOnPanel);
+            } },
         { .name = "heading4", .kind = Kind::Text, .text = "说明", .size = FontSize::LITTLE_SMALL, .color = kHeadingColour,
             .hAlign = "left", .vAlign = "bottom", .width = columnWidth, .height = 45, .x = alignLeft("textSkin", 20),
             .y = below("bonus", 10), .bind = to<&ChengHaoInfoWindow::_heading4> },

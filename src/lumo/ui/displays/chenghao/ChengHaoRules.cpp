@@ -3,9 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::chenghao {
+
+runtime::Ref<components::VQIconLabel> momentumLabel(double width, uint32_t colour)
+{
+    auto label = runtime::make<components::VQIconLabel>(width, fonts::FontSize::getFontSizeFromPC(5), colour, "Verdana");
+    label->setIcon("qishi", runtime::Value("ICON"));
+    return label;
+}
 
 bool ChengHaoRules::isRankKind(const std::string& type)
 {

@@ -3,7 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "lumo/ui/Forward.h"
+#include "runtime/Object.h"
+
 namespace lumo::ui::displays::chenghao {
+
+// The momentum bonus as both title windows write it: the "qishi" icon before the text.
+runtime::Ref<components::VQIconLabel> momentumLabel(double width, uint32_t colour);
+// On the windows' dark panels the momentum bonus reads in the light tone of the texts
+// beside it; the dark brown it takes on the badge's light card would not read there.
+inline constexpr uint32_t kMomentumOnPanel = 0xEDE4D1;
 
 // The rules every title view shares: which picture a title shows, which frame its badge
 // wears, and how its momentum bonus reads.

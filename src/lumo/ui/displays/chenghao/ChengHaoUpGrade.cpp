@@ -69,8 +69,7 @@ struct ChengHaoUpGrade::Layout {
         { .name = "shiqi", .kind = Kind::Custom, .x = wholeCentred,
             .y = below("desc"), .bind = to<&ChengHaoUpGrade::_shiqiLabel>,
             .make = [](ChengHaoUpGrade& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-                auto label = runtime::make<components::VQIconLabel>(250 * c.u, FontSize::getFontSizeFromPC(5), 0x442E13, "Verdana");
-                label->setIcon("qishi", runtime::Value("ICON"));
+                auto label = momentumLabel(250 * c.u, kMomentumOnPanel);
                 label->setText("+" + w._data->addRate);
                 return label;
             } },
