@@ -52,6 +52,17 @@ constexpr const char* kCrewPage = "02";
 
 const runtime::Ref<game::dataCenter::DataCenter>& infoCenter() { return components::VQToolkitControl::center(); }
 
+// The card's attribute row reaches below the picture frame's own foot, onto the window's dark
+// ground where its black figures would not read: the frame grows to hold the whole card.
+void holdCard(engine::display::DisplayObject* frame, engine::display::DisplayObject* body)
+{
+    if (!frame || !body)
+        return;
+    const double foot = body->y() + body->height() + 10 * Constants::uiScale();
+    if (foot > frame->y() + frame->height())
+        frame->setHeight(foot - frame->y());
+}
+
 }
 
 struct RoleInfoPanel::Layout {
@@ -213,7 +224,8 @@ void RoleInfoPanel::configUI()
     components::layout::build(*this, Layout::kFrame);
     if (!_scroll)
         return;
-    components::layout::build(*this, Layout::kContent, { .root = _scroll.get() });
+    auto content = components::layout::build(*this, Layout::kContent, { .root = _scroll.get() });
+    holdCard(content["frame"].get(), content["body"].get());
     // A role the table lacks shows an empty introduction rather than "undefined".
     if (_intro && !_rec.isNullish())
         _intro->setText(_rec["name"].toString() + "——" + _rec["desc"].toString());

@@ -161,9 +161,10 @@ TEST_F(RoleInfoPanel, ARoleTheTablesLackShowsAnEmptyPanel)
     frames(2);
 }
 
-// The member's card shows its attribute row below the card's frame; the buttons under the card
-// stand below that row, not on it, and the worth stands under its title.
-TEST_F(RoleInfoPanel, TheButtonsStandBelowTheMembersAttributeRow)
+// The member's card reaches below the picture frame's own foot: the frame grows to hold its
+// attribute row (the black figures stay on the frame's light ground), and the buttons under the
+// card stand below that row, not on it.
+TEST_F(RoleInfoPanel, TheFrameHoldsTheMembersAttributeRowAndTheButtonsStandBelowIt)
 {
     auto r = role(10010003, 30);
     r->shenjia = 5200;
@@ -172,10 +173,16 @@ TEST_F(RoleInfoPanel, TheButtonsStandBelowTheMembersAttributeRow)
         ASSERT_TRUE(panel && panel->roleImg() && panel->changeBtn()) << type;
         auto* body = panel->roleImg();
         ASSERT_EQ(panel->changeBtn()->parent(), body->parent());
+        auto frame = std::dynamic_pointer_cast<engine::display::Image>(body->parent()->getChildAt(0));
+        ASSERT_TRUE(frame) << type;
+        const auto ground = frame->getBounds(body->parent());
         for (int32_t i = 0; i < 4; ++i) {
             ASSERT_TRUE(body->attr(i)) << i;
             const auto row = body->attr(i)->getBounds(body->parent());
             EXPECT_GE(panel->changeBtn()->y(), row.y + row.height) << "type " << type << ", attribute " << i;
+            EXPECT_LE(row.y + row.height, ground.y + ground.height) << "type " << type << ", attribute " << i;
+            EXPECT_GE(row.x, ground.x) << "type " << type << ", attribute " << i;
+            EXPECT_LE(row.x + row.width, ground.x + ground.width) << "type " << type << ", attribute " << i;
         }
         if (panel->transformBtn())
             EXPECT_EQ(panel->transformBtn()->y(), panel->changeBtn()->y());
