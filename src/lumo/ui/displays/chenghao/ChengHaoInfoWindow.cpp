@@ -82,8 +82,6 @@ constexpr Headings kCounting { "时效", "获得条件", "获得后气势" };
 constexpr Headings kDated { "获得时间", "获得条件", "获得后气势" };
 constexpr Headings kUndated { "", "获得条件", "获得后气势" };
 
-double descHalf(double v) { return double(toInt32(v) >> 1); }
-
 std::string textOf(const runtime::Value& v)
 {
     return v.isNullish() ? std::string() : v.toString();
@@ -139,7 +137,7 @@ struct ChengHaoInfoWindow::Layout {
             .x = rightOf("level"), .y = alignTop("level"),
             .bind = to<&ChengHaoInfoWindow::_owned> },
         { .name = "shiqi", .kind = Kind::Custom,
-            .x = [](const Ctx& c) { return descHalf(c["itemBg"].x() + c["itemBg"].width() - c.it().width()); },
+            .x = wholeHalf(alignRight("itemBg")),
             .y = below("level", -30), .bind = to<&ChengHaoInfoWindow::_shiqiLabel>,
             .make = [](ChengHaoInfoWindow&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return momentumLabel(250 * c.u, kLabelColour); } },
         { .name = "textSkin", .atlas = kDescAtlas, .region = "txt_bg",
