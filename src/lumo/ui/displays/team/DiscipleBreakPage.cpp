@@ -358,10 +358,7 @@ void DiscipleBreakPage::initUI()
     }
     int32_t cengci = fieldOf(member, "cengci").toInt32();
     int32_t potential = fieldOf(member, "potential").toInt32();
-    if (_cengciTxt)
-        _cengciTxt->setText(std::to_string(cengci));
-    if (_cengciTxt2)
-        _cengciTxt2->setText(std::to_string(cengci + 1));
+    showLayers(cengci);
     if (_txt_qianli)
         _txt_qianli->setText(std::to_string(potential));
     fillSouls(false);
@@ -431,6 +428,14 @@ void DiscipleBreakPage::onHelp()
 {
     common::Loading::showLoading();
     common::VQPopUpManager::addPopUp(runtime::make<qiyu::RealmHelpPopWindow>("船员觉醒说明"), true);
+}
+
+void DiscipleBreakPage::showLayers(int32_t cengci)
+{
+    if (_cengciTxt)
+        _cengciTxt->setText(std::to_string(cengci));
+    if (_cengciTxt2)
+        _cengciTxt2->setText(std::to_string(cengci + 1));
 }
 
 void DiscipleBreakPage::showSoulCounts(int32_t cengci)
@@ -517,10 +522,7 @@ void DiscipleBreakPage::showRecord(const Value& data)
     if (!atlasLoadComplete() || !inStage)
         return;
     int32_t cengci = fieldOf(data, "cengci").toInt32();
-    if (_cengciTxt)
-        _cengciTxt->setText(std::to_string(cengci));
-    if (_cengciTxt2)
-        _cengciTxt2->setText(std::to_string(cengci + 1));
+    showLayers(cengci);
     int32_t gain = breakGain(cengci, memberApt());
     Value member = selectedCrewMember();
     int32_t potential = fieldOf(member, "potential").toInt32();

@@ -85,6 +85,8 @@ private:
     void onBreakData(const runtime::Value& data);
     void showRecord(const runtime::Value& data);
     void tabBar_changeHandler(engine::events::Event* event);
+    // The layer now and after the break.
+    void showLayers(int32_t cengci);
     // Souls held and needed at that layer: the last soul item of the member wins.
     void showSoulCounts(int32_t cengci);
     void showAttrs(const runtime::Value& now, const runtime::Value& next);
