@@ -154,11 +154,7 @@ void DisciplePage::initUI()
         components::choice::verticalColumn(*_list, 10 * Constants::uiScale());
     }
 
-    Value stored = storedValue(ClientDataType::ROLE_BAG_DATA);
-    if (!stored.isNullish())
-        onBag(stored);
-    else if (auto* manager = crewRoles())
-        manager->requestOpenBag();
+    showStoredBag();
     if (storedValue(ClientDataType::SKILL_BAG_DATA).isNullish() && center && center->skillData)
         center->skillData->requestOpenBag();
     if (storedValue(ClientDataType::EQUIP_BAG_DATA).isNullish() && center && center->equipData)
@@ -262,6 +258,12 @@ void DisciplePage::faceLoadComplete()
 void DisciplePage::createFromCache()
 {
     UIWindow::createFromCache();
+    showStoredBag();
+}
+
+// The crew bag the hub holds, or a request for it when none has come yet.
+void DisciplePage::showStoredBag()
+{
     Value stored = storedValue(ClientDataType::ROLE_BAG_DATA);
     if (!stored.isNullish())
         onBag(stored);

@@ -55,6 +55,7 @@ private:
     static const Row kLayout[];
     static const Row kFusion[];
     void onBag(const runtime::Value& data);
+    void showStoredBag();
     void showTab();
     void tabBar_changeHandler(engine::events::Event* event);
     void faceLoadComplete();
