@@ -245,11 +245,7 @@ const FightRoleCell::Row FightRoleCell::kFailMark[] = {
 void FightRoleCell::dispose()
 {
     for (auto* icon : { &_roleIcon1, &_roleIcon2 })
-        if (*icon) {
-            auto held = std::move(*icon);
-            *icon = nullptr;
-            held->removeFromParent(true);
-        }
+        components::layout::drop(*icon);
     clearTimeoutMove();
     clearTween();
     _funcMoveEnd = nullptr;
