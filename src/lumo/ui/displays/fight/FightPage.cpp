@@ -125,11 +125,8 @@ void FightPage::setData(const std::string& key, const runtime::Value& data)
         else if (_data && _data->type == FightReport::TYPE_KUAFU_ZHANKUANG)
             setJumpRound(6);
     }
-    if (previous && _bg && getBgId(previous.get()) != getBgId(_data.get())) {
-        auto bg = std::move(_bg);
-        _bg = nullptr;
-        bg->removeFromParent(true);
-    }
+    if (previous && _bg && getBgId(previous.get()) != getBgId(_data.get()))
+        components::layout::drop(_bg);
 }
 
 void FightPage::initEffect()

@@ -239,11 +239,8 @@ void FightResultPage::setData(const std::string& key, const runtime::Value& data
     auto report = FightPage::reportFrom(data);
     if (!report)
         return;
-    if (_data && _bg && FightPage::getBgId(_data.get()) != FightPage::getBgId(report.get())) {
-        auto bg = std::move(_bg);
-        _bg = nullptr;
-        bg->removeFromParent(true);
-    }
+    if (_data && _bg && FightPage::getBgId(_data.get()) != FightPage::getBgId(report.get()))
+        components::layout::drop(_bg);
     _data = report;
     _dataChanged = true;
     if (!inCache() || inStage)

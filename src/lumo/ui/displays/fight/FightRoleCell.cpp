@@ -115,23 +115,21 @@ void FightRoleCell::setData(const FightRoleData& value)
     if (_data)
         return;
     _data = value;
-    const components::layout::Options options { .atlas = _atlas };
-    if (_data->role1) {
-        auto built = components::layout::build(*this, _style.left, options);
-        _roleIcon1 = built["face1"];
-        if (_role1Name)
-            _role1Name->setText(_data->role1->name);
-        if (_role1Hp)
-            _role1Hp->setText(hpText(_data->role1->hp));
-    }
-    if (_data->role2) {
-        auto built = components::layout::build(*this, _style.right, options);
-        _roleIcon2 = built["face2"];
-        if (_role2Name)
-            _role2Name->setText(_data->role2->name);
-        if (_role2Hp)
-            _role2Hp->setText(hpText(_data->role2->hp));
-    }
+    drawSide(1);
+    drawSide(2);
+}
+
+void FightRoleCell::drawSide(int32_t side)
+{
+    const auto& role = side == 1 ? _data->role1 : _data->role2;
+    if (!role)
+        return;
+    auto built = components::layout::build(*this, side == 1 ? _style.left : _style.right, { .atlas = _atlas });
+    (side == 1 ? _roleIcon1 : _roleIcon2) = built[side == 1 ? "face1" : "face2"];
+    if (const auto& name = nameText(side))
+        name->setText(role->name);
+    if (const auto& hp = hpLabel(side))
+        hp->setText(hpText(role->hp));
 }
 
 void FightRoleCell::startMoveAni(int32_t delayMs, int32_t moveId, std::function<void(int32_t)> funcMoveEnd)
@@ -245,11 +243,7 @@ const FightRoleCell::Row FightRoleCell::kFailMark[] = {
 void FightRoleCell::dispose()
 {
     for (auto* icon : { &_roleIcon1, &_roleIcon2 })
-        if (*icon) {
-            auto held = std::move(*icon);
-            *icon = nullptr;
-            held->removeFromParent(true);
-        }
+        components::layout::drop(*icon);
     clearTimeoutMove();
     clearTween();
     _funcMoveEnd = nullptr;

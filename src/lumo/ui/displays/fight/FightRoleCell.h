@@ -99,6 +99,8 @@ private:
     void clearTimeoutMove();
     void clearTween();
     void placeFaces(double t, bool left);
+    // A side's name, HP and face, when the row has a fighter there.
+    void drawSide(int32_t side);
 
     Style _style;
     bool _leftMove = true;

@@ -4,6 +4,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
+#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "toolkit/display/Scale9Image.h"
@@ -63,16 +64,8 @@ double FightSpeekText::width()
 
 void FightSpeekText::dispose()
 {
-    if (_bg) {
-        auto bg = std::move(_bg);
-        _bg = nullptr;
-        bg->removeFromParent(true);
-    }
-    if (_txt) {
-        auto txt = std::move(_txt);
-        _txt = nullptr;
-        txt->removeFromParent(true);
-    }
+    components::layout::drop(_bg);
+    components::layout::drop(_txt);
     _atlas = nullptr;
     engine::display::Sprite::dispose();
 }

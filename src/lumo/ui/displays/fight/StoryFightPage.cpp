@@ -335,16 +335,8 @@ void StoryFightPage::removeFightUI()
     _data = nullptr;
     stopTalk();
     hideBubble();
-    if (_rolePanel) {
-        auto panel = std::move(_rolePanel);
-        _rolePanel = nullptr;
-        panel->removeFromParent(true);
-    }
-    if (_effectBattleContainer) {
-        auto layer = std::move(_effectBattleContainer);
-        _effectBattleContainer = nullptr;
-        layer->removeFromParent(true);
-    }
+    components::layout::drop(_rolePanel);
+    components::layout::drop(_effectBattleContainer);
     clearBattle();
     disposeRows();
 }
@@ -353,16 +345,8 @@ void StoryFightPage::dispose()
 {
     removeFightUI();
     clearEffectSet();
-    if (_effectRoundContainer) {
-        auto layer = std::move(_effectRoundContainer);
-        _effectRoundContainer = nullptr;
-        layer->removeFromParent(true);
-    }
-    if (_talkTxt) {
-        auto bubble = std::move(_talkTxt);
-        _talkTxt = nullptr;
-        bubble->removeFromParent(true);
-    }
+    components::layout::drop(_effectRoundContainer);
+    components::layout::drop(_talkTxt);
     FightRoundsPage::dispose();
 }
 

@@ -58,7 +58,8 @@ const TeamRoleAddListRender::Row TeamRoleAddListRender::kFixed[] = {
         .x = share(1, 2), .y = alignTop("name"),
         .bind = to<&TeamRoleAddListRender::_stateTxt> },
     { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x000000, .hAlign = "left",
-        .vAlign = "top", .width = 100, .height = 40, .x = alignLeft("name"), .y = alignTop("name", 30) },
+        .vAlign = "top", .width = 100, .height = 40, .x = alignLeft("name"), .y = alignTop("name", 30),
+        .bind = to<&TeamRoleAddListRender::_qualityLabel> },
     { .name = "level", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("quality", 35), .bind = to<&TeamRoleAddListRender::_levelLabel>,
         .make = [](TeamRoleAddListRender&, const Ctx& c) -> DisplayRef {
@@ -152,7 +153,20 @@ void TeamRoleAddListRender::setData(const Value& data)
             _costTxt->setText(trainingText(data["biguan_level"].toInt32()));
     }
     endItem();
+    gradeBeneathCaption();
     callater([this] { initSelected(); });
+}
+
+// The grade badge stands 65 units into its 81-unit caption, over the blank right of the
+// full-width colon: drawn beneath the caption, it can hide none of the caption's strokes.
+void TeamRoleAddListRender::gradeBeneathCaption()
+{
+    auto* badge = qualityIcon();
+    if (!badge || !_qualityLabel || badge->parent() != this || _qualityLabel->parent() != this)
+        return;
+    unflatten();
+    setChildIndex(badge, getChildIndex(_qualityLabel.get()));
+    flatten();
 }
 
 void TeamRoleAddListRender::initSelected()

@@ -40,6 +40,7 @@ public:
 
     engine::text::TextField* nameText() const { return _nameTxt.get(); }
     engine::text::TextField* stateText() const { return _stateTxt.get(); }
+    engine::text::TextField* qualityCaption() const { return _qualityLabel.get(); }
     engine::text::TextField* feastField() const { return _qianliTxt.get(); }
     engine::text::TextField* costField() const { return _costTxt.get(); }
     components::VQIconLabel* priceText() const { return _priceTxt.get(); }
@@ -52,11 +53,13 @@ protected:
 private:
     static const Row kFixed[];
     void initSelected();
+    void gradeBeneathCaption();
 
     bool _isSelected = false;
     components::layout::Handle<engine::display::Image> _bg;
     components::layout::Handle<engine::text::TextField> _nameTxt;
     components::layout::Handle<engine::text::TextField> _stateTxt;
+    components::layout::Handle<engine::text::TextField> _qualityLabel;
     components::layout::Handle<components::VQIconLabel> _levelLabel;
     components::layout::Handle<engine::text::TextField> _priceLabel;
     components::layout::Handle<components::VQIconLabel> _priceTxt;

@@ -153,13 +153,8 @@ void PkPage::createFromCache()
 
 void PkPage::dispose()
 {
-    for (auto& view : _views) {
-        if (view) {
-            auto held = view;
-            view = nullptr;
-            held->removeFromParent(true);
-        }
-    }
+    for (auto& view : _views)
+        components::layout::drop(view);
     components::layout::drop(_tabPanel);
     components::layout::drop(_contentView);
     atlas() = nullptr;

@@ -64,14 +64,14 @@ template <class Page>
 struct PagerRows {
     using Row = components::layout::Row<Page>;
 
-    template <void (Page::*Tap)(), auto Bind>
+    template <auto Tap, auto Bind>
     static constexpr Row pre()
     {
         return { .name = "pre", .kind = components::layout::Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin",
             .icon = "pre", .x = components::layout::rw(160), .y = components::layout::fillPage(55), .tap = Tap,
             .bind = components::layout::to<Bind> };
     }
-    template <void (Page::*Tap)(), auto Bind>
+    template <auto Tap, auto Bind>
     static constexpr Row next()
     {
         return { .name = "next", .kind = components::layout::Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin",

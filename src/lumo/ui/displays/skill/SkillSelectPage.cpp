@@ -7,7 +7,6 @@
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
-#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQList.h"
@@ -19,7 +18,6 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/rows/SkillRow.h"
-#include "lumo/ui/displays/pop/RankPopWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
 #include "toolkit/data/ListCollection.h"
@@ -34,14 +32,6 @@ using components::layout::px;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;
-
-namespace {
-
-// The skill lists' entry of the list filter settings.
-constexpr int32_t SKILL_RANK = 4;
-
-
-}
 
 const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
     { .name = "titlePanel", .kind = Kind::Custom, .y = r(130),
@@ -70,10 +60,9 @@ const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
     PagerRows<SkillSelectPage>::counter<&SkillSelectPage::_pageTF>(),
 };
 
-SkillSelectPage::SkillSelectPage() : UIWindow(1)
+SkillSelectPage::SkillSelectPage() : SkillChoicePage(PAGE_ROWS, false)
 {
     _poolid = bag().pool(runtime::listener(this, &SkillSelectPage::faceLoadComplete));
-    forward(ClientDataType::SKILL_BAG_DATA, &SkillSelectPage::onBag);
 }
 
 void SkillSelectPage::initialize()
@@ -103,13 +92,11 @@ void SkillSelectPage::initUI()
         center()->skillData->requestOpenBag();
 }
 
-void SkillSelectPage::onBag(const Value& data)
+// A new bag draws in the filter's own direction; only the toggle inverts it (the toggle keeps
+// its state across bags).
+void SkillSelectPage::drawBag(bool resorted)
 {
-    if (data.isNullish())
-        return;
-    _data = data;
-    if (inStage && atlasLoadComplete())
-        rebuild(false);
+    rebuild(resorted && _isOrder);
 }
 
 void SkillSelectPage::rebuild(bool invert)
@@ -162,28 +149,5 @@ void SkillSelectPage::onOk()
     hub()->ui()->swapPage("02");
 }
 
-void SkillSelectPage::onRank()
-{
-    // Before the first bag there is nothing to sort.
-    if (_data.isNullish())
-        return;
-    _isOrder = !_isOrder;
-    rebuild(_isOrder);
-}
-
-void SkillSelectPage::onSelect()
-{
-    common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>(SKILL_RANK), true);
-}
-
-void SkillSelectPage::onPre()
-{
-    showPage(_pager.current() - 1);
-}
-
-void SkillSelectPage::onNext()
-{
-    showPage(_pager.current() + 1);
-}
 
 }

@@ -132,8 +132,7 @@ const SkillThinkPage::Row SkillThinkPage::kLayout[] = {
         .x = [](const Ctx& c) { return c.W / 2 - c["think"].width() - VQUtil::numberDPITrans(40); },
         .y = alignTop("think"), .tap = &SkillThinkPage::onClose, .bind = to<&SkillThinkPage::_closeBtn> },
     { .name = "auto", .kind = Kind::Button, .region = "btn_auto", .down = "btn_auto_down",
-        .x = [](const Ctx& c) { return ThinkParts::blockLeft(c) + 260 * c.u + 35 * c.u; },
-        .y = [](const Ctx& c) { return ThinkParts::blockTop(c) + 120 * c.u; }, .tap = &SkillThinkPage::onAuto,
+        .x = alignLeft("slot2", 35), .y = alignTop("slot3"), .tap = &SkillThinkPage::onAuto,
         .bind = to<&SkillThinkPage::_btnAuto> },
     { .name = "target", .kind = Kind::Custom, .bind = to<&SkillThinkPage::_target>,
         .make = [](SkillThinkPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {

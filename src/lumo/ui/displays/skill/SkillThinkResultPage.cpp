@@ -61,8 +61,6 @@ struct ResultParts {
         label->setText(SkillTargetBlock::attrText(p._t, p._t["attr"]));
         return label;
     }
-    static double levelY(const Ctx& c) { return c["arrow"].y() - 7 * c.u; }
-    static double attrY(const Ctx& c) { return levelY(c) + 50 * c.u; }
 };
 
 const SkillThinkResultPage::Row SkillThinkResultPage::kLayout[] = {
@@ -86,16 +84,14 @@ const SkillThinkResultPage::Row SkillThinkResultPage::kLayout[] = {
         } },
     { .name = "arrow", .region = "img_point", .x = centred,
         .y = share(1, 2, 130) },
-    { .name = "levelLeft", .kind = Kind::Custom, .x = share(1, 2, -130), .y = ResultParts::levelY, .make = ResultParts::levelLabel },
-    { .name = "levelRight", .kind = Kind::Custom, .x = share(1, 2, 70), .y = ResultParts::levelY,
+    { .name = "levelLeft", .kind = Kind::Custom, .x = share(1, 2, -130), .y = alignTop("arrow", -7), .make = ResultParts::levelLabel },
+    { .name = "levelRight", .kind = Kind::Custom, .x = share(1, 2, 70), .y = alignTop("arrow", -7),
         .bind = to<&SkillThinkResultPage::_levelRight>, .make = ResultParts::levelLabel },
-    { .name = "lineLeft", .region = "line", .x = leftOfGapFirst("arrow", 20),
-        .y = [](const Ctx& c) { return ResultParts::levelY(c) + 40 * c.u; } },
-    { .name = "lineRight", .region = "line", .x = rightOf("arrow", 20),
-        .y = [](const Ctx& c) { return ResultParts::levelY(c) + 40 * c.u; } },
-    { .name = "attrLeft", .kind = Kind::Custom, .x = share(1, 2, -130), .y = ResultParts::attrY,
+    { .name = "lineLeft", .region = "line", .x = leftOfGapFirst("arrow", 20), .y = alignTop("levelLeft", 40) },
+    { .name = "lineRight", .region = "line", .x = rightOf("arrow", 20), .y = alignTop("levelRight", 40) },
+    { .name = "attrLeft", .kind = Kind::Custom, .x = share(1, 2, -130), .y = alignTop("levelLeft", 50),
         .bind = to<&SkillThinkResultPage::_attrLeft>, .make = ResultParts::attrLabel },
-    { .name = "attrRight", .kind = Kind::Custom, .x = share(1, 2, 70), .y = ResultParts::attrY,
+    { .name = "attrRight", .kind = Kind::Custom, .x = share(1, 2, 70), .y = alignTop("levelRight", 50),
         .bind = to<&SkillThinkResultPage::_attrRight>, .make = ResultParts::attrLabel },
 };
 

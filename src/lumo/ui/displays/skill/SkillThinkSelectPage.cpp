@@ -9,7 +9,6 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/PageHooks.h"
@@ -21,7 +20,6 @@
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/rows/SkillRow.h"
 #include "lumo/ui/data/support/Rows.h"
-#include "lumo/ui/displays/pop/RankPopWindow.h"
 #include "lumo/ui/displays/skill/SkillThinkPage.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -201,10 +199,9 @@ const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
     PagerRows<SkillThinkSelectPage>::counter<&SkillThinkSelectPage::_pageTF>(),
 };
 
-SkillThinkSelectPage::SkillThinkSelectPage() : UIWindow(1)
+SkillThinkSelectPage::SkillThinkSelectPage() : SkillChoicePage(PAGE_ROWS, true)
 {
     _poolid = bag().pool(runtime::listener(this, &SkillThinkSelectPage::faceLoadComplete));
-    forward(ClientDataType::SKILL_BAG_DATA, &SkillThinkSelectPage::onBag);
     if (auto& skills = center()->skillData)
         skills->requestOpenBag();
 }
@@ -230,13 +227,10 @@ void SkillThinkSelectPage::initUI()
         skills->requestOpenBag();
 }
 
-void SkillThinkSelectPage::onBag(const Value& data)
+// The materials keep the toggle's direction for every bag.
+void SkillThinkSelectPage::drawBag(bool)
 {
-    if (data.isNullish())
-        return;
-    _data = data;
-    if (inStage && atlasLoadComplete())
-        createBagList();
+    createBagList();
 }
 
 void SkillThinkSelectPage::clearRows()
@@ -326,28 +320,6 @@ void SkillThinkSelectPage::onOk()
         think->setSelectSkills(chosen);
 }
 
-void SkillThinkSelectPage::onRank()
-{
-    if (_data.isNullish())
-        return;
-    _isOrder = !_isOrder;
-    createBagList();
-}
-
-void SkillThinkSelectPage::onSelect()
-{
-    common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>(4), true);
-}
-
-void SkillThinkSelectPage::onPre()
-{
-    showPage(_pager.current() - 1);
-}
-
-void SkillThinkSelectPage::onNext()
-{
-    showPage(_pager.current() + 1);
-}
 
 void SkillThinkSelectPage::dispose()
 {

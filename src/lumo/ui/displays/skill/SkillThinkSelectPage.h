@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
-#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/VQLayerElementRender.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-#include "lumo/ui/displays/skill/SkillPager.h"
+#include "lumo/ui/displays/skill/SkillChoicePage.h"
 #include "runtime/Value.h"
 #include "engine/Forward.h"
 #include "lumo/ui/Forward.h"
@@ -44,7 +43,7 @@ private:
 
 // The choice of up to five skills to consume in a comprehension: the bag's other skills,
 // filtered and paged by 50, each with a tick box; OK hands the ticked rows back.
-class SkillThinkSelectPage : public lumo::ui::displays::UIWindow {
+class SkillThinkSelectPage : public SkillChoicePage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.skill::SkillThinkSelectPage";
     using Row = components::layout::Row<SkillThinkSelectPage>;
@@ -59,52 +58,32 @@ public:
     // A row's tick box was tapped: ticks or unticks it, up to five ticked rows.
     void toggle(SkillThinkSelectElementRender& row);
     void refreshCountTxt();
-    void showPage(int32_t page);
+    void showPage(int32_t page) override;
     int32_t selectCount() const { return _selectCount; }
 
     const std::vector<runtime::Ref<SkillThinkSelectElementRender>>& cells() const { return _cells; }
-    components::VQButton* okButton() const { return _okBtn.get(); }
-    components::VQButton* preButton() const { return _preBtn.get(); }
-    components::VQButton* nextButton() const { return _nextBtn.get(); }
-    components::VQButton* rankButton() const { return _rankBtn.get(); }
     engine::text::TextField* countText() const { return _countTxt.get(); }
-    engine::text::TextField* pageText() const { return _pageTF.get(); }
-    const SkillPager& pager() const { return _pager; }
 
 protected:
     void initialize() override;
     void initUI() override;
+    void drawBag(bool resorted) override;
 
 private:
     static const Row kLayout[];
     static const Row kList[];
     // Below the sort buttons.
     static double listY(const components::layout::Ctx& c);
-    void onBag(const runtime::Value& data);
     void createBagList();
     void clearRows();
     void faceLoadComplete();
     void onOk();
-    void onRank();
-    void onSelect();
-    void onPre();
-    void onNext();
 
-    runtime::Value _data = runtime::Value::null();
-    int32_t _poolid = -1;
     int32_t _selectCount = 0;
-    bool _isOrder = true;
-    SkillPager _pager { PAGE_ROWS };
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     std::vector<runtime::Ref<SkillThinkSelectElementRender>> _cells;
     components::layout::Handle<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
     components::layout::Handle<engine::text::TextField> _countTxt;
-    components::layout::Handle<components::VQButton> _okBtn;
-    components::layout::Handle<components::VQButton> _rankBtn;
-    components::layout::Handle<components::VQButton> _selectBtn;
-    components::layout::Handle<components::VQButton> _preBtn;
-    components::layout::Handle<components::VQButton> _nextBtn;
-    components::layout::Handle<engine::text::TextField> _pageTF;
 };
 
 }

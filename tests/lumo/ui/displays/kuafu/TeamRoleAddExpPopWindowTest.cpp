@@ -2,6 +2,7 @@
 // lists and shows, the refusals of training, the cards sent for the picked member, and a
 // result for a member the bag lacks.
 
+#include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -105,6 +106,25 @@ TEST_F(PickerTest, FeastRowsShowThePotentialLeftInPlaceOfTheBounty)
     EXPECT_TRUE(row(*w, 0).feastField()->visible());
     EXPECT_FALSE(row(*w, 0).priceText()->visible());
     expectPageGolden("crew_picker_feast");
+}
+
+// The badge stands over the caption's full-width colon: beneath it, it hides none of its strokes,
+// for the first item and for one drawn again into the same row.
+TEST_F(PickerTest, AGradeBadgeLiesBeneathItsQualityCaption)
+{
+    auto w = showPicker(0, true, false, -1);
+    ASSERT_TRUE(w && w->list());
+    ASSERT_FALSE(listed(*w).empty());
+    auto& first = row(*w, 0);
+    auto beneath = [](TeamRoleAddListRender& r) {
+        auto* badge = r.qualityIcon();
+        auto* caption = r.qualityCaption();
+        return badge && caption && r.getChildIndex(badge) < r.getChildIndex(caption);
+    };
+    EXPECT_TRUE(beneath(first));
+    Value again = runtime::JSON::parse(R"({"role_id": 10000001, "name": "x", "quality": 2, "level": 3, "price": 5})");
+    first.setData(again);
+    EXPECT_TRUE(beneath(first));
 }
 
 TEST_F(PickerTest, ExperienceCardsGoToThePickedMemberInTheChosenNumber)
