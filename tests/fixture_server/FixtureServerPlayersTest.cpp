@@ -736,8 +736,9 @@ TEST_F(FixtureServerWorldFiles, TheMonthCardIsBoughtOnItsRechargeAndClaimedOnceP
         "OK");
     const int consume = card()["consume"].toInt32();
     ASSERT_GE(consume, 300);
-    if (consume < 500)
+    if (consume < 500) {
         EXPECT_EQ(send(22, 50)["28/22"]["amount"].toInt32(), 0) << "the big card needs 500";
+    }
     EXPECT_EQ(send(22, 40)["28/22"]["amount"].toInt32(), 0) << "no such card";
     Value bought = send(22, 30)["28/22"];
     EXPECT_EQ(bought["amount"].toInt32(), 30);

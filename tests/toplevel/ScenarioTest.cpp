@@ -222,8 +222,9 @@ TEST(ScenarioPlay, AWaitEndsUnmetOnlyOnceTheGameHasPlayedItsTime)
         const double began = loop.now();
         ASSERT_EQ(player.advance(engine, began), c.state == State::Done ? State::Done : State::Running) << c.wait;
         loop.runFrames(c.frames);
-        if (c.state != State::Done)
+        if (c.state != State::Done) {
             EXPECT_EQ(player.advance(engine, began + c.clockMs), c.state) << c.wait << " after " << c.frames << " frames";
+        }
         EXPECT_EQ(player.error(), c.error) << c.wait;
     }
 }

@@ -192,8 +192,9 @@ TEST_F(EveryPageCloses, EveryPageLeavesByTheBottomMenuAndEscapeOnlyAsksToQuit)
         const bool home = std::string(code) == "01";
         EXPECT_TRUE(home ? tapLeaves(CREW_X, CREW_Y, code) : tapLeaves(HOME_X, HOME_Y, code))
             << "the bottom menu leaves it; now " << ui()->nowPageIndex();
-        if (!home)
+        if (!home) {
             EXPECT_EQ(ui()->nowPageIndex(), "01");
+        }
     }
 }
 

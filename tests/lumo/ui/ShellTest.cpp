@@ -255,8 +255,9 @@ TEST_F(Shell, OnlyTheLastSwitchCompletesAndItsPagesAloneStay)
     ASSERT_EQ(homes.size(), 1u) << "one home page takes the touches";
     EXPECT_TRUE(ui()->inLastSwitch(*homes.front()));
     EXPECT_EQ(homes.front()->pageType, "01");
-    if (homes.front() != first)
+    if (homes.front() != first) {
         EXPECT_TRUE(first->isDisposed() || !first->inStage) << "the home page of the abandoned switch left the board";
+    }
     EXPECT_EQ(board->numChildren(), static_cast<int32_t>(ui()->registryOf("01").size()));
 }
 

@@ -27,7 +27,6 @@ namespace {
 
 constexpr uint32_t SUCCESS_BROWN = 0x442E13;
 
-CanJuanSuccessPopWindow& successWin(const Ctx& c) { return c.owner<CanJuanSuccessPopWindow>(); }
 int32_t successDescSize() { return lumo::common::VQUtil::getFontDPI(7); }
 
 }

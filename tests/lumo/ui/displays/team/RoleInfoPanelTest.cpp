@@ -184,8 +184,9 @@ TEST_F(RoleInfoPanel, TheFrameHoldsTheMembersAttributeRowAndTheButtonsStandBelow
             EXPECT_GE(row.x, ground.x) << "type " << type << ", attribute " << i;
             EXPECT_LE(row.x + row.width, ground.x + ground.width) << "type " << type << ", attribute " << i;
         }
-        if (panel->transformBtn())
+        if (panel->transformBtn()) {
             EXPECT_EQ(panel->transformBtn()->y(), panel->changeBtn()->y());
+        }
         panel->closeWindow();
         frames(2);
     }
