@@ -1,7 +1,6 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
@@ -88,8 +87,6 @@ void VQTitlePanel::initUI()
     const auto built = layout::build(*this, kLayout, { .atlas = tabAtlas() });
     if (_contentBg)
         _contentBg->setTouchable(false);
-    if (auto given = std::exchange(_givenContentBg, nullptr))
-        updateContentBg(given);
     if (_titleName.empty() && _dataProvider && _contentBg)
         createBtns();
     layout::build(*this, kFlourishes, { .atlas = tabAtlas(), .earlier = &built });
@@ -114,20 +111,17 @@ void VQTitlePanel::updateContentBg(const runtime::Ref<DisplayObject>& background
 {
     if (!background || background == _contentBg)
         return;
-    // Without the frame it could be neither sized nor kept: the build would draw its own over it.
-    if (!_bg) {
-        _givenContentBg = background;
-        return;
-    }
     const double u = Constants::uiScale();
     layout::drop(_contentBg);
     _contentBg = background;
     _contentBg->setMy(70);
-    _contentBg->setX(_bg->x() + 10 * u);
-    _contentBg->setHeight(_bg->height() - _contentBg->y() - 10 * u);
-    _contentBg->setWidth(_bg->width() - 20 * u);
+    if (_bg) {
+        _contentBg->setX(_bg->x() + 10 * u);
+        _contentBg->setHeight(_bg->height() - _contentBg->y() - 10 * u);
+        _contentBg->setWidth(_bg->width() - 20 * u);
+    }
     _contentBg->setTouchable(false);
-    addChildAt(background, getChildIndex(_bg.get()) + 1);
+    addChildAt(background, _bg ? getChildIndex(_bg.get()) + 1 : 0);
     deferFlatten();
 }
 
@@ -151,8 +145,6 @@ void VQTitlePanel::dispose()
     layout::drop(_bg);
     layout::drop(_contentBg);
     layout::drop(_title);
-    if (auto given = std::exchange(_givenContentBg, nullptr))
-        given->dispose();
     TabbedPanel::dispose();
 }
 

@@ -21,8 +21,7 @@ public:
     // Before the content background exists: the size it will have with automatic frame size.
     virtual double contentBgWidth();
     virtual double contentBgHeight();
-    // Takes the background, inset 10 scaled units each side, directly above the frame; one
-    // given before the build takes the built one's place once the frame is there.
+    // Takes the background, inset 10 scaled units each side, directly above the frame.
     virtual void updateContentBg(const runtime::Ref<engine::display::DisplayObject>& background);
     virtual void setDataProvider(const runtime::Ref<toolkit::data::ListCollection>& list);
     const runtime::Ref<toolkit::data::ListCollection>& dataProvider() const { return _dataProvider; }
@@ -53,7 +52,6 @@ private:
     layout::Handle<engine::display::DisplayObject> _bg;
     layout::Handle<engine::display::DisplayObject> _title;
     std::string _titleName;
-    runtime::Ref<engine::display::DisplayObject> _givenContentBg;
 };
 
 }

@@ -14,7 +14,6 @@
 #include "lumo/ui/uiatlas/VQUIAtlasManager.h"
 #include "runtime/Log.h"
 #include "support/PageTest.h"
-#include "toolkit/display/Scale9Image.h"
 #include "toolkit/data/ListCollection.h"
 
 using lumo::common::Constants;
@@ -226,29 +225,6 @@ TEST_F(WidgetTitlePanel, ANewContentBackgroundIsInsetLessAndLeavesTheTabsWhereTh
     EXPECT_EQ(panel->getChildIndex(replacement.get()), panel->getChildIndex(panel->frame().get()) + 1);
     EXPECT_DOUBLE_EQ(panel->buttons()[0]->y(), tabY);
     EXPECT_DOUBLE_EQ(panel->buttons()[1]->x(), tabX);
-}
-
-// The forge page hands its background over as it makes the panel, before the panel is built.
-TEST_F(WidgetTitlePanel, AContentBackgroundGivenBeforeTheBuildIsTheOneDrawnAfterIt)
-{
-    const double u = Constants::uiScale();
-    auto panel = runtime::make<VQTitlePanel>("txt_disciple");
-    auto given = runtime::make<engine::display::Image>(engine::textures::Texture::fromColor(40, 40, 0xFF336699));
-    panel->updateContentBg(given);
-    EXPECT_EQ(given->parent(), nullptr);
-    show(panel);
-    EXPECT_EQ(panel->contentBg(), given);
-    EXPECT_EQ(given->parent(), panel.get());
-    EXPECT_DOUBLE_EQ(given->x(), panel->frame()->x() + 10 * u);
-    EXPECT_DOUBLE_EQ(given->width(), panel->frame()->width() - 20 * u);
-    EXPECT_DOUBLE_EQ(given->height(), panel->frame()->height() - given->y() - 10 * u);
-    EXPECT_EQ(panel->getChildIndex(given.get()), panel->getChildIndex(panel->frame().get()) + 1);
-    int contentPictures = 0;
-    for (int i = 0; i < panel->numChildren(); ++i) {
-        auto* image = dynamic_cast<toolkit::display::Scale9Image*>(panel->getChildAt(i).get());
-        contentPictures += image && image != panel->frame().get() ? 1 : 0;
-    }
-    EXPECT_EQ(contentPictures, 0) << "the built content background stays under the given one";
 }
 
 TEST_F(WidgetTitlePanel, DisposingReleasesTheAtlasAndEveryPiece)
