@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/chongzhu/ChongZhuPage.h"
 
+#include <utility>
+
 #include "engine/animation/Transitions.h"
 #include "engine/animation/Juggler.h"
 #include "engine/animation/Tween.h"
@@ -59,6 +61,30 @@ namespace {
 
 using ForgeRef = runtime::Ref<engine::display::DisplayObject>;
 constexpr int32_t KEY_CHOUZHU = 27;
+
+// The title panel under the forge's own content background. The panel sizes a background by
+// its frame, which it makes only once its atlas is in, and would then draw its own built one
+// over a background given earlier: this one is handed over right after the build.
+class ForgePanel final : public components::VQTitlePanel {
+public:
+    ForgePanel(ForgeRef background) : VQTitlePanel("txt_zhuangbeiduanzao"), _background(std::move(background)) {}
+
+    void initUI() override
+    {
+        VQTitlePanel::initUI();
+        if (auto background = std::exchange(_background, nullptr))
+            updateContentBg(background);
+    }
+    void dispose() override
+    {
+        if (auto background = std::exchange(_background, nullptr))
+            background->dispose();
+        VQTitlePanel::dispose();
+    }
+
+private:
+    ForgeRef _background;
+};
 
 // The main attribute, its label icon and the cost column of an equipment kind.
 struct ForgeKind {
@@ -189,10 +215,8 @@ struct ChongZhuPage::Layout {
     static constexpr Row<ChongZhuPage> kFrame[] = {
         { .name = "tab", .kind = Kind::Custom, .y = r(130),
             .make = [](ChongZhuPage& page, const Ctx&) -> ForgeRef {
-                auto panel = runtime::make<components::VQTitlePanel>("txt_zhuangbeiduanzao");
-                panel->updateContentBg(lumo::common::VQUtil::getScale9Image("chouzhubg",
+                return runtime::make<ForgePanel>(lumo::common::VQUtil::getScale9Image("chouzhubg",
                     Value(std::static_pointer_cast<runtime::Object>(page.getAtlas(ATLAS))), { 70, 108, 398, 427 }));
-                return panel;
             } },
         { .name = "back", .kind = Kind::Button, .region = "btn_fanhui_upSkin", .down = "btn_fanhui_downSkin",
             .x = fromRight(40), .y = alignTop("tab", 25),
