@@ -43,12 +43,15 @@
 #include "lumo/ui/displays/chongzhu/ProgressBar.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
 #include "runtime/Strings.h"
 #include "toplevel/Lang.h"
 
 namespace lumo::ui::displays::chongzhu {
+
+using equip::equipManager;
 
 using namespace components::layout::vocabulary;
 using components::layout::Row;
@@ -108,15 +111,9 @@ std::string costColumn(int32_t grade, int32_t equipId)
     return prefix + std::string(kindOf(equipId).costColumn);
 }
 
-data::EquipDataManager* forgeEquips()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->equipData.get() : nullptr;
-}
-
 runtime::Ref<EquipChongZhuData> forgeRecord()
 {
-    auto* equip = forgeEquips();
+    auto* equip = equipManager();
     return equip ? equip->equipChongZhuData : nullptr;
 }
 
@@ -445,7 +442,7 @@ void ChongZhuPage::selectStage(int32_t stage)
 
 void ChongZhuPage::onBack()
 {
-    auto* equip = forgeEquips();
+    auto* equip = equipManager();
     if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
         hub->ui()->swapPage(equip ? equip->equipOperateFromPage : "0102");
 }

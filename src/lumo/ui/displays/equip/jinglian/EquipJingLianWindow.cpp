@@ -26,6 +26,7 @@
 #include "lumo/ui/displays/equip/jinglian/EquipJingLianData.h"
 #include "lumo/ui/displays/equip/jinglian/JingLianCaiLiaoData.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "runtime/Singletons.h"
@@ -45,12 +46,6 @@ using RefineRef = runtime::Ref<engine::display::DisplayObject>;
 constexpr const char* EQUIP_PAGE = "0102";
 
 const bool kRefineAtlasReset = (runtime::registerSingletonReset([] { EquipJingLianWindow::_atlas = nullptr; }), true);
-
-data::EquipDataManager* refineEquips()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->equipData.get() : nullptr;
-}
 
 
 }
@@ -156,7 +151,7 @@ struct EquipJingLianWindow::Layout {
 
 EquipJingLianWindow::EquipJingLianWindow() : UIWindow(-1)
 {
-    if (auto* equip = refineEquips()) {
+    if (auto* equip = equipManager()) {
         _equipData = equip->equipJLData;
         equip->equipOperateFromPage = EQUIP_PAGE;
     }
@@ -362,7 +357,7 @@ void EquipJingLianWindow::onCancel()
         resectView();
         return;
     }
-    auto* equip = refineEquips();
+    auto* equip = equipManager();
     if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
         hub->ui()->swapPage(equip ? equip->equipOperateFromPage : EQUIP_PAGE);
 }
@@ -388,7 +383,7 @@ void EquipJingLianWindow::onJingLian()
     _reqData.set("teamMember", Value(_equipData->teamMember));
     _reqData.set("memberPos", Value(_equipData->memberPos));
     _reqData.set("uid", Value(_equipData->uid));
-    if (auto* equip = refineEquips())
+    if (auto* equip = equipManager())
         equip->requestEquipJingLian(_reqData);
 }
 

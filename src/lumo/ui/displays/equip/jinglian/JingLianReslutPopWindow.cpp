@@ -19,6 +19,7 @@
 #include "lumo/ui/displays/equip/jinglian/EquipJingLianData.h"
 #include "lumo/ui/displays/equip/jinglian/EquipJingLianWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 
@@ -58,8 +59,7 @@ int32_t reachedStage(const Ctx& c) { return c.owner<JingLianReslutPopWindow>().r
 
 std::string refinedName()
 {
-    auto& center = components::VQToolkitControl::center();
-    auto* equip = center ? center->equipData.get() : nullptr;
+    auto* equip = equipManager();
     return equip && equip->equipJLData ? equip->equipJLData->equipName : std::string();
 }
 
