@@ -281,7 +281,7 @@ ChongZhuPage::ChongZhuPage() : UIWindow(1)
 void ChongZhuPage::initialize()
 {
     UIWindow::initialize();
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &ChongZhuPage::imgListFlatten));
+    _poolid = bag().pool(runtime::listener(this, &ChongZhuPage::imgListFlatten));
     addAtlas(ATLAS);
     loadAtlas();
 }
@@ -525,7 +525,6 @@ engine::display::Image* ChongZhuPage::stageLabel(int32_t stage) const { return s
 
 void ChongZhuPage::dispose()
 {
-    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     if (_chongzhuEffect) {
         _chongzhuEffect->clear();
         _chongzhuEffect = nullptr;

@@ -90,8 +90,7 @@ struct EquipSelectPage::Layout {
 
 EquipSelectPage::EquipSelectPage() : UIWindow(1)
 {
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(
-        runtime::listener(this, &EquipSelectPage::faceLoadComplete));
+    _poolid = bag().pool(runtime::listener(this, &EquipSelectPage::faceLoadComplete));
     forward(ClientDataType::EQUIP_BAG_DATA, &EquipSelectPage::onBag);
     EquipPage::fillRowHooks();
     EquipRows::selectPageGuide = runtime::bind(this, &EquipSelectPage::showGuideView);
@@ -202,7 +201,6 @@ void EquipSelectPage::dispose()
     atlas = nullptr;
     EquipRows::selectAtlas = nullptr;
     EquipRows::selectPageGuide = nullptr;
-    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     UIWindow::dispose();
 }
 

@@ -72,7 +72,7 @@ struct EquipSellPage::Layout {
 
 EquipSellPage::EquipSellPage() : UIWindow(1)
 {
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &EquipSellPage::faceLoadComplete));
+    _poolid = bag().pool(runtime::listener(this, &EquipSellPage::faceLoadComplete));
     forward(ClientDataType::EQUIP_BAG_DATA, &EquipSellPage::onBag);
     EquipPage::fillRowHooks();
 }
@@ -196,7 +196,6 @@ void EquipSellPage::dispose()
     dropList();
     _data = Value::null();
     atlas = nullptr;
-    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     UIWindow::dispose();
 }
 

@@ -155,7 +155,7 @@ EquipJingLianWindow::EquipJingLianWindow() : UIWindow(-1)
         _equipData = equip->equipJLData;
         equip->equipOperateFromPage = EQUIP_PAGE;
     }
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &EquipJingLianWindow::faceLoadComplete));
+    _poolid = bag().pool(runtime::listener(this, &EquipJingLianWindow::faceLoadComplete));
     always(ClientDataType::EQUIP_JINGLIAN, &EquipJingLianWindow::updateView);
 }
 
@@ -422,7 +422,6 @@ void EquipJingLianWindow::dispose()
 {
     removeAllCaiLiao();
     _atlas = nullptr;
-    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     UIWindow::dispose();
 }
 

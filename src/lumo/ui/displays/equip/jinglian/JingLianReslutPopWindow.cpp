@@ -135,7 +135,7 @@ JingLianReslutPopWindow::JingLianReslutPopWindow(Value res) : VQPopupWindow(true
 {
     if (!_itemData.isObject())
         _itemData = Value::newObject();
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &JingLianReslutPopWindow::faceLoadComplete));
+    _poolid = bag().pool(runtime::listener(this, &JingLianReslutPopWindow::faceLoadComplete));
 }
 
 // The window declares the refine atlas itself, so it draws whatever page is showing.
@@ -221,7 +221,6 @@ void JingLianReslutPopWindow::closeWindow()
     }
     if (_btnOk)
         _btnOk->removeFromParent(true);
-    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     VQPopupWindow::closeWindow();
 }
 
