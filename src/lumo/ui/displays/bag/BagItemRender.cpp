@@ -29,6 +29,7 @@
 #include "lumo/ui/displays/bag/BagRowLayers.h"
 #include "lumo/ui/displays/bag/ItemKinds.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
+#include "lumo/ui/displays/bag/RowText.h"
 #include "lumo/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -54,14 +55,6 @@ int32_t playerVip()
     return center && center->player ? center->player->vip : 0;
 }
 
-runtime::Ref<engine::display::DisplayObject> leftText(double w, double h, const std::string& content, double size, uint32_t color)
-{
-    auto field = components::layout::text(w, h, content, size, color);
-    field->setHAlign("left");
-    field->setVAlign("top");
-    field->setTouchable(false);
-    return field;
-}
 
 Value itemOf(int32_t itemid, int32_t quantity)
 {
@@ -135,13 +128,13 @@ const BagItemRender::Row BagItemRender::kLayout[] = {
     { .name = "name", .kind = Kind::Custom, .x = rw(135), .y = r(17), .parent = LAYER_TEXT, .when = BagRowParts::plain,
         .bind = to<&BagItemRender::_tfName>,
         .make = [](BagItemRender&, const Ctx& c) {
-            return leftText(c.W, 2.0 * FontSize::H2(), support::textOf(BagRowParts::info(c)["name"]), FontSize::H2(), 0x4D2E18);
+            return rowText(c.W, 2.0 * FontSize::H2(), support::textOf(BagRowParts::info(c)["name"]), FontSize::H2(), 0x4D2E18);
         } },
     { .name = "desc", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("name", 40), .parent = LAYER_TEXT, .when = BagRowParts::plain,
         .bind = to<&BagItemRender::_tfDesc>,
         .make = [](BagItemRender&, const Ctx& c) {
-            return leftText(std::trunc(c["bg"].width() - 150 * c.u), std::trunc(c["bg"].height() - 100 * c.u),
+            return rowText(std::trunc(c["bg"].width() - 150 * c.u), std::trunc(c["bg"].height() - 100 * c.u),
                 support::textOf(BagRowParts::info(c)["desc"]), FontSize::LITTLE_SMALL(), 0x824700);
         } },
     // A pack the server defines: the fixed pack icon and the pack's own texts.
@@ -150,19 +143,19 @@ const BagItemRender::Row BagItemRender::kLayout[] = {
     { .name = "packName", .kind = Kind::Custom, .x = rw(150), .y = r(27), .parent = LAYER_TEXT, .when = BagRowParts::dongTai,
         .bind = to<&BagItemRender::_tfName>,
         .make = [](BagItemRender& r, const Ctx& c) {
-            return leftText(c.W, 2.0 * FontSize::H2(), r._item->extra->name.value_or(""), FontSize::H2(), 0x4D2E18);
+            return rowText(c.W, 2.0 * FontSize::H2(), r._item->extra->name.value_or(""), FontSize::H2(), 0x4D2E18);
         } },
     { .name = "packDesc", .kind = Kind::Custom, .x = rw(150), .y = r(70), .parent = LAYER_TEXT, .when = BagRowParts::dongTai,
         .bind = to<&BagItemRender::_tfDesc>,
         .make = [](BagItemRender& r, const Ctx& c) {
-            return leftText(std::trunc(c.W - 180 * c.u), std::trunc(BagRowParts::bottom(c) - 75 * c.u),
+            return rowText(std::trunc(c.W - 180 * c.u), std::trunc(BagRowParts::bottom(c) - 75 * c.u),
                 r._item->extra->desc.value_or(""), FontSize::NORMAL(), 0x824700);
         } },
     { .name = "num", .kind = Kind::Custom, .x = rw(30), .y = topFromBottom(55, "bg"),
         .parent = LAYER_TEXT, .bind = to<&BagItemRender::_tfNum>,
         .make = [](BagItemRender& r, const Ctx& c) {
             const double size = lumo::common::VQUtil::getFontDPI(7);
-            return leftText(c.W, 2 * size, "数量：" + std::to_string(r._item->quantity), size, 0x4D2E18);
+            return rowText(c.W, 2 * size, "数量：" + std::to_string(r._item->quantity), size, 0x4D2E18);
         } },
     { .name = "action", .kind = Kind::Custom,
         .x = fromRight(20, "bg"),

@@ -120,7 +120,7 @@ struct GemstoneLevelUpPopWindow::Layout {
 
 GemstoneLevelUpPopWindow::GemstoneLevelUpPopWindow(Value item) : VQPopupWindow(true), _itemData(item.isObject() ? item : Value::newObject())
 {
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &GemstoneLevelUpPopWindow::faceLoadComplete));
+    _poolid = bag().pool(runtime::listener(this, &GemstoneLevelUpPopWindow::faceLoadComplete));
 }
 
 int32_t GemstoneLevelUpPopWindow::mergeReqNum()
@@ -297,16 +297,6 @@ void GemstoneLevelUpPopWindow::updateView(const Value&)
 void GemstoneLevelUpPopWindow::faceLoadComplete()
 {
     flatten();
-}
-
-void GemstoneLevelUpPopWindow::closeWindow()
-{
-    auto self = selfRef();
-    if (_poolid >= 0) {
-        ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
-        _poolid = -1;
-    }
-    VQPopupWindow::closeWindow();
 }
 
 }

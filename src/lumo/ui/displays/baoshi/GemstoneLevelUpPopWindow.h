@@ -33,7 +33,6 @@ public:
     void updateView(const runtime::Value& res);
     int32_t getCurAttrValue() const;
     int32_t getNextAttrValue() const;
-    void closeWindow() override;
 
     int32_t count() const { return _count; }
     std::string numText() const;

@@ -18,11 +18,14 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/baoshi/GemLevelUpPanel.h"
 #include "lumo/ui/displays/baoshi/GemstoneXiangQianPanel.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "toolkit/data/ListCollection.h"
 
 namespace lumo::ui::displays::baoshi {
+
+using equip::equipManager;
 
 using namespace components::layout::vocabulary;
 using components::layout::Row;
@@ -33,12 +36,6 @@ namespace {
 
 constexpr const char* TAB_LABELS[] = { "txt_baoshixiangqian", "txt_baoshishengji" };
 constexpr int32_t INLAY_TAB = 0;
-
-data::EquipDataManager* gemEquips()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->equipData.get() : nullptr;
-}
 
 void requestStoneBag()
 {
@@ -115,7 +112,7 @@ void GemstonePage::tabBar_changeHandler()
 
 void GemstonePage::onclick()
 {
-    auto* equip = gemEquips();
+    auto* equip = equipManager();
     if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
         hub->ui()->swapPage(equip ? equip->equipOperateFromPage : "0102");
 }
@@ -126,7 +123,7 @@ void GemstonePage::onInlayReply(const Value& data)
     auto* panel = inlayPanel();
     if (!equip || !panel)
         return;
-    if (auto* manager = gemEquips())
+    if (auto* manager = equipManager())
         manager->updateEquipData(data);
     panel->updateView(equip);
     requestStoneBag();

@@ -91,7 +91,7 @@ struct GemstoneSelectPopWindow::Layout {
 GemstoneSelectPopWindow::GemstoneSelectPopWindow(int32_t qianghuaLv, std::string equipUid, int32_t pos)
     : VQPopupWindow(true), _pos(pos), _qianghuaLv(qianghuaLv), _equipUid(std::move(equipUid))
 {
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &GemstoneSelectPopWindow::faceLoadComplete));
+    _poolid = bag().pool(runtime::listener(this, &GemstoneSelectPopWindow::faceLoadComplete));
 }
 
 void GemstoneSelectPopWindow::initialize()
@@ -140,14 +140,9 @@ void GemstoneSelectPopWindow::onOk()
     closeWindow();
 }
 
-void GemstoneSelectPopWindow::closeWindow()
+bool GemstoneSelectPopWindow::poolReleased() const
 {
-    auto self = selfRef();
-    if (_poolid >= 0) {
-        ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
-        _poolid = -1;
-    }
-    VQPopupWindow::closeWindow();
+    return !::lumo::common::image::ResTexturePool::getInstance().getPoolByIndex(_poolid);
 }
 
 }

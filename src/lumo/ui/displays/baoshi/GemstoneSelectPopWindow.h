@@ -21,14 +21,13 @@ public:
     GemstoneSelectPopWindow(int32_t qianghuaLv, std::string equipUid, int32_t pos);
     std::string className() const override { return NAME; }
 
-    void closeWindow() override;
     void onOk();
     void onQuit();
 
     const components::layout::Handle<components::VQList>& list() const { return _list; }
     const components::layout::Handle<components::VQButton>& okButton() const { return _okBtn; }
     const components::layout::Handle<components::VQButton>& quitButton() const { return _quitBtn; }
-    bool poolReleased() const { return _poolid < 0; }
+    bool poolReleased() const;
 
 protected:
     void initialize() override;

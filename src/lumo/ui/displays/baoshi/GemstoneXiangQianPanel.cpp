@@ -23,6 +23,7 @@
 #include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
 #include "lumo/ui/displays/baoshi/GemstoneXiangQianRender.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "runtime/Strings.h"
@@ -33,6 +34,8 @@
 
 namespace lumo::ui::displays::baoshi {
 
+using equip::equipManager;
+
 using namespace components::layout::vocabulary;
 using components::layout::Row;
 using game::dataCenter::ClientDataType;
@@ -42,15 +45,9 @@ namespace {
 
 using PanelRef = runtime::Ref<engine::display::DisplayObject>;
 
-data::EquipDataManager* inlayEquips()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->equipData.get() : nullptr;
-}
-
 runtime::Ref<EquipXiangQianData> inlayRecord()
 {
-    auto* equip = inlayEquips();
+    auto* equip = equipManager();
     return equip ? equip->equipXiangQianData : nullptr;
 }
 
@@ -192,7 +189,7 @@ void GemstoneXiangQianPanel::updateView(const runtime::Ref<net::data::player::Eq
     }
     auto record = inlayRecord();
     if (record && equip->uid && record->uid == *equip->uid) {
-        if (auto* manager = inlayEquips(); manager && manager->selectEquip.isObject())
+        if (auto* manager = equipManager(); manager && manager->selectEquip.isObject())
             manager->selectEquip.set("stones", stones);
         record->stones = stones;
         if (_xiangQianInfo)

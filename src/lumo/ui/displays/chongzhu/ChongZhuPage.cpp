@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/chongzhu/ChongZhuPage.h"
 
+#include <utility>
+
 #include "engine/animation/Transitions.h"
 #include "engine/animation/Juggler.h"
 #include "engine/animation/Tween.h"
@@ -41,12 +43,15 @@
 #include "lumo/ui/displays/chongzhu/ProgressBar.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
 #include "runtime/Strings.h"
 #include "toplevel/Lang.h"
 
 namespace lumo::ui::displays::chongzhu {
+
+using equip::equipManager;
 
 using namespace components::layout::vocabulary;
 using components::layout::Row;
@@ -59,6 +64,30 @@ namespace {
 
 using ForgeRef = runtime::Ref<engine::display::DisplayObject>;
 constexpr int32_t KEY_CHOUZHU = 27;
+
+// The title panel under the forge's own content background. The panel sizes a background by
+// its frame, which it makes only once its atlas is in, and would then draw its own built one
+// over a background given earlier: this one is handed over right after the build.
+class ForgePanel final : public components::VQTitlePanel {
+public:
+    ForgePanel(ForgeRef background) : VQTitlePanel("txt_zhuangbeiduanzao"), _background(std::move(background)) {}
+
+    void initUI() override
+    {
+        VQTitlePanel::initUI();
+        if (auto background = std::exchange(_background, nullptr))
+            updateContentBg(background);
+    }
+    void dispose() override
+    {
+        if (auto background = std::exchange(_background, nullptr))
+            background->dispose();
+        VQTitlePanel::dispose();
+    }
+
+private:
+    ForgeRef _background;
+};
 
 // The main attribute, its label icon and the cost column of an equipment kind.
 struct ForgeKind {
@@ -82,15 +111,9 @@ std::string costColumn(int32_t grade, int32_t equipId)
     return prefix + std::string(kindOf(equipId).costColumn);
 }
 
-data::EquipDataManager* forgeEquips()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->equipData.get() : nullptr;
-}
-
 runtime::Ref<EquipChongZhuData> forgeRecord()
 {
-    auto* equip = forgeEquips();
+    auto* equip = equipManager();
     return equip ? equip->equipChongZhuData : nullptr;
 }
 
@@ -189,10 +212,8 @@ struct ChongZhuPage::Layout {
     static constexpr Row<ChongZhuPage> kFrame[] = {
         { .name = "tab", .kind = Kind::Custom, .y = r(130),
             .make = [](ChongZhuPage& page, const Ctx&) -> ForgeRef {
-                auto panel = runtime::make<components::VQTitlePanel>("txt_zhuangbeiduanzao");
-                panel->updateContentBg(lumo::common::VQUtil::getScale9Image("chouzhubg",
+                return runtime::make<ForgePanel>(lumo::common::VQUtil::getScale9Image("chouzhubg",
                     Value(std::static_pointer_cast<runtime::Object>(page.getAtlas(ATLAS))), { 70, 108, 398, 427 }));
-                return panel;
             } },
         { .name = "back", .kind = Kind::Button, .region = "btn_fanhui_upSkin", .down = "btn_fanhui_downSkin",
             .x = fromRight(40), .y = alignTop("tab", 25),
@@ -260,7 +281,7 @@ ChongZhuPage::ChongZhuPage() : UIWindow(1)
 void ChongZhuPage::initialize()
 {
     UIWindow::initialize();
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &ChongZhuPage::imgListFlatten));
+    _poolid = bag().pool(runtime::listener(this, &ChongZhuPage::imgListFlatten));
     addAtlas(ATLAS);
     loadAtlas();
 }
@@ -421,7 +442,7 @@ void ChongZhuPage::selectStage(int32_t stage)
 
 void ChongZhuPage::onBack()
 {
-    auto* equip = forgeEquips();
+    auto* equip = equipManager();
     if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
         hub->ui()->swapPage(equip ? equip->equipOperateFromPage : "0102");
 }
@@ -504,7 +525,6 @@ engine::display::Image* ChongZhuPage::stageLabel(int32_t stage) const { return s
 
 void ChongZhuPage::dispose()
 {
-    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     if (_chongzhuEffect) {
         _chongzhuEffect->clear();
         _chongzhuEffect = nullptr;

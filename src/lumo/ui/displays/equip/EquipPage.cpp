@@ -39,6 +39,7 @@
 #include "lumo/ui/displays/chongzhu/FenJieResultPopWindow.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
@@ -65,12 +66,6 @@ constexpr uint32_t HEAD_COLOUR = 0x442E13;
 constexpr const char* BAG_TITLE = "强化装备，提升船员血量、攻、防";
 constexpr const char* BAG_TITLE_TAB = "强化装备，提升航海士血量、攻、防";
 constexpr const char* FRAGMENT_TITLE = "收集装备碎片，合成完整装备";
-
-data::EquipDataManager* manager()
-{
-    auto center = data::support::center();
-    return center ? center->equipData.get() : nullptr;
-}
 
 
 DisplayRef makeList(EquipPage&, const Ctx&)
@@ -192,7 +187,7 @@ const components::layout::Row<EquipPage> EquipPage::kKinds[] = {
 EquipPage::EquipPage() : UIWindow(1)
 {
     _poolid = bag().pool(runtime::listener(this, &EquipPage::faceLoadComplete));
-    if (auto* equip = manager())
+    if (auto* equip = equipManager())
         equip->equipOperateFromPage = "0102";
     fillRowHooks();
 }
@@ -239,7 +234,7 @@ void EquipPage::initUI()
     }
     if (Value bag = storedBag(); !bag.isNullish())
         setData(ClientDataType::EQUIP_BAG_DATA.name, bag);
-    else if (auto* equip = manager())
+    else if (auto* equip = equipManager())
         equip->requestOpenBag();
 }
 
@@ -268,7 +263,7 @@ void EquipPage::setData(const std::string& key, const Value& data)
         if (!_operationTabs)
             return;
         common::VQPopUpManager::addPopUp(runtime::make<chongzhu::FenJieResultPopWindow>(data.as<net::data::player::EquipSmeltRes>()), true);
-        if (auto* equip = manager())
+        if (auto* equip = equipManager())
             equip->requestOpenBag();
         return;
     }
@@ -300,7 +295,7 @@ void EquipPage::setData(const std::string& key, const Value& data)
 // The list takes its rows' kind before its data, so no row of the old kind draws new data.
 void EquipPage::showBag(int32_t kind, int32_t mode, bool autoSelect, bool smeltRows)
 {
-    auto* equip = manager();
+    auto* equip = equipManager();
     if (!equip || !_list)
         return;
     if (smeltRows)
@@ -312,7 +307,7 @@ void EquipPage::showBag(int32_t kind, int32_t mode, bool autoSelect, bool smeltR
 
 void EquipPage::showFragments()
 {
-    auto* equip = manager();
+    auto* equip = equipManager();
     if (!equip || !_list)
         return;
     Value stored = data::support::storedValue(ClientDataType::EQUIP_FRAGMENT_BAG_DATA);
@@ -332,14 +327,14 @@ void EquipPage::setListHeight(double gap)
 
 void EquipPage::clearSmeltSelection()
 {
-    if (auto* equip = manager())
+    if (auto* equip = equipManager())
         equip->equipFenJieIds = Value::newArray();
 }
 
 void EquipPage::tabBar_changeHandler()
 {
     auto self = selfRef();
-    auto* equip = manager();
+    auto* equip = equipManager();
     if (!equip)
         return;
     const int32_t tab = selectIndex();
@@ -403,7 +398,7 @@ void EquipPage::onTouchHandler(engine::events::TouchEvent& event)
 
 void EquipPage::fenLeihandler(const std::string& label)
 {
-    auto* equip = manager();
+    auto* equip = equipManager();
     const int32_t kind = kindOf(label);
     const bool smelt = selectIndex() == SMELT_TAB;
     setListHeight(smelt ? SMELT_BOTTOM_GAP : LIST_BOTTOM_GAP);
@@ -434,7 +429,7 @@ void EquipPage::onSell()
 
 void EquipPage::onSelectTen()
 {
-    auto* equip = manager();
+    auto* equip = equipManager();
     if (!equip || !_list)
         return;
     showBag(_typeIndex, selectIndex(), true, true);
@@ -458,7 +453,7 @@ void EquipPage::onSelectTen()
 void EquipPage::onConfirm()
 {
     auto self = selfRef();
-    auto* equip = manager();
+    auto* equip = equipManager();
     auto hub = data::support::hub();
     if (!equip || !hub)
         return;
@@ -492,7 +487,7 @@ void EquipPage::onConfirm()
 
 void EquipPage::sendSmeltEquip()
 {
-    auto* equip = manager();
+    auto* equip = equipManager();
     if (!equip)
         return;
     Value ids = equip->equipFenJieIds;
@@ -508,7 +503,7 @@ void EquipPage::faceLoadComplete()
 void EquipPage::createFromCache()
 {
     UIWindow::createFromCache();
-    if (auto* equip = manager())
+    if (auto* equip = equipManager())
         equip->requestOpenBag();
 }
 

@@ -23,6 +23,7 @@
 #include "lumo/ui/displays/equip/EquipPage.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/pop/RankPopWindow.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
@@ -45,12 +46,6 @@ constexpr const char* HOME_PAGE = "01";
 constexpr int32_t GUIDE_OK = 16;
 
 const bool kSelectAtlasReset = (runtime::registerSingletonReset([] { EquipSelectPage::atlas = nullptr; }), true);
-
-data::EquipDataManager* equips()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->equipData.get() : nullptr;
-}
 
 int32_t rolePos()
 {
@@ -95,8 +90,7 @@ struct EquipSelectPage::Layout {
 
 EquipSelectPage::EquipSelectPage() : UIWindow(1)
 {
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(
-        runtime::listener(this, &EquipSelectPage::faceLoadComplete));
+    _poolid = bag().pool(runtime::listener(this, &EquipSelectPage::faceLoadComplete));
     forward(ClientDataType::EQUIP_BAG_DATA, &EquipSelectPage::onBag);
     EquipPage::fillRowHooks();
     EquipRows::selectPageGuide = runtime::bind(this, &EquipSelectPage::showGuideView);
@@ -117,7 +111,7 @@ void EquipSelectPage::initUI()
     components::layout::build(*this, Layout::kRows, { .atlas = atlas });
     if (auto held = storedValue(ClientDataType::EQUIP_BAG_DATA); !held.isNullish())
         onBag(held);
-    else if (auto* equip = equips())
+    else if (auto* equip = equipManager())
         equip->requestOpenBag();
     showGuideView();
 }
@@ -135,7 +129,7 @@ void EquipSelectPage::onBag(const runtime::Value& bag)
 
 void EquipSelectPage::showRows()
 {
-    auto* equip = equips();
+    auto* equip = equipManager();
     if (!equip || !_list || _data.isNullish() || !atlas)
         return;
     _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::EquipSelectListRender>());
@@ -154,7 +148,7 @@ std::string EquipSelectPage::selectedUid() const
 void EquipSelectPage::onOk()
 {
     auto self = selfRef();
-    auto* equip = equips();
+    auto* equip = equipManager();
     if (const std::string uid = selectedUid(); !uid.empty() && equip)
         equip->requestChangeEquip(rolePos(), equip->selectEquipPos, uid);
     swapTo(CREW_PAGE);
@@ -168,7 +162,7 @@ void EquipSelectPage::onRank()
 
 void EquipSelectPage::onSelect()
 {
-    auto* equip = equips();
+    auto* equip = equipManager();
     common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>((equip ? equip->selectEquipPos : 0) + 1), true);
 }
 
@@ -193,7 +187,7 @@ void EquipSelectPage::onFinishGuide()
 {
     auto self = selfRef();
     if (const std::string uid = selectedUid(); !uid.empty()) {
-        if (auto* equip = equips())
+        if (auto* equip = equipManager())
             equip->requestChangeEquip(0, 0, uid);
     }
     swapTo(HOME_PAGE);
@@ -201,13 +195,12 @@ void EquipSelectPage::onFinishGuide()
 
 void EquipSelectPage::dispose()
 {
-    if (auto* equip = equips())
+    if (auto* equip = equipManager())
         equip->selectEquip = runtime::Value::null();
     _data = runtime::Value::null();
     atlas = nullptr;
     EquipRows::selectAtlas = nullptr;
     EquipRows::selectPageGuide = nullptr;
-    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     UIWindow::dispose();
 }
 

@@ -19,6 +19,7 @@
 #include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/displays/equip/EquipPage.h"
 #include "lumo/ui/displays/equip/EquipSellElementRender.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
 #include "runtime/Singletons.h"
@@ -41,12 +42,6 @@ constexpr const char* EQUIP_PAGE = "0102";
 constexpr double SELL_GAP = 5;
 
 const bool kSellAtlasReset = (runtime::registerSingletonReset([] { EquipSellPage::atlas = nullptr; }), true);
-
-data::EquipDataManager* sellEquips()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->equipData.get() : nullptr;
-}
 
 }
 
@@ -77,7 +72,7 @@ struct EquipSellPage::Layout {
 
 EquipSellPage::EquipSellPage() : UIWindow(1)
 {
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &EquipSellPage::faceLoadComplete));
+    _poolid = bag().pool(runtime::listener(this, &EquipSellPage::faceLoadComplete));
     forward(ClientDataType::EQUIP_BAG_DATA, &EquipSellPage::onBag);
     EquipPage::fillRowHooks();
 }
@@ -96,7 +91,7 @@ void EquipSellPage::initUI()
     components::layout::build(*this, Layout::kRows, { .atlas = atlas });
     if (auto held = storedValue(ClientDataType::EQUIP_BAG_DATA); !held.isNullish())
         onBag(held);
-    else if (auto* equip = sellEquips())
+    else if (auto* equip = equipManager())
         equip->requestOpenBag();
 }
 
@@ -128,7 +123,7 @@ void EquipSellPage::dropList()
 
 void EquipSellPage::createBagList()
 {
-    auto* equip = sellEquips();
+    auto* equip = equipManager();
     auto rowAtlas = getAtlas(ATLAS);
     dropList();
     if (!equip)
@@ -172,7 +167,7 @@ void EquipSellPage::sell(const Value& uids)
 {
     auto self = selfRef();
     if (uids.length() > 0) {
-        if (auto* equip = sellEquips())
+        if (auto* equip = equipManager())
             equip->requestSellEquip(uids);
     }
     if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
@@ -201,7 +196,6 @@ void EquipSellPage::dispose()
     dropList();
     _data = Value::null();
     atlas = nullptr;
-    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     UIWindow::dispose();
 }
 

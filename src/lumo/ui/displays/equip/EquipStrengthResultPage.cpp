@@ -5,16 +5,11 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 
 namespace lumo::ui::displays::equip {
 
 namespace {
-
-data::EquipDataManager* resultEquips()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->equipData.get() : nullptr;
-}
 
 }
 
@@ -23,7 +18,7 @@ EquipStrengthResultPage::EquipStrengthResultPage() : EquipStrengthSheet(true) {}
 // Before any result the piece reads as not strengthened yet.
 EquipStrengthSheet::Numbers EquipStrengthResultPage::numbers() const
 {
-    auto* equip = resultEquips();
+    auto* equip = equipManager();
     const runtime::Value record = equip ? equip->selectEquip : runtime::Value();
     const int32_t before = record.isObject() ? record["level"].toInt32() : 0;
     const int32_t now = equip && equip->strengthResult ? equip->strengthResult->strength : before;

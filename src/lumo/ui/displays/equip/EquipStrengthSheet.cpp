@@ -26,6 +26,7 @@
 #include "lumo/ui/displays/equip/EquipStrengthenWindow.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::equip {
@@ -45,12 +46,6 @@ constexpr uint32_t VALUE_TEXT = 0x442E13;
 constexpr double ROW_GAP = 4;
 // The cost's letters are set after the rows are placed and stand taller than its caption.
 constexpr double PRICE_GAP = 12;
-
-data::EquipDataManager* sheetEquips()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->equipData.get() : nullptr;
-}
 
 const net::data::player::PlayerData* sheetPlayer()
 {
@@ -335,14 +330,14 @@ void EquipStrengthSheet::disable(const Handle<components::VQButton>& button)
 
 void EquipStrengthSheet::onClose()
 {
-    auto* equip = sheetEquips();
+    auto* equip = equipManager();
     if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui() && equip)
         hub->ui()->swapPage(equip->equipOperateFromPage);
 }
 
 void EquipStrengthSheet::requestStep()
 {
-    auto* equip = sheetEquips();
+    auto* equip = equipManager();
     if (!equip || !equip->selectEquip.isObject())
         return;
     const Value& record = equip->selectEquip;
@@ -355,7 +350,7 @@ bool EquipStrengthSheet::startAuto(const char* notice)
 {
     auto self = selfRef();
     const auto* player = sheetPlayer();
-    auto* equip = sheetEquips();
+    auto* equip = equipManager();
     if (!player || player->vip <= 2 || !equip) {
         if (auto& hub = game::handlers::GameHandle::getInstance())
             hub->addSystemNotice(notice);

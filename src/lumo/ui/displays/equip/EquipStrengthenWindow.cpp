@@ -4,6 +4,7 @@
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Singletons.h"
 
 namespace lumo::ui::displays::equip {
@@ -12,24 +13,18 @@ namespace {
 
 const bool kAutoRunReset = (runtime::registerSingletonReset([] { EquipStrengthenWindow::autoStrengthObj = runtime::Value::null(); }), true);
 
-data::EquipDataManager* windowEquips()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->equipData.get() : nullptr;
-}
-
 }
 
 // Every opening starts without an earlier result.
 EquipStrengthenWindow::EquipStrengthenWindow() : EquipStrengthSheet(false)
 {
-    if (auto* equip = windowEquips())
+    if (auto* equip = equipManager())
         equip->strengthResult = nullptr;
 }
 
 EquipStrengthSheet::Numbers EquipStrengthenWindow::numbers() const
 {
-    auto* equip = windowEquips();
+    auto* equip = equipManager();
     const runtime::Value record = equip ? equip->selectEquip : runtime::Value();
     return numbersOf(record, record.isObject() ? record["level"].toInt32() : 0, true);
 }
@@ -39,7 +34,7 @@ void EquipStrengthenWindow::refreshData()
     if (!inStage || !atlasLoadComplete())
         return;
     Numbers now = numbers();
-    if (auto* equip = windowEquips(); equip && equip->strengthResult)
+    if (auto* equip = equipManager(); equip && equip->strengthResult)
         now.badge = equip->strengthResult->strength;
     draw(now);
     flatten();

@@ -143,7 +143,7 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
         .y = alignTop("cell", 220), .when = InfoParts::hasItem, .bind = to<&RenDaoInfoPopWindow::_actIcon>,
         .make = InfoParts::bonus<0> },
     { .name = "caption", .kind = Kind::Text, .text = CAPTION, .size = FontSize::NORMAL, .color = 0x000000,
-        .width = CAPTION_WIDTH, .height = 45, .x = [](const Ctx& c) { return c["bonus"].x() - CAPTION_WIDTH * c.u; },
+        .width = CAPTION_WIDTH, .height = 45, .x = alignLeft("bonus", -CAPTION_WIDTH),
         .y = alignTop("cell", 210), .when = InfoParts::hasItem },
     { .name = "bonus2", .kind = Kind::Custom, .x = alignLeft("bonus"),
         .y = alignTop("bonus", 40), .when = InfoParts::twoAttributes,

@@ -29,6 +29,7 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/bag/ListBelow.h"
+#include "lumo/ui/displays/bag/RowText.h"
 #include "lumo/ui/displays/rendao/RenDaoAttributes.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
@@ -53,14 +54,6 @@ constexpr const char* SELECT_LOG = "RenDaoSelectPage";
 constexpr double ROW_HEIGHT = 165;
 constexpr double ROW_WIDTH = 474;
 
-runtime::Ref<engine::text::TextField> plainText(double w, double h, const std::string& text, int32_t size, uint32_t color)
-{
-    auto field = components::layout::text(w, h, text, size, color);
-    field->setHAlign("left");
-    field->setVAlign("top");
-    field->setTouchable(false);
-    return field;
-}
 
 }
 
@@ -176,12 +169,12 @@ const RenDaoSelectListRender::Row RenDaoSelectListRender::kLayout[] = {
         } },
     { .name = "name", .kind = Kind::Custom, .x = 120, .y = 0,
         .make = [](RenDaoSelectListRender& r, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            return plainText(200 * c.u, 45 * c.u, r._record->name, FontSize::H2(), 0x442E13);
+            return bag::rowText(200 * c.u, 45 * c.u, r._record->name, FontSize::H2(), 0x442E13);
         } },
     { .name = "quality", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("name", 40),
         .make = [](RenDaoSelectListRender&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            return plainText(110 * c.u, 45 * c.u, "品质：", FontSize::NORMAL(), 0x704711);
+            return bag::rowText(110 * c.u, 45 * c.u, "品质：", FontSize::NORMAL(), 0x704711);
         } },
     { .name = "grade", .kind = Kind::Custom, .scale = 1, .x = alignLeft("quality", 90),
         .y = alignTop("quality", 5),
@@ -206,7 +199,7 @@ const RenDaoSelectListRender::Row RenDaoSelectListRender::kLayout[] = {
         .y = alignTop("level", 30), .bind = to<&RenDaoSelectListRender::_stateTxt>,
         .make = [](RenDaoSelectListRender& r, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             const auto& who = r._record->zhuangbeizhe;
-            return plainText(200 * c.u, 45 * c.u, who.empty() ? std::string() : "装备于" + who, FontSize::NORMAL(), 0x704711);
+            return bag::rowText(200 * c.u, 45 * c.u, who.empty() ? std::string() : "装备于" + who, FontSize::NORMAL(), 0x704711);
         } },
     { .name = "line", .region = "tiaowen", .x = 0, .y = endAt(ROW_HEIGHT),
         .bind = to<&RenDaoSelectListRender::_bg> },

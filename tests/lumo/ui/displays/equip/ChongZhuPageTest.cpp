@@ -9,10 +9,12 @@
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/EquipBagData.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/displays/chongzhu/ChongZhuPage.h"
 #include "lumo/ui/displays/chongzhu/Icon.h"
 #include "lumo/ui/displays/chongzhu/ProgressBar.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
+#include "toolkit/display/Scale9Image.h"
 
 using lumo::game::dataCenter::ClientDataType;
 using lumo::ui::displays::chongzhu::ChongZhuPage;
@@ -74,6 +76,30 @@ TEST_F(ChongZhuPageTest, StageButtonsFollowTheStagesForged)
         EXPECT_EQ(p->type(), c.selected) << c.what;
         EXPECT_FALSE(p->forgeButton()->visible()) << c.what;
     }
+}
+
+// The page hands its background to the panel before the panel has built itself.
+TEST_F(ChongZhuPageTest, TheTitlePanelShowsTheForgesOwnContentBackgroundInsetByTheFrame)
+{
+    auto p = open("[]");
+    ASSERT_TRUE(p);
+    lumo::ui::components::VQTitlePanel* panel = nullptr;
+    for (int32_t i = 0; i < p->numChildren() && !panel; ++i)
+        panel = dynamic_cast<lumo::ui::components::VQTitlePanel*>(p->getChildAt(i).get());
+    ASSERT_TRUE(panel && panel->frame() && panel->contentBg());
+    const double u = lumo::common::Constants::uiScale();
+    auto content = panel->contentBg();
+    EXPECT_EQ(content->parent(), panel);
+    EXPECT_EQ(panel->getChildIndex(content.get()), panel->getChildIndex(panel->frame().get()) + 1);
+    EXPECT_DOUBLE_EQ(content->x(), panel->frame()->x() + 10 * u);
+    EXPECT_DOUBLE_EQ(content->width(), panel->frame()->width() - 20 * u);
+    EXPECT_DOUBLE_EQ(content->height(), panel->frame()->height() - content->y() - 10 * u);
+    int32_t grounds = 0;
+    for (int32_t i = 0; i < panel->numChildren(); ++i) {
+        auto child = panel->getChildAt(i);
+        grounds += child != panel->frame() && dynamic_cast<toolkit::display::Scale9Image*>(child.get()) ? 1 : 0;
+    }
+    EXPECT_EQ(grounds, 1) << "no other content background beside the forge's own";
 }
 
 TEST_F(ChongZhuPageTest, NeverForgedShowsTheFirstStagesMaterialAndCost)

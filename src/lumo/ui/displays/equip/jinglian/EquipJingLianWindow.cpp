@@ -26,6 +26,7 @@
 #include "lumo/ui/displays/equip/jinglian/EquipJingLianData.h"
 #include "lumo/ui/displays/equip/jinglian/JingLianCaiLiaoData.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "runtime/Singletons.h"
@@ -45,12 +46,6 @@ using RefineRef = runtime::Ref<engine::display::DisplayObject>;
 constexpr const char* EQUIP_PAGE = "0102";
 
 const bool kRefineAtlasReset = (runtime::registerSingletonReset([] { EquipJingLianWindow::_atlas = nullptr; }), true);
-
-data::EquipDataManager* refineEquips()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center->equipData.get() : nullptr;
-}
 
 
 }
@@ -156,11 +151,11 @@ struct EquipJingLianWindow::Layout {
 
 EquipJingLianWindow::EquipJingLianWindow() : UIWindow(-1)
 {
-    if (auto* equip = refineEquips()) {
+    if (auto* equip = equipManager()) {
         _equipData = equip->equipJLData;
         equip->equipOperateFromPage = EQUIP_PAGE;
     }
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &EquipJingLianWindow::faceLoadComplete));
+    _poolid = bag().pool(runtime::listener(this, &EquipJingLianWindow::faceLoadComplete));
     always(ClientDataType::EQUIP_JINGLIAN, &EquipJingLianWindow::updateView);
 }
 
@@ -362,7 +357,7 @@ void EquipJingLianWindow::onCancel()
         resectView();
         return;
     }
-    auto* equip = refineEquips();
+    auto* equip = equipManager();
     if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
         hub->ui()->swapPage(equip ? equip->equipOperateFromPage : EQUIP_PAGE);
 }
@@ -388,7 +383,7 @@ void EquipJingLianWindow::onJingLian()
     _reqData.set("teamMember", Value(_equipData->teamMember));
     _reqData.set("memberPos", Value(_equipData->memberPos));
     _reqData.set("uid", Value(_equipData->uid));
-    if (auto* equip = refineEquips())
+    if (auto* equip = equipManager())
         equip->requestEquipJingLian(_reqData);
 }
 
@@ -427,7 +422,6 @@ void EquipJingLianWindow::dispose()
 {
     removeAllCaiLiao();
     _atlas = nullptr;
-    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     UIWindow::dispose();
 }
 

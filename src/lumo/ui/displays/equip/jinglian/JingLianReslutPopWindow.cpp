@@ -19,6 +19,7 @@
 #include "lumo/ui/displays/equip/jinglian/EquipJingLianData.h"
 #include "lumo/ui/displays/equip/jinglian/EquipJingLianWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/displays/equip/EquipManager.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 
@@ -58,8 +59,7 @@ int32_t reachedStage(const Ctx& c) { return c.owner<JingLianReslutPopWindow>().r
 
 std::string refinedName()
 {
-    auto& center = components::VQToolkitControl::center();
-    auto* equip = center ? center->equipData.get() : nullptr;
+    auto* equip = equipManager();
     return equip && equip->equipJLData ? equip->equipJLData->equipName : std::string();
 }
 
@@ -135,7 +135,7 @@ JingLianReslutPopWindow::JingLianReslutPopWindow(Value res) : VQPopupWindow(true
 {
     if (!_itemData.isObject())
         _itemData = Value::newObject();
-    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &JingLianReslutPopWindow::faceLoadComplete));
+    _poolid = bag().pool(runtime::listener(this, &JingLianReslutPopWindow::faceLoadComplete));
 }
 
 // The window declares the refine atlas itself, so it draws whatever page is showing.
@@ -221,7 +221,6 @@ void JingLianReslutPopWindow::closeWindow()
     }
     if (_btnOk)
         _btnOk->removeFromParent(true);
-    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     VQPopupWindow::closeWindow();
 }
 
