@@ -37,7 +37,22 @@ double ActivityCell::strip(const components::layout::Ctx& c, double lift)
     return pageHeight() - c.it().height() - lift * c.it().scaleY();
 }
 
-ActivityCell::ActivityCell(std::string atlas, bool canTouch) : VQLayerPageListRender(canTouch), _atlasName(std::move(atlas)) {}
+ActivityCell::ActivityCell(std::string atlas, bool canTouch, double pageCellHeight)
+    : VQLayerPageListRender(canTouch), _atlasName(std::move(atlas)), _pageCellHeight(pageCellHeight)
+{
+}
+
+double ActivityCell::width() { return _pageCellHeight > 0 ? lumo::common::Constants::StageWidth() : VQLayerPageListRender::width(); }
+
+double ActivityCell::height() { return _pageCellHeight > 0 ? _pageCellHeight : VQLayerPageListRender::height(); }
+
+runtime::Ref<engine::display::DisplayObject> ActivityCell::piece(std::string_view name, const std::optional<components::layout::Built>& over) const
+{
+    if (over)
+        if (auto found = (*over)[name])
+            return found;
+    return _table ? (*_table)[name] : nullptr;
+}
 
 void ActivityCell::initialize()
 {
@@ -109,6 +124,7 @@ void ActivityCell::removeDisExceptData()
     if (_built) {
         _built = false;
         releaseDisplay();
+        _table.reset();
         removeChildren(0, -1, true);
     }
     VQLayerPageListRender::removeDisExceptData();
@@ -137,6 +153,7 @@ void ActivityCell::dispose()
     if (_built) {
         _built = false;
         releaseDisplay();
+        _table.reset();
     }
     _kept.clear();
     VQLayerPageListRender::dispose();

@@ -224,7 +224,7 @@ void MonthCardCell::setData(const std::string& key, const runtime::Value& data)
 
 void MonthCardCell::initUI()
 {
-    _built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    buildTable(*this, kLayout);
     if (!_data)
         data::support::send([](net::client::VQClient& client) { client.modCZHuoDong()->requestOpenMonthCardHuodong(); });
 }
@@ -233,7 +233,7 @@ void MonthCardCell::drawData(const std::string&, const runtime::Value&) { update
 
 void MonthCardCell::updateView()
 {
-    if (!_data || !_built)
+    if (!_data || !ownTable())
         return;
     bool held = _data->amount != 0;
     showBuyPage(!held);
@@ -249,7 +249,7 @@ void MonthCardCell::updateView()
 void MonthCardCell::showBuyPage(bool visible)
 {
     for (const char* name : BUY_VIEW) {
-        if (auto piece = (*_built)[name])
+        if (auto piece = (*ownTable())[name])
             piece->setVisible(visible);
     }
 }
@@ -298,7 +298,6 @@ void MonthCardCell::buy(int32_t card)
 void MonthCardCell::releaseDisplay()
 {
     _tap.cancel();
-    _built.reset();
     _timeTf = nullptr;
     _consumeAmountTf = nullptr;
     _progressBar = nullptr;
