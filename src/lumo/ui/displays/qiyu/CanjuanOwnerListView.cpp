@@ -1,7 +1,6 @@
 #include "lumo/ui/displays/qiyu/CanjuanOwnerListView.h"
 
 #include "lumo/common/Constants.h"
-#include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -55,7 +54,7 @@ void CanjuanOwnerListView::initialize()
 {
     if (auto data = center())
         _handle = data->canjuanData;
-    _poolid = lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::Listener::fn(this, [this] { imgFlatten(); }));
+    _poolid = bag().pool(runtime::Listener::fn(this, [this] { imgFlatten(); }));
     if (_handle) {
         _skillId = _handle->selectSkillId;
         _handle->requestCanjuanOwnerQueryBySkillID(_skillId);
@@ -121,9 +120,6 @@ void CanjuanOwnerListView::dispose()
     _returnBtn = nullptr;
     _list = nullptr;
     atlas = nullptr;
-    if (_poolid >= 0)
-        lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
-    _poolid = -1;
     UIWindow::dispose();
 }
 
