@@ -118,15 +118,21 @@ void ActivityCell::build()
     }
 }
 
-void ActivityCell::removeDisExceptData()
+bool ActivityCell::dropDisplay()
 {
     stopTick();
-    if (_built) {
-        _built = false;
-        releaseDisplay();
-        _table.reset();
+    if (!_built)
+        return false;
+    _built = false;
+    releaseDisplay();
+    _table.reset();
+    return true;
+}
+
+void ActivityCell::removeDisExceptData()
+{
+    if (dropDisplay())
         removeChildren(0, -1, true);
-    }
     VQLayerPageListRender::removeDisExceptData();
 }
 
@@ -149,12 +155,7 @@ void ActivityCell::stopTick()
 
 void ActivityCell::dispose()
 {
-    stopTick();
-    if (_built) {
-        _built = false;
-        releaseDisplay();
-        _table.reset();
-    }
+    dropDisplay();
     _kept.clear();
     VQLayerPageListRender::dispose();
 }

@@ -92,6 +92,8 @@ protected:
 private:
     static double strip(const components::layout::Ctx& c, double lift);
     void build();
+    // Stops the tick and lets the display's own parts go; true when there was a display.
+    bool dropDisplay();
 
     bool _built = false;
     double _pageCellHeight;
