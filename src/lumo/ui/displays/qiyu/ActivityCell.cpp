@@ -37,7 +37,22 @@ double ActivityCell::strip(const components::layout::Ctx& c, double lift)
     return pageHeight() - c.it().height() - lift * c.it().scaleY();
 }
 
-ActivityCell::ActivityCell(std::string atlas, bool canTouch) : VQLayerPageListRender(canTouch), _atlasName(std::move(atlas)) {}
+ActivityCell::ActivityCell(std::string atlas, bool canTouch, double pageCellHeight)
+    : VQLayerPageListRender(canTouch), _atlasName(std::move(atlas)), _pageCellHeight(pageCellHeight)
+{
+}
+
+double ActivityCell::width() { return _pageCellHeight > 0 ? lumo::common::Constants::StageWidth() : VQLayerPageListRender::width(); }
+
+double ActivityCell::height() { return _pageCellHeight > 0 ? _pageCellHeight : VQLayerPageListRender::height(); }
+
+runtime::Ref<engine::display::DisplayObject> ActivityCell::piece(std::string_view name, const std::optional<components::layout::Built>& over) const
+{
+    if (over)
+        if (auto found = (*over)[name])
+            return found;
+    return _table ? (*_table)[name] : nullptr;
+}
 
 void ActivityCell::initialize()
 {
@@ -103,14 +118,21 @@ void ActivityCell::build()
     }
 }
 
-void ActivityCell::removeDisExceptData()
+bool ActivityCell::dropDisplay()
 {
     stopTick();
-    if (_built) {
-        _built = false;
-        releaseDisplay();
+    if (!_built)
+        return false;
+    _built = false;
+    releaseDisplay();
+    _table.reset();
+    return true;
+}
+
+void ActivityCell::removeDisExceptData()
+{
+    if (dropDisplay())
         removeChildren(0, -1, true);
-    }
     VQLayerPageListRender::removeDisExceptData();
 }
 
@@ -133,11 +155,7 @@ void ActivityCell::stopTick()
 
 void ActivityCell::dispose()
 {
-    stopTick();
-    if (_built) {
-        _built = false;
-        releaseDisplay();
-    }
+    dropDisplay();
     _kept.clear();
     VQLayerPageListRender::dispose();
 }

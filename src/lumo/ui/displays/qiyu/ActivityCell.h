@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lumo/ui/components/VQLayerPageListRender.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Listener.h"
 #include "lumo/ui/Forward.h"
 
@@ -18,8 +19,11 @@ namespace lumo::ui::displays::qiyu {
 // so no tick ever reaches a widget that is gone.
 class ActivityCell : public components::VQLayerPageListRender {
 public:
-    // `atlas`: the cell's own UI atlas, or "" for none.
-    explicit ActivityCell(std::string atlas = {}, bool canTouch = false);
+    // `atlas`: the cell's own UI atlas, or "" for none. `pageCellHeight`: a cell laid out as
+    // one fixed page of the hub (the stage's width by that height); 0 keeps the list's measure.
+    explicit ActivityCell(std::string atlas = {}, bool canTouch = false, double pageCellHeight = 0);
+    // The height of the hub's cells that fill one page.
+    static constexpr double PAGE_CELL_HEIGHT = 700;
 
     std::string className() const override { return "lumo.ui.displays.qiyu::ActivityCell"; }
 
@@ -30,6 +34,8 @@ public:
     void loadAtlasComplete() override;
     void addToCache() override;
     void dispose() override;
+    double width() override;
+    double height() override;
 
     bool built() const { return _built; }
 
@@ -66,13 +72,32 @@ protected:
     void stopTick();
     bool ticking() const { return _tick.has_value(); }
 
+    // Builds the cell's own table (in the cell's atlas unless told another) and keeps what it
+    // made until the display goes.
+    template <class Cell, size_t N>
+    const components::layout::Built& buildTable(Cell& cell, const components::layout::Row<Cell> (&rows)[N],
+        components::layout::Options options = {})
+    {
+        if (!options.atlas && !_atlasName.empty())
+            options.atlas = getAtlas(_atlasName);
+        _table = components::layout::build(cell, rows, options);
+        return *_table;
+    }
+    const std::optional<components::layout::Built>& ownTable() const { return _table; }
+    // An element by name from a table built over the cell's own, else from the cell's own.
+    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name, const std::optional<components::layout::Built>& over) const;
+
     std::string _atlasName;
 
 private:
     static double strip(const components::layout::Ctx& c, double lift);
     void build();
+    // Stops the tick and lets the display's own parts go; true when there was a display.
+    bool dropDisplay();
 
     bool _built = false;
+    double _pageCellHeight;
+    std::optional<components::layout::Built> _table;
     std::optional<runtime::Listener> _tick;
     std::vector<std::pair<std::string, runtime::Value>> _kept;
 };

@@ -143,7 +143,7 @@ void CanBaiCell::initialize()
 
 void CanBaiCell::initUI()
 {
-    _frame = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    buildTable(*this, kLayout);
     // An item the hub handed earlier is drawn right after; the stored record otherwise.
     runtime::Value stored = storedValue(ClientDataType::CANBAI_QUERY_RESULT);
     if (kept(ClientDataType::CANBAI_QUERY_RESULT.name).isUndefined() && stored.as<CanBaiQueryResult>())
@@ -165,8 +165,8 @@ void CanBaiCell::drawData(const std::string&, const runtime::Value& data)
     if (_desc)
         _desc->setText(countText(record->days, cycle));
     components::layout::drop(_num);
-    if (_frame)
-        components::layout::build(*this, kNumber, { .atlas = atlas, .earlier = &*_frame });
+    if (ownTable())
+        components::layout::build(*this, kNumber, { .atlas = atlas, .earlier = &*ownTable() });
     drawFlags(record->days, cycle);
 }
 
@@ -192,7 +192,6 @@ void CanBaiCell::releaseDisplay()
 {
     // A touch in flight may still hold the button after the tree lets it go.
     _btn = nullptr;
-    _frame.reset();
 }
 
 void CanBaiCell::onTrigger()

@@ -64,8 +64,6 @@ private:
     double _flagX = 0;
     components::layout::Handle<components::VQButton> _btn;
     components::layout::Handle<engine::text::TextField> _desc;
-    // The cell's own table, whose board the cycle's number stands on.
-    std::optional<components::layout::Built> _frame;
     components::layout::Handle<engine::display::Image> _bottom;
     components::layout::Handle<engine::display::Sprite> _progressSprite;
     components::layout::Handle<engine::display::Image> _num;

@@ -8,7 +8,6 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
-#include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -295,7 +294,7 @@ CanJuanCell2::CanJuanCell2() : ActivityCell(ATLAS) {}
 void CanJuanCell2::initialize()
 {
     addAtlas(ICON_ATLAS);
-    _poolid = lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::Listener::fn(this, [this] { imageLoaded(); }));
+    _poolid = bag().pool(runtime::Listener::fn(this, [this] { imageLoaded(); }));
     ActivityCell::initialize();
 }
 
@@ -365,13 +364,5 @@ void CanJuanCell2::imageLoaded()
 }
 
 void CanJuanCell2::releaseDisplay() { _cells.clear(); }
-
-void CanJuanCell2::dispose()
-{
-    if (_poolid >= 0)
-        lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
-    _poolid = -1;
-    ActivityCell::dispose();
-}
 
 }

@@ -94,7 +94,6 @@ public:
     using ActivityCell::setData;
     const std::vector<runtime::Ref<SuiPianCell>>& cells() const { return _cells; }
     int32_t poolid() const { return _poolid; }
-    void dispose() override;
 
 protected:
     void initialize() override;

@@ -1,7 +1,6 @@
 #include "lumo/ui/displays/qiyu/CanjuanOwnerListView.h"
 
 #include "lumo/common/Constants.h"
-#include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -12,10 +11,9 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiyu/CanJuanOwnerListRender.h"
+#include "lumo/ui/displays/qiyu/RowList.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::qiyu {
 
@@ -36,15 +34,8 @@ const components::layout::Row<CanjuanOwnerListView> CanjuanOwnerListView::kLayou
         .tap = &CanjuanOwnerListView::onReturn, .bind = to<&CanjuanOwnerListView::_returnBtn> },
     { .name = "list", .kind = Kind::Custom, .x = rw(80), .y = r(245), .bind = to<&CanjuanOwnerListView::_list>,
         .make = [](CanjuanOwnerListView&, const Ctx& c) -> DisplayRef {
-            auto list = runtime::make<components::VQList>();
+            auto list = rowList(toolkit::controls::ItemRendererType::of<components::listRender::CanJuanOwnerListRender>(), 5 * c.u);
             list->setWidth(c.W);
-            auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-            layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-            layout->setGap(5 * c.u);
-            list->setLayout(layout);
-            list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
-            list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
-            list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::CanJuanOwnerListRender>());
             return list;
         } },
 };
@@ -55,7 +46,7 @@ void CanjuanOwnerListView::initialize()
 {
     if (auto data = center())
         _handle = data->canjuanData;
-    _poolid = lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::Listener::fn(this, [this] { imgFlatten(); }));
+    _poolid = bag().pool(runtime::Listener::fn(this, [this] { imgFlatten(); }));
     if (_handle) {
         _skillId = _handle->selectSkillId;
         _handle->requestCanjuanOwnerQueryBySkillID(_skillId);
@@ -121,9 +112,6 @@ void CanjuanOwnerListView::dispose()
     _returnBtn = nullptr;
     _list = nullptr;
     atlas = nullptr;
-    if (_poolid >= 0)
-        lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
-    _poolid = -1;
     UIWindow::dispose();
 }
 

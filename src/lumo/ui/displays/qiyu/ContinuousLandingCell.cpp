@@ -15,11 +15,10 @@
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/ContinuousLandingListRender.h"
+#include "lumo/ui/displays/qiyu/RowList.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::qiyu {
 
@@ -68,15 +67,7 @@ const components::layout::Row<ContinuousLandingCell> ContinuousLandingCell::kLay
         .height = [](const Ctx& c) { return landingListHeight(landingTitleBottom(c) + 10 * c.u, c["tip"].height()); }, .x = 0,
         .y = below("title", 10), .bind = to<&ContinuousLandingCell::_list>,
         .make = [](ContinuousLandingCell&, const Ctx& c) -> DisplayRef {
-            auto list = runtime::make<components::VQList>();
-            list->setItemRendererType(toolkit::controls::ItemRendererType::of<ContinuousLandingListRender>());
-            auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-            layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-            layout->setGap(5 * c.u);
-            list->setLayout(layout);
-            list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
-            list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
-            return list;
+            return rowList(toolkit::controls::ItemRendererType::of<ContinuousLandingListRender>(), 5 * c.u);
         } },
 };
 

@@ -104,7 +104,7 @@ const components::layout::Row<LaMianCell> LaMianCell::kState[] = {
         .y = fromBottom(240, pageHeight), .when = waiting },
 };
 
-LaMianCell::LaMianCell() : ActivityCell(ATLAS) {}
+LaMianCell::LaMianCell() : ActivityCell(ATLAS, false, PAGE_CELL_HEIGHT) {}
 
 int32_t LaMianCell::getTimeStatus(int32_t hour, int32_t startHour, int32_t endHour, bool eaten)
 {
@@ -129,14 +129,9 @@ uint32_t LaMianCell::statusColor(int32_t status)
     return STATUS_LOOKS[status].color;
 }
 
-double LaMianCell::width() { return Constants::StageWidth(); }
-
-// A fixed height, not scaled.
-double LaMianCell::height() { return 700; }
-
 void LaMianCell::initUI()
 {
-    _scene = components::layout::build(*this, kScene, { .atlas = getAtlas(ATLAS) });
+    buildTable(*this, kScene);
     // A kept reply is drawn right after; without one the cell asks.
     if (!kept(game::dataCenter::ClientDataType::LA_MIAN_DATA.name).as<ChiJiRes>()) {
         if (auto& client = game::GameClient::inst().client()) {
@@ -157,7 +152,7 @@ void LaMianCell::drawData(const std::string&, const runtime::Value& data)
 
 void LaMianCell::updateView()
 {
-    if (!_data || !_scene)
+    if (!_data || !ownTable())
         return;
     clearViews();
     const auto& eaten = *_data->eatUp;
@@ -165,7 +160,7 @@ void LaMianCell::updateView()
     int32_t hour = static_cast<int32_t>(runtime::Date(_data->nowTime * 1000.0).getHours());
     _noonStatus = getTimeStatus(hour, NOON.startHour, NOON.endHour, eatenAt(0));
     _eveningStatus = getTimeStatus(hour, EVENING.startHour, EVENING.endHour, eatenAt(1));
-    _clearViews = components::layout::build(*this, kState, { .atlas = getAtlas(ATLAS), .earlier = &*_scene });
+    _clearViews = components::layout::build(*this, kState, { .atlas = getAtlas(ATLAS), .earlier = &*ownTable() });
     if (_speech) {
         _speech->setText(canEat() ? EAT_TALK : WAIT_TALK);
         _speech->setUnderline(true);
@@ -180,16 +175,12 @@ void LaMianCell::updateView()
 
 runtime::Ref<engine::display::DisplayObject> LaMianCell::piece(std::string_view name) const
 {
-    if (_clearViews)
-        if (auto found = (*_clearViews)[name])
-            return found;
-    return _scene ? (*_scene)[name] : nullptr;
+    return ActivityCell::piece(name, _clearViews);
 }
 
 void LaMianCell::releaseDisplay()
 {
     clearViews();
-    _scene.reset();
 }
 
 void LaMianCell::clearViews()

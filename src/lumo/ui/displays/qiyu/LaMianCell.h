@@ -39,8 +39,6 @@ public:
     static std::string statusText(int32_t status, const char* mealText);
     static uint32_t statusColor(int32_t status);
 
-    double width() override;
-    double height() override;
 
     int32_t noonStatus() const { return _noonStatus; }
     int32_t eveningStatus() const { return _eveningStatus; }
@@ -68,7 +66,6 @@ private:
     runtime::Ref<net::data::huodong::ChiJiRes> _data;
     int32_t _noonStatus = NOT_YET;
     int32_t _eveningStatus = NOT_YET;
-    std::optional<components::layout::Built> _scene;
     // The pieces every redraw replaces.
     std::optional<components::layout::Built> _clearViews;
     components::layout::Handle<components::VQButton> _btn;

@@ -83,6 +83,15 @@ double rulesWidth(const Ctx& c)
     return std::trunc(w * scale - 40 * c.u);
 }
 
+// The rules stand this far under the month's recharge and end with their ground.
+constexpr double RULES_GAP = 20;
+double rulesHeight(const Ctx& c)
+{
+    auto& strip = c["strip"];
+    auto& consume = c["consume"];
+    return std::trunc(strip.y() + strip.height() - (consume.y() + consume.height() + RULES_GAP * c.u));
+}
+
 DisplayRef makeBar(MonthCardCell& cell, const Ctx&)
 {
     auto atlas = cell.getAtlas(MonthCardCell::ATLAS);
@@ -129,12 +138,13 @@ const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
     { .name = "consume", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFF0000, .hAlign = "center", .vAlign = "top",
         .width = fill, .height = wholePx(40), .x = 0,
         .y = below("mark1"), .bind = to<&MonthCardCell::_consumeAmountTf> },
-    // The rules follow the month's recharge, whatever the page's height; drawn beneath the time line.
+    // The time line's ground, beneath it: it carries the red lines, the bar and the rules under them,
+    // which follow the month's recharge whatever the page's height.
     { .name = "strip", .region = "countBg_time", .scale = ActivityCell::spanStage, .x = 0,
-        .y = below("consume", 10), .below = "time" },
+        .y = alignTop("time", -5), .below = "time" },
     { .name = "rules", .kind = Kind::Text, .text = RULES, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "left",
-        .vAlign = "top", .width = rulesWidth, .height = wholePx(heightOf("strip")), .x = 20,
-        .y = alignTop("strip", 10) },
+        .vAlign = "top", .width = rulesWidth, .height = rulesHeight, .x = 20,
+        .y = below("consume", RULES_GAP) },
     // The buy panels stand under the rules: centred on the page they would cover them.
     { .name = "panel30", .region = "bottomBg", .x = leftOfShare(1, 2, 5),
         .y = below("strip", 10), .hidden = true },
@@ -214,7 +224,7 @@ void MonthCardCell::setData(const std::string& key, const runtime::Value& data)
 
 void MonthCardCell::initUI()
 {
-    _built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    buildTable(*this, kLayout);
     if (!_data)
         data::support::send([](net::client::VQClient& client) { client.modCZHuoDong()->requestOpenMonthCardHuodong(); });
 }
@@ -223,7 +233,7 @@ void MonthCardCell::drawData(const std::string&, const runtime::Value&) { update
 
 void MonthCardCell::updateView()
 {
-    if (!_data || !_built)
+    if (!_data || !ownTable())
         return;
     bool held = _data->amount != 0;
     showBuyPage(!held);
@@ -239,7 +249,7 @@ void MonthCardCell::updateView()
 void MonthCardCell::showBuyPage(bool visible)
 {
     for (const char* name : BUY_VIEW) {
-        if (auto piece = (*_built)[name])
+        if (auto piece = (*ownTable())[name])
             piece->setVisible(visible);
     }
 }
@@ -288,7 +298,6 @@ void MonthCardCell::buy(int32_t card)
 void MonthCardCell::releaseDisplay()
 {
     _tap.cancel();
-    _built.reset();
     _timeTf = nullptr;
     _consumeAmountTf = nullptr;
     _progressBar = nullptr;

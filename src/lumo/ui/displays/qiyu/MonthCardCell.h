@@ -57,7 +57,6 @@ private:
     void buy(int32_t card);
 
     runtime::Ref<net::data::huodong::MonthCardHuodongQueryRes> _data;
-    std::optional<components::layout::Built> _built;
     components::TapTracker _tap { components::TapTracker::LIST_ROW };
     components::layout::Handle<engine::text::TextField> _timeTf;
     components::layout::Handle<engine::text::TextField> _consumeAmountTf;

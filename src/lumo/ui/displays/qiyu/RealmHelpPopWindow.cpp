@@ -3,7 +3,6 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
-#include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -28,17 +27,10 @@ const components::layout::Row<RealmHelpPopWindow> RealmHelpPopWindow::kLayout[] 
         .y = [](const Ctx& c) { return huaWenY(c) + 50 * c.u; }, .bind = to<&RealmHelpPopWindow::_contentText> },
 };
 
-RealmHelpPopWindow::RealmHelpPopWindow(std::string title) : VQPopupWindow(true), _title(std::move(title))
+RealmHelpPopWindow::RealmHelpPopWindow(std::string title) : ActivityPopup("ui_popupwindow", BackKey::Closes), _title(std::move(title))
 {
     _height = Constants::StageHeight - 100 * Constants::uiScale();
     _poolid = bag().pool(runtime::listener(this, &RealmHelpPopWindow::faceLoadComplete));
-    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
-}
-
-void RealmHelpPopWindow::initialize()
-{
-    addAtlas("ui_popupwindow");
-    VQPopupWindow::initialize();
 }
 
 void RealmHelpPopWindow::configUI()
@@ -46,14 +38,6 @@ void RealmHelpPopWindow::configUI()
     VQPopupWindow::configUI();
     setTitle(_title);
     components::layout::build(*this, kLayout);
-}
-
-void RealmHelpPopWindow::returnToLastPnl() { closeWindow(); }
-
-void RealmHelpPopWindow::dispose()
-{
-    VQPopupWindow::dispose();
-    common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
 }
 
 }

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "lumo/ui/common/IReturnable.h"
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "engine/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
 
 // The fixed explanation of crew awakening and realm training; its close button and the back
 // key close it.
-class RealmHelpPopWindow : public components::VQPopupWindow, public common::IReturnable {
+class RealmHelpPopWindow : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::RealmHelpPopWindow";
     static constexpr const char* HELP =
@@ -24,14 +23,11 @@ public:
     explicit RealmHelpPopWindow(std::string title = "");
     std::string className() const override { return NAME; }
 
-    void returnToLastPnl() override;
     void faceLoadComplete() {}
-    void dispose() override;
 
     const components::layout::Handle<engine::text::TextField>& contentText() const { return _contentText; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

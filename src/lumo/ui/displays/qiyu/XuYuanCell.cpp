@@ -158,14 +158,10 @@ const components::layout::Row<XuYuanCell> XuYuanCell::kRoles[] = {
         } },
 };
 
-XuYuanCell::XuYuanCell() : ActivityCell(ATLAS)
+XuYuanCell::XuYuanCell() : ActivityCell(ATLAS, false, PAGE_CELL_HEIGHT)
 {
     _poolid = bag().pool(runtime::listener(this, &XuYuanCell::imgLoadComplete));
 }
-
-double XuYuanCell::width() { return Constants::StageWidth(); }
-
-double XuYuanCell::height() { return 700; }
 
 int32_t XuYuanCell::dailyTotal(int32_t vip)
 {

@@ -30,8 +30,6 @@ public:
 
     void setData(const std::string& key, const runtime::Value& data) override;
     using ActivityCell::setData;
-    double width() override;
-    double height() override;
     // The member choice writes the record this cell holds without pushing it; the hub's return
     // from the page cache redraws it.
     void resetCacheView() override;

@@ -247,16 +247,16 @@ void ZhaoCaiCell::drawView()
     if (!_zhaoCaiData || !atlasLoadComplete() || _bg)
         return;
     auto atlas = getAtlas(ATLAS);
-    _base = components::layout::build(*this, kLayout, { .atlas = atlas });
+    buildTable(*this, kLayout, { .atlas = atlas });
     if (!_label)
         return;
-    components::layout::build(*this, kDigits, { .earlier = &*_base });
+    components::layout::build(*this, kDigits, { .earlier = &*ownTable() });
     if (_zhaoCaiData->left >= 1) {
-        _price = components::layout::build(*this, kPrice, { .atlas = atlas, .earlier = &*_base });
+        _price = components::layout::build(*this, kPrice, { .atlas = atlas, .earlier = &*ownTable() });
         if (_reqireField)
             _reqireField->setText(std::to_string(_zhaoCaiData->cost));
     }
-    components::layout::build(*this, kBottom, { .atlas = atlas, .earlier = &*_base });
+    components::layout::build(*this, kBottom, { .atlas = atlas, .earlier = &*ownTable() });
     if (_yuanBaoField)
         _yuanBaoField->setText(goldText());
     startMoveMSG();
@@ -420,7 +420,6 @@ void ZhaoCaiCell::releaseDisplay()
     for (auto& cell : _numberCells)
         cell->removeFromParent(true);
     _numberCells.clear();
-    _base.reset();
     _price.reset();
     _bg = nullptr;
     _btn = nullptr;

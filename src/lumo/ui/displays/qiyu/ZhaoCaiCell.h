@@ -88,7 +88,6 @@ private:
     int32_t _leftTime = 0;
     int32_t _callBackCount = 0;
     int32_t _timeGap = 0;
-    std::optional<components::layout::Built> _base;
     std::optional<components::layout::Built> _price;
     data::support::CelebrationSlot _celebration { this };
     std::vector<runtime::Ref<ZhaoCaiNumber>> _numberCells;

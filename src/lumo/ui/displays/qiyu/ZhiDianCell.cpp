@@ -136,16 +136,12 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kThanks[] = {
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - c["view"].y() - 80 * c.u; }, .parent = "view" },
 };
 
-ZhiDianCell::ZhiDianCell(const runtime::Value& data) : ActivityCell(ATLAS)
+ZhiDianCell::ZhiDianCell(const runtime::Value& data) : ActivityCell(ATLAS, false, PAGE_CELL_HEIGHT)
 {
     _poolid = bag().pool(runtime::listener(this, &ZhiDianCell::imgLoadComplete));
     if (!data.isNullish())
         setData(ClientDataType::ZHIDIAN_DATA.name, data);
 }
-
-double ZhiDianCell::width() { return Constants::StageWidth(); }
-
-double ZhiDianCell::height() { return 700; }
 
 int32_t ZhiDianCell::masterFace(int32_t masterId)
 {
@@ -191,13 +187,13 @@ void ZhiDianCell::initUI()
 {
     if (!_data)
         return;
-    _base = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    buildTable(*this, kLayout);
     updateView();
 }
 
 void ZhiDianCell::drawData(const std::string&, const runtime::Value&)
 {
-    if (!_base)
+    if (!ownTable())
         initUI();
     else
         updateView();
@@ -213,7 +209,7 @@ void ZhiDianCell::updateView()
     if (!_textSkin || !_data)
         return;
     components::layout::drop(_bodyImage);
-    components::layout::build(*this, kBody, { .earlier = &*_base });
+    components::layout::build(*this, kBody, { .earlier = &*ownTable() });
     computeLeftTime();
     if (_leftTime < 1)
         drawBaiXieView();
@@ -285,7 +281,6 @@ void ZhiDianCell::releaseDisplay()
 {
     clearZhiDianView();
     clearBaiXieView();
-    _base.reset();
 }
 
 void ZhiDianCell::imgLoadComplete()

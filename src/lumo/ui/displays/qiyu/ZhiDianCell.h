@@ -26,8 +26,6 @@ public:
     void setData(const std::string& key, const runtime::Value& data) override;
     using ActivityCell::setData;
     void resetCacheView() override;
-    double width() override;
-    double height() override;
 
     // The guidance's position in the stored guidance list.
     int32_t zhiDianIndex() const { return _zhiDianIndex; }
@@ -73,7 +71,6 @@ private:
     int32_t _zhiDianIndex = -1;
     int32_t _poolid = -1;
     int32_t _leftTime = 0;
-    std::optional<components::layout::Built> _base;
     components::layout::Handle<lumo::common::image::RIFaceBody> _bodyImage;
     components::layout::Handle<engine::display::Image> _textSkin;
     components::layout::Handle<engine::display::Image> _textImage;

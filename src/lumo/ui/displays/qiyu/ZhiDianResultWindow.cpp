@@ -151,17 +151,11 @@ const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kMember[
 };
 
 ZhiDianResultWindow::ZhiDianResultWindow(runtime::Value res)
-    : VQPopupWindow(true, 0), HEADER_WIDTH(105 * Constants::uiScale()), _res(std::move(res))
+    : ActivityPopup(ATLAS, BackKey::Ignored), HEADER_WIDTH(105 * Constants::uiScale()), _res(std::move(res))
 {
     if (Constants::StageHeight > 800 * Constants::uiScale())
         _height = 800 * Constants::uiScale();
     _data = _res.as<net::data::huodong::ZhidianGainResult>();
-}
-
-void ZhiDianResultWindow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
 }
 
 double ZhiDianResultWindow::entryMx(int32_t index) { return index % 2 == 0 ? 40 : 310; }

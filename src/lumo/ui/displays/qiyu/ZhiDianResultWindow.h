@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "runtime/Value.h"
 #include "engine/Forward.h"
 #include "lumo/net/Forward.h"
@@ -14,7 +14,7 @@ namespace lumo::ui::displays::qiyu {
 
 // What a thanked guidance gave: the master's farewell and, two to a row, each crew member's
 // experience and levels.
-class ZhiDianResultWindow : public components::VQPopupWindow {
+class ZhiDianResultWindow : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::ZhiDianResultWindow";
     static constexpr const char* ATLAS = "ui_zhidian_result";
@@ -36,7 +36,6 @@ public:
     const std::vector<runtime::Ref<components::RoleHeadCell>>& cells() const { return _cells; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
@@ -103,6 +104,25 @@ TEST_F(MonthCardCellTest, TheViewsFollowTheCardHeld)
     auto claim = cell->getBtn()->getBounds(cell.get());
     EXPECT_GE(text.y, consume.y + consume.height);
     EXPECT_GE(claim.y, text.y + text.height);
+    // The red lines and the rules read on the time line's ground, which lies beneath them.
+    auto time = cell->timeTf()->getBounds(cell.get());
+    auto inside = [](const runtime::geom::Rectangle& inner, const runtime::geom::Rectangle& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width
+            && inner.y + inner.height <= outer.y + outer.height;
+    };
+    std::shared_ptr<engine::display::DisplayObject> ground;
+    for (int32_t i = 0; i < cell->getChildIndex(cell->timeTf().get()); ++i) {
+        auto image = std::dynamic_pointer_cast<engine::display::Image>(cell->getChildAt(i));
+        if (image && inside(time, image->getBounds(cell.get())))
+            ground = image;
+    }
+    ASSERT_TRUE(ground);
+    auto strip = ground->getBounds(cell.get());
+    EXPECT_TRUE(inside(consume, strip));
+    // The rules' field spans the hidden backdrop's width, wider than the stage: down the page they end with the ground.
+    EXPECT_GE(text.y, strip.y);
+    EXPECT_LE(text.y + text.height, strip.y + strip.height);
+    EXPECT_GE(claim.y, strip.y + strip.height);
 }
 
 TEST_F(MonthCardCellTest, ACardBuysOnceItsRechargeIsMetAndAsksForMoreOtherwise)

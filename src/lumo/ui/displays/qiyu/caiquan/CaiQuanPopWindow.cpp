@@ -8,7 +8,6 @@
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/CaiQuanProcessor.h"
 #include "lumo/net/data/huodong/CaiQuanPairData.h"
-#include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -55,22 +54,14 @@ const Row<CaiQuanPopWindow> CaiQuanPopWindow::Layout::kRows[] = {
         .bind = to<&CaiQuanPopWindow::btnPaper_> },
 };
 
-CaiQuanPopWindow::CaiQuanPopWindow() : VQPopupWindow(true)
+CaiQuanPopWindow::CaiQuanPopWindow() : ActivityPopup(ATLAS, BackKey::Closes)
 {
     _width = Constants::StageWidth();
     _height = Constants::RationScreenHeight * 670;
 }
 
-void CaiQuanPopWindow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
-}
-
 void CaiQuanPopWindow::initUI()
 {
-    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
-    _queued = true;
     VQPopupWindow::initUI();
     components::layout::build(*this, Layout::kRows, { .atlas = getAtlas(ATLAS) });
 }
@@ -106,15 +97,6 @@ void CaiQuanPopWindow::pick(int32_t hand)
             client.modCaiquan()->requestCaiQuanAtIndex(index, *uid);
         },
         ui::data::support::Indicator {});
-}
-
-void CaiQuanPopWindow::dispose()
-{
-    VQPopupWindow::dispose();
-    if (_queued) {
-        common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
-        _queued = false;
-    }
 }
 
 }

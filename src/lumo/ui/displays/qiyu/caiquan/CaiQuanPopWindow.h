@@ -2,17 +2,16 @@
 
 #include <cstdint>
 
-#include "lumo/ui/common/IReturnable.h"
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu::caiquan {
 
 // The throw of the stakes: the host, its bubble and three throws. A throw stakes the current
 // pair's item and closes the window; the server decides the outcome.
-class CaiQuanPopWindow : public components::VQPopupWindow, public common::IReturnable {
+class CaiQuanPopWindow : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.caiquan::CaiQuanPopWindow";
     static constexpr const char* ATLAS = "ui_caiquan_pop";
@@ -35,15 +34,12 @@ public:
     void onPaper() { onAction(PAPER); }
     // Stakes the current pair's item with the throw.
     void pick(int32_t hand);
-    void returnToLastPnl() override { closeWindow(); }
-    void dispose() override;
 
     const components::layout::Handle<components::VQButton>& rockButton() const { return btnRock_; }
     const components::layout::Handle<components::VQButton>& scissorsButton() const { return btnScissors_; }
     const components::layout::Handle<components::VQButton>& paperButton() const { return btnPaper_; }
 
 protected:
-    void initialize() override;
     void initUI() override;
 
 private:
@@ -53,7 +49,6 @@ private:
     components::layout::Handle<components::VQButton> btnScissors_;
     components::layout::Handle<components::VQButton> btnPaper_;
     int32_t lastTouchTime_ = 0;
-    bool _queued = false;
 };
 
 }

@@ -6,7 +6,6 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/huodong/CaiQuanPairData.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -53,16 +52,10 @@ const components::layout::Row<CaiQuanResultWindow> CaiQuanResultWindow::kLayout[
         .tap = &CaiQuanResultWindow::onOk },
 };
 
-CaiQuanResultWindow::CaiQuanResultWindow(bool isWin, int32_t poolId) : VQPopupWindow(true), isWin_(isWin), poolid_(poolId)
+CaiQuanResultWindow::CaiQuanResultWindow(bool isWin, int32_t poolId) : ActivityPopup(ATLAS, BackKey::Closes), isWin_(isWin), poolid_(poolId)
 {
     _width = Constants::StageWidth();
     _height = Constants::RationScreenHeight * 670;
-}
-
-void CaiQuanResultWindow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
 }
 
 std::pair<int32_t, int32_t> CaiQuanResultWindow::shownItem() const
@@ -79,8 +72,6 @@ std::pair<int32_t, int32_t> CaiQuanResultWindow::shownItem() const
 
 void CaiQuanResultWindow::initUI()
 {
-    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
-    _queued = true;
     VQPopupWindow::initUI();
     auto built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
     if (auto say = std::dynamic_pointer_cast<engine::text::TextField>(built["say"]))
@@ -98,13 +89,6 @@ void CaiQuanResultWindow::flatten()
 {
     if (icon_)
         icon_->flatten();
-}
-
-void CaiQuanResultWindow::dispose()
-{
-    if (_queued)
-        common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
-    VQPopupWindow::dispose();
 }
 
 }

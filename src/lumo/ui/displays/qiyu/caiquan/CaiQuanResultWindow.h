@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/common/IReturnable.h"
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "engine/Forward.h"
 #include "lumo/ui/Forward.h"
 
@@ -14,7 +13,7 @@ namespace lumo::ui::displays::qiyu::caiquan {
 
 // The bout's outcome after its animation: a win or draw shows the prize paid, a loss the
 // stake taken, both read from the pair as it stood at the throw.
-class CaiQuanResultWindow : public components::VQPopupWindow, public common::IReturnable {
+class CaiQuanResultWindow : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.caiquan::CaiQuanResultWindow";
     static constexpr const char* ATLAS = "ui_caiquan_pop";
@@ -26,8 +25,6 @@ public:
 
     // Only the item icon: the cell calls it when an icon texture arrives.
     void flatten() override;
-    void returnToLastPnl() override { closeWindow(); }
-    void dispose() override;
 
     bool isWin() const { return isWin_; }
     // The item and count shown: the prize times the payout, or the stake; 0 and 0 without a bet.
@@ -36,7 +33,6 @@ public:
     const components::layout::Handle<components::VQCell>& icon() const { return icon_; }
 
 protected:
-    void initialize() override;
     void initUI() override;
 
 private:
@@ -46,7 +42,6 @@ private:
 
     bool isWin_;
     int32_t poolid_;
-    bool _queued = false;
     components::layout::Handle<engine::text::TextField> itemName_;
     components::layout::Handle<components::VQCell> icon_;
 };

@@ -28,9 +28,7 @@ bool is(const std::string& key, const char* name) { return key == name; }
 
 }
 
-KaoRouCell::KaoRouCell() : ActivityCell(ATLAS), _type(ClientDataType::KAOROU_FIRST_PAGE.name) {}
-
-double KaoRouCell::width() { return lumo::common::Constants::StageWidth(); }
+KaoRouCell::KaoRouCell() : ActivityCell(ATLAS, false, PAGE_CELL_HEIGHT), _type(ClientDataType::KAOROU_FIRST_PAGE.name) {}
 
 std::string KaoRouCell::routeOf(const std::string& key, const Value& data, bool memberChosen)
 {

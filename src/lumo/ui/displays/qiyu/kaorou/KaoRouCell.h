@@ -14,15 +14,12 @@ class KaoRouCell : public ActivityCell {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.kaorou::KaoRouCell";
     static constexpr const char* ATLAS = "ui2_kaorou_firstpage";
-    static constexpr double HEIGHT = 700;
 
     KaoRouCell();
     std::string className() const override { return NAME; }
 
     void setData(const std::string& key, const runtime::Value& data) override;
     using ActivityCell::setData;
-    double width() override;
-    double height() override { return HEIGHT; }
 
     // The sub-page key a feast state or a hand-over becomes: a state with no pond opening
     // left goes to the exchange, one before any member was chosen to the first page.

@@ -171,7 +171,7 @@ const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kHead[] = {
         .touch = &KaoRouDianCanPage::onHeadListener, .bind = to<&KaoRouDianCanPage::_targetHeader>, .make = DianCanParts::head },
 };
 
-KaoRouDianCanPage::KaoRouDianCanPage(const Value& data)
+KaoRouDianCanPage::KaoRouDianCanPage(const Value& data) : FeastPage(ATLAS)
 {
     _roleid = data["roleid"].toInt32();
     _potentialOfTea = data["potentialOfTea"].toInt32();
@@ -192,13 +192,6 @@ KaoRouDianCanPage::Slot KaoRouDianCanPage::slotPlace(int32_t slot)
 }
 
 double KaoRouDianCanPage::foodRowY() const { return (_bgimg1 ? _bgimg1->y() : 0) + 75 * Constants::uiScale(); }
-
-void KaoRouDianCanPage::initialize()
-{
-    VQToolkitControl::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
-}
 
 void KaoRouDianCanPage::initUI()
 {

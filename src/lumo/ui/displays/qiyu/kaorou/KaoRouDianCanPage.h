@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/kaorou/FeastPage.h"
 #include "engine/Forward.h"
 #include "lumo/ui/Forward.h"
 
@@ -16,7 +16,7 @@ namespace lumo::ui::displays::qiyu::kaorou {
 // The feast's ordering page: the chosen member's head, a carousel of five foods of rising
 // grade, the two orders, the free orders or the price of the next, today's coupons and
 // fishing chances, and the pond. Every figure is redrawn from the server's feast state.
-class KaoRouDianCanPage : public components::VQToolkitControl {
+class KaoRouDianCanPage : public FeastPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.kaorou::KaoRouDianCanPage";
     static constexpr const char* ATLAS = "ui2_kaorou_diancan";
@@ -72,7 +72,6 @@ public:
     static Slot slotPlace(int32_t slot);
 
 protected:
-    void initialize() override;
     void initUI() override;
 
 private:

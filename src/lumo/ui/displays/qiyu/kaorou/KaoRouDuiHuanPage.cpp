@@ -105,7 +105,7 @@ bool KaoRouDuiHuanPage::affordable(int32_t index, int32_t coupons)
     return false;
 }
 
-KaoRouDuiHuanPage::KaoRouDuiHuanPage(const Value& data)
+KaoRouDuiHuanPage::KaoRouDuiHuanPage(const Value& data) : FeastPage(ATLAS)
 {
     // A feast state, or the two counts the ordering page hands over.
     if (auto state = data.as<net::data::huodong::TeaQueryResult>()) {
@@ -116,13 +116,6 @@ KaoRouDuiHuanPage::KaoRouDuiHuanPage(const Value& data)
         _totalQuan = data["teaBagCount"].toInt32();
     }
     _poolid = bag().pool(runtime::listener(this, &KaoRouDuiHuanPage::okfun));
-}
-
-void KaoRouDuiHuanPage::initialize()
-{
-    VQToolkitControl::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
 }
 
 DisplayRef KaoRouDuiHuanPage::createCell(int32_t offer)

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/kaorou/FeastPage.h"
 #include "engine/Forward.h"
 
 namespace lumo::ui::displays::qiyu::kaorou {
 
 // The feast's exchange page: coupons owned and gained today, and two offers of the training
 // item for coupons. The server decides each exchange; its reply opens the result window.
-class KaoRouDuiHuanPage : public components::VQToolkitControl {
+class KaoRouDuiHuanPage : public FeastPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.kaorou::KaoRouDuiHuanPage";
     static constexpr const char* ATLAS = "ui2_kaorou_duihuan";
@@ -47,7 +47,6 @@ public:
     const components::layout::Handle<engine::text::TextField>& todayText() const { return _todaQuanCountTf; }
 
 protected:
-    void initialize() override;
     void initUI() override;
 
 private:

@@ -15,7 +15,6 @@
 #include "lumo/net/client/handlers/TeaProcessor.h"
 #include "lumo/net/data/player/ItemData.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/ItemIcon.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -93,22 +92,15 @@ const components::layout::Row<KaoRouDuiHuanResultPopWindow> KaoRouDuiHuanResultP
         .y = alignTop("foster"), .tap = &KaoRouDuiHuanResultPopWindow::onGoOn, .bind = to<&KaoRouDuiHuanResultPopWindow::_goon> },
 };
 
-KaoRouDuiHuanResultPopWindow::KaoRouDuiHuanResultPopWindow(Value data) : VQPopupWindow(true), _data(std::move(data))
+KaoRouDuiHuanResultPopWindow::KaoRouDuiHuanResultPopWindow(Value data) : ActivityPopup(ATLAS, BackKey::Closes), _data(std::move(data))
 {
     _height = 700 * Constants::uiScale();
     _poolid = bag().pool(runtime::listener(this, &KaoRouDuiHuanResultPopWindow::imgFlatten));
-    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
 }
 
 std::string KaoRouDuiHuanResultPopWindow::congratulation(int32_t itemCount)
 {
     return "恭喜船长！此次兑换获得" + std::to_string(itemCount) + "个秘制朱玉球！";
-}
-
-void KaoRouDuiHuanResultPopWindow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
 }
 
 void KaoRouDuiHuanResultPopWindow::configUI()
@@ -156,12 +148,6 @@ void KaoRouDuiHuanResultPopWindow::onGoOn()
     const int32_t type = KaoRouDuiHuanPage::offerOf(offer).type;
     data::support::send([type](net::client::VQClient& client) { client.modTea()->requestDuiHuanQuery(type); });
     closeWindow();
-}
-
-void KaoRouDuiHuanResultPopWindow::dispose()
-{
-    common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
-    VQPopupWindow::dispose();
 }
 
 }

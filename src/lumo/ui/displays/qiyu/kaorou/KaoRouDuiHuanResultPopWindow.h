@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/common/IReturnable.h"
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "engine/Forward.h"
 #include "lumo/ui/Forward.h"
 
@@ -14,7 +13,7 @@ namespace lumo::ui::displays::qiyu::kaorou {
 
 // What an exchange gave: the item, its name and use, how many the player now holds, and two
 // ways on: the same offer again or the crew cultivation page.
-class KaoRouDuiHuanResultPopWindow : public components::VQPopupWindow, public common::IReturnable {
+class KaoRouDuiHuanResultPopWindow : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.kaorou::KaoRouDuiHuanResultPopWindow";
     static constexpr const char* ATLAS = "ui_popupwindow2";
@@ -25,8 +24,6 @@ public:
 
     static std::string congratulation(int32_t itemCount);
 
-    void returnToLastPnl() override { closeWindow(); }
-    void dispose() override;
     void imgFlatten();
     void onGoOn();
     void onFoster();
@@ -39,7 +36,6 @@ public:
     const components::layout::Handle<engine::display::DisplayObject>& goOnButton() const { return _goon; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

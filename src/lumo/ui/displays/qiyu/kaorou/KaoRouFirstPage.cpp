@@ -24,13 +24,6 @@ const components::layout::Row<KaoRouFirstPage> KaoRouFirstPage::kLayout[] = {
         .tap = &KaoRouFirstPage::btnclickHandler },
 };
 
-void KaoRouFirstPage::initialize()
-{
-    VQToolkitControl::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
-}
-
 void KaoRouFirstPage::initUI()
 {
     VQToolkitControl::initUI();

@@ -2,18 +2,19 @@
 
 #include <string>
 
-#include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/kaorou/FeastPage.h"
 
 namespace lumo::ui::displays::qiyu::kaorou {
 
 // The feast's first page, shown until a member is chosen: its one button opens the crew
 // picker in feast mode.
-class KaoRouFirstPage : public components::VQToolkitControl {
+class KaoRouFirstPage : public FeastPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.kaorou::KaoRouFirstPage";
     static constexpr const char* ATLAS = "ui2_kaorou_firstpage";
 
+    KaoRouFirstPage() : FeastPage(ATLAS) {}
     std::string className() const override { return NAME; }
     void setData(const std::string&, const runtime::Value&) override {}
 
@@ -22,7 +23,6 @@ public:
     void btnclickHandler() { openPicker(); }
 
 protected:
-    void initialize() override;
     void initUI() override;
 
 private:

@@ -11,7 +11,6 @@
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
-#include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -115,17 +114,10 @@ const components::layout::Row<PrizePopWindow> PrizePopWindow::kLayout[] = {
         .bind = to<&PrizePopWindow::_nameText> },
 };
 
-PrizePopWindow::PrizePopWindow(Value items) : VQPopupWindow(true, 0), _items(items.isArray() ? std::move(items) : Value::newArray())
+PrizePopWindow::PrizePopWindow(Value items) : ActivityPopup(ATLAS, BackKey::Closes), _items(items.isArray() ? std::move(items) : Value::newArray())
 {
     // The pool goes once, with the window.
     _poolid = bag().pool(runtime::listener(this, &PrizePopWindow::faceLoadComplete));
-    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
-}
-
-void PrizePopWindow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
 }
 
 const char* PrizePopWindow::moneyPicture(int32_t type, int32_t count)
@@ -197,12 +189,6 @@ void PrizePopWindow::faceLoadComplete()
 {
     if (auto* icon = dynamic_cast<engine::display::Sprite*>(_icon.get()))
         icon->flatten();
-}
-
-void PrizePopWindow::dispose()
-{
-    common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
-    VQPopupWindow::dispose();
 }
 
 }

@@ -3,17 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/common/IReturnable.h"
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "engine/Forward.h"
 
 namespace lumo::ui::displays::qiyu::langhuanfudi {
 
 // What a dig won: the host's words, the prize's icon, its name and amount. Shows the first of
 // its prize entries {itemid, count, type, select}.
-class PrizePopWindow : public components::VQPopupWindow, public common::IReturnable {
+class PrizePopWindow : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.langhuanfudi::PrizePopWindow";
     static constexpr const char* ATLAS = "ui2_kaogu_result";
@@ -24,8 +23,6 @@ public:
     std::string className() const override { return NAME; }
 
     void faceLoadComplete();
-    void returnToLastPnl() override { closeWindow(); }
-    void dispose() override;
 
     // The gold or silver picture an amount takes; null for any other kind.
     static const char* moneyPicture(int32_t type, int32_t count);
@@ -40,7 +37,6 @@ public:
     const runtime::Ref<engine::display::Image>& decoration() const { return _huaWen; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

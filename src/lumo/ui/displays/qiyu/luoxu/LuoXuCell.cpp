@@ -147,7 +147,7 @@ std::string LuoXuCell::runningText(int32_t sec)
 
 void LuoXuCell::initUI()
 {
-    _built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    buildTable(*this, kLayout);
     // The last fight's summary scales its text down to its box rather than run below it.
     if (_zhanKuangInfo)
         _zhanKuangInfo->setAutoScale(true);
@@ -156,22 +156,18 @@ void LuoXuCell::initUI()
         if (record.isObject() && !record["vipLevel"].isNullish())
             _vipLv = static_cast<int32_t>(data::support::tableNumber(record, "vipLevel"));
     }
-    _auto = components::layout::build(*this, kAuto, { .atlas = getAtlas(ATLAS), .earlier = &*_built });
+    _auto = components::layout::build(*this, kAuto, { .atlas = getAtlas(ATLAS), .earlier = &*ownTable() });
 }
 
 runtime::Ref<engine::display::DisplayObject> LuoXuCell::piece(std::string_view name) const
 {
-    if (_auto)
-        if (auto found = (*_auto)[name])
-            return found;
-    return _built ? (*_built)[name] : nullptr;
+    return ActivityCell::piece(name, _auto);
 }
 
 void LuoXuCell::releaseDisplay()
 {
     stopTick();
     _auto.reset();
-    _built.reset();
     _check = nullptr;
     _checkYuanbao = nullptr;
     _canZhanBtn = nullptr;
@@ -196,7 +192,7 @@ void LuoXuCell::drawData(const std::string& key, const runtime::Value& data)
 
 void LuoXuCell::updateView(const runtime::Ref<WorldBossOpenInfo>& info)
 {
-    if (!info || !_built)
+    if (!info || !ownTable())
         return;
     if (bossAutoBattle({}) && _check && _checkYuanbao) {
         _checkYuanbao->setSelected(info->tuoguan == 2);

@@ -73,7 +73,6 @@ private:
 
     data::support::Countdown _countdown;
     int32_t _vipLv = DEFAULT_VIP;
-    std::optional<components::layout::Built> _built;
     std::optional<components::layout::Built> _auto;
     Handle<engine::text::TextField> _timeTf;
     Handle<engine::text::TextField> _fightTime;

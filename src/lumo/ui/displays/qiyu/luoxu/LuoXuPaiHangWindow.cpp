@@ -25,13 +25,7 @@ const components::layout::Row<LuoXuPaiHangWindow> LuoXuPaiHangWindow::kLayout[] 
         .y = 130, .bind = to<&LuoXuPaiHangWindow::_list> },
 };
 
-LuoXuPaiHangWindow::LuoXuPaiHangWindow(std::string type) : VQPopupWindow(true, 0), _type(std::move(type)) {}
-
-void LuoXuPaiHangWindow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
-}
+LuoXuPaiHangWindow::LuoXuPaiHangWindow(std::string type) : ActivityPopup(ATLAS, BackKey::Ignored), _type(std::move(type)) {}
 
 void LuoXuPaiHangWindow::configUI()
 {

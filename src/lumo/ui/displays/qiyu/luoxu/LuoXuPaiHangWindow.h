@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu::luoxu {
 
 // A world-boss ranking: the last battle's ("上次战况") or, for the summary of the battle that
 // just ended, its damage ranking ("伤害排行").
-class LuoXuPaiHangWindow : public components::VQPopupWindow {
+class LuoXuPaiHangWindow : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.luoxu::LuoXuPaiHangWindow";
     static constexpr const char* SUMMARY = "WorldBossSummary";
@@ -24,7 +24,6 @@ public:
     const components::layout::Handle<components::VQList>& list() const { return _list; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "lumo/common/VQUtil.h"
 #include "lumo/game/dataCenter/DataCenter.h"
-#include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoGainRender.h"
@@ -22,17 +21,10 @@ const components::layout::Row<TanBaoGainwidow> TanBaoGainwidow::kLayout[] = {
         .y = 110, .bind = to<&TanBaoGainwidow::_list> },
 };
 
-TanBaoGainwidow::TanBaoGainwidow() : VQPopupWindow(true, 0)
+TanBaoGainwidow::TanBaoGainwidow() : ActivityPopup(ATLAS, BackKey::Closes)
 {
     // The pool goes once, with the window (dispose empties the bag).
     _poolid = bag().pool(runtime::listener(this, &TanBaoGainwidow::faceLoadComplete));
-    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
-}
-
-void TanBaoGainwidow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
 }
 
 void TanBaoGainwidow::configUI()
@@ -65,12 +57,6 @@ void TanBaoGainwidow::closeWindow()
     auto self = selfRef();
     components::layout::drop(_list);
     VQPopupWindow::closeWindow();
-}
-
-void TanBaoGainwidow::dispose()
-{
-    common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
-    VQPopupWindow::dispose();
 }
 
 }

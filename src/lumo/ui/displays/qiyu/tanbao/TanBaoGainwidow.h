@@ -1,16 +1,15 @@
 #pragma once
 
-#include "lumo/ui/common/IReturnable.h"
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::qiyu::tanbao {
 
 // Everything won on the dice board so far, one line a prize, from the counts of the last
 // gains reply.
-class TanBaoGainwidow : public components::VQPopupWindow, public common::IReturnable {
+class TanBaoGainwidow : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.tanbao::TanBaoGainwidow";
     static constexpr const char* ATLAS = "ui2_tanbao_second";
@@ -20,14 +19,11 @@ public:
 
     void faceLoadComplete();
     void closeWindow() override;
-    void returnToLastPnl() override { closeWindow(); }
-    void dispose() override;
 
     int32_t poolid() const { return _poolid; }
     const components::layout::Handle<components::VQList>& list() const { return _list; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

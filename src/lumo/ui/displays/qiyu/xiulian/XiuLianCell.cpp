@@ -63,15 +63,13 @@ const components::layout::Row<XiuLianCell> XiuLianCell::kLayout[] = {
         .bind = to<&XiuLianCell::_helpBtn> },
 };
 
-XiuLianCell::XiuLianCell() : ActivityCell(ATLAS)
+XiuLianCell::XiuLianCell() : ActivityCell(ATLAS, false, PAGE_CELL_HEIGHT)
 {
     // The panes and the picker read the crew records.
     const auto& center = data::support::center();
     if (center && center->roleData && center->storedValue(ClientDataType::ROLE_BAG_DATA).isNullish())
         center->roleData->requestOpenBag();
 }
-
-double XiuLianCell::width() { return lumo::common::Constants::StageWidth(); }
 
 int32_t XiuLianCell::stateOf(const std::string& key, int32_t roleId, int32_t delay, int32_t current)
 {
@@ -105,11 +103,9 @@ void XiuLianCell::setData(const std::string& key, const Value& data)
 
 void XiuLianCell::initUI()
 {
-    _frame = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    buildTable(*this, kLayout);
     updateView();
 }
-
-void XiuLianCell::releaseDisplay() { _frame.reset(); }
 
 // The pane of the state: training under the description, the start pane over the foot of the
 // background.
@@ -127,8 +123,8 @@ const components::layout::Row<XiuLianCell> XiuLianCell::kPane[] = {
 void XiuLianCell::showPane()
 {
     components::layout::drop(_currentPage);
-    if (_frame)
-        components::layout::build(*this, kPane, { .earlier = &*_frame });
+    if (ownTable())
+        components::layout::build(*this, kPane, { .earlier = &*ownTable() });
 }
 
 void XiuLianCell::updateView()

@@ -21,7 +21,6 @@ class XiuLianCell : public ActivityCell {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.xiulian::XiuLianCell";
     static constexpr const char* ATLAS = "ui2_xiulian";
-    static constexpr double HEIGHT = 700;
     static constexpr int32_t XIULIAN_START = 0;
     static constexpr int32_t XIULIAN_ZHONG = 1;
     static constexpr int32_t XIULIAN_COMPLETE = 2;
@@ -33,8 +32,6 @@ public:
 
     void setData(const std::string& key, const runtime::Value& data) override;
     using ActivityCell::setData;
-    double width() override;
-    double height() override { return HEIGHT; }
 
     // The state a record leads to; a combination of no meaning keeps `current`.
     static int32_t stateOf(const std::string& key, int32_t roleId, int32_t delay, int32_t current);
@@ -46,7 +43,6 @@ public:
 
 protected:
     void initUI() override;
-    void releaseDisplay() override;
 
 private:
     static const components::layout::Row<XiuLianCell> kLayout[];
@@ -61,8 +57,6 @@ private:
     // A pick's training request goes once, however often the view is drawn again.
     bool _selectionToSend = false;
     components::layout::Handle<engine::display::Sprite> _currentPage;
-    // The cell's own table, whose background and description the panes stand by.
-    std::optional<components::layout::Built> _frame;
     components::layout::Handle<engine::display::DisplayObject> _helpBtn;
 };
 

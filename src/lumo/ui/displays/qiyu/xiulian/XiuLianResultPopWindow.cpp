@@ -10,7 +10,6 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/player/RoleBiguanRes.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -174,18 +173,11 @@ XiuLianResultPopWindow::SkillLine XiuLianResultPopWindow::skillLine(const Value&
 }
 
 XiuLianResultPopWindow::XiuLianResultPopWindow(const runtime::Ref<net::data::player::RoleBiguanRes>& data)
-    : VQPopupWindow(true), _data(data ? data : runtime::make<net::data::player::RoleBiguanRes>())
+    : ActivityPopup(ATLAS, BackKey::Closes), _data(data ? data : runtime::make<net::data::player::RoleBiguanRes>())
 {
     _poolid = bag().pool(runtime::listener(this, &XiuLianResultPopWindow::onfun));
     if (const auto& c = center(); c && c->roleData)
         _biguanInfo = c->roleData->getXiuLianInfoByRoleId(_data->roleId);
-    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
-}
-
-void XiuLianResultPopWindow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
 }
 
 Value XiuLianResultPopWindow::skillRecord() const
@@ -233,12 +225,6 @@ void XiuLianResultPopWindow::onfun()
         icon->flatten();
     if (auto* icon = dynamic_cast<engine::display::Sprite*>(_skillIcon2.get()))
         icon->flatten();
-}
-
-void XiuLianResultPopWindow::dispose()
-{
-    common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
-    VQPopupWindow::dispose();
 }
 
 }

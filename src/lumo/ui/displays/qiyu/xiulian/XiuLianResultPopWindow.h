@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/common/IReturnable.h"
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "lumo/net/Forward.h"
 #include "lumo/ui/Forward.h"
 
@@ -14,7 +13,7 @@ namespace lumo::ui::displays::qiyu::xiulian {
 
 // What a seclusion gave: the member, its own skill with the new training badge, and its
 // training attribute and skill bonus before (left) and after (right).
-class XiuLianResultPopWindow : public components::VQPopupWindow, public common::IReturnable {
+class XiuLianResultPopWindow : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.xiulian::XiuLianResultPopWindow";
     static constexpr const char* ATLAS = "ui2_xiulian_result";
@@ -32,8 +31,6 @@ public:
     };
     static SkillLine skillLine(const runtime::Value& skill, int32_t skillLevel);
 
-    void returnToLastPnl() override { closeWindow(); }
-    void dispose() override;
     void onfun();
 
     // The panels' lines, left (before) and right (after): "" where a line is absent.
@@ -43,7 +40,6 @@ public:
     int32_t poolid() const { return _poolid; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumo/ui/common/IReturnable.h"
+#include "lumo/ui/components/VQPopupWindow.h"
+
+namespace lumo::ui::displays::qiyu {
+
+// A dialog of the activity pages that loads an atlas of its own. One the back key closes
+// stands on the back-key queue from its construction until it is disposed.
+class ActivityPopup : public components::VQPopupWindow, public common::IReturnable {
+public:
+    enum class BackKey { Ignored, Closes };
+
+    void returnToLastPnl() override { closeWindow(); }
+    void dispose() override;
+
+protected:
+    ActivityPopup(std::string atlas, BackKey backKey, int32_t bgType = 0);
+    void initialize() override;
+
+private:
+    std::string _atlas;
+    bool _queued = false;
+};
+
+}

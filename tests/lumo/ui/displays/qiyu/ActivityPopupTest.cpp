@@ -1,0 +1,71 @@
+// The activity dialogs' shared base: which of them the back key closes, and that each leaves
+// the back-key queue when it goes.
+
+#include <functional>
+#include <string>
+
+#include "lumo/net/data/player/RoleBiguanRes.h"
+#include "lumo/ui/common/ReturnPanelHandler.h"
+#include "lumo/ui/displays/pop/DialogTest.h"
+#include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
+#include "lumo/ui/displays/qiyu/ZhiDianResultWindow.h"
+#include "lumo/ui/displays/qiyu/caiquan/CaiQuanPopWindow.h"
+#include "lumo/ui/displays/qiyu/caiquan/CaiQuanResultWindow.h"
+#include "lumo/ui/displays/qiyu/kaorou/KaoRouDuiHuanResultPopWindow.h"
+#include "lumo/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
+#include "lumo/ui/displays/qiyu/luoxu/LuoXuPaiHangWindow.h"
+#include "lumo/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
+#include "lumo/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
+
+namespace {
+
+using namespace lumo::ui::displays::qiyu;
+using lumo::ui::common::ReturnPanelHandler;
+
+class ActivityPopupTest : public dialog_test::DialogTest {};
+
+struct Case {
+    std::string name;
+    std::function<runtime::Ref<ActivityPopup>()> make;
+    bool backKeyCloses;
+};
+
+std::vector<Case> cases()
+{
+    return {
+        { "stakes throw", [] { return runtime::make<caiquan::CaiQuanPopWindow>(); }, true },
+        { "stakes result", [] { return runtime::make<caiquan::CaiQuanResultWindow>(true, -1); }, true },
+        { "dig prize", [] { return runtime::make<langhuanfudi::PrizePopWindow>(); }, true },
+        { "dice gains", [] { return runtime::make<tanbao::TanBaoGainwidow>(); }, true },
+        { "realm help", [] { return runtime::make<RealmHelpPopWindow>("船员觉醒说明"); }, true },
+        { "training result",
+            [] { return runtime::make<xiulian::XiuLianResultPopWindow>(runtime::make<lumo::net::data::player::RoleBiguanRes>()); }, true },
+        { "exchange result", [] { return runtime::make<kaorou::KaoRouDuiHuanResultPopWindow>(runtime::Value::newObject()); }, true },
+        { "boss ranking", [] { return runtime::make<luoxu::LuoXuPaiHangWindow>(); }, false },
+        { "guidance result", [] { return runtime::make<ZhiDianResultWindow>(runtime::Value::newObject()); }, false },
+    };
+}
+
+TEST_F(ActivityPopupTest, ADialogTheBackKeyClosesIsQueuedFromItsMakingUntilItGoes)
+{
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.name);
+        auto window = c.make();
+        EXPECT_EQ(ReturnPanelHandler::inst().size(), c.backKeyCloses ? 1u : 0u);
+        window->dispose();
+        window->dispose();
+        EXPECT_EQ(ReturnPanelHandler::inst().size(), 0u);
+    }
+}
+
+TEST_F(ActivityPopupTest, TheBackKeyClosesTheThrowAndLeavesNothingQueued)
+{
+    auto window = runtime::make<caiquan::CaiQuanPopWindow>();
+    ASSERT_TRUE(showPopUp(window));
+    backKey();
+    frames(2);
+    EXPECT_FALSE(popUp<caiquan::CaiQuanPopWindow>());
+    EXPECT_EQ(ReturnPanelHandler::inst().size(), 0u);
+}
+
+}
