@@ -332,10 +332,17 @@ void CanJuanSuccessPopWindow2::configUI()
     if (_lootSuccessPage)
         _lootSuccessPage->setName("moneyBanner");
     const bool firstRound = _dataFight && !_dataFight->rounds.empty() && _dataFight->rounds[0] && _dataFight->rounds[0]->team1;
-    if (_name_leftTf)
+    // Named for what the money banner comes to rest over.
+    if (_name_leftTf) {
+        _name_leftTf->setName("fighterLeft");
         _name_leftTf->setText(firstRound ? _dataFight->rounds[0]->team1->name.value_or("") : "");
-    if (_name_rightTf)
+    }
+    if (_name_rightTf) {
+        _name_rightTf->setName("fighterRight");
         _name_rightTf->setText(opponentName());
+    }
+    if (_qiangdaoTf)
+        _qiangdaoTf->setName("fragmentLine");
     placeFragmentLine();
     getRandomItems();
     if (_isReplay)
