@@ -186,17 +186,12 @@ const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[
 };
 
 XueZhanTeamCell_IOS::XueZhanTeamCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<BattleGateInfo> data)
-    : XueZhanView(std::move(parentAtlas), { TEAM_ATLAS, "ui_xuezhan_prop2" })
-    , _data(std::move(data))
+    : XueZhanRecordView(std::move(parentAtlas), { TEAM_ATLAS, "ui_xuezhan_prop2" }, std::move(data))
 {
     _poolId = bag().pool(runtime::Listener::fn(this, [this] { imageLoadComplete(); }));
 }
 
-const BattleGateInfo& XueZhanTeamCell_IOS::gate() const
-{
-    static const BattleGateInfo none;
-    return _data ? *_data : none;
-}
+const net::data::battle::BattleGateInfo& XueZhanTeamCell_IOS::gate() const { return record(); }
 
 void XueZhanTeamCell_IOS::initUI()
 {

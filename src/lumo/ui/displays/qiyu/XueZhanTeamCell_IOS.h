@@ -43,7 +43,7 @@ private:
 
 // The current gate of a trial run: the rules and the run so far, whether the gate may be
 // skipped, three opponents to fight and the ranking button.
-class XueZhanTeamCell_IOS : public XueZhanView {
+class XueZhanTeamCell_IOS : public XueZhanRecordView<net::data::battle::BattleGateInfo> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::XueZhanTeamCell_IOS";
     static constexpr const char* TEAM_ATLAS = "ui_xuezhan_team";
@@ -84,7 +84,6 @@ private:
 
     int32_t _poolId = -1;
     double _cellHeight = 0;
-    runtime::Ref<net::data::battle::BattleGateInfo> _data;
     components::layout::Built _built;
     components::layout::Handle<engine::text::TextField> _titleField;
     components::layout::Handle<components::VQButton> _rankBtn;
