@@ -120,8 +120,8 @@ double strip(const Ctx& c)
     return std::max(40 * c.u, line);
 }
 
-// A grid cell is a third of the board below the strip; the grid's middle cell sits 55 units off
-// the middle of that part, and a board too short for that starts the grid at the strip's foot.
+// A grid cell is a third of the board below the strip, whose middle the grid's middle cell sits
+// 55 units off; a board too short for that starts the grid at the strip's foot.
 double cellWidth(const Ctx& c) { return runtime::ecma::toInt32(c.owner<Cell>()._chouJiangBg->width() / 3); }
 double cellHeight(const Ctx& c) { return runtime::ecma::toInt32((c.owner<Cell>()._chouJiangBg->height() - strip(c)) / 3); }
 
