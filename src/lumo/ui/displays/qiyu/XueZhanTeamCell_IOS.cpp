@@ -46,9 +46,14 @@ DisplayRef cellText(const std::string& value, double width, double height, uint3
     return text(value, width, height, lumo::common::VQUtil::getFontDPI(9), color, false, "left", labelFont());
 }
 
+// One line high, so that a figure too long for its room shrinks instead of wrapping onto the
+// anchors' row.
 DisplayRef figureText(int32_t value, const Ctx& c)
 {
-    return cellText(std::to_string(value), 120 * c.u, lumo::common::VQUtil::numberDPITransPC(20), 0x442E13);
+    auto field = cellText(std::to_string(value), 120 * c.u, 1.25 * lumo::common::VQUtil::getFontDPI(9), 0x442E13);
+    if (auto* text = dynamic_cast<engine::text::TextField*>(field.get()))
+        text->setAutoScale(true);
+    return field;
 }
 
 }
@@ -56,7 +61,8 @@ DisplayRef figureText(int32_t value, const Ctx& c)
 // --- one opponent ---
 
 // The two figures stand either side of the "VS" mark, which follows the first one's glyphs, so a
-// figure of any length never runs under it; the anchors' row stands below them.
+// figure of any length never runs under it; a figure too long for its room, the second one's
+// ending at the fight button, is drawn smaller. The anchors' row stands below them.
 const components::layout::Row<XueZhanTeamCell> XueZhanTeamCell::kLayout[] = {
     { .name = "bg", .kind = Kind::Custom, .scale = 1, .y = r(20), .make = [](XueZhanTeamCell& cell, const Ctx&) -> DisplayRef {
          return components::layout::image(cell._atlas, kSkins[std::clamp(cell._index, 0, 2)]);
@@ -65,10 +71,14 @@ const components::layout::Row<XueZhanTeamCell> XueZhanTeamCell::kLayout[] = {
         .make = [](XueZhanTeamCell& cell, const Ctx&) -> DisplayRef {
             return runtime::make<components::RoleHeadCell>(cell.npc().role_id, cell._poolId, false);
         } },
+    { .name = "btn", .kind = Kind::Button, .region = "btn_juezhan_upskin", .down = "btn_juezhan_downskin",
+        .x = fromRight(rw(10), "bg"), .y = r(15), .tap = &XueZhanTeamCell::onTouchHandler,
+        .bind = to<&XueZhanTeamCell::_btn> },
     { .name = "vs0", .kind = Kind::Custom, .x = rw(190), .y = 40,
         .make = [](XueZhanTeamCell& cell, const Ctx& c) { return figureText(cell.npc().vs0, c); } },
     { .name = "vs", .region = "VS", .x = [](const Ctx& c) { return textEnd(c, "vs0") + 10 * c.u; }, .y = 45 },
-    { .name = "vs1", .kind = Kind::Custom, .x = rightOf("vs", 10), .y = 40,
+    { .name = "vs1", .kind = Kind::Custom, .width = [](const Ctx& c) { return std::max(0.0, c["btn"].x() - right(c, "vs") - 10 * c.u); },
+        .x = rightOf("vs", 10), .y = 40,
         .make = [](XueZhanTeamCell& cell, const Ctx& c) { return figureText(cell.npc().vs1, c); } },
     { .name = "starLabel", .region = "text_xing_count", .x = alignLeft("vs0"), .y = 90 },
     { .name = "starCount", .kind = Kind::Custom, .x = rightOf("starLabel", 5), .y = 85,
@@ -76,9 +86,6 @@ const components::layout::Row<XueZhanTeamCell> XueZhanTeamCell::kLayout[] = {
             return cellText(std::to_string(cell.npc().star), lumo::common::VQUtil::numberDPITransPC(60),
                 lumo::common::VQUtil::numberDPITransPC(20), 0xFFFFFE);
         } },
-    { .name = "btn", .kind = Kind::Button, .region = "btn_juezhan_upskin", .down = "btn_juezhan_downskin",
-        .x = fromRight(rw(10), "bg"), .y = r(15), .tap = &XueZhanTeamCell::onTouchHandler,
-        .bind = to<&XueZhanTeamCell::_btn> },
 };
 
 const BattleNpcInfo& XueZhanTeamCell::npc() const

@@ -197,7 +197,7 @@ TEST_F(XueZhanCellTest, TheGateShowsSkipAndThreeOpponentsWhoseButtonsFight)
     hubPage->onPageChanged(1);
     ASSERT_TRUE(waitFor([&] { return cell->built(); }));
     const char* four = R"({"currGates":1,"historyStars":26,"currStars":4,"starsRemain":2,"atk":0,"def":15,"npclist":[
-        {"role_id":10010001,"vs0":1,"vs1":2,"star":1},{"role_id":10010002,"star":2},{"role_id":10010003,"star":3},{"role_id":10010001}]})";
+        {"role_id":10010001,"vs0":1,"vs1":2,"star":1},{"role_id":10010002,"vs0":1234567,"vs1":7654321,"star":2},{"role_id":10010003,"star":3},{"role_id":10010001}]})";
     auto gate = show<XueZhanTeamCell_IOS>(2, four);
     ASSERT_TRUE(gate);
     ASSERT_EQ(gate->cells().size(), 3u) << "a fourth opponent is ignored";
@@ -211,6 +211,18 @@ TEST_F(XueZhanCellTest, TheGateShowsSkipAndThreeOpponentsWhoseButtonsFight)
     EXPECT_LE(first.piece("vs0")->x() + std::dynamic_pointer_cast<engine::text::TextField>(first.piece("vs0"))->textBounds().right(),
         first.piece("vs")->x());
     EXPECT_GE(first.piece("vs1")->x(), first.piece("vs")->x() + first.piece("vs")->width());
+    // Figures too long for their room are drawn smaller, the second one short of the fight button.
+    auto& second = *gate->cells()[1];
+    auto glyphsEnd = [&](const char* name) {
+        return second.piece(name)->x() + std::dynamic_pointer_cast<engine::text::TextField>(second.piece(name))->textBounds().right();
+    };
+    EXPECT_LE(glyphsEnd("vs0"), second.piece("vs")->x());
+    EXPECT_GE(second.piece("vs1")->x(), second.piece("vs")->x() + second.piece("vs")->width());
+    EXPECT_LE(glyphsEnd("vs1"), second.button()->x() + 1);
+    for (const char* name : { "vs0", "vs1" }) {
+        auto bounds = std::dynamic_pointer_cast<engine::text::TextField>(second.piece(name))->textBounds();
+        EXPECT_LE(second.piece(name)->y() + bounds.bottom(), second.piece("starLabel")->y()) << name << " keeps to one line";
+    }
     // The rules field holds its three lines, and the three opponents end above the panel.
     auto* title = gate->titleField().get();
     ASSERT_TRUE(title);
