@@ -324,6 +324,8 @@ std::span<const Allowed> allowedFaults()
         { Kind::TextsOverlap, "FightSpeekText: ", "FightRoleCell: ", "a story speech bubble stands under its speaker's face, over the next row's name, for its two seconds" },
         { Kind::PictureOverText, "FightSpeekText: Scale9Image", "FightRoleCell: ", "a story speech bubble's frame stands under its speaker's face, over the next row's name, for its two seconds" },
         { Kind::PictureOverText, "CanJuanSuccessPopWindow2: moneyBanner/", "CanJuanSuccessPopWindow2: TextField", "a replayed robbery's money banner comes to rest over the window's top, the fighters' names and the fragment line under it" },
+        { Kind::LowContrast, "CanJuanSuccessPopWindow2: TextField#fighter", "", "a robbery's money banner comes to rest over the fighters' names, measured on the banner that hides them" },
+        { Kind::LowContrast, "CanJuanSuccessPopWindow2: TextField#fragmentLine", "", "a robbery's money banner comes to rest over the fragment line, measured on the banner that hides it" },
         { Kind::PictureOverText, "ZhanBaoListRender: toolkit-list-scroller/Image#win", "ZhanBaoListRender: ", "a report's win badge sits on the lower corner of the winner's rank badge, over the rank's foot" },
         { Kind::PictureOverText, "ListRender: toolkit-list-scroller/Image", "TextField \"品质：\"",
             "a row's grade badge stands right after its caption, over the blank right half of the caption's full-width colon", 14 },

@@ -59,6 +59,14 @@ void centreNotice(const std::string& text)
         hub->addSystemNotice(text);
 }
 
+// The channel panel is 750 units high where the stage has room below the refresh button, else
+// it ends 20 units above the stage's foot, as far in as its sides; the scroll stays inside it.
+double panelHeight(const Ctx& c)
+{
+    const double top = c["refresh"].y() + c["refresh"].height() + 10 * c.u;
+    return std::max(0.0, std::min(750 * c.u, c.H - top - 20 * c.u));
+}
+
 const Row<CentrePage> kCentreLayout[] = {
     { .name = "bg", .region = "bg", .width = fill, .height = fill,
         .x = px(0), .y = px(0) },
@@ -88,7 +96,7 @@ const Row<CentrePage> kCentreLayout[] = {
     { .name = "refresh", .kind = Kind::Button, .region = "refresh_upSkin", .down = "refresh_downSkin", .x = centred,
         .y = below("bg2_2", 10), .tap = &CentrePage::refreshHandler,
         .bind = to<&CentrePage::refreshBtn> },
-    { .name = "bg2_0", .kind = Kind::Custom, .width = fillWidth(40), .height = 750, .x = centred,
+    { .name = "bg2_0", .kind = Kind::Custom, .width = fillWidth(40), .height = panelHeight, .x = centred,
         .y = below("refresh", 10),
         .make = [](CentrePage& page, const Ctx&) -> DisplayRef {
             auto cut = lumo::common::VQUtil::getScale3Image("bg2_0", runtime::Value(page.getAtlas(CentrePage::ATLAS)), 20, 100, "vertical");
@@ -98,7 +106,7 @@ const Row<CentrePage> kCentreLayout[] = {
         .width = 180, .height = 40, .x = alignLeft("accountLabel"),
         .y = alignTop("bg2_0", 20) },
     { .name = "scroll", .kind = Kind::Custom, .width = widthOf("bg2_0"),
-        .height = heightOf("bg2_0"), .x = alignLeft("bg2_0"),
+        .height = heightOf("bg2_0", -70), .x = alignLeft("bg2_0"),
         .y = alignTop("bg2_0", 70), .bind = to<&CentrePage::scroll>,
         .make = [](CentrePage&, const Ctx&) -> DisplayRef {
             auto container = runtime::make<toolkit::controls::ScrollContainer>();

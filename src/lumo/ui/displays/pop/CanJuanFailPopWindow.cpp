@@ -28,19 +28,14 @@ namespace {
 
 CanJuanFailPopWindow& failWin(const Ctx& c) { return c.owner<CanJuanFailPopWindow>(); }
 
-double failButtonY(const Ctx& c)
-{
-    return failWin(c).contentY() + failWin(c).contentHeight() - c.it().height() - 35 * c.u;
-}
-
 }
 
 const CanJuanFailPopWindow::Row CanJuanFailPopWindow::kLayout[] = {
     { .name = "refight", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-        .icon = "text_refight", .x = places::rightOfMiddle<places::frameWidth<CanJuanFailPopWindow>>, .y = failButtonY,
+        .icon = "text_refight", .x = places::rightOfMiddle<places::frameWidth<CanJuanFailPopWindow>>, .y = places::buttonsTop<CanJuanFailPopWindow>,
         .tap = &CanJuanFailPopWindow::onReFight, .bind = to<&CanJuanFailPopWindow::_btnReFight> },
     { .name = "exit", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1", .down = "btn_upSkin1_down",
-        .icon = "text_close", .x = places::leftOfMiddle<places::frameWidth<CanJuanFailPopWindow>>, .y = failButtonY,
+        .icon = "text_close", .x = places::leftOfMiddle<places::frameWidth<CanJuanFailPopWindow>>, .y = places::buttonsTop<CanJuanFailPopWindow>,
         .tap = &CanJuanFailPopWindow::onExit, .bind = to<&CanJuanFailPopWindow::_btnExit> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .bold = true, .hAlign = "left",
         .vAlign = "top", .width = places::messageWidth<CanJuanFailPopWindow>,

@@ -213,6 +213,21 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kDefeat[] = {
         .bind = to<&CanJuanSuccessPopWindow2::_fosteBtn> },
 };
 
+// The content panel grows down to hold the cards and the prize names under them, which the
+// skin's own height leaves on the window's dark ground; the buttons follow it.
+const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kFit[] = {
+    { .name = "panel", .height = [](const Ctx& c) {
+         const auto& cards = LootParts::win(c)._cells;
+         if (cards.empty() || !cards.front())
+             return c.it().height();
+         // A card's name stands 15 units under its face, 90 units high.
+         const double foot = cards.front()->y() + cards.front()->height() + (15 + 90 + 10) * c.u;
+         return std::max(c.it().height(), foot - c.it().y());
+     } },
+    { .name = "replay", .y = below("panel", 10) },
+    { .name = "ok", .y = below("panel", 10) },
+};
+
 // The money banner, hidden until a picked currency card calls it in: above the window, or at
 // its final place in a replay.
 const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kBanner[] = {
@@ -308,18 +323,26 @@ void CanJuanSuccessPopWindow2::configUI()
     auto fight = fights();
     _isReplay = fight && fight->replay();
     auto built = components::layout::build(*this, kLayout, { .atlas = getAtlas(LOOT_ATLAS) });
-    if (_type)
+    if (_type) {
         components::layout::build(*this, kVictory, { .atlas = getAtlas(LOOT_ATLAS), .earlier = &built });
-    else
+        components::layout::arrange(*this, kFit, built);
+    } else
         components::layout::build(*this, kDefeat, { .atlas = getAtlas(LOOT_ATLAS), .earlier = &built });
     components::layout::build(*this, kBanner, { .atlas = getAtlas(LOOT_ATLAS) });
     if (_lootSuccessPage)
         _lootSuccessPage->setName("moneyBanner");
     const bool firstRound = _dataFight && !_dataFight->rounds.empty() && _dataFight->rounds[0] && _dataFight->rounds[0]->team1;
-    if (_name_leftTf)
+    // Named for what the money banner comes to rest over.
+    if (_name_leftTf) {
+        _name_leftTf->setName("fighterLeft");
         _name_leftTf->setText(firstRound ? _dataFight->rounds[0]->team1->name.value_or("") : "");
-    if (_name_rightTf)
+    }
+    if (_name_rightTf) {
+        _name_rightTf->setName("fighterRight");
         _name_rightTf->setText(opponentName());
+    }
+    if (_qiangdaoTf)
+        _qiangdaoTf->setName("fragmentLine");
     placeFragmentLine();
     getRandomItems();
     if (_isReplay)

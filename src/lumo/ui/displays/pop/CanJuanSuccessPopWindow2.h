@@ -82,6 +82,7 @@ private:
     static const Row kLayout[];
     static const Row kVictory[];
     static const Row kDefeat[];
+    static const Row kFit[];
     static const Row kBanner[];
     static const Row kMoney[];
     friend struct LootParts;

@@ -44,10 +44,7 @@ const components::layout::Row<CashShopBuyResult> CashShopBuyResult::kLayout[] = 
     { .name = "view", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_view",
         .x = places::leftOfMiddle<places::frameWidth<BuyResult>>,
-        .y = [](const Ctx& c) {
-            auto& w = c.owner<BuyResult>();
-            return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
-        },
+        .y = places::buttonsTop<BuyResult>,
         .tap = &BuyResult::onView, .bind = to<&BuyResult::_viewBtn> },
     { .name = "goon", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_gobuy",

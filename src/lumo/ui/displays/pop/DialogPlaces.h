@@ -65,6 +65,14 @@ double messageTop(const Ctx& c)
     return c.owner<Owner>().contentY() + 40 * c.u;
 }
 
+// A small dialog's buttons stand 35 units above its content skin's foot.
+template <class Owner>
+double buttonsTop(const Ctx& c)
+{
+    auto& w = c.owner<Owner>();
+    return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
+}
+
 // A page's two buttons stand either side of the stage's middle, 40 screen-scaled units from it.
 inline double leftOfStageMiddle(const Ctx& c)
 {

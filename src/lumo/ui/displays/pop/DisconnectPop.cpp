@@ -49,10 +49,7 @@ const components::layout::Row<DisconnectPop> DisconnectPop::kLayout[] = {
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
         .x = places::wholeCentredIn<places::frameWidth<DisconnectPop>>,
-        .y = [](const Ctx& c) {
-            auto& w = c.owner<DisconnectPop>();
-            return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
-        },
+        .y = places::buttonsTop<DisconnectPop>,
         .tap = &DisconnectPop::onOk, .bind = to<&DisconnectPop::_btn> },
 };
 

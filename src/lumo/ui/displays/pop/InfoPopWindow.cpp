@@ -266,37 +266,37 @@ void InfoPopWindow::step(Countdown& countdown, engine::text::TextField* line, co
         line->setText(prefix + VQUtil::getFormatTime(runtime::ecma::toInt32(countdown.time)));
 }
 
-void InfoPopWindow::updateNextStrengTime()
+// A point's countdown starts again while the full one runs; both done, its timer stops.
+void InfoPopWindow::stepPoint(Countdown& next, const Countdown& full, engine::text::TextField* line, const char* prefix,
+    void (InfoPopWindow::*tick)())
 {
-    if (_nextTili.time <= 0 && _fullTili.time <= 0)
-        TimerManager::getInstance().remove(runtime::listener(this, &InfoPopWindow::updateNextStrengTime));
-    if (_nextTili.time <= 0 && _fullTili.time >= 0)
-        _nextTili.time = POINT_SECONDS;
-    step(_nextTili, _strengSubLabel.get(), NEXT_STAMINA);
+    if (next.time <= 0 && full.time <= 0)
+        TimerManager::getInstance().remove(runtime::listener(this, tick));
+    if (next.time <= 0 && full.time >= 0)
+        next.time = POINT_SECONDS;
+    step(next, line, prefix);
 }
 
-void InfoPopWindow::updateFullStrengTime()
+void InfoPopWindow::stepFull(Countdown& full, engine::text::TextField* line, const char* prefix, void (InfoPopWindow::*tick)())
 {
-    if (_fullTili.time <= 0)
-        TimerManager::getInstance().remove(runtime::listener(this, &InfoPopWindow::updateFullStrengTime));
-    step(_fullTili, _strengSubLabel2.get(), FULL_STAMINA);
+    if (full.time <= 0)
+        TimerManager::getInstance().remove(runtime::listener(this, tick));
+    step(full, line, prefix);
 }
+
+void InfoPopWindow::updateNextStrengTime()
+{
+    stepPoint(_nextTili, _fullTili, _strengSubLabel.get(), NEXT_STAMINA, &InfoPopWindow::updateNextStrengTime);
+}
+
+void InfoPopWindow::updateFullStrengTime() { stepFull(_fullTili, _strengSubLabel2.get(), FULL_STAMINA, &InfoPopWindow::updateFullStrengTime); }
 
 void InfoPopWindow::updateNextBreathTime()
 {
-    if (_nextBreath.time <= 0 && _fullBreath.time <= 0)
-        TimerManager::getInstance().remove(runtime::listener(this, &InfoPopWindow::updateNextBreathTime));
-    if (_nextBreath.time <= 0 && _fullBreath.time >= 0)
-        _nextBreath.time = POINT_SECONDS;
-    step(_nextBreath, _breathSubLabel.get(), NEXT_ENERGY);
+    stepPoint(_nextBreath, _fullBreath, _breathSubLabel.get(), NEXT_ENERGY, &InfoPopWindow::updateNextBreathTime);
 }
 
-void InfoPopWindow::updateFullBreathTime()
-{
-    if (_fullBreath.time <= 0)
-        TimerManager::getInstance().remove(runtime::listener(this, &InfoPopWindow::updateFullBreathTime));
-    step(_fullBreath, _breathSubLabel2.get(), FULL_ENERGY);
-}
+void InfoPopWindow::updateFullBreathTime() { stepFull(_fullBreath, _breathSubLabel2.get(), FULL_ENERGY, &InfoPopWindow::updateFullBreathTime); }
 
 void InfoPopWindow::onTrigger(engine::events::TouchEvent& event)
 {

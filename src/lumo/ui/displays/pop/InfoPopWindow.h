@@ -66,6 +66,8 @@ private:
         double endTime = std::numeric_limits<double>::quiet_NaN();
     };
     void step(Countdown& countdown, engine::text::TextField* line, const char* prefix);
+    void stepPoint(Countdown& next, const Countdown& full, engine::text::TextField* line, const char* prefix, void (InfoPopWindow::*tick)());
+    void stepFull(Countdown& full, engine::text::TextField* line, const char* prefix, void (InfoPopWindow::*tick)());
     void stopCountdowns();
     void forgetMe();
     runtime::Ref<engine::display::DisplayObject> iconLabel(const std::string& icon, const std::string& text, double paddingY = 0);

@@ -47,10 +47,7 @@ const components::layout::Row<QuestTimePopWindow> QuestTimePopWindow::kLayout[] 
     { .name = "exit", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
         .x = places::leftOfMiddle<places::frameWidth<QuestTimePopWindow>>,
-        .y = [](const Ctx& c) {
-            auto& w = c.owner<QuestTimePopWindow>();
-            return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
-        },
+        .y = places::buttonsTop<QuestTimePopWindow>,
         .tap = &QuestTimePopWindow::onExit, .bind = to<&QuestTimePopWindow::_exitBtn> },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",

@@ -200,27 +200,20 @@ void RankPopWindow::initUI()
     const auto built = [&](const components::layout::Row<RankPopWindow>(&rows)[1], size_t i) {
         return components::layout::build(*this, rows, { .earlier = &columns, .index = int(i) });
     };
-    for (size_t i = 0; i < listTypes().size(); ++i) {
-        auto box = std::dynamic_pointer_cast<LeafCheckBox>(built(kTypeBox, i)["box"]);
-        if (!box)
-            continue;
-        attachLabel(*box, listTypes()[i].label);
-        _leftChecks.push_back(box);
-    }
-    for (size_t i = 0; i < std::size(kQualities); ++i) {
-        auto box = std::dynamic_pointer_cast<LeafCheckBox>(built(kQualityBox, i)["box"]);
-        if (!box)
-            continue;
-        attachLabel(*box, kQualities[i]);
-        _midChecks.push_back(box);
-    }
-    for (size_t i = 0; i < std::size(kSorts); ++i) {
-        auto radio = std::dynamic_pointer_cast<PointRadioBox>(built(kSortRadio, i)["box"]);
-        if (!radio)
-            continue;
-        attachLabel(*radio, kSorts[i]);
-        _rightRadios.push_back(radio);
-    }
+    // One box per label in its column, kept in the column's list.
+    const auto boxes = [&]<class Box>(const components::layout::Row<RankPopWindow>(&rows)[1], size_t count, auto label,
+                           std::vector<runtime::Ref<Box>>& into) {
+        for (size_t i = 0; i < count; ++i) {
+            auto box = std::dynamic_pointer_cast<Box>(built(rows, i)["box"]);
+            if (!box)
+                continue;
+            attachLabel(*box, label(i));
+            into.push_back(box);
+        }
+    };
+    boxes(kTypeBox, listTypes().size(), [](size_t i) { return std::string(listTypes()[i].label); }, _leftChecks);
+    boxes(kQualityBox, std::size(kQualities), [](size_t i) { return std::string(kQualities[i]); }, _midChecks);
+    boxes(kSortRadio, std::size(kSorts), [](size_t i) { return std::string(kSorts[i]); }, _rightRadios);
     components::layout::build(*this, kButtons);
 }
 

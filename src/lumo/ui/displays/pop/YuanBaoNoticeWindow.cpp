@@ -28,10 +28,7 @@ const components::layout::Row<YuanBaoNoticeWindow> YuanBaoNoticeWindow::kLayout[
     { .name = "pay", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",
         .x = places::rightOfMiddle<places::frameWidth<YuanBaoNoticeWindow>>,
-        .y = [](const Ctx& c) {
-            auto& w = c.owner<YuanBaoNoticeWindow>();
-            return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
-        },
+        .y = places::buttonsTop<YuanBaoNoticeWindow>,
         .tap = &YuanBaoNoticeWindow::onPay, .bind = to<&YuanBaoNoticeWindow::_btnPay> },
     { .name = "cancel", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_cancel", .downIcon = "text_cancel_down",

@@ -73,16 +73,11 @@ const components::layout::Row<XueZhanIndexCell> XueZhanIndexCell::kLayout[] = {
 
 XueZhanIndexCell::XueZhanIndexCell(runtime::Ref<engine::textures::TextureAtlas> parentAtlas,
     runtime::Ref<net::data::battle::BattleOpenInfo> data)
-    : XueZhanView(std::move(parentAtlas), { ATLAS })
-    , _data(std::move(data))
+    : XueZhanRecordView(std::move(parentAtlas), { ATLAS }, std::move(data))
 {
 }
 
-const net::data::battle::BattleOpenInfo& XueZhanIndexCell::info() const
-{
-    static const net::data::battle::BattleOpenInfo none;
-    return _data ? *_data : none;
-}
+const net::data::battle::BattleOpenInfo& XueZhanIndexCell::info() const { return record(); }
 
 void XueZhanIndexCell::initUI()
 {

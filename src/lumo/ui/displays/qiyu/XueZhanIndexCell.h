@@ -10,7 +10,7 @@ namespace lumo::ui::displays::qiyu {
 
 // The trial tower's entry: today's runs, the single-run gates, the anchors held and the
 // forecast rank, a start button and the ranking button.
-class XueZhanIndexCell : public XueZhanView {
+class XueZhanIndexCell : public XueZhanRecordView<net::data::battle::BattleOpenInfo> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::XueZhanIndexCell";
     static constexpr const char* ATLAS = "ui_xuezhan_index";
@@ -37,7 +37,6 @@ private:
     void onPkHandler();
     void showRankViewHandler();
 
-    runtime::Ref<net::data::battle::BattleOpenInfo> _data;
     components::layout::Built _built;
     components::layout::Handle<engine::text::TextField> _titleField;
     components::layout::Handle<components::VQButton> _pkBtn;

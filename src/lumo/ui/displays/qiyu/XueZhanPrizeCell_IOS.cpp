@@ -127,17 +127,12 @@ const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayou
 };
 
 XueZhanPrizeCell_IOS::XueZhanPrizeCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<BattleNodePrize> data)
-    : XueZhanView(std::move(parentAtlas), { PRIZE_ATLAS, "ui_xuezhan_prop2" })
-    , _data(std::move(data))
+    : XueZhanRecordView(std::move(parentAtlas), { PRIZE_ATLAS, "ui_xuezhan_prop2" }, std::move(data))
 {
     _poolId = bag().pool();
 }
 
-const BattleNodePrize& XueZhanPrizeCell_IOS::prize() const
-{
-    static const BattleNodePrize none;
-    return _data ? *_data : none;
-}
+const net::data::battle::BattleNodePrize& XueZhanPrizeCell_IOS::prize() const { return record(); }
 
 bool XueZhanPrizeCell_IOS::hasPrize() const { return int64_t(prize().nodeStars) - prize().maxStars >= 1; }
 

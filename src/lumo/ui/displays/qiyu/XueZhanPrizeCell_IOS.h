@@ -12,7 +12,7 @@ namespace lumo::ui::displays::qiyu {
 
 // The prize of every fifth gate: the stretch and its anchors, then either the prize (gold,
 // silver, items) with a claim button, or no prize and a button to go on.
-class XueZhanPrizeCell_IOS : public XueZhanView {
+class XueZhanPrizeCell_IOS : public XueZhanRecordView<net::data::battle::BattleNodePrize> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::XueZhanPrizeCell_IOS";
     static constexpr const char* PRIZE_ATLAS = "ui_xuezhan_prize";
@@ -43,7 +43,6 @@ private:
     void goOnHandler();
 
     int32_t _poolId = -1;
-    runtime::Ref<net::data::battle::BattleNodePrize> _data;
     components::layout::Built _built;
     components::layout::Handle<components::VQButton> _prizeBtn;
     std::vector<runtime::Ref<engine::display::DisplayObject>> _prizeCells;

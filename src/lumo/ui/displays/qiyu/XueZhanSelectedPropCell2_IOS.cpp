@@ -132,15 +132,8 @@ const components::layout::Row<XueZhanSelectedPropCell2_IOS> XueZhanSelectedPropC
 
 XueZhanSelectedPropCell2_IOS::XueZhanSelectedPropCell2_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas,
     runtime::Ref<net::data::battle::BattleNodeBuff> data)
-    : XueZhanView(std::move(parentAtlas), { PROP_ATLAS })
-    , _data(std::move(data))
+    : XueZhanRecordView(std::move(parentAtlas), { PROP_ATLAS }, std::move(data))
 {
-}
-
-const net::data::battle::BattleNodeBuff& XueZhanSelectedPropCell2_IOS::buff() const
-{
-    static const net::data::battle::BattleNodeBuff none;
-    return _data ? *_data : none;
 }
 
 runtime::Ref<engine::display::DisplayObject> XueZhanSelectedPropCell2_IOS::option(int32_t index)
@@ -151,6 +144,8 @@ runtime::Ref<engine::display::DisplayObject> XueZhanSelectedPropCell2_IOS::optio
     _cells.push_back(cell);
     return cell;
 }
+
+const net::data::battle::BattleNodeBuff& XueZhanSelectedPropCell2_IOS::buff() const { return record(); }
 
 void XueZhanSelectedPropCell2_IOS::initUI()
 {

@@ -43,7 +43,7 @@ private:
 
 // The bonus between gates: three options paid in the run's unspent anchors, over the run's
 // figures.
-class XueZhanSelectedPropCell2_IOS : public XueZhanView {
+class XueZhanSelectedPropCell2_IOS : public XueZhanRecordView<net::data::battle::BattleNodeBuff> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::XueZhanSelectedPropCell2_IOS";
     static constexpr const char* PROP_ATLAS = "ui_xuezhan_prop2";
@@ -64,7 +64,6 @@ private:
     const net::data::battle::BattleNodeBuff& buff() const;
     runtime::Ref<engine::display::DisplayObject> option(int32_t index);
 
-    runtime::Ref<net::data::battle::BattleNodeBuff> _data;
     components::layout::Built _built;
     std::vector<runtime::Ref<XueZhanPropCell>> _cells;
 };

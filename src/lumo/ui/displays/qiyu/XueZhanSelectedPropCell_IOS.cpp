@@ -74,15 +74,8 @@ const components::layout::Row<XueZhanSelectedPropCell_IOS> XueZhanSelectedPropCe
 
 XueZhanSelectedPropCell_IOS::XueZhanSelectedPropCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas,
     runtime::Ref<net::data::battle::BattleYestodayBuff> data)
-    : XueZhanView(std::move(parentAtlas), { PROP_ATLAS })
-    , _data(std::move(data))
+    : XueZhanRecordView(std::move(parentAtlas), { PROP_ATLAS }, std::move(data))
 {
-}
-
-const net::data::battle::BattleYestodayBuff& XueZhanSelectedPropCell_IOS::buff() const
-{
-    static const net::data::battle::BattleYestodayBuff none;
-    return _data ? *_data : none;
 }
 
 components::layout::Handle<components::VQButton> XueZhanSelectedPropCell_IOS::button(int32_t index) const
@@ -100,6 +93,8 @@ components::layout::Handle<components::VQButton> XueZhanSelectedPropCell_IOS::bu
         return nullptr;
     }
 }
+
+const net::data::battle::BattleYestodayBuff& XueZhanSelectedPropCell_IOS::buff() const { return record(); }
 
 void XueZhanSelectedPropCell_IOS::initUI()
 {

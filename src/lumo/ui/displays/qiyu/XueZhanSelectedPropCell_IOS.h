@@ -9,7 +9,7 @@ namespace lumo::ui::displays::qiyu {
 
 // The trial's starting bonus: yesterday's best run earns a bonus, and the attribute chosen
 // for it starts the run.
-class XueZhanSelectedPropCell_IOS : public XueZhanView {
+class XueZhanSelectedPropCell_IOS : public XueZhanRecordView<net::data::battle::BattleYestodayBuff> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::XueZhanSelectedPropCell_IOS";
     static constexpr const char* PROP_ATLAS = "ui_xuezhan_prop";
@@ -35,7 +35,6 @@ private:
     void touchDefendBtnHandler();
     void touchMpBtnHandler();
 
-    runtime::Ref<net::data::battle::BattleYestodayBuff> _data;
     components::layout::Built _built;
     components::layout::Handle<components::VQButton> _hpBtn;
     components::layout::Handle<components::VQButton> _atkBtn;

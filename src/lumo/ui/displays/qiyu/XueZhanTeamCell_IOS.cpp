@@ -46,10 +46,23 @@ DisplayRef cellText(const std::string& value, double width, double height, uint3
     return text(value, width, height, lumo::common::VQUtil::getFontDPI(9), color, false, "left", labelFont());
 }
 
+// One line high, so that a figure too long for its room shrinks instead of wrapping onto the
+// anchors' row.
+DisplayRef figureText(int32_t value, const Ctx& c)
+{
+    auto field = cellText(std::to_string(value), 120 * c.u, 1.25 * lumo::common::VQUtil::getFontDPI(9), 0x442E13);
+    if (auto* text = dynamic_cast<engine::text::TextField*>(field.get()))
+        text->setAutoScale(true);
+    return field;
+}
+
 }
 
 // --- one opponent ---
 
+// The two figures stand either side of the "VS" mark, which follows the first one's glyphs, so a
+// figure of any length never runs under it; a figure too long for its room, the second one's
+// ending at the fight button, is drawn smaller. The anchors' row stands below them.
 const components::layout::Row<XueZhanTeamCell> XueZhanTeamCell::kLayout[] = {
     { .name = "bg", .kind = Kind::Custom, .scale = 1, .y = r(20), .make = [](XueZhanTeamCell& cell, const Ctx&) -> DisplayRef {
          return components::layout::image(cell._atlas, kSkins[std::clamp(cell._index, 0, 2)]);
@@ -58,20 +71,21 @@ const components::layout::Row<XueZhanTeamCell> XueZhanTeamCell::kLayout[] = {
         .make = [](XueZhanTeamCell& cell, const Ctx&) -> DisplayRef {
             return runtime::make<components::RoleHeadCell>(cell.npc().role_id, cell._poolId, false);
         } },
-    { .name = "vs", .region = "VS", .x = rw(215), .y = 45 },
-    { .name = "figures", .kind = Kind::Custom, .x = rw(190), .y = 40, .make = [](XueZhanTeamCell& cell, const Ctx& c) {
-         return cellText(std::to_string(cell.npc().vs0) + "     " + std::to_string(cell.npc().vs1), 120 * c.u,
-             lumo::common::VQUtil::numberDPITransPC(20), 0x442E13);
-     } },
-    { .name = "starLabel", .region = "text_xing_count", .x = alignLeft("figures"), .y = 75 },
-    { .name = "starCount", .kind = Kind::Custom, .x = rightOf("starLabel", 5), .y = 70,
+    { .name = "btn", .kind = Kind::Button, .region = "btn_juezhan_upskin", .down = "btn_juezhan_downskin",
+        .x = fromRight(rw(10), "bg"), .y = r(15), .tap = &XueZhanTeamCell::onTouchHandler,
+        .bind = to<&XueZhanTeamCell::_btn> },
+    { .name = "vs0", .kind = Kind::Custom, .x = rw(190), .y = 40,
+        .make = [](XueZhanTeamCell& cell, const Ctx& c) { return figureText(cell.npc().vs0, c); } },
+    { .name = "vs", .region = "VS", .x = [](const Ctx& c) { return textEnd(c, "vs0") + 10 * c.u; }, .y = 45 },
+    { .name = "vs1", .kind = Kind::Custom, .width = [](const Ctx& c) { return std::max(0.0, c["btn"].x() - right(c, "vs") - 10 * c.u); },
+        .x = rightOf("vs", 10), .y = 40,
+        .make = [](XueZhanTeamCell& cell, const Ctx& c) { return figureText(cell.npc().vs1, c); } },
+    { .name = "starLabel", .region = "text_xing_count", .x = alignLeft("vs0"), .y = 90 },
+    { .name = "starCount", .kind = Kind::Custom, .x = rightOf("starLabel", 5), .y = 85,
         .make = [](XueZhanTeamCell& cell, const Ctx&) {
             return cellText(std::to_string(cell.npc().star), lumo::common::VQUtil::numberDPITransPC(60),
                 lumo::common::VQUtil::numberDPITransPC(20), 0xFFFFFE);
         } },
-    { .name = "btn", .kind = Kind::Button, .region = "btn_juezhan_upskin", .down = "btn_juezhan_downskin",
-        .x = fromRight(rw(10), "bg"), .y = r(15), .tap = &XueZhanTeamCell::onTouchHandler,
-        .bind = to<&XueZhanTeamCell::_btn> },
 };
 
 const BattleNpcInfo& XueZhanTeamCell::npc() const
@@ -116,28 +130,43 @@ std::string XueZhanTeamCell_IOS::titleText(const BattleGateInfo& d)
         + "\r" + thirdLine(d);
 }
 
-// The three opponents share the band between the skip note and the information line, each
-// centred, spaced by the first one's height.
+// The three opponents share the band between the skip note and the information panel, each
+// centred; a band too short for them even overlapped shrinks them, so none reaches the panel.
+XueZhanTeamCell_IOS::Placement XueZhanTeamCell_IOS::placeIn(const Ctx& c)
+{
+    const double top = (c.has("skip") ? c["skip"].y() + c["skip"].height() : 0) + 5 * c.r;
+    const double bottom = (c.has("info") ? c["info"].y() : pageHeight()) - 10 * c.r;
+    auto at = place(bottom - top, c.owner<XueZhanTeamCell_IOS>()._cellHeight, c.u);
+    at.first += top;
+    return at;
+}
+
 const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kOpponent[] = {
-    { .name = "opponent", .kind = Kind::Custom, .x = wholeCentred,
+    { .name = "opponent", .kind = Kind::Custom, .scale = [](const Ctx& c) { return placeIn(c).scale; }, .x = wholeCentred,
         .y = [](const Ctx& c) {
-            auto& cell = c.owner<XueZhanTeamCell_IOS>();
-            const double top = (c.has("skip") ? c["skip"].y() + c["skip"].height() : 0) + 5 * c.r;
-            const double band = (c.has("info") ? c["info"].y() : pageHeight()) - 10 * c.r;
-            const auto at = place(band - top, cell._cells[0]->height(), c.u);
-            return top + at.first + at.step * double(c.index);
+            const auto at = placeIn(c);
+            return at.first + at.step * double(c.index);
         },
         .make = [](XueZhanTeamCell_IOS& cell, const Ctx& c) -> DisplayRef { return cell._cells[size_t(c.index)]; } },
 };
 
 XueZhanTeamCell_IOS::Placement XueZhanTeamCell_IOS::place(double avail, double h, double u)
 {
+    if (!(h > 0))
+        return {};
     if (avail > 3 * h)
         return { double(runtime::ecma::toInt32(avail - 3 * h) >> 1), double(runtime::ecma::toInt32(h)) };
-    double step = double(runtime::ecma::toInt32(avail / 3));
-    if (step < h - 30 * u)
-        step = double(runtime::ecma::toInt32(h - 30 * u));
-    return { 0, step };
+    // Overlapped by 30 units a cell's head stands on the skin above it, never on its texts.
+    const double overlapped = 3 * h - 60 * u;
+    const double scale = overlapped > 0 && avail < overlapped ? std::max(avail / overlapped, MIN_SCALE) : 1;
+    return { 0, double(runtime::ecma::toInt32((avail - h * scale) / 2)), scale };
+}
+
+// The rules field is as high as its three lines, which the star and the skip note follow.
+double XueZhanTeamCell_IOS::titleHeight(const Ctx& c)
+{
+    return runtime::ecma::toInt32(
+        lumo::common::VQUtil::getTextHeight(c.W, titleText(c.owner<XueZhanTeamCell_IOS>().gate()), fonts::FontSize::NORMAL(), true));
 }
 
 const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[] = {
@@ -145,7 +174,7 @@ const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[
     { .name = "title", .region = "text_xingyudazhan", .x = wholeCentred, .y = 0 },
     { .name = "plate", .region = "text_bg2", .x = wholeCentred, .y = below("title", r(5)) },
     { .name = "titleField", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = fill, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(60); },
+        .width = fill, .height = titleHeight,
         .x = rw(70), .y = alignTop("plate", 5), .bind = to<&XueZhanTeamCell_IOS::_titleField> },
     { .name = "skip", .kind = Kind::Text, .text = SKIP_TEXT, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left",
         .width = 300,
@@ -164,17 +193,12 @@ const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[
 };
 
 XueZhanTeamCell_IOS::XueZhanTeamCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<BattleGateInfo> data)
-    : XueZhanView(std::move(parentAtlas), { TEAM_ATLAS, "ui_xuezhan_prop2" })
-    , _data(std::move(data))
+    : XueZhanRecordView(std::move(parentAtlas), { TEAM_ATLAS, "ui_xuezhan_prop2" }, std::move(data))
 {
     _poolId = bag().pool(runtime::Listener::fn(this, [this] { imageLoadComplete(); }));
 }
 
-const BattleGateInfo& XueZhanTeamCell_IOS::gate() const
-{
-    static const BattleGateInfo none;
-    return _data ? *_data : none;
-}
+const net::data::battle::BattleGateInfo& XueZhanTeamCell_IOS::gate() const { return record(); }
 
 void XueZhanTeamCell_IOS::initUI()
 {
@@ -195,6 +219,7 @@ void XueZhanTeamCell_IOS::initUI()
     auto teamAtlas = getAtlas(TEAM_ATLAS);
     for (int32_t i = 0; i < 3; ++i)
         _cells.push_back(runtime::make<XueZhanTeamCell>(i, d.npclist[size_t(i)], teamAtlas, _poolId, skip));
+    _cellHeight = _cells[0]->height();
     for (int32_t i = 0; i < 3; ++i)
         components::layout::build(*this, kOpponent, { .earlier = &_built, .index = i });
 }

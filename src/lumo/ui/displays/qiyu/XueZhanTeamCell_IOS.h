@@ -43,7 +43,7 @@ private:
 
 // The current gate of a trial run: the rules and the run so far, whether the gate may be
 // skipped, three opponents to fight and the ranking button.
-class XueZhanTeamCell_IOS : public XueZhanView {
+class XueZhanTeamCell_IOS : public XueZhanRecordView<net::data::battle::BattleGateInfo> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::XueZhanTeamCell_IOS";
     static constexpr const char* TEAM_ATLAS = "ui_xuezhan_team";
@@ -55,11 +55,12 @@ public:
     // A gate may be skipped once the anchors of every run so far (9 a gate) reach past it.
     static bool skippable(int32_t currGates, int32_t historyStars);
     static std::string titleText(const net::data::battle::BattleGateInfo& data);
-    // Where the three opponents go in a free band: the first one's offset from the band's top
-    // and the step between them.
+    // Where the three opponents go in a free band: the first one's offset from the band's top,
+    // the step between them and their scale, so that the last one ends inside the band.
     struct Placement {
-        double first = 0, step = 0;
+        double first = 0, step = 0, scale = 1;
     };
+    static constexpr double MIN_SCALE = 0.25;
     static Placement place(double avail, double cellHeight, double u);
 
     void imageLoadComplete();
@@ -78,9 +79,11 @@ private:
 
     const net::data::battle::BattleGateInfo& gate() const;
     void showRankViewHandler();
+    static double titleHeight(const components::layout::Ctx& c);
+    static Placement placeIn(const components::layout::Ctx& c);
 
     int32_t _poolId = -1;
-    runtime::Ref<net::data::battle::BattleGateInfo> _data;
+    double _cellHeight = 0;
     components::layout::Built _built;
     components::layout::Handle<engine::text::TextField> _titleField;
     components::layout::Handle<components::VQButton> _rankBtn;

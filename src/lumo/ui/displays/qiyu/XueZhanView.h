@@ -67,4 +67,27 @@ private:
     components::layout::Built _statsBuilt;
 };
 
+// A view of the one record it was made for, which never changes; a view made without one
+// reads an empty record.
+template <class Record>
+class XueZhanRecordView : public XueZhanView {
+public:
+    XueZhanRecordView(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, std::initializer_list<const char*> atlases,
+        runtime::Ref<Record> data)
+        : XueZhanView(std::move(parentAtlas), atlases)
+        , _data(std::move(data))
+    {
+    }
+
+protected:
+    const Record& record() const
+    {
+        static const Record none;
+        return _data ? *_data : none;
+    }
+
+private:
+    runtime::Ref<Record> _data;
+};
+
 }

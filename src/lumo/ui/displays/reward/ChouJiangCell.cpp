@@ -111,10 +111,19 @@ std::pair<int32_t, int32_t> gridCell(int32_t i)
     return { at % 3, at / 3 };
 }
 
-// A grid cell is a third of the board, which keeps 40 units above the grid; the grid's middle
-// cell sits 55 units off the board's centre.
+// The strip above the grid holds the line's text: 40 units, or down to the foot of the line's
+// field where that reaches further.
+double strip(const Ctx& c)
+{
+    auto& cell = c.owner<Cell>();
+    const double line = cell._descTxt ? cell._descTxt->y() + cell._descTxt->height() - cell._chouJiangBg->y() : 0;
+    return std::max(40 * c.u, line);
+}
+
+// A grid cell is a third of the board below the strip, whose middle the grid's middle cell sits
+// 55 units off; a board too short for that starts the grid at the strip's foot.
 double cellWidth(const Ctx& c) { return runtime::ecma::toInt32(c.owner<Cell>()._chouJiangBg->width() / 3); }
-double cellHeight(const Ctx& c) { return runtime::ecma::toInt32((c.owner<Cell>()._chouJiangBg->height() - 40 * c.u) / 3); }
+double cellHeight(const Ctx& c) { return runtime::ecma::toInt32((c.owner<Cell>()._chouJiangBg->height() - strip(c)) / 3); }
 
 
 }
@@ -129,7 +138,8 @@ const Row<Cell> Cell::kPrize[] = {
         },
         .y = [](const Ctx& c) {
             auto& board = *c.owner<Cell>()._chouJiangBg;
-            const double startY = runtime::ecma::toInt32(board.y() + 40 * c.u + (board.height() - 40 * c.u) / 2 - cellHeight(c) - 55 * c.u);
+            const double top = board.y() + strip(c);
+            const double startY = std::max(top, double(runtime::ecma::toInt32(top + (board.height() - strip(c)) / 2 - cellHeight(c) - 55 * c.u)));
             return startY + cellHeight(c) * gridCell(c.index).second;
         },
         .touch = &Cell::onPieceTouch, .make = [](Cell& cell, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {

@@ -263,6 +263,9 @@ TEST_F(RechargePages, TheCentreListsItsChannelsLimitsCardsAndOpensTheGatewaysPag
     lumo::game::GlobalVars::setting->openOtherCard = true;
     centre = show<chongzhi::ChongZhiCenterPage>(98, 100);
     ASSERT_EQ(centre->channelIcons().size(), 12u);
+    // The channels' scroll ends on the stage, above the panel's foot.
+    ASSERT_TRUE(centre->scroll);
+    EXPECT_LE(centre->scroll->y() + centre->scroll->height(), lumo::common::Constants::StageHeight - 20);
 
     // Cards: no order, an order above the limit, one at it.
     auto& szx = chongzhi::payChannels()[2];

@@ -19,6 +19,7 @@
 #include "runtime/Random.h"
 #include "../../data/ManagerChecks.h"
 #include "../entry/EntryGolden.h"
+#include "lumo/common/Constants.h"
 #include "DialogTest.h"
 
 using lumo::net::data::canjuan::CanjuanRobRes;
@@ -82,6 +83,11 @@ TEST_F(RobberyResultWindow, AWinnerPicksACardThatShowsTheRewardBesideTheDecoys)
     EXPECT_FALSE(window->seeButton()) << "a winner has no line-up to view";
     EXPECT_FALSE(window->adviceText());
     ASSERT_EQ(window->cards().size(), 3u);
+    // The buttons stand below the cards and the prize names under them, never over a card.
+    auto& card = *window->cards().front();
+    const double names = card.y() + card.height() + 105 * lumo::common::Constants::uiScale();
+    EXPECT_GE(window->okButton()->y(), names);
+    EXPECT_GE(window->replayButton()->y(), names);
     EXPECT_FALSE(enabled(window->replayButton()) || enabled(window->okButton())) << "until a card is picked";
     EXPECT_EQ(window->decoyIds(), std::vector<int32_t>({ 22010005 }));
 

@@ -53,9 +53,23 @@ TEST(XueZhanRules, SkipRuleTextsAndPlacement)
     auto roomy = XueZhanTeamCell_IOS::place(600, 150, 1);
     EXPECT_EQ(roomy.first, 75);
     EXPECT_EQ(roomy.step, 150);
-    auto tight = XueZhanTeamCell_IOS::place(300, 150, 1);
-    EXPECT_EQ(tight.first, 0);
-    EXPECT_EQ(tight.step, 120) << "cells overlap by at most 30 units";
+    EXPECT_EQ(roomy.scale, 1);
+    // A short band: the cells overlap by at most 30 units and the last one ends inside the band,
+    // shrunk when even that does not fit.
+    struct Band {
+        double avail, h, u, scale;
+    };
+    for (auto [avail, h, u, scale] : { Band { 400, 150, 1, 1 }, Band { 300, 150, 1, 300.0 / 390 }, Band { 290, 150, 1, 290.0 / 390 },
+             Band { 600, 300, 2, 600.0 / 780 }, Band { 10, 150, 1, XueZhanTeamCell_IOS::MIN_SCALE } }) {
+        auto at = XueZhanTeamCell_IOS::place(avail, h, u);
+        EXPECT_EQ(at.first, 0) << avail;
+        EXPECT_DOUBLE_EQ(at.scale, scale) << avail;
+        if (scale > XueZhanTeamCell_IOS::MIN_SCALE) {
+            EXPECT_LE(2 * at.step + h * at.scale, avail) << avail;
+            EXPECT_LE(h * at.scale - at.step, 30 * u) << avail;
+        }
+    }
+    EXPECT_EQ(XueZhanTeamCell_IOS::place(300, 0, 1).step, 0) << "a cell of no height";
 
     EXPECT_EQ(XueZhanIndexCell::countText(0), "已闯关 0 场  剩 3 场机会");
     EXPECT_EQ(XueZhanIndexCell::countText(2), "已闯关 2 场  剩 1 场机会");
@@ -183,16 +197,42 @@ TEST_F(XueZhanCellTest, TheGateShowsSkipAndThreeOpponentsWhoseButtonsFight)
     hubPage->onPageChanged(1);
     ASSERT_TRUE(waitFor([&] { return cell->built(); }));
     const char* four = R"({"currGates":1,"historyStars":26,"currStars":4,"starsRemain":2,"atk":0,"def":15,"npclist":[
-        {"role_id":10010001,"vs0":1,"vs1":2,"star":1},{"role_id":10010002,"star":2},{"role_id":10010003,"star":3},{"role_id":10010001}]})";
+        {"role_id":10010001,"vs0":1,"vs1":2,"star":1},{"role_id":10010002,"vs0":1234567,"vs1":7654321,"star":2},{"role_id":10010003,"star":3},{"role_id":10010001}]})";
     auto gate = show<XueZhanTeamCell_IOS>(2, four);
     ASSERT_TRUE(gate);
     ASSERT_EQ(gate->cells().size(), 3u) << "a fourth opponent is ignored";
     EXPECT_TRUE(gate->piece("skip")->visible());
     EXPECT_EQ(text(gate->statsPiece("atkFig")), "0%");
     EXPECT_EQ(text(gate->statsPiece("defFig")), "15%");
-    EXPECT_EQ(text(gate->cells()[0]->piece("figures")), "1     2");
+    EXPECT_EQ(text(gate->cells()[0]->piece("vs0")), "1");
+    EXPECT_EQ(text(gate->cells()[0]->piece("vs1")), "2");
+    // The figures stand either side of the mark, whatever their length.
+    auto& first = *gate->cells()[0];
+    EXPECT_LE(first.piece("vs0")->x() + std::dynamic_pointer_cast<engine::text::TextField>(first.piece("vs0"))->textBounds().right(),
+        first.piece("vs")->x());
+    EXPECT_GE(first.piece("vs1")->x(), first.piece("vs")->x() + first.piece("vs")->width());
+    // Figures too long for their room are drawn smaller, the second one short of the fight button.
+    auto& second = *gate->cells()[1];
+    auto glyphsEnd = [&](const char* name) {
+        return second.piece(name)->x() + std::dynamic_pointer_cast<engine::text::TextField>(second.piece(name))->textBounds().right();
+    };
+    EXPECT_LE(glyphsEnd("vs0"), second.piece("vs")->x());
+    EXPECT_GE(second.piece("vs1")->x(), second.piece("vs")->x() + second.piece("vs")->width());
+    EXPECT_LE(glyphsEnd("vs1"), second.button()->x() + 1);
+    for (const char* name : { "vs0", "vs1" }) {
+        auto bounds = std::dynamic_pointer_cast<engine::text::TextField>(second.piece(name))->textBounds();
+        EXPECT_LE(second.piece(name)->y() + bounds.bottom(), second.piece("starLabel")->y()) << name << " keeps to one line";
+    }
+    // The rules field holds its three lines, and the three opponents end above the panel.
+    auto* title = gate->titleField().get();
+    ASSERT_TRUE(title);
+    EXPECT_GE(title->height(), title->textBounds().bottom());
+    EXPECT_LT(title->height(), 2 * title->textBounds().bottom());
     for (size_t i = 1; i < 3; ++i)
         EXPECT_GE(gate->cells()[i]->y(), gate->cells()[i - 1]->y());
+    auto& last = *gate->cells()[2];
+    EXPECT_LE(last.y() + last.height(), gate->piece("info")->y());
+    EXPECT_GE(gate->cells()[0]->y(), gate->piece("skip")->y() + gate->piece("skip")->height());
 
     ASSERT_TRUE(gate->cells()[1]->button());
     tapOn(*gate->cells()[1]->button());

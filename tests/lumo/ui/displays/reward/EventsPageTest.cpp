@@ -260,6 +260,10 @@ TEST_F(Events, ADrawHoldsItsCellUntilThePrizeShowsAndAnIndexOffTheRingShowsItAtO
     lottery->createUIWidthData();
     ASSERT_EQ(lottery->icons().size(), 8u);
     EXPECT_TRUE(lottery->_startBtn->isEnabled());
+    // The grid stands below the line's text, however short the board.
+    ASSERT_TRUE(lottery->_descTxt);
+    for (auto& icon : lottery->icons())
+        EXPECT_GE(icon->y(), lottery->_descTxt->y() + lottery->_descTxt->height()) << icon->name();
     // Slot 7 (left middle) is prize 3's.
     EXPECT_DOUBLE_EQ(lottery->cellPos()[7].y, lottery->cellPos()[3].y);
     EXPECT_LT(lottery->cellPos()[7].x, lottery->cellPos()[3].x);
