@@ -20,7 +20,7 @@ using namespace layout::vocabulary;
 // The background's atlas follows the record, so the table takes it from the build.
 const layout::Row<EquipBodyCell> EquipBodyCell::kBackground[] = {
     { .name = "bg", .regionOf = [](const Ctx& c) { return "equip_" + c.owner<EquipBodyCell>().variant(); },
-        .scale = [](const Ctx& c) { return 2 * c.u * 0.95; }, .x = layout::px(0), .y = layout::px(0) },
+        .scale = 2 * 0.95, .x = layout::px(0), .y = layout::px(0) },
 };
 
 // The grade icon sits under the name plate, whose drawn height is known once the name arrives.

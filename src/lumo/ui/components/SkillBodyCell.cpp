@@ -18,7 +18,7 @@ using runtime::Value;
 using namespace layout::vocabulary;
 
 const layout::Row<SkillBodyCell> SkillBodyCell::kBackground[] = {
-    { .name = "bg", .atlas = "ui_skill_bg", .region = "ui_skill_bg", .scale = [](const Ctx& c) { return c.u * 0.95; },
+    { .name = "bg", .atlas = "ui_skill_bg", .region = "ui_skill_bg", .scale = 0.95,
         .x = layout::px(0), .y = layout::px(0), .bind = to<&SkillBodyCell::_bg> },
 };
 

@@ -40,6 +40,12 @@ struct SkillRowParts {
         double w = list ? list->width() : 0;
         return w > 0 ? w : c.W;
     }
+    // Ending `Gap` units short of the row's right edge.
+    template <int Gap>
+    static double shortOfEnd(const Ctx& c)
+    {
+        return rowWidth(c) - Gap * c.u - c.it().width();
+    }
     static runtime::Ref<engine::display::DisplayObject> text(const Ctx& c, double w, double h, const char* content, int32_t size,
         const char* align = "left")
     {
@@ -67,7 +73,7 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
             std::static_pointer_cast<engine::text::TextField>(field)->setAutoScale(true);
             return field;
         } },
-    { .name = "level", .region = "lv", .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 70 * c.u - c.it().width(); },
+    { .name = "level", .region = "lv", .x = SkillRowParts::shortOfEnd<70>,
         .y = alignTop("name"), .bind = to<&SkillListRender::_levelIcon> },
     { .name = "aptCaption", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("name", 38),
@@ -87,10 +93,10 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
         } },
     { .name = "think", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .disabled = "btn1_disabledSkin",
         .icon = "canwu", .downIcon = "canwu_down",
-        .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 5 * c.u - c.it().width(); },
+        .x = SkillRowParts::shortOfEnd<5>,
         .y = below("level", 8), .tap = &SkillListRender::onThink,
         .bind = to<&SkillListRender::_strengthBtn> },
-    { .name = "state", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 5 * c.u - c.it().width(); },
+    { .name = "state", .kind = Kind::Custom, .x = SkillRowParts::shortOfEnd<5>,
         .y = below("think"), .bind = to<&SkillListRender::_stateTxt>,
         .make = [](SkillListRender&, const Ctx& c) {
             return SkillRowParts::text(c, 300, 30, "", FontSize::LITTLE_SMALL(), "right");
