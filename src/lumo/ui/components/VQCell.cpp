@@ -115,6 +115,8 @@ void VQCell::setText(const std::string& value)
         _text->setColor(color_);
         _text->setTouchable(false);
         _text->setVAlign("top");
+        // A long name shrinks onto the caption's one line instead of wrapping past its foot.
+        _text->setAutoScale(true);
         addChild(_text);
     }
     _text->setText(value);
