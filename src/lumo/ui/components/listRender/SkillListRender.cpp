@@ -65,7 +65,7 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
     { .name = "bg", .region = "tiaowen", .y = endAt(165) },
     { .name = "panel", .region = "equip_diwen",
         .x = [](const Ctx& c) { return (SkillRowParts::rowWidth(c) - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; } },
+        .y = skillrow::aboveStrip },
     { .name = "name", .kind = Kind::Custom, .x = 130, .y = 12, .bind = to<&SkillListRender::_nameTxt>,
         .make = [](SkillListRender&, const Ctx& c) {
             auto field = SkillRowParts::text(c, 300, 45, "", FontSize::H2());
@@ -141,17 +141,9 @@ void SkillListRender::setData(const Value& data)
         return;
     unflatten();
     const data::rows::SkillRow& row = *item;
-    if (_nameTxt)
-        _nameTxt->setText(data::support::textOf(row.name));
-    if (_priceTxt)
-        _priceTxt->setText(std::to_string(row.price));
+    showSkill(row);
     if (_stateTxt)
         _stateTxt->setText(row.teamMember == -1 ? std::string() : "已装备于" + row.teamMemberName.value_or(""));
-    if (_attLabel) {
-        if (!row.skillType.value_or("").empty())
-            _attLabel->setIcon(*row.skillType, Value("ICON"));
-        _attLabel->setText(data::support::textOf(row.attr) + " " + row.skillTypeName.value_or(""));
-    }
     keepItemParts(layout::build(*this, kItem, itemOptions()));
     flatten();
 }

@@ -40,11 +40,7 @@ private:
     bool _isSelected = false;
     layout::Handle<engine::display::DisplayObject> _bg;
     layout::Handle<SkillIcon> _cell;
-    layout::Handle<engine::text::TextField> _nameTxt;
-    layout::Handle<engine::text::TextField> _stateTxt;
     layout::Handle<VQIconLabel> _levelLabel;
-    layout::Handle<VQIconLabel> _attLabel;
-    layout::Handle<VQIconLabel> _priceTxt;
     layout::Handle<PointRadioBox> _check;
 };
 
