@@ -134,18 +134,14 @@ void SkillListRender::setData(const Value& data)
 {
     if (data.strictEquals(_data))
         return;
-    _data = data;
-    dropItemParts();
-    auto item = data.as<data::rows::SkillRow>();
-    if (!buildFixed() || !item)
-        return;
-    unflatten();
-    const data::rows::SkillRow& row = *item;
-    showSkill(row);
+    showSkill(data);
+}
+
+layout::Built SkillListRender::showItemParts(const data::rows::SkillRow& row)
+{
     if (_stateTxt)
         _stateTxt->setText(row.teamMember == -1 ? std::string() : "已装备于" + row.teamMemberName.value_or(""));
-    keepItemParts(layout::build(*this, kItem, itemOptions()));
-    flatten();
+    return layout::build(*this, kItem, itemOptions());
 }
 
 void SkillListRender::onTouch(engine::events::TouchEvent&)

@@ -95,8 +95,15 @@ double SkillRowBase::height()
     return 165 * lumo::common::Constants::uiScale();
 }
 
-void SkillRowBase::showSkill(const data::rows::SkillRow& row)
+void SkillRowBase::showSkill(const runtime::Value& data)
 {
+    dropItemParts();
+    _data = data;
+    auto item = data.as<data::rows::SkillRow>();
+    if (!buildFixed() || !item)
+        return;
+    unflatten();
+    const data::rows::SkillRow& row = *item;
     if (_nameTxt)
         _nameTxt->setText(data::support::textOf(row.name));
     if (_priceTxt)
@@ -106,6 +113,8 @@ void SkillRowBase::showSkill(const data::rows::SkillRow& row)
             _attLabel->setIcon(*row.skillType, runtime::Value("ICON"));
         _attLabel->setText(data::support::textOf(row.attr) + " " + row.skillTypeName.value_or(""));
     }
+    _item = showItemParts(row);
+    flatten();
 }
 
 void SkillRowBase::dispose()

@@ -47,8 +47,12 @@ protected:
     layout::Options itemOptions() const;
     void keepItemParts(layout::Built built) { _item = std::move(built); }
     void tapPart(engine::events::TouchEvent& event) { touchEventHandle(event); }
-    // The item's name, worth and attribute (its type's icon, when it has a type, and the text).
-    void showSkill(const data::rows::SkillRow& row);
+    // Shows an item: the last item's parts go, the fixed parts are built once the atlas can be
+    // reached, the name, worth and attribute (its type's icon, when it has a type, and the
+    // text) are filled, then the row's own texts and item parts (`showItemParts`).
+    void showSkill(const runtime::Value& data);
+    // The row's own texts of the item and its item table, built with `itemOptions()`.
+    virtual layout::Built showItemParts(const data::rows::SkillRow&) { return {}; }
 
     // The pieces both rows name alike; each row's table binds them.
     layout::Handle<engine::text::TextField> _nameTxt;

@@ -118,16 +118,10 @@ layout::Built SkillSelectListRender::buildFixedParts(const layout::Options& opti
     return built;
 }
 
-void SkillSelectListRender::setData(const Value& data)
+void SkillSelectListRender::setData(const Value& data) { showSkill(data); }
+
+layout::Built SkillSelectListRender::showItemParts(const data::rows::SkillRow& row)
 {
-    dropItemParts();
-    _data = data;
-    auto item = data.as<data::rows::SkillRow>();
-    if (!buildFixed() || !item)
-        return;
-    unflatten();
-    const data::rows::SkillRow& row = *item;
-    showSkill(row);
     if (_levelLabel)
         _levelLabel->setText(std::to_string(row.level));
     std::string member = row.teamMemberName.value_or("");
@@ -135,8 +129,7 @@ void SkillSelectListRender::setData(const Value& data)
         _stateTxt->setText(member.empty() ? std::string() : "已装备于" + member);
     if (_check && _levelLabel && _stateTxt)
         _check->setY((member.empty() ? _levelLabel->y() : _stateTxt->y()) + 40 * Constants::uiScale());
-    keepItemParts(layout::build(*this, kItem, itemOptions()));
-    flatten();
+    return layout::build(*this, kItem, itemOptions());
 }
 
 void SkillSelectListRender::setIsSelected(bool selected)

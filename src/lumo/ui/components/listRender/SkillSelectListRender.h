@@ -30,6 +30,7 @@ public:
 
 protected:
     layout::Built buildFixedParts(const layout::Options& options) override;
+    layout::Built showItemParts(const data::rows::SkillRow& row) override;
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
