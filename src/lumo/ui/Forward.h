@@ -57,6 +57,7 @@ class WarDataManager;
 namespace lumo::ui::data::rows {
 class CrewRow;
 class EquipRow;
+class SkillRow;
 }
 namespace lumo::ui::displays {
 class BgPage;

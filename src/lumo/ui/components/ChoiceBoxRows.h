@@ -11,6 +11,14 @@ namespace lumo::ui::components::choicebox {
 
 inline double besideBox(engine::display::DisplayObject& box, const layout::Ctx& c) { return box.x() + box.width() + 10 * c.u; }
 
+// A label given before the build and not yet placed joins the table.
+template <class Box>
+bool labelToPlace(const layout::Ctx& c)
+{
+    const auto& label = c.owner<Box>().label();
+    return label && !label->parent();
+}
+
 // A new label in place of the held one, which goes; whether there is one to place.
 inline bool replaceLabel(runtime::Ref<engine::text::TextField>& held, const runtime::Ref<engine::text::TextField>& label)
 {

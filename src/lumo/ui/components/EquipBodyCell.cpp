@@ -20,7 +20,7 @@ using namespace layout::vocabulary;
 // The background's atlas follows the record, so the table takes it from the build.
 const layout::Row<EquipBodyCell> EquipBodyCell::kBackground[] = {
     { .name = "bg", .regionOf = [](const Ctx& c) { return "equip_" + c.owner<EquipBodyCell>().variant(); },
-        .scale = [](const Ctx& c) { return 2 * c.u * 0.95; }, .x = layout::px(0), .y = layout::px(0) },
+        .scale = 2 * 0.95, .x = layout::px(0), .y = layout::px(0) },
 };
 
 // The grade icon sits under the name plate, whose drawn height is known once the name arrives.
@@ -34,19 +34,20 @@ const layout::Row<EquipBodyCell> EquipBodyCell::kLayout[] = {
             return nameplate::tilted(ResTextureImageBase::create<lumo::common::image::RIItemName>(cell._equipId, cell._poolid));
         } },
     { .name = "apt", .shared = &GameUI::atlas_icon,
-        .regionOf = [](const Ctx& c) { return "icon_apt_" + IconKinds::field(c.owner<EquipBodyCell>()._equipDat, "aptitude"); },
+        .regionOf = [](const Ctx& c) { return "icon_apt_" + IconKinds::field(c.owner<EquipBodyCell>()._record, "aptitude"); },
         .x = rw(20), .y = below("plate", 20) },
 };
 
+template class BodyCellBase<EquipBodyCell>;
+
 EquipBodyCell::EquipBodyCell(int32_t equipId)
-    : _equipId(equipId), _equipDat(lumo::common::dat::DatTool::getDatObj("ZhuangBei", Value(equipId))),
-      _poolid(bag().pool(runtime::listener(this, &EquipBodyCell::imgLoaded)))
+    : BodyCellBase(lumo::common::dat::DatTool::getDatObj("ZhuangBei", Value(equipId))), _equipId(equipId)
 {
 }
 
 std::string EquipBodyCell::variant() const
 {
-    return IconKinds::field(_equipDat, "aptitude") + "_" + std::to_string(_equipId % 2 + 1);
+    return IconKinds::field(_record, "aptitude") + "_" + std::to_string(_equipId % 2 + 1);
 }
 
 std::string EquipBodyCell::bgAtlasName() const { return "ui_equip_bg_" + variant(); }
@@ -55,36 +56,16 @@ void EquipBodyCell::initialize()
 {
     VQToolkitControl::initialize();
     // Without a record there is no grade to name an atlas by; the card stays empty.
-    if (_equipDat.isNullish())
+    if (_record.isNullish())
         return;
     addAtlas(bgAtlasName());
     loadAtlas();
 }
 
-void EquipBodyCell::initUI()
+void EquipBodyCell::picturesPlaced()
 {
-    VQToolkitControl::initUI();
-    if (_equipDat.isNullish())
-        return;
-    staticImageSprite()->unflatten();
-    layout::build(*this, kBackground, { .atlas = getAtlas(bgAtlasName()), .root = staticImageSprite().get() });
-    staticImageSprite()->flatten();
-    _built = layout::build(*this, kLayout);
-    flatten();
-}
-
-void EquipBodyCell::imgLoaded()
-{
-    layout::arrange(*this, kLayout, _built);
     if (const auto body = std::dynamic_pointer_cast<engine::display::Sprite>(_built["body"]))
         body->flatten();
-    flattenWithParent();
-}
-
-void EquipBodyCell::dispose()
-{
-    _built = {};
-    VQToolkitControl::dispose();
 }
 
 }

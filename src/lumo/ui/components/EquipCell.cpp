@@ -104,7 +104,7 @@ void EquipCell::setText(const std::string& value)
 const layout::Row<EquipCell> EquipCell::kLevel[] = {
     { .name = "corner", .shared = &GameUI::atlas_icon,
         .regionOf = [](const Ctx& c) { return "corner_bg_" + std::to_string(cellOf(c)._levelGrade); },
-        .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; }, .y = endAt(113) },
+        .x = rw(5), .y = endAt(113) },
     { .name = "number", .kind = Kind::Text, .size = [](const Ctx&) { return double(fonts::FontSize::getFontSizeFromPC(4)); },
         .color = 0xFFFFFE, .bold = true, .hAlign = "center", .vAlign = "bottom", .width = widthOf("corner"),
         .height = heightOf("corner"), .x = 0, .y = alignTop("corner"),

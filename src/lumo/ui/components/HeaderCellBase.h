@@ -36,6 +36,16 @@ protected:
     void listenOnFrame();
     // Pieces still outside a layer (the cell never joined a strip) are the cell's to dispose.
     static void dropPiece(runtime::Ref<engine::display::DisplayObject> piece);
+    // A cell's dispose: those of its pieces still outside a layer go, then the base's dispose
+    // runs, then the cell forgets them.
+    template <class... Pieces>
+    void disposeWith(Pieces&... pieces)
+    {
+        if (!layerScrollContainer())
+            (dropPiece(pieces), ...);
+        HeaderCellBase::dispose();
+        ((pieces = nullptr), ...);
+    }
 
     runtime::Ref<engine::display::Image> _bg;
     runtime::Value _data;

@@ -335,6 +335,8 @@ void ItemIcon2::setText(const std::string& value)
         if (!_text)
             return;
         _text->setColor(color_);
+        // A long name shrinks onto the caption's one line instead of wrapping past its foot.
+        _text->setAutoScale(true);
     }
     _text->setText(value);
     flattenCell();

@@ -38,7 +38,7 @@ const layout::Row<LeafCheckBox> LeafCheckBox::kLayout[] = {
         .hidden = true, .bind = to<&LeafCheckBox::_disabeld> },
     { .name = "label", .kind = Kind::Custom, .x = rightOf("box", 10),
         .y = [](const Ctx& c) { return runtime::ecma::toInt32(c["box"].height() - c.it().height()) / 2.0; },
-        .when = [](const Ctx& c) { return c.owner<LeafCheckBox>()._label && !c.owner<LeafCheckBox>()._label->parent(); },
+        .when = choicebox::labelToPlace<LeafCheckBox>,
         .make = [](LeafCheckBox& box, const Ctx&) -> DisplayRef { return box._label; } },
 };
 

@@ -21,7 +21,7 @@ const layout::Row<PointRadioBox> PointRadioBox::kLayout[] = {
         .touchable = true, .bind = to<&PointRadioBox::_thumb> },
     { .name = "label", .kind = Kind::Custom, .x = rightOf("box", 10),
         .y = [](const Ctx& c) { return runtime::ecma::toInt32(c["box"].height() - 30 * c.u) / 2.0; },
-        .when = [](const Ctx& c) { return c.owner<PointRadioBox>()._label && !c.owner<PointRadioBox>()._label->parent(); },
+        .when = choicebox::labelToPlace<PointRadioBox>,
         .make = [](PointRadioBox& box, const Ctx&) -> DisplayRef { return box._label; } },
 };
 

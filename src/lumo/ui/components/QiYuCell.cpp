@@ -147,19 +147,6 @@ void QiYuCell::setSelected(bool value)
     lumo::common::mp3::MP3Player::getInstance().playMp3(musicOf(_data["type"].toString()), true);
 }
 
-void QiYuCell::dispose()
-{
-    if (!layerScrollContainer()) {
-        dropPiece(_bg);
-        dropPiece(_icon);
-        dropPiece(_btnIcon);
-        dropPiece(_text);
-    }
-    HeaderCellBase::dispose();
-    _bg = nullptr;
-    _icon = nullptr;
-    _btnIcon = nullptr;
-    _text = nullptr;
-}
+void QiYuCell::dispose() { disposeWith(_bg, _icon, _btnIcon, _text); }
 
 }

@@ -126,21 +126,6 @@ void RewardHeaderCell::setSelected(bool value)
         _light->setVisible(value);
 }
 
-void RewardHeaderCell::dispose()
-{
-    if (!layerScrollContainer()) {
-        dropPiece(_bg);
-        dropPiece(_edge);
-        dropPiece(_light);
-        dropPiece(_text);
-        dropPiece(_messegeTip);
-    }
-    HeaderCellBase::dispose();
-    _bg = nullptr;
-    _edge = nullptr;
-    _light = nullptr;
-    _text = nullptr;
-    _messegeTip = nullptr;
-}
+void RewardHeaderCell::dispose() { disposeWith(_bg, _edge, _light, _text, _messegeTip); }
 
 }

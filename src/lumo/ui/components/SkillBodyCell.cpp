@@ -18,7 +18,7 @@ using runtime::Value;
 using namespace layout::vocabulary;
 
 const layout::Row<SkillBodyCell> SkillBodyCell::kBackground[] = {
-    { .name = "bg", .atlas = "ui_skill_bg", .region = "ui_skill_bg", .scale = [](const Ctx& c) { return c.u * 0.95; },
+    { .name = "bg", .atlas = "ui_skill_bg", .region = "ui_skill_bg", .scale = 0.95,
         .x = layout::px(0), .y = layout::px(0), .bind = to<&SkillBodyCell::_bg> },
 };
 
@@ -43,14 +43,15 @@ const layout::Row<SkillBodyCell> SkillBodyCell::kLayout[] = {
             return nameplate::tilted(ResTextureImageBase::create<lumo::common::image::RISkillName>(cell._skillId, cell._poolid));
         } },
     { .name = "apt", .shared = &GameUI::atlas_icon,
-        .regionOf = [](const Ctx& c) { return "icon_apt_" + IconKinds::field(c.owner<SkillBodyCell>()._skillDat, "aptitude"); },
+        .regionOf = [](const Ctx& c) { return "icon_apt_" + IconKinds::field(c.owner<SkillBodyCell>()._record, "aptitude"); },
         .x = alignLeft("body"),
         .y = [](const Ctx& c) { return c["body"].y() + c["body"].height() * c.u + 10 * c.u; } },
 };
 
+template class BodyCellBase<SkillBodyCell>;
+
 SkillBodyCell::SkillBodyCell(int32_t skillId)
-    : _skillId(skillId), _skillDat(lumo::common::dat::DatTool::getDatObj("Skill", Value(skillId))),
-      _poolid(bag().pool(runtime::listener(this, &SkillBodyCell::imgLoaded)))
+    : BodyCellBase(lumo::common::dat::DatTool::getDatObj("Skill", Value(skillId))), _skillId(skillId)
 {
 }
 
@@ -59,32 +60,6 @@ void SkillBodyCell::initialize()
     VQToolkitControl::initialize();
     addAtlas("ui_skill_bg");
     loadAtlas();
-}
-
-void SkillBodyCell::initUI()
-{
-    VQToolkitControl::initUI();
-    // A skill without a record leaves the card empty.
-    if (_skillDat.isNullish())
-        return;
-    staticImageSprite()->unflatten();
-    layout::build(*this, kBackground, { .root = staticImageSprite().get() });
-    staticImageSprite()->flatten();
-    _built = layout::build(*this, kLayout);
-    flatten();
-}
-
-void SkillBodyCell::imgLoaded()
-{
-    layout::arrange(*this, kLayout, _built);
-    flattenWithParent();
-}
-
-void SkillBodyCell::dispose()
-{
-    // The base releases the texture pool with the rest of the bag.
-    _built = {};
-    VQToolkitControl::dispose();
 }
 
 }

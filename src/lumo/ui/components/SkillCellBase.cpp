@@ -44,44 +44,26 @@ using namespace layout::vocabulary;
 
 namespace {
 
-bool given(const Ctx& c, const char* key) { return c.owner<SkillCellBase>().data()[key].toBoolean(); }
-
 // The background of this data, or the one an earlier data left.
 DisplayObject* bgOf(const Ctx& c) { return c.has("bg") ? &c["bg"] : c.owner<SkillCellBase>().bgLayer().get(); }
 
-double atIconX(const Ctx& c) { return Constants::icon_offsetX * c.rw; }
-double atIconY(const Ctx& c) { return Constants::icon_offsetY * c.r; }
-
 }
 
-// Frame and picture at the icon offsets; a fruit skill of grade 1 to 3 carries its grade frame
-// on the background's right edge and its fruit mark centred in the frame's upper part.
-const layout::Row<SkillCellBase> SkillCellBase::kLayers[] = {
-    { .name = "bg", .kind = Kind::Custom, .scale = 1, .when = [](const Ctx& c) { return given(c, "bg"); },
-        .make = [](SkillCellBase& cell, const Ctx&) {
-            return cellImage(cell._data["bg"], GameUI::atlas_icon ? Value(GameUI::atlas_icon) : Value::null());
-        } },
-    { .name = "front", .kind = Kind::Custom, .scale = 1, .x = atIconX, .y = atIconY, .when = [](const Ctx& c) { return given(c, "front"); },
-        .make = [](SkillCellBase& cell, const Ctx&) { return cellImage(cell._data["front"], Value("ICON")); } },
-    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = atIconX, .y = atIconY, .when = [](const Ctx& c) { return given(c, "icon"); },
-        .make = [](SkillCellBase& cell, const Ctx&) {
-            auto icon = cellImage(cell._data["icon"], Value::null());
-            if (icon)
-                icon->setTouchable(false);
-            return icon;
-        } },
+// On the cell's pictures, a fruit skill of grade 1 to 3 carries its grade frame on the
+// background's right edge and its fruit mark centred in the frame's upper part.
+const layout::Row<SkillCellBase> SkillCellBase::kMarks[] = {
     { .name = "grade", .shared = &GameUI::atlas_icon,
         .regionOf = [](const Ctx& c) { return "icon_skill_apt_" + c.owner<SkillCellBase>().data()["aptitude"].toString(); },
-        .scale = [](const Ctx& c) { return c.u * c.owner<SkillCellBase>()._scaleValue; },
+        .scale = markScale<SkillCellBase>,
         .x = [](const Ctx& c) { return (bgOf(c)->x() + bgOf(c)->width() - c.it().width()) * c.owner<SkillCellBase>()._scaleValue; },
         .y = [](const Ctx& c) { return bgOf(c)->y() - c.owner<SkillCellBase>().gradeFrameOffsetY(); },
         .when = [](const Ctx& c) {
             const Value& data = c.owner<SkillCellBase>().data();
-            return given(c, "fruitType") && given(c, "aptitude") && data["aptitude"].toInt32() < 4 && bgOf(c);
+            return data["fruitType"].toBoolean() && data["aptitude"].toBoolean() && data["aptitude"].toInt32() < 4 && bgOf(c);
         } },
     { .name = "fruit", .shared = &GameUI::atlas_icon,
         .regionOf = [](const Ctx& c) { return "icon_fruitType_" + c.owner<SkillCellBase>().data()["fruitType"].toString(); },
-        .scale = [](const Ctx& c) { return c.u * c.owner<SkillCellBase>()._scaleValue; },
+        .scale = markScale<SkillCellBase>,
         .x = centreX("grade"),
         .y = [](const Ctx& c) { return c["grade"].y() + (c["grade"].height() * 0.8 - c.it().height()) * 0.5; },
         .when = [](const Ctx& c) { return c.has("grade"); } },
@@ -92,8 +74,8 @@ void SkillCellBase::setData(const Value& value)
     if (value.looseEquals(_data))
         return;
     _data = value;
-    const auto built = layout::build(*this, kLayers);
-    keepLayers(built);
+    const auto pictures = buildPictures();
+    const auto built = layout::build(*this, kMarks, { .earlier = &pictures });
     if (auto grade = std::dynamic_pointer_cast<engine::display::Image>(built["grade"])) {
         _gradeFrame = grade;
         _fruitMark = std::dynamic_pointer_cast<engine::display::Image>(built["fruit"]);

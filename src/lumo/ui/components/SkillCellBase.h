@@ -40,6 +40,12 @@ protected:
     virtual double gradeFrameOffsetY() const;
     // Engraving pieces added after the marks (nothing here).
     virtual void addPieces() {}
+    // The marks' scale: the UI scale times the cell's own.
+    template <class Cell>
+    static double markScale(const layout::Ctx& c)
+    {
+        return c.u * c.owner<Cell>()._scaleValue;
+    }
 
     std::string _skillName;
     int32_t _skillId;
@@ -47,7 +53,7 @@ protected:
     runtime::Ref<engine::display::Image> _xiulianImg;
 
 private:
-    static const layout::Row<SkillCellBase> kLayers[];
+    static const layout::Row<SkillCellBase> kMarks[];
     static const layout::Row<SkillCellBase> kTraining[];
 
     runtime::Ref<engine::display::Image> _gradeFrame;

@@ -33,7 +33,7 @@ double inSquareY(const Ctx& c) { return (110 * c.u - c.it().height()) * 0.5; }
 }
 
 const layout::Row<TaBenIcon> TaBenIcon::kPieces[] = {
-    { .name = "keying", .region = "keying_mask", .scale = [](const Ctx& c) { return c.u * c.owner<TaBenIcon>()._scaleValue; },
+    { .name = "keying", .region = "keying_mask", .scale = markScale<TaBenIcon>,
         .x = inSquareX, .y = inSquareY, .bind = to<&TaBenIcon::_keyingMask> },
     // The attribute mark at the top right, or the top left.
     { .name = "type", .kind = Kind::Custom, .scale = 1,

@@ -56,7 +56,7 @@ double onIconY(const Ctx& c) { return iconOf(c)->y() + (iconOf(c)->height() - c.
 
 }
 
-const layout::Row<VQCell> VQCell::kLayers[] = {
+const layout::Row<VQCell> VQCell::kPictures[] = {
     { .name = "bg", .kind = Kind::Custom, .scale = 1, .when = [](const Ctx& c) { return given(c, "bg"); },
         .make = [](VQCell& cell, const Ctx&) {
             return cellImage(cell._data["bg"], GameUI::atlas_icon ? Value(GameUI::atlas_icon) : Value::null());
@@ -70,6 +70,10 @@ const layout::Row<VQCell> VQCell::kLayers[] = {
                 icon->setTouchable(false);
             return icon;
         } },
+};
+
+// The marks on the picture, read through the pictures' table.
+const layout::Row<VQCell> VQCell::kMarks[] = {
     { .name = "keyingMask", .kind = Kind::Custom, .scale = 1, .x = onIconX, .y = onIconY,
         .when = [](const Ctx& c) { return markGiven(c, "keyingMask"); },
         .make = [](VQCell& cell, const Ctx&) { return cell._data["keyingMask"].as<DisplayObject>(); } },
@@ -81,12 +85,14 @@ const layout::Row<VQCell> VQCell::kLayers[] = {
         .make = [](VQCell& cell, const Ctx&) { return cell._data["keyingType"].as<DisplayObject>(); } },
 };
 
-void VQCell::keepLayers(const layout::Built& built)
+layout::Built VQCell::buildPictures()
 {
+    auto built = layout::build(*this, kPictures);
     for (auto [name, layer] : { std::pair { "bg", &_bg }, { "front", &_front }, { "icon", &_icon } }) {
         if (auto made = built[name])
             *layer = made;
     }
+    return built;
 }
 
 void VQCell::setData(const Value& value)
@@ -94,7 +100,8 @@ void VQCell::setData(const Value& value)
     if (value.looseEquals(_data))
         return;
     _data = value;
-    keepLayers(layout::build(*this, kLayers));
+    const auto pictures = buildPictures();
+    layout::build(*this, kMarks, { .earlier = &pictures });
     flattenCell();
 }
 
@@ -108,6 +115,8 @@ void VQCell::setText(const std::string& value)
         _text->setColor(color_);
         _text->setTouchable(false);
         _text->setVAlign("top");
+        // A long name shrinks onto the caption's one line instead of wrapping past its foot.
+        _text->setAutoScale(true);
         addChild(_text);
     }
     _text->setText(value);

@@ -55,9 +55,9 @@ public:
 
 protected:
     void flattenCell();
-    // The cell's layers become the pieces a table made under the names "bg", "front" and
-    // "icon"; a layer whose row was not made stays as it was.
-    void keepLayers(const layout::Built& built);
+    // The background, front and picture this data gives, at the icon offsets, on top of those
+    // before; they become the cell's layers (a layer the data leaves out stays as it was).
+    layout::Built buildPictures();
 
     runtime::Ref<engine::display::DisplayObject> _bg;
     runtime::Ref<engine::display::DisplayObject> _icon;
@@ -70,8 +70,9 @@ protected:
     runtime::Ref<engine::text::TextField> _numTxt;
 
 private:
-    // The layers one data object gives, on top of those before.
-    static const layout::Row<VQCell> kLayers[];
+    static const layout::Row<VQCell> kPictures[];
+    // The marks one data object gives on the picture.
+    static const layout::Row<VQCell> kMarks[];
     static const layout::Row<VQCell> kCount[];
     std::string _shownCount;
 };

@@ -56,8 +56,7 @@ using namespace layout::vocabulary;
 
 // The card turns about its centre while its corner stays at the origin.
 const VQLootChipCell::Row VQLootChipCell::kCard[] = {
-    { .name = "card", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["back"].width() * 0.5; },
-        .y = [](const Ctx& c) { return c["back"].height() * 0.5; }, .late = true, .bind = to<&VQLootChipCell::_cell> },
+    { .name = "card", .kind = Kind::Sprite, .x = middleOf("back"), .y = middleOf("back"), .late = true, .bind = to<&VQLootChipCell::_cell> },
     { .name = "front", .kind = Kind::Sprite, .parent = "card", .bind = to<&VQLootChipCell::_zhengmian> },
     { .name = "select", .kind = Kind::Sprite, .parent = "card", .bind = to<&VQLootChipCell::_selectBg> },
     { .name = "face", .region = "item_img", .parent = "front", .touchable = true },

@@ -48,6 +48,8 @@ double frameHeight(const Ctx& c)
 
 }
 
+bool VQTitlePanel::titled(const Ctx& c) { return !c.owner<VQTitlePanel>()._titleName.empty(); }
+
 // The frame goes beneath whatever the owner put into the panel before it was built.
 const VQTitlePanel::Row VQTitlePanel::kLayout[] = {
     { .name = "frame", .kind = Kind::Scale9, .region = "pk_bg", .grid = { 20, 20, 543, 700 }, .scale = layout::px(1),
@@ -60,10 +62,10 @@ const VQTitlePanel::Row VQTitlePanel::kLayout[] = {
     { .name = "titleBg", .region = "tab_skin3", .width = widthOf("title", 30),
         .x = alignLeft("content", 10),
         .y = alignTop("content", -43),
-        .when = [](const Ctx& c) { return !c.owner<VQTitlePanel>()._titleName.empty(); }, .late = true },
+        .when = titled, .late = true },
     { .name = "title", .kind = Kind::Custom, .x = alignLeft("titleBg", 10),
         .y = centreY("titleBg"),
-        .when = [](const Ctx& c) { return !c.owner<VQTitlePanel>()._titleName.empty(); }, .late = true,
+        .when = titled, .late = true,
         .bind = to<&VQTitlePanel::_title>, .make = [](VQTitlePanel& panel, const Ctx& c) -> DisplayRef {
             auto title = layout::image(panel.tabAtlas(), panel._titleName);
             if (title)

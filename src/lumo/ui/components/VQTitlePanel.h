@@ -48,6 +48,8 @@ private:
     // The frame, content, corner mark and title; then the tabs; then the flourishes on top.
     static const Row kLayout[];
     static const Row kFlourishes[];
+    // A panel with a title carries its tab.
+    static bool titled(const layout::Ctx& c);
 
     layout::Handle<engine::display::DisplayObject> _bg;
     layout::Handle<engine::display::DisplayObject> _title;

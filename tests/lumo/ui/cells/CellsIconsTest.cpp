@@ -166,6 +166,23 @@ TEST_F(CellsIcons, CellBaseLayersCaptionAndBadge)
     (void)u;
 }
 
+// A name longer than the caption's line shrinks into the caption: it neither wraps past the
+// caption's foot into what lies below nor runs out of its sides.
+TEST_F(CellsIcons, CaptionsHoldLongNames)
+{
+    auto inBox = [](engine::text::TextField& caption) {
+        const auto bounds = caption.textBounds();
+        return bounds.x >= 0 && bounds.y >= 0 && bounds.x + bounds.width <= caption.width() && bounds.y + bounds.height <= caption.height();
+    };
+    auto equip = runtime::make<EquipIcon>(22010002, pool);
+    auto item = runtime::make<ItemIcon2>(13010003, pool);
+    for (VQCell* cell : { static_cast<VQCell*>(equip.get()), static_cast<VQCell*>(item.get()) }) {
+        cell->setText("装备22010002 碎片碎片");
+        ASSERT_TRUE(cell->caption());
+        EXPECT_TRUE(inBox(*cell->caption())) << cell->className();
+    }
+}
+
 TEST_F(CellsIcons, SkillGradesTrainingAndEngravings)
 {
     double u = Constants::uiScale();

@@ -109,13 +109,8 @@ const data::rows::EquipRow& itemOf(const Ctx& c) { return *c.owner<EquipRowBase>
 // the icon, the grade badge 75 units after the name's start and the refine mark where the row
 // puts it.
 const layout::Row<EquipRowBase> EquipRowBase::kItem[] = {
-    { .name = "digits", .kind = Kind::Custom,
-        .x = [](const Ctx& c) {
-            const auto& lv = c.owner<EquipRowBase>()._levelIcon;
-            return lv->x() + lv->width() + 5 * c.u;
-        },
-        .y = [](const Ctx& c) { return c.owner<EquipRowBase>()._levelIcon->y(); },
-        .when = [](const Ctx& c) { return bool(c.owner<EquipRowBase>()._levelIcon); }, .bind = to<&EquipRowBase::_levelTxt>,
+    { .name = "digits", .kind = Kind::Custom, .x = rightOf("lv", 5), .y = alignTop("lv"),
+        .when = [](const Ctx& c) { return c.has("lv"); }, .bind = to<&EquipRowBase::_levelTxt>,
         .make = [](EquipRowBase&, const Ctx& c) -> DisplayRef { return common::VQCommonUI::getNumberImage(itemOf(c).level, "hei_"); } },
     { .name = "icon", .kind = Kind::Custom, .x = layout::rw(10), .touch = &EquipRowBase::touchEventHandle,
         .bind = to<&EquipRowBase::_cell>,
@@ -145,7 +140,7 @@ double EquipRowBase::height()
 void EquipRowBase::initialize()
 {
     VQListRender::initialize();
-    layout::build(*this, kLayout, { .atlas = EquipRows::atlas });
+    _fixed = layout::build(*this, kLayout, { .atlas = EquipRows::atlas });
     if (_priceTxt)
         _priceTxt->setTouchable(false);
     buildOwn();
@@ -176,7 +171,7 @@ void EquipRowBase::fillShared()
     layout::drop(_cell);
     layout::drop(_qualityIcon);
     layout::drop(_jinglianIcon);
-    layout::build(*this, kItem);
+    layout::build(*this, kItem, { .earlier = &_fixed });
     if (_stateTxt) {
         bool worn = row.teamMember != -1;
         _stateTxt->setText(worn ? "已装备于" + row.teamMemberName.value_or("") : "");
@@ -206,6 +201,7 @@ void EquipRowBase::dispose()
 {
     _data = Value::null();
     _row = nullptr;
+    _fixed = {};
     VQListRender::dispose();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
@@ -88,6 +89,9 @@ private:
     static const layout::Row<EquipRowBase> kLayout[];
     static const layout::Row<EquipRowBase> kItem[];
     void fillShared();
+
+    // The fixed parts, which the item's parts stand by.
+    layout::Built _fixed;
 };
 
 }

@@ -97,8 +97,7 @@ struct EquipSelectListRender::Layout {
         { .name = "refine", .shared = &GameUI::atlas_equip_jinglian,
             .regionOf = [](const Ctx& c) { return components::refineMarkName(item(c).jingLianLevel); },
             .scale = [](const Ctx& c) { return SELECT_MARK_SCALE * c.u; },
-            .x = [](const Ctx& c) { return c.has("grade") ? c["grade"].x() + c["grade"].width() : 0; },
-            .y = [](const Ctx& c) { return c.has("grade") ? c["grade"].y() : 0; },
+            .x = rightOf("grade"), .y = alignTop("grade"),
             .when = [](const Ctx& c) { return GameUI::atlas_equip_jinglian && !components::refineMarkName(item(c).jingLianLevel).empty(); },
             .bind = to<&EquipSelectListRender::_jinglianIcon> },
     };

@@ -40,6 +40,12 @@ struct SkillRowParts {
         double w = list ? list->width() : 0;
         return w > 0 ? w : c.W;
     }
+    // Ending `Gap` units short of the row's right edge.
+    template <int Gap>
+    static double shortOfEnd(const Ctx& c)
+    {
+        return rowWidth(c) - Gap * c.u - c.it().width();
+    }
     static runtime::Ref<engine::display::DisplayObject> text(const Ctx& c, double w, double h, const char* content, int32_t size,
         const char* align = "left")
     {
@@ -59,7 +65,7 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
     { .name = "bg", .region = "tiaowen", .y = endAt(165) },
     { .name = "panel", .region = "equip_diwen",
         .x = [](const Ctx& c) { return (SkillRowParts::rowWidth(c) - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; } },
+        .y = skillrow::aboveStrip },
     { .name = "name", .kind = Kind::Custom, .x = 130, .y = 12, .bind = to<&SkillListRender::_nameTxt>,
         .make = [](SkillListRender&, const Ctx& c) {
             auto field = SkillRowParts::text(c, 300, 45, "", FontSize::H2());
@@ -67,7 +73,7 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
             std::static_pointer_cast<engine::text::TextField>(field)->setAutoScale(true);
             return field;
         } },
-    { .name = "level", .region = "lv", .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 70 * c.u - c.it().width(); },
+    { .name = "level", .region = "lv", .x = SkillRowParts::shortOfEnd<70>,
         .y = alignTop("name"), .bind = to<&SkillListRender::_levelIcon> },
     { .name = "aptCaption", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("name", 38),
@@ -87,10 +93,10 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
         } },
     { .name = "think", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .disabled = "btn1_disabledSkin",
         .icon = "canwu", .downIcon = "canwu_down",
-        .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 5 * c.u - c.it().width(); },
+        .x = SkillRowParts::shortOfEnd<5>,
         .y = below("level", 8), .tap = &SkillListRender::onThink,
         .bind = to<&SkillListRender::_strengthBtn> },
-    { .name = "state", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 5 * c.u - c.it().width(); },
+    { .name = "state", .kind = Kind::Custom, .x = SkillRowParts::shortOfEnd<5>,
         .y = below("think"), .bind = to<&SkillListRender::_stateTxt>,
         .make = [](SkillListRender&, const Ctx& c) {
             return SkillRowParts::text(c, 300, 30, "", FontSize::LITTLE_SMALL(), "right");
@@ -128,26 +134,14 @@ void SkillListRender::setData(const Value& data)
 {
     if (data.strictEquals(_data))
         return;
-    _data = data;
-    dropItemParts();
-    auto item = data.as<data::rows::SkillRow>();
-    if (!buildFixed() || !item)
-        return;
-    unflatten();
-    const data::rows::SkillRow& row = *item;
-    if (_nameTxt)
-        _nameTxt->setText(data::support::textOf(row.name));
-    if (_priceTxt)
-        _priceTxt->setText(std::to_string(row.price));
+    showSkill(data);
+}
+
+layout::Built SkillListRender::showItemParts(const data::rows::SkillRow& row)
+{
     if (_stateTxt)
         _stateTxt->setText(row.teamMember == -1 ? std::string() : "已装备于" + row.teamMemberName.value_or(""));
-    if (_attLabel) {
-        if (!row.skillType.value_or("").empty())
-            _attLabel->setIcon(*row.skillType, Value("ICON"));
-        _attLabel->setText(data::support::textOf(row.attr) + " " + row.skillTypeName.value_or(""));
-    }
-    keepItemParts(layout::build(*this, kItem, itemOptions()));
-    flatten();
+    return layout::build(*this, kItem, itemOptions());
 }
 
 void SkillListRender::onTouch(engine::events::TouchEvent&)

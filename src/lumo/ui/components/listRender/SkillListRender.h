@@ -33,6 +33,7 @@ public:
 
 protected:
     layout::Built buildFixedParts(const layout::Options& options) override;
+    layout::Built showItemParts(const data::rows::SkillRow& row) override;
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
@@ -40,11 +41,7 @@ private:
     static const Row kFixed[];
     static const Row kItem[];
     layout::Handle<SkillIcon> _cell;
-    layout::Handle<engine::text::TextField> _nameTxt;
-    layout::Handle<engine::text::TextField> _stateTxt;
     layout::Handle<engine::display::Image> _levelIcon;
-    layout::Handle<VQIconLabel> _attLabel;
-    layout::Handle<VQIconLabel> _priceTxt;
     layout::Handle<VQButton> _strengthBtn;
 };
 

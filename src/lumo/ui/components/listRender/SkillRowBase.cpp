@@ -3,9 +3,11 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
+#include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/rows/SkillRow.h"
+#include "lumo/ui/data/support/Rows.h"
 
 namespace lumo::ui::components::listRender {
 
@@ -16,6 +18,8 @@ runtime::Ref<engine::textures::TextureAtlas> rowAtlas(const VQListRender& row)
 }
 
 namespace skillrow {
+
+double aboveStrip(const layout::Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; }
 
 bool graded(const runtime::Value& item)
 {
@@ -89,6 +93,28 @@ layout::Options SkillRowBase::itemOptions() const
 double SkillRowBase::height()
 {
     return 165 * lumo::common::Constants::uiScale();
+}
+
+void SkillRowBase::showSkill(const runtime::Value& data)
+{
+    dropItemParts();
+    _data = data;
+    auto item = data.as<data::rows::SkillRow>();
+    if (!buildFixed() || !item)
+        return;
+    unflatten();
+    const data::rows::SkillRow& row = *item;
+    if (_nameTxt)
+        _nameTxt->setText(data::support::textOf(row.name));
+    if (_priceTxt)
+        _priceTxt->setText(std::to_string(row.price));
+    if (_attLabel) {
+        if (!row.skillType.value_or("").empty())
+            _attLabel->setIcon(*row.skillType, runtime::Value("ICON"));
+        _attLabel->setText(data::support::textOf(row.attr) + " " + row.skillTypeName.value_or(""));
+    }
+    _item = showItemParts(row);
+    flatten();
 }
 
 void SkillRowBase::dispose()

@@ -4,7 +4,9 @@
 
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Handle.h"
 #include "engine/Forward.h"
+#include "lumo/ui/Forward.h"
 
 namespace lumo::ui::components::listRender {
 
@@ -13,6 +15,8 @@ runtime::Ref<engine::textures::TextureAtlas> rowAtlas(const VQListRender& row);
 
 namespace skillrow {
 
+// The panel's place: centred in the band above the row's strip "bg".
+double aboveStrip(const layout::Ctx& c);
 // Whether a skill row's item shows a grade mark: its aptitude is 1 to 4.
 bool graded(const runtime::Value& item);
 // A black caption of the skill rows, w by h design units, not touchable.
@@ -43,6 +47,18 @@ protected:
     layout::Options itemOptions() const;
     void keepItemParts(layout::Built built) { _item = std::move(built); }
     void tapPart(engine::events::TouchEvent& event) { touchEventHandle(event); }
+    // Shows an item: the last item's parts go, the fixed parts are built once the atlas can be
+    // reached, the name, worth and attribute (its type's icon, when it has a type, and the
+    // text) are filled, then the row's own texts and item parts (`showItemParts`).
+    void showSkill(const runtime::Value& data);
+    // The row's own texts of the item and its item table, built with `itemOptions()`.
+    virtual layout::Built showItemParts(const data::rows::SkillRow&) { return {}; }
+
+    // The pieces both rows name alike; each row's table binds them.
+    layout::Handle<engine::text::TextField> _nameTxt;
+    layout::Handle<engine::text::TextField> _stateTxt;
+    layout::Handle<VQIconLabel> _attLabel;
+    layout::Handle<VQIconLabel> _priceTxt;
 
 private:
     void redrawOnceBuilt();

@@ -49,7 +49,7 @@ const SkillSelectListRender::Row SkillSelectListRender::kFixed[] = {
         .bind = to<&SkillSelectListRender::_bg> },
     { .name = "panel", .region = "equip_diwen",
         .x = [](const Ctx& c) { return std::floor((SelectRowParts2::rowWidth(c) - c.it().width()) / 2); },
-        .y = [](const Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; } },
+        .y = skillrow::aboveStrip },
     { .name = "name", .kind = Kind::Custom, .x = 120, .y = 0, .bind = to<&SkillSelectListRender::_nameTxt>,
         .make = [](SkillSelectListRender&, const Ctx& c) {
             auto field = SelectRowParts2::text(c, 250, "", FontSize::H2());
@@ -118,19 +118,10 @@ layout::Built SkillSelectListRender::buildFixedParts(const layout::Options& opti
     return built;
 }
 
-void SkillSelectListRender::setData(const Value& data)
+void SkillSelectListRender::setData(const Value& data) { showSkill(data); }
+
+layout::Built SkillSelectListRender::showItemParts(const data::rows::SkillRow& row)
 {
-    dropItemParts();
-    _data = data;
-    auto item = data.as<data::rows::SkillRow>();
-    if (!buildFixed() || !item)
-        return;
-    unflatten();
-    const data::rows::SkillRow& row = *item;
-    if (_nameTxt)
-        _nameTxt->setText(data::support::textOf(row.name));
-    if (_priceTxt)
-        _priceTxt->setText(std::to_string(row.price));
     if (_levelLabel)
         _levelLabel->setText(std::to_string(row.level));
     std::string member = row.teamMemberName.value_or("");
@@ -138,13 +129,7 @@ void SkillSelectListRender::setData(const Value& data)
         _stateTxt->setText(member.empty() ? std::string() : "已装备于" + member);
     if (_check && _levelLabel && _stateTxt)
         _check->setY((member.empty() ? _levelLabel->y() : _stateTxt->y()) + 40 * Constants::uiScale());
-    if (_attLabel) {
-        if (!row.skillType.value_or("").empty())
-            _attLabel->setIcon(*row.skillType, Value("ICON"));
-        _attLabel->setText(data::support::textOf(row.attr) + " " + row.skillTypeName.value_or(""));
-    }
-    keepItemParts(layout::build(*this, kItem, itemOptions()));
-    flatten();
+    return layout::build(*this, kItem, itemOptions());
 }
 
 void SkillSelectListRender::setIsSelected(bool selected)

@@ -30,6 +30,7 @@ public:
 
 protected:
     layout::Built buildFixedParts(const layout::Options& options) override;
+    layout::Built showItemParts(const data::rows::SkillRow& row) override;
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
@@ -40,11 +41,7 @@ private:
     bool _isSelected = false;
     layout::Handle<engine::display::DisplayObject> _bg;
     layout::Handle<SkillIcon> _cell;
-    layout::Handle<engine::text::TextField> _nameTxt;
-    layout::Handle<engine::text::TextField> _stateTxt;
     layout::Handle<VQIconLabel> _levelLabel;
-    layout::Handle<VQIconLabel> _attLabel;
-    layout::Handle<VQIconLabel> _priceTxt;
     layout::Handle<PointRadioBox> _check;
 };
 

@@ -52,6 +52,8 @@ namespace {
 
 const data::rows::CrewRow& rowOf(const Ctx& c) { return *c.owner<SoulHeadTile>().crewRow(); }
 
+bool hasBadge(const Ctx& c) { return c.owner<SoulHeadTile>().shownBadge() != nullptr; }
+
 }
 
 // The face beneath everything, the name under it; an unmasked tile with a badge carries the
@@ -70,11 +72,11 @@ const layout::Row<SoulHeadTile> SoulHeadTile::kLayout[] = {
             return tile._settings.badgeOnHead ? c["icon"].x() + c["icon"].width() * c.u - c.it().width() : 90 * c.rw;
         },
         .y = [](const Ctx& c) { return c.owner<SoulHeadTile>()._settings.badgeOnHead ? c["icon"].y() : 5 * c.r; },
-        .when = [](const Ctx& c) { return c.owner<SoulHeadTile>()._badgeRegion != nullptr; }, .bind = to<&SoulHeadTile::_countBg> },
+        .when = hasBadge, .bind = to<&SoulHeadTile::_countBg> },
     // Sized on the badge, or as one when its picture is missing.
     { .name = "count", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.has("badge") ? c["badge"].x() : 0; },
         .y = [](const Ctx& c) { return c.has("badge") ? c["badge"].y() : 0; },
-        .when = [](const Ctx& c) { return c.owner<SoulHeadTile>()._badgeRegion != nullptr; }, .bind = to<&SoulHeadTile::_countTxt>,
+        .when = hasBadge, .bind = to<&SoulHeadTile::_countTxt>,
         .make = [](SoulHeadTile& tile, const Ctx& c) -> DisplayRef {
             const double width = c.has("badge") ? c["badge"].width() : 30 * c.u;
             const double height = c.has("badge") ? c["badge"].height() : 30 * c.u;
