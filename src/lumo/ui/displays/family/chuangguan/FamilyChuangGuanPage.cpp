@@ -269,9 +269,13 @@ void FamilyChuangGuanPage::onRankList(const runtime::Ref<net::data::banghui::Ban
     common::VQPopUpManager::addPopUp(runtime::make<FamilyZhanKuangPopWindow>(_zhankType, ranks), true);
 }
 
+// The preparation panel serves the phases before the battle: a view of sign-up, battle or
+// prize follows its phase, so the panel goes with its countdown (kept, its texts lay under
+// the watch button and its clock went on counting to a battle already begun).
 void FamilyChuangGuanPage::showBaoMingView(int32_t type)
 {
     hideBaoMingView();
+    hideAddShuXingView();
     components::layout::build(*this, kBaoMing, { .atlas = getAtlas(ATLAS), .earlier = &_fixed });
     updateBtn(type);
 }
@@ -315,6 +319,7 @@ void FamilyChuangGuanPage::updateBtn(int32_t type)
 void FamilyChuangGuanPage::showOverView()
 {
     hideBaoMingView();
+    hideAddShuXingView();
     removeGroup(_overGroup);
     if (!_overShown) {
         _overShown = true;

@@ -212,7 +212,10 @@ TEST_F(FamilyChuangGuanPage, EachPhaseShowsItsView)
     EXPECT_EQ(shown->baomingType(), Page::TYPE_GUANZHAN);
     EXPECT_EQ(shown->baoMingText()->text(), "已开战12分钟");
     EXPECT_EQ(shown->baoMingText()->color(), 0u);
-    // The watch view keeps the panel on screen: only the sign-up group goes.
+    // The battle has begun: the ready panel, its phase line and its countdown go with it.
+    EXPECT_EQ(shown->panelType(), 0);
+    EXPECT_FALSE(shown->phaseLine());
+    EXPECT_FALSE(shown->countdownText());
     EXPECT_FALSE(shown->buzhenButton());
 
     setPhase(5);
