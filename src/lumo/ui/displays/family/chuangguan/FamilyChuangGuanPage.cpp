@@ -314,6 +314,9 @@ void FamilyChuangGuanPage::updateBtn(int32_t type)
     }
     _baoMingTf->setColor(0x000000);
     _baoMingTf->setY(_baoMingBtn->y() - _baoMingTf->height() + 15 * u);
+    // The line reaches 15 units into the button it names: it is drawn in front, whole.
+    if (_baoMingGroup)
+        _baoMingGroup->setChildIndex(_baoMingTf.get(), _baoMingGroup->numChildren() - 1);
 }
 
 void FamilyChuangGuanPage::showOverView()
