@@ -72,7 +72,7 @@ const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
         .tap = &FamilyJoinPage::onBack, .bind = to<&FamilyJoinPage::_backBtn> },
 };
 
-FamilyJoinPage::FamilyJoinPage() : UIWindow(UIWindow::SPECIAL)
+FamilyJoinPage::FamilyJoinPage() : GuildPage(UIWindow::SPECIAL, "ui2_family_join")
 {
     on(ClientDataType::FAMILY_RANK_LIST, &FamilyJoinPage::onList);
     on(ClientDataType::FAMILY_JOIN_SEARCH_RES, &FamilyJoinPage::onSearchRes);
@@ -82,17 +82,10 @@ FamilyJoinPage::FamilyJoinPage() : UIWindow(UIWindow::SPECIAL)
 
 FamilyJoinPage::~FamilyJoinPage() = default;
 
-void FamilyJoinPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui2_family_join");
-    loadAtlas();
-}
-
 void FamilyJoinPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_join") });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (_searchTf) {
         _hint = std::make_unique<HintInput>(*_searchTf, DEFAULT_TXT);
         _searchTf->addEventListener("focusIn", runtime::listener(this, &FamilyJoinPage::focusinlistener));
@@ -122,7 +115,7 @@ void FamilyJoinPage::addFamilyCell(const runtime::Ref<net::data::banghui::Banghu
     // A list answer starts with the player's own guild row.
     if (dropOwn && !guilds.empty())
         guilds.erase(guilds.begin());
-    auto atlas = getAtlas("ui2_family_join");
+    auto atlas = pageAtlas();
     _searchResult->setRowsOf(guilds, [&](const auto& guild) { return FamilyJoinCell::create(atlas, guild); });
 }
 

@@ -58,23 +58,16 @@ const components::layout::Row<FamilyMemberPage> FamilyMemberPage::kLayout[] = {
         .tap = &FamilyMemberPage::onBack, .bind = to<&FamilyMemberPage::_backBtn> },
 };
 
-FamilyMemberPage::FamilyMemberPage() : UIWindow(-1)
+FamilyMemberPage::FamilyMemberPage() : GuildPage(-1, "ui2_family_member")
 {
     on(ClientDataType::FAMILY_MEMBER, &FamilyMemberPage::onMembers);
     on(ClientDataType::FAMILY_MEMBER_RES, &FamilyMemberPage::updateMemberRank);
 }
 
-void FamilyMemberPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui2_family_member");
-    loadAtlas();
-}
-
 void FamilyMemberPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_member") });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (auto* guild = banghui())
         guild->requestBanghuiMembers();
 }
@@ -92,7 +85,7 @@ void FamilyMemberPage::onMembers(const runtime::Ref<net::data::banghui::BanghuiM
             members.insert(members.begin(), mine);
         }
     }
-    auto atlas = getAtlas("ui2_family_member");
+    auto atlas = pageAtlas();
     _memberList->setRowsOf(members, [&](const auto& member) { return FamilyMemberCell::create(atlas, member); });
 }
 

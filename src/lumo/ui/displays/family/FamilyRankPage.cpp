@@ -72,23 +72,16 @@ const components::layout::Row<FamilyRankPage> FamilyRankPage::kOwnLine[] = {
         .x = guildColumn<4>, .y = rankOwnY },
 };
 
-FamilyRankPage::FamilyRankPage() : UIWindow(-1)
+FamilyRankPage::FamilyRankPage() : GuildPage(-1, ATLAS)
 {
     on(ClientDataType::FAMILY_RANK_LIST, &FamilyRankPage::onList);
     on(ClientDataType::FAMILY_DETAIL, &FamilyRankPage::onDetail);
 }
 
-void FamilyRankPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
-}
-
 void FamilyRankPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (auto* guild = banghui())
         guild->requestBanghuiList();
 }
@@ -122,7 +115,7 @@ void FamilyRankPage::onList(const runtime::Ref<net::data::banghui::BanghuiList>&
         guilds.erase(guilds.begin());
     }
     showMyFamilyInfo(own);
-    auto atlas = getAtlas(ATLAS);
+    auto atlas = pageAtlas();
     _familyList->setRowsOf(guilds, [&](const auto& guild) { return FamilyRankRender::create(atlas, guild); });
 }
 

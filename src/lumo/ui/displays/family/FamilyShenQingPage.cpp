@@ -61,19 +61,12 @@ const components::layout::Row<FamilyShenQingPage> FamilyShenQingPage::kLayout[] 
         .tap = &FamilyShenQingPage::onBack, .bind = to<&FamilyShenQingPage::_backBtn> },
 };
 
-FamilyShenQingPage::FamilyShenQingPage() : UIWindow(-1) { on(ClientDataType::FAMILY_SHENGQING, &FamilyShenQingPage::onApplications); }
-
-void FamilyShenQingPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui2_family_shenqing");
-    loadAtlas();
-}
+FamilyShenQingPage::FamilyShenQingPage() : GuildPage(-1, "ui2_family_shenqing") { on(ClientDataType::FAMILY_SHENGQING, &FamilyShenQingPage::onApplications); }
 
 void FamilyShenQingPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_shenqing") });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (_memberList) {
         _memberList->setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyShenQingRender>());
         _memberList->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
@@ -94,7 +87,7 @@ void FamilyShenQingPage::onApplications(const runtime::Ref<net::data::banghui::B
 void FamilyShenQingPage::show(const char* sortKey)
 {
     if (_memberList && familyData())
-        _memberList->setDataProvider(familyData()->getFamilyShenQingList(getAtlas("ui2_family_shenqing"), _memberlist, sortKey));
+        _memberList->setDataProvider(familyData()->getFamilyShenQingList(pageAtlas(), _memberlist, sortKey));
 }
 
 void FamilyShenQingPage::onBack() { openPage("0506"); }

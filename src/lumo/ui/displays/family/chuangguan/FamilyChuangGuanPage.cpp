@@ -140,7 +140,7 @@ const components::layout::Row<Page> kOverBg[] = {
 };
 }
 
-FamilyChuangGuanPage::FamilyChuangGuanPage() : UIWindow(-1)
+FamilyChuangGuanPage::FamilyChuangGuanPage() : family::GuildPage(-1, ATLAS)
 {
     on(ClientDataType::FAMILY_CHUANGGUAN_OPEN, &Page::onJoinStatus);
     on(ClientDataType::FAMILY_ADDBUFF_VIEW, &Page::onLingStatus);
@@ -154,17 +154,10 @@ FamilyChuangGuanPage::FamilyChuangGuanPage() : UIWindow(-1)
     _curBuffInfo = runtime::make<BangWarLingStatus>();
 }
 
-void FamilyChuangGuanPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
-}
-
 void FamilyChuangGuanPage::initUI()
 {
     UIWindow::initUI();
-    _fixed = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    _fixed = components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (auto* guild = banghui())
         guild->requestOpenWar();
 }
@@ -276,7 +269,7 @@ void FamilyChuangGuanPage::showBaoMingView(int32_t type)
 {
     hideBaoMingView();
     hideAddShuXingView();
-    components::layout::build(*this, kBaoMing, { .atlas = getAtlas(ATLAS), .earlier = &_fixed });
+    components::layout::build(*this, kBaoMing, { .atlas = pageAtlas(), .earlier = &_fixed });
     updateBtn(type);
 }
 
@@ -293,7 +286,7 @@ void FamilyChuangGuanPage::updateBtn(int32_t type)
     if (!_baoMingBtn || !_baoMingTf)
         return;
     const double u = ::lumo::common::Constants::uiScale();
-    auto atlas = getAtlas(ATLAS);
+    auto atlas = pageAtlas();
     for (const auto& look : SIGN_UP_LOOKS) {
         if (look.type != type)
             continue;
@@ -326,14 +319,14 @@ void FamilyChuangGuanPage::showOverView()
     removeGroup(_overGroup);
     if (!_overShown) {
         _overShown = true;
-        components::layout::build(*this, kOverBg, { .atlas = getAtlas(ATLAS), .earlier = &_fixed });
+        components::layout::build(*this, kOverBg, { .atlas = pageAtlas(), .earlier = &_fixed });
         if (_chuangGuanBG)
             _chuangGuanBG->removeFromParent(true);
         _chuangGuanBG = nullptr;
     }
     if (_descTf)
         _descTf->setColor(0xFFFFFE);
-    components::layout::build(*this, kOver, { .atlas = getAtlas(ATLAS), .earlier = &_fixed });
+    components::layout::build(*this, kOver, { .atlas = pageAtlas(), .earlier = &_fixed });
     if (_chuangGuanNumTf)
         _chuangGuanNumTf->setText(Lang::substitute("本联盟今日闯过{0}关", { runtime::Value(_gzData ? _gzData->round : 0) }));
 }

@@ -1,0 +1,21 @@
+#include "lumo/ui/displays/family/GuildPage.h"
+
+#include "engine/textures/TextureAtlas.h"
+
+namespace lumo::ui::displays::family {
+
+GuildPage::GuildPage(int32_t bgType, const char* atlas, const char* first)
+    : UIWindow(bgType), _atlasName(atlas), _first(first)
+{
+}
+
+void GuildPage::initialize()
+{
+    UIWindow::initialize();
+    if (_first)
+        addAtlas(_first);
+    addAtlas(_atlasName);
+    loadAtlas();
+}
+
+}
