@@ -99,16 +99,9 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kCos
         .tap = &FamilyCreatePopWindow::onClick, .bind = to<&FamilyCreatePopWindow::_btnOk> },
 };
 
-FamilyCreatePopWindow::FamilyCreatePopWindow() : VQPopupWindow(true) {}
+FamilyCreatePopWindow::FamilyCreatePopWindow() : GuildPopup("ui2_family_create", "ui_title") {}
 
 FamilyCreatePopWindow::~FamilyCreatePopWindow() = default;
-
-void FamilyCreatePopWindow::initialize()
-{
-    addAtlas("ui_title");
-    addAtlas("ui2_family_create");
-    VQPopupWindow::initialize();
-}
 
 void FamilyCreatePopWindow::configUI()
 {

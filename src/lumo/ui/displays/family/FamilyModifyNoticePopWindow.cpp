@@ -77,15 +77,9 @@ const components::layout::Row<FamilyModifyNoticePopWindow> FamilyModifyNoticePop
         .bind = to<&FamilyModifyNoticePopWindow::_guanbiBtn> },
 };
 
-FamilyModifyNoticePopWindow::FamilyModifyNoticePopWindow() : VQPopupWindow(true), defaultText("输入联盟公告,最多35字") {}
+FamilyModifyNoticePopWindow::FamilyModifyNoticePopWindow() : GuildPopup("ui_messege"), defaultText("输入联盟公告,最多35字") {}
 
 FamilyModifyNoticePopWindow::~FamilyModifyNoticePopWindow() = default;
-
-void FamilyModifyNoticePopWindow::initialize()
-{
-    addAtlas("ui_messege");
-    VQPopupWindow::initialize();
-}
 
 void FamilyModifyNoticePopWindow::configUI()
 {
