@@ -52,17 +52,7 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kLay
         .x = alignLeft("inputbg", 10), .y = alignTop("inputbg", 15),
         .bind = to<&FamilyCreatePopWindow::_inputTf>,
         .make = [](FamilyCreatePopWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            auto input = runtime::make<toolkit::controls::TextInput>();
-            auto& editor = input->textEditorProperties();
-            editor->setProperty("textAlign", "center");
-            editor->setProperty("verticalAlign", "center");
-            editor->setProperty("fontFamily", "Verdana");
-            editor->setProperty("fontSize", FontSize::NORMAL());
-            editor->setProperty("color", 0x442E13);
-            editor->setProperty("editable", true);
-            editor->setProperty("returnKeyLabel", "done");
-            editor->setProperty("softKeyboardType", "default");
-            return input;
+            return centredInput(0x442E13);
         } },
     { .name = "bottom", .atlas = "ui2_family_create", .region = "bottom", .x = wholeCentred,
         .y = below("inputbg", 10) },

@@ -46,17 +46,8 @@ const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
         .height = heightOf("searchBg"), .x = alignLeft("searchBg", 5),
         .y = alignTop("searchBg", 5), .bind = to<&FamilyJoinPage::_searchTf>,
         .make = [](FamilyJoinPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto input = runtime::make<toolkit::controls::TextInput>();
+            auto input = centredInput(0xFFFFFE);
             input->setPaddingBottom(5 * c.u);
-            auto& editor = input->textEditorProperties();
-            editor->setProperty("textAlign", "center");
-            editor->setProperty("verticalAlign", "center");
-            editor->setProperty("fontFamily", "Verdana");
-            editor->setProperty("fontSize", FontSize::NORMAL());
-            editor->setProperty("color", 0xFFFFFE);
-            editor->setProperty("editable", true);
-            editor->setProperty("returnKeyLabel", "done");
-            editor->setProperty("softKeyboardType", "default");
             return input;
         } },
     { .name = "find", .kind = Kind::Button, .region = "btn_find_click", .down = "btn_find_clicked",

@@ -1,7 +1,9 @@
 #include "lumo/ui/displays/family/FamilyText.h"
 
+#include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Strings.h"
 #include "toolkit/controls/TextInput.h"
+#include "toolkit/core/PropertyProxy.h"
 
 namespace lumo::ui::displays::family {
 
@@ -53,6 +55,21 @@ void HintInput::onChange()
         return;
     if (runtime::str::length(input->text()) > mMaxUnits)
         input->setText(cutUnits(input->text(), mMaxUnits));
+}
+
+runtime::Ref<toolkit::controls::TextInput> centredInput(uint32_t colour)
+{
+    auto input = runtime::make<toolkit::controls::TextInput>();
+    auto& editor = input->textEditorProperties();
+    editor->setProperty("textAlign", "center");
+    editor->setProperty("verticalAlign", "center");
+    editor->setProperty("fontFamily", "Verdana");
+    editor->setProperty("fontSize", fonts::FontSize::NORMAL());
+    editor->setProperty("color", colour);
+    editor->setProperty("editable", true);
+    editor->setProperty("returnKeyLabel", "done");
+    editor->setProperty("softKeyboardType", "default");
+    return input;
 }
 
 }

@@ -13,6 +13,9 @@ namespace lumo::ui::displays::family {
 // one fewer where the cut would fall inside a surrogate pair.
 std::string cutUnits(std::string_view text, int32_t count);
 
+// A one-line input of the normal size in `colour`, centred both ways, "done" on its return key.
+runtime::Ref<toolkit::controls::TextInput> centredInput(uint32_t colour);
+
 // An input whose hint is real text: focus clears it, losing focus empty restores it (on iOS a
 // touch clears it and nothing restores it); a text that is empty or the hint counts as nothing.
 // At most `maxUnits` UTF-16 units stay in it, typed or pasted (0: no limit).
