@@ -210,13 +210,7 @@ void FamilyChuangGuanPage::onLingStatus(const runtime::Ref<BangWarLingStatus>& l
 {
     if (!ling)
         return;
-    auto confirmed = runtime::make<BangWarLingStatus>();
-    confirmed->hp = ling->hp;
-    confirmed->atk = ling->atk;
-    confirmed->def = ling->def;
-    confirmed->mp = ling->mp;
-    confirmed->events = ling->events;
-    _buffInfo = confirmed;
+    _buffInfo = copyAllocation(*ling);
     _curBuffInfo = ling;
     showAddShuXingView(TYPE_ADDBUFF_VIEW);
     updateAddBuffView(*ling);
