@@ -41,7 +41,7 @@ const components::layout::Row<FamilyShenQingPage> FamilyShenQingPage::kLayout[] 
         .y = alignTop("level"), .tap = &FamilyShenQingPage::onJujue,
         .bind = to<&FamilyShenQingPage::_jujueBtn> },
     { .name = "jingji", .kind = Kind::Button, .region = "btn_skin_up", .down = "btn_skin_down", .icon = "txt_jingji_up",
-        .downIcon = "txt_jingji_down", .x = [](const Ctx& c) { return c["level"].x() + c.it().width() + 30 * c.u; },
+        .downIcon = "txt_jingji_down", .x = rightOf("level", 30),
         .y = alignTop("level"), .tap = &FamilyShenQingPage::onJingji,
         .bind = to<&FamilyShenQingPage::_jingjiBtn> },
     { .name = "h1", .kind = Kind::Text, .text = "申请队伍", .size = FontSize::LITTLE_SMALL, .color = 0x43281C, .bold = true,
