@@ -283,8 +283,6 @@ void FamilyCaiQuanPage::onZhanji()
         guild->requestBanghuiEvents(7);
 }
 
-void FamilyCaiQuanPage::onBack() { openPage("0506"); }
-
 void FamilyCaiQuanPage::setshouInfo(int32_t vip, int32_t level) { setBadge(true, vip, level); }
 void FamilyCaiQuanPage::setgongInfo(int32_t vip, int32_t level) { setBadge(false, vip, level); }
 

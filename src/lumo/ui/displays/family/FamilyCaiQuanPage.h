@@ -25,7 +25,6 @@ public:
 
     void onCaiquan();
     void onZhanji();
-    void onBack();
 
     // The event line: names cut by characters, the age below.
     static std::string getTextInfo(const net::data::banghui::BangEvent& event);

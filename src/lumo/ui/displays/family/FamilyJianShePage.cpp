@@ -140,7 +140,6 @@ void FamilyJianShePage::build(int32_t type)
         guild->requestContribute(type);
 }
 
-void FamilyJianShePage::onBack() { openPage("0506"); }
 void FamilyJianShePage::onJianshe() { build(0); }
 void FamilyJianShePage::onKsjs() { build(1); }
 

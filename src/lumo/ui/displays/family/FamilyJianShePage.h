@@ -20,7 +20,6 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void onBack();
     void onJianshe();
     void onKsjs();
 

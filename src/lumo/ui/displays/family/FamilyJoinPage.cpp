@@ -139,8 +139,6 @@ void FamilyJoinPage::onSearch()
         guild->requestSearchBanghui(text);
 }
 
-void FamilyJoinPage::onBack() { openPage("0506"); }
-
 void FamilyJoinPage::dispose()
 {
     _hint.reset();

@@ -29,7 +29,6 @@ public:
     void initUI() override;
     void dispose() override;
     void onSearch();
-    void onBack();
     void focusinlistener();
     void focusoutlistener();
 

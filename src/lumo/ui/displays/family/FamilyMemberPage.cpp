@@ -104,6 +104,4 @@ std::vector<runtime::Ref<FamilyMemberCell>> FamilyMemberPage::cells() const
     return _memberList ? _memberList->rowsOf<FamilyMemberCell>() : std::vector<runtime::Ref<FamilyMemberCell>> {};
 }
 
-void FamilyMemberPage::onBack() { openPage("0506"); }
-
 }

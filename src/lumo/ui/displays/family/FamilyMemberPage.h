@@ -21,7 +21,6 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void onBack();
 
     const components::layout::Handle<FamilyRowList>& memberList() const { return _memberList; }
     std::vector<runtime::Ref<FamilyMemberCell>> cells() const;

@@ -118,8 +118,6 @@ void FamilyRankPage::onList(const runtime::Ref<net::data::banghui::BanghuiList>&
 
 void FamilyRankPage::onDetail(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail) { showGuildCard(detail); }
 
-void FamilyRankPage::onBack() { openPage("0506"); }
-
 std::vector<std::string> FamilyRankPage::ownLine() const
 {
     std::vector<std::string> texts;

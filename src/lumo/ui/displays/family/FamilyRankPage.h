@@ -26,7 +26,6 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void onBack();
     double familyLevelY() const;
 
     // Rank, name, leader, level and members of the own-guild line.

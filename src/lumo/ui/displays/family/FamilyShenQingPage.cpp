@@ -90,8 +90,6 @@ void FamilyShenQingPage::show(const char* sortKey)
         _memberList->setDataProvider(familyData()->getFamilyShenQingList(pageAtlas(), _memberlist, sortKey));
 }
 
-void FamilyShenQingPage::onBack() { openPage("0506"); }
-
 void FamilyShenQingPage::onJujue()
 {
     const int32_t post = familyData() ? familyData()->myRank : 0;

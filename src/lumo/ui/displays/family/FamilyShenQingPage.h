@@ -19,7 +19,6 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void onBack();
     void onJujue();
     void onJingji();
     void onLevel();

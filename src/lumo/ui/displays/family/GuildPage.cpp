@@ -1,6 +1,7 @@
 #include "lumo/ui/displays/family/GuildPage.h"
 
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
 
 namespace lumo::ui::displays::family {
 
@@ -17,5 +18,7 @@ void GuildPage::initialize()
     addAtlas(_atlasName);
     loadAtlas();
 }
+
+void GuildPage::onBack() { openPage("0506"); }
 
 }

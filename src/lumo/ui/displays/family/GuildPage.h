@@ -9,6 +9,8 @@ namespace lumo::ui::displays::family {
 class GuildPage : public lumo::ui::displays::UIWindow {
 public:
     const char* atlasName() const { return _atlasName; }
+    // The back button's tap: the guild page "0506".
+    void onBack();
 
 protected:
     GuildPage(int32_t bgType, const char* atlas, const char* first = nullptr);

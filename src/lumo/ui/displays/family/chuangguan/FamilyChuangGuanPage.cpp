@@ -362,8 +362,6 @@ void FamilyChuangGuanPage::createFamilyFightView(const runtime::Ref<familyFight:
         fight->setData("", runtime::Value(report));
 }
 
-void FamilyChuangGuanPage::onBack() { openPage("0506"); }
-
 void FamilyChuangGuanPage::onZhanKuang()
 {
     _zhankType = 1;

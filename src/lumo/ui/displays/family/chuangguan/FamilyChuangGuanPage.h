@@ -48,7 +48,6 @@ public:
     void updateAddBuffView(const net::data::banghui::BangWarLingStatus& info);
 
     // Taps.
-    void onBack();
     void onZhanKuang();
     void onJinriZhanK();
     void onChongBo();
