@@ -106,22 +106,8 @@ void FamilyCreatePopWindow::configUI()
     }
     if (_inputTf) {
         _hint = std::make_unique<HintInput>(*_inputTf, defaultStr);
-        _inputTf->addEventListener("focusIn", runtime::listener(this, &FamilyCreatePopWindow::focusintEventHandle));
-        _inputTf->addEventListener("focusOut", runtime::listener(this, &FamilyCreatePopWindow::focusoutEventHandle));
     }
     components::layout::build(*this, kCost, { .earlier = &built });
-}
-
-void FamilyCreatePopWindow::focusintEventHandle()
-{
-    if (_hint)
-        _hint->onFocusIn();
-}
-
-void FamilyCreatePopWindow::focusoutEventHandle()
-{
-    if (_hint)
-        _hint->onFocusOut();
 }
 
 bool FamilyCreatePopWindow::validateName(const std::string& name) const

@@ -29,8 +29,6 @@ public:
 
     bool validateName(const std::string& name) const;
     void onClick();
-    void focusintEventHandle();
-    void focusoutEventHandle();
     void closeWindow() override;
 
     const components::layout::Handle<toolkit::controls::TextInput>& inputField() const { return _inputTf; }

@@ -76,23 +76,9 @@ void FamilyJoinPage::initUI()
     components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (_searchTf) {
         _hint = std::make_unique<HintInput>(*_searchTf, DEFAULT_TXT);
-        _searchTf->addEventListener("focusIn", runtime::listener(this, &FamilyJoinPage::focusinlistener));
-        _searchTf->addEventListener("focusOut", runtime::listener(this, &FamilyJoinPage::focusoutlistener));
     }
     if (auto* guild = banghui())
         guild->requestBanghuiList();
-}
-
-void FamilyJoinPage::focusinlistener()
-{
-    if (_hint)
-        _hint->onFocusIn();
-}
-
-void FamilyJoinPage::focusoutlistener()
-{
-    if (_hint)
-        _hint->onFocusOut();
 }
 
 void FamilyJoinPage::addFamilyCell(const runtime::Ref<net::data::banghui::BanghuiList>& list, bool dropOwn)

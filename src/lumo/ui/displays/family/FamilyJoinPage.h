@@ -29,8 +29,6 @@ public:
     void initUI() override;
     void dispose() override;
     void onSearch();
-    void focusinlistener();
-    void focusoutlistener();
 
     const components::layout::Handle<FamilyRowList>& searchResult() const { return _searchResult; }
     const components::layout::Handle<toolkit::controls::TextInput>& searchField() const { return _searchTf; }

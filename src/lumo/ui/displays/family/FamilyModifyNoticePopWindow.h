@@ -29,10 +29,7 @@ public:
 
     void touchSendBtnHandler();
     void touchCloseBtnHandler();
-    void focusInHandler();
-    void focusOutHandler();
     void enterHandler();
-    void changeHandler();
     void dispose() override;
 
     const components::layout::Handle<components::TextArea>& textArea() const { return _textArea; }
