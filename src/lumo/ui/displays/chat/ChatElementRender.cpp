@@ -73,7 +73,7 @@ const components::layout::Row<ChatElementRender> ChatElementRender::kLayout[] = 
             field->setHeight(std::min(laidOut.height, (ROW_HEIGHT - MESSAGE_Y) * c.u));
             return field;
         } },
-    { .name = "content", .kind = Kind::Custom, .x = rw(20), .y = [](const Ctx& c) { return messageTop(c); }, .layer = LAYER_TEXT,
+    { .name = "content", .kind = Kind::Custom, .x = rw(20), .y = messageTop, .layer = LAYER_TEXT,
         .bind = to<&ChatElementRender::_txtContent>,
         .make = [](ChatElementRender& row, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(c.W - 180 * c.u, 40 * c.u, row._content->message.value_or(""),

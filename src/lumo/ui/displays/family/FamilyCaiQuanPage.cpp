@@ -118,7 +118,7 @@ const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kTexts[] = {
         .bind = to<&FamilyCaiQuanPage::_secondInfoTf> },
 };
 
-FamilyCaiQuanPage::FamilyCaiQuanPage() : UIWindow(-1)
+FamilyCaiQuanPage::FamilyCaiQuanPage() : GuildPage(-1, "ui2_family_caiquan_page", "ui_title")
 {
     on(ClientDataType::FAMILY_CAIQUAN_ZHANJI, &FamilyCaiQuanPage::onRecords);
     on(ClientDataType::FAMILY_CAIQUAN_PRIZE, &FamilyCaiQuanPage::onResult);
@@ -126,18 +126,10 @@ FamilyCaiQuanPage::FamilyCaiQuanPage() : UIWindow(-1)
     on(ClientDataType::FAMILY_START_CAIQUAN, &FamilyCaiQuanPage::onStart);
 }
 
-void FamilyCaiQuanPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui_title");
-    addAtlas("ui2_family_caiquan_page");
-    loadAtlas();
-}
-
 void FamilyCaiQuanPage::initUI()
 {
     UIWindow::initUI();
-    const auto built = components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_caiquan_page") });
+    const auto built = components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     setgongInfo(0, 0);
     setshouInfo(0, 0);
     const runtime::Value config = duelConfig();
@@ -290,8 +282,6 @@ void FamilyCaiQuanPage::onZhanji()
     if (auto* guild = banghui())
         guild->requestBanghuiEvents(7);
 }
-
-void FamilyCaiQuanPage::onBack() { openPage("0506"); }
 
 void FamilyCaiQuanPage::setshouInfo(int32_t vip, int32_t level) { setBadge(true, vip, level); }
 void FamilyCaiQuanPage::setgongInfo(int32_t vip, int32_t level) { setBadge(false, vip, level); }

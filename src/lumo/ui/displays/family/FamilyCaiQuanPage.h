@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/displays/family/GuildPage.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/family/FamilyCountdown.h"
@@ -13,7 +13,7 @@ namespace lumo::ui::displays::family {
 // The guild duel "0512": a defender waits with a throw while the countdown runs, another member
 // challenges; the page shows both sides, the player's duels used, the two newest duel events,
 // and opens the throw, result and record windows.
-class FamilyCaiQuanPage : public lumo::ui::displays::UIWindow {
+class FamilyCaiQuanPage : public GuildPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyCaiQuanPage";
 
@@ -25,7 +25,6 @@ public:
 
     void onCaiquan();
     void onZhanji();
-    void onBack();
 
     // The event line: names cut by characters, the age below.
     static std::string getTextInfo(const net::data::banghui::BangEvent& event);
@@ -44,9 +43,6 @@ public:
     std::string secondInfo() const;
     bool defenderBadge() const { return bool(_shoulevelimg); }
     bool attackerBadge() const { return bool(_gonglevelimg); }
-
-protected:
-    void initialize() override;
 
 private:
     static const components::layout::Row<FamilyCaiQuanPage> kLayout[];

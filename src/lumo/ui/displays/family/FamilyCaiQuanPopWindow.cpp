@@ -39,14 +39,8 @@ const components::layout::Row<FamilyCaiQuanPopWindow> FamilyCaiQuanPopWindow::kL
 };
 
 FamilyCaiQuanPopWindow::FamilyCaiQuanPopWindow(bool attacker, bool pingshou)
-    : VQPopupWindow(true), _attacker(attacker), _pingshou(pingshou)
+    : GuildPopup("ui_caiquan_pop"), _attacker(attacker), _pingshou(pingshou)
 {
-}
-
-void FamilyCaiQuanPopWindow::initialize()
-{
-    addAtlas("ui_caiquan_pop");
-    VQPopupWindow::initialize();
 }
 
 void FamilyCaiQuanPopWindow::configUI()
@@ -54,7 +48,7 @@ void FamilyCaiQuanPopWindow::configUI()
     VQPopupWindow::configUI();
     setTitle("请出拳");
     setTitleColor(0xFFFFFE);
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui_caiquan_pop") });
+    components::layout::build(*this, kLayout, { .atlas = popupAtlas() });
     _countdown.show = [this](int32_t seconds) {
         if (_timeTf)
             _timeTf->setText(::lumo::common::VQUtil::getFormatTime(seconds));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/family/GuildPopup.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/family/FamilyCountdown.h"
@@ -11,7 +11,7 @@ namespace lumo::ui::displays::family {
 
 // The throw: rock, scissors or paper within 30 seconds, as the new defender, as a challenger,
 // or again after a draw. Time running out asks for the duel state instead.
-class FamilyCaiQuanPopWindow : public components::VQPopupWindow {
+class FamilyCaiQuanPopWindow : public GuildPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyCaiQuanPopWindow";
     static constexpr int32_t ROCK = 1, SCISSORS = 2, PAPER = 3;
@@ -32,7 +32,6 @@ public:
     const components::layout::Handle<components::VQButton>& paperButton() const { return btnPaper_; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

@@ -15,9 +15,6 @@ namespace {
 using namespace components::layout::vocabulary;
 using fonts::FontSize;
 
-double recordListTop(const Ctx& c) { return 100 * c.u + c["header"].height(); }
-double okTop(const Ctx& c) { return c.owner<FamilyRecordWindow>().height() - 190 * c.u; }
-
 }
 
 const FamilyRecordWindow::Row FamilyCaiQuanZhanJiPopWindow::kLayout[] = {
@@ -25,8 +22,8 @@ const FamilyRecordWindow::Row FamilyCaiQuanZhanJiPopWindow::kLayout[] = {
         .hAlign = "center", .vAlign = "center", .width = fillWidth(60), .height = 50, .x = wholeCentred,
         .y = 100 },
     { .name = "list", .kind = Kind::List, .width = fillWidth(60),
-        .height = [](const Ctx& c) { return okTop(c) - recordListTop(c); },
-        .x = wholeCentred, .y = below("header"), .bind = to<&FamilyCaiQuanZhanJiPopWindow::_list> },
+        .height = rest("header", "ok"),
+        .x = wholeCentred, .y = below("header"), .late = true, .bind = to<&FamilyCaiQuanZhanJiPopWindow::_list> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .x = wholeCentred, .y = topFromBottom(190, owner),
         .tap = &FamilyRecordWindow::onClick, .bind = to<&FamilyCaiQuanZhanJiPopWindow::_btnOk> },

@@ -52,17 +52,7 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kLay
         .x = alignLeft("inputbg", 10), .y = alignTop("inputbg", 15),
         .bind = to<&FamilyCreatePopWindow::_inputTf>,
         .make = [](FamilyCreatePopWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            auto input = runtime::make<toolkit::controls::TextInput>();
-            auto& editor = input->textEditorProperties();
-            editor->setProperty("textAlign", "center");
-            editor->setProperty("verticalAlign", "center");
-            editor->setProperty("fontFamily", "Verdana");
-            editor->setProperty("fontSize", FontSize::NORMAL());
-            editor->setProperty("color", 0x442E13);
-            editor->setProperty("editable", true);
-            editor->setProperty("returnKeyLabel", "done");
-            editor->setProperty("softKeyboardType", "default");
-            return input;
+            return centredInput(0x442E13);
         } },
     { .name = "bottom", .atlas = "ui2_family_create", .region = "bottom", .x = wholeCentred,
         .y = below("inputbg", 10) },
@@ -99,16 +89,9 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kCos
         .tap = &FamilyCreatePopWindow::onClick, .bind = to<&FamilyCreatePopWindow::_btnOk> },
 };
 
-FamilyCreatePopWindow::FamilyCreatePopWindow() : VQPopupWindow(true) {}
+FamilyCreatePopWindow::FamilyCreatePopWindow() : GuildPopup("ui2_family_create", "ui_title") {}
 
 FamilyCreatePopWindow::~FamilyCreatePopWindow() = default;
-
-void FamilyCreatePopWindow::initialize()
-{
-    addAtlas("ui_title");
-    addAtlas("ui2_family_create");
-    VQPopupWindow::initialize();
-}
 
 void FamilyCreatePopWindow::configUI()
 {
@@ -123,22 +106,8 @@ void FamilyCreatePopWindow::configUI()
     }
     if (_inputTf) {
         _hint = std::make_unique<HintInput>(*_inputTf, defaultStr);
-        _inputTf->addEventListener("focusIn", runtime::listener(this, &FamilyCreatePopWindow::focusintEventHandle));
-        _inputTf->addEventListener("focusOut", runtime::listener(this, &FamilyCreatePopWindow::focusoutEventHandle));
     }
     components::layout::build(*this, kCost, { .earlier = &built });
-}
-
-void FamilyCreatePopWindow::focusintEventHandle()
-{
-    if (_hint)
-        _hint->onFocusIn();
-}
-
-void FamilyCreatePopWindow::focusoutEventHandle()
-{
-    if (_hint)
-        _hint->onFocusOut();
 }
 
 bool FamilyCreatePopWindow::validateName(const std::string& name) const

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/family/GuildPopup.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
@@ -16,7 +16,7 @@ class HintInput;
 
 // Founding a guild: the cost and VIP level from the guild table, a name of at most ten GB2312
 // bytes, then the request. The player sees the new guild when the entry page hears of it.
-class FamilyCreatePopWindow : public components::VQPopupWindow {
+class FamilyCreatePopWindow : public GuildPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyCreatePopWindow";
     static constexpr const char* defaultStr = "输入联盟名(最多5个汉字)";
@@ -29,8 +29,6 @@ public:
 
     bool validateName(const std::string& name) const;
     void onClick();
-    void focusintEventHandle();
-    void focusoutEventHandle();
     void closeWindow() override;
 
     const components::layout::Handle<toolkit::controls::TextInput>& inputField() const { return _inputTf; }
@@ -39,7 +37,6 @@ public:
     const std::string& vipNeed() const { return _vipNeed; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

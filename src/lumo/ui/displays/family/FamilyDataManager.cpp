@@ -86,6 +86,25 @@ Value row() { return Value::newObject(); }
 
 Value atlasValue(const FamilyDataManager::Atlas& atlas) { return atlas ? Value(atlas) : Value::null(); }
 
+// A list row for each present item, the atlas first: fill(row, item, i) writes the rest, i the
+// item's place in the list, absent items counted.
+template <class List, class Fill>
+runtime::ValueArray atlasRows(const List& list, const FamilyDataManager::Atlas& atlas, Fill fill)
+{
+    runtime::ValueArray rows;
+    int32_t index = 0;
+    for (const auto& item : list) {
+        const int32_t at = index++;
+        if (!item)
+            continue;
+        Value r = row();
+        r.set("atlas", atlasValue(atlas));
+        fill(r, *item, at);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
 runtime::Ref<toolkit::data::ListCollection> collection(runtime::ValueArray rows)
 {
     return runtime::make<toolkit::data::ListCollection>(Value::newArray(std::move(rows)));
@@ -139,19 +158,13 @@ std::pair<std::string, std::string> FamilyDataManager::splitEvent(const std::str
 runtime::Ref<toolkit::data::ListCollection> FamilyDataManager::getFamilyShenQingList(const Atlas& atlas, const Members& list,
     const std::string& sortKey) const
 {
-    runtime::ValueArray rows;
-    for (const auto& member : list) {
-        if (!member)
-            continue;
-        Value r = row();
-        r.set("atlas", atlasValue(atlas));
-        r.set("sname", Value(text(member->name)));
-        r.set("level", member->level);
-        r.set("rank", member->arena_rank);
-        r.set("server_id", member->server_id);
-        r.set("player_id", member->player_id);
-        rows.push_back(r);
-    }
+    runtime::ValueArray rows = atlasRows(list, atlas, [](Value& r, const auto& member, int32_t) {
+        r.set("sname", Value(text(member.name)));
+        r.set("level", member.level);
+        r.set("rank", member.arena_rank);
+        r.set("server_id", member.server_id);
+        r.set("player_id", member.player_id);
+    });
     std::stable_sort(rows.begin(), rows.end(), [](const Value& a, const Value& b) { return num(a, "level") < num(b, "level"); });
     if (sortKey == "rank")
         std::stable_sort(rows.begin(), rows.end(), [](const Value& a, const Value& b) { return num(a, "rank") < num(b, "rank"); });
@@ -192,37 +205,22 @@ runtime::Ref<toolkit::data::ListCollection> FamilyDataManager::getMemberInfo(
 
 runtime::Ref<toolkit::data::ListCollection> FamilyDataManager::getFamilyInfoList(const Atlas& atlas, const SimpleMembers& list) const
 {
-    runtime::ValueArray rows;
-    int32_t index = 0;
-    for (const auto& member : list) {
-        const int32_t at = index++;
-        if (!member)
-            continue;
-        Value r = row();
+    runtime::ValueArray rows = atlasRows(list, atlas, [this](Value& r, const auto& member, int32_t at) {
         r.set("index", at);
-        r.set("atlas", atlasValue(atlas));
-        r.set("membername", Value(text(member->name)));
-        r.set("zhiwu", Value(getFamilyMemberPost(member->rank)));
-        r.set("level", member->level);
-        r.set("rank", member->arena_rank);
-        rows.push_back(r);
-    }
+        r.set("membername", Value(text(member.name)));
+        r.set("zhiwu", Value(getFamilyMemberPost(member.rank)));
+        r.set("level", member.level);
+        r.set("rank", member.arena_rank);
+    });
     return collection(std::move(rows));
 }
 
 runtime::Ref<toolkit::data::ListCollection> FamilyDataManager::getEventsInfoList(const Atlas& atlas, const Events& list, int32_t mode) const
 {
-    runtime::ValueArray rows;
-    for (const auto& event : list) {
-        if (!event)
-            continue;
-        Value r = row();
-        r.set("atlas", atlasValue(atlas));
-        r.set("text", Value(getFamilyEventStr(*event)));
+    return collection(atlasRows(list, atlas, [this, mode](Value& r, const auto& event, int32_t) {
+        r.set("text", Value(getFamilyEventStr(event)));
         r.set("zhanji", mode);
-        rows.push_back(r);
-    }
-    return collection(std::move(rows));
+    }));
 }
 
 }

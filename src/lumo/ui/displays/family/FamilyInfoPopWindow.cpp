@@ -91,16 +91,10 @@ const components::layout::Row<FamilyInfoPopWindow> FamilyInfoPopWindow::kLayout[
 };
 
 FamilyInfoPopWindow::FamilyInfoPopWindow(runtime::Ref<net::data::banghui::BanghuiDetail> detail)
-    : VQPopupWindow(true), _data(detail ? std::move(detail) : runtime::make<net::data::banghui::BanghuiDetail>())
+    : GuildPopup(ATLAS), _data(detail ? std::move(detail) : runtime::make<net::data::banghui::BanghuiDetail>())
 {
     if (!_data->banghui)
         _data->banghui = runtime::make<net::data::banghui::Banghui>();
-}
-
-void FamilyInfoPopWindow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
 }
 
 std::string FamilyInfoPopWindow::memberCount(int32_t members, int32_t limit)
@@ -120,7 +114,7 @@ void FamilyInfoPopWindow::configUI()
     setTitleColor(0xFFFFFE);
     if (!_huaWen)
         return;
-    auto atlas = getAtlas(ATLAS);
+    auto atlas = popupAtlas();
     components::layout::build(*this, kLayout, { .atlas = atlas });
     const auto& guild = *_data->banghui;
     auto* manager = familyData();

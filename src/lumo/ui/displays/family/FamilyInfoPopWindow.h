@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/family/GuildPopup.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
@@ -14,7 +14,7 @@ namespace lumo::ui::displays::family {
 
 // Another guild's card: level, name, members against its level's limit, notice, its leader's
 // line-up and the members with post, level and arena rank. Either button closes it.
-class FamilyInfoPopWindow : public components::VQPopupWindow {
+class FamilyInfoPopWindow : public GuildPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyInfoPopWindow";
     static constexpr const char* ATLAS = "ui2_family_infopop";
@@ -39,7 +39,6 @@ public:
     static std::string noticeOf(const std::optional<std::string>& notice);
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

@@ -21,7 +21,11 @@ using namespace components::layout::vocabulary;
 using fonts::FontSize;
 
 double infoColumn(const Ctx& c) { return c["bg"].width() * 0.25; }
-double infoColumnX(const Ctx& c, int i) { return c["bg"].x() + i * infoColumn(c); }
+template <int I>
+double infoColumnX(const Ctx& c)
+{
+    return c["bg"].x() + I * infoColumn(c);
+}
 double infoTextY(const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].y() + c["bg"].height() - 45 * c.u) >> 1); }
 
 std::string infoTextOf(const runtime::Value& value) { return value.isNullish() ? std::string() : value.toString(); }
@@ -37,13 +41,13 @@ const components::layout::Row<FamilyInfoRender> FamilyInfoRender::kRow[] = {
         .height = 45, .x = alignLeft("bg"), .y = infoTextY, .below = "icon",
         .bind = to<&FamilyInfoRender::_memberNameTf> },
     { .name = "post", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "center", .width = infoColumn,
-        .height = 45, .x = [](const Ctx& c) { return infoColumnX(c, 1); }, .y = infoTextY, .below = "icon",
+        .height = 45, .x = infoColumnX<1>, .y = infoTextY, .below = "icon",
         .bind = to<&FamilyInfoRender::_zhiWuTf> },
     { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "center", .width = infoColumn,
-        .height = 45, .x = [](const Ctx& c) { return infoColumnX(c, 2); }, .y = infoTextY, .below = "icon",
+        .height = 45, .x = infoColumnX<2>, .y = infoTextY, .below = "icon",
         .bind = to<&FamilyInfoRender::_LevelTf> },
     { .name = "rank", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "center", .width = infoColumn,
-        .height = 45, .x = [](const Ctx& c) { return infoColumnX(c, 3); }, .y = infoTextY, .below = "icon",
+        .height = 45, .x = infoColumnX<3>, .y = infoTextY, .below = "icon",
         .bind = to<&FamilyInfoRender::_rankTf> },
     { .name = "line", .region = "line", .x = alignLeft("icon"),
         .y = below("icon"), .below = "icon", .bind = to<&FamilyInfoRender::_line> },

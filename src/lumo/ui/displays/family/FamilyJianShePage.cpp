@@ -67,23 +67,16 @@ const components::layout::Row<FamilyJianShePage> FamilyJianShePage::kLayout[] = 
         .y = alignTop("frame1", 20), .bind = to<&FamilyJianShePage::_jiansheDynamicInfo> },
 };
 
-FamilyJianShePage::FamilyJianShePage() : UIWindow(-1)
+FamilyJianShePage::FamilyJianShePage() : GuildPage(-1, "ui2_family_jianshe_page")
 {
     on(ClientDataType::FAMILY_JIANSHE, &FamilyJianShePage::onStatus);
     on(ClientDataType::FAMILY_JIANSHE_RES, &FamilyJianShePage::onResult);
 }
 
-void FamilyJianShePage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui2_family_jianshe_page");
-    loadAtlas();
-}
-
 void FamilyJianShePage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_jianshe_page") });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     const runtime::Value price = ::lumo::common::dat::DatTool::getDatObj("Banghui", runtime::Value("contrib"))["1"]["yuanbao"];
     if (_goldLabel && !price.isNullish())
         _goldLabel->setText(price.toString());
@@ -103,7 +96,7 @@ void FamilyJianShePage::initUI()
 void FamilyJianShePage::showUsedUp()
 {
     _usedUp = true;
-    auto atlas = getAtlas("ui2_family_jianshe_page");
+    auto atlas = pageAtlas();
     const std::pair<components::VQButton*, const char*> looks[] = {
         { _jiansheBtn.get(), "btn_jianshe_disable" },
         { _ksjsBtn.get(), "btn_csjs_disable" },
@@ -147,7 +140,6 @@ void FamilyJianShePage::build(int32_t type)
         guild->requestContribute(type);
 }
 
-void FamilyJianShePage::onBack() { openPage("0506"); }
 void FamilyJianShePage::onJianshe() { build(0); }
 void FamilyJianShePage::onKsjs() { build(1); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/displays/family/GuildPage.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
@@ -12,7 +12,7 @@ namespace lumo::ui::displays::family {
 // The guild's daily construction "0511": normal or quick (for gold), once a day, with the
 // guild's recent construction events. After building, both buttons look used up and the page
 // itself refuses a second one.
-class FamilyJianShePage : public lumo::ui::displays::UIWindow {
+class FamilyJianShePage : public GuildPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyJianShePage";
 
@@ -20,7 +20,6 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void onBack();
     void onJianshe();
     void onKsjs();
 
@@ -30,9 +29,6 @@ public:
     const components::layout::Handle<components::VQButton>& ksjsButton() const { return _ksjsBtn; }
     const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
     const components::layout::Handle<components::VQList>& eventList() const { return _jiansheDynamicInfo; }
-
-protected:
-    void initialize() override;
 
 private:
     static const components::layout::Row<FamilyJianShePage> kLayout[];

@@ -46,33 +46,21 @@ const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
         .height = heightOf("searchBg"), .x = alignLeft("searchBg", 5),
         .y = alignTop("searchBg", 5), .bind = to<&FamilyJoinPage::_searchTf>,
         .make = [](FamilyJoinPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto input = runtime::make<toolkit::controls::TextInput>();
+            auto input = centredInput(0xFFFFFE);
             input->setPaddingBottom(5 * c.u);
-            auto& editor = input->textEditorProperties();
-            editor->setProperty("textAlign", "center");
-            editor->setProperty("verticalAlign", "center");
-            editor->setProperty("fontFamily", "Verdana");
-            editor->setProperty("fontSize", FontSize::NORMAL());
-            editor->setProperty("color", 0xFFFFFE);
-            editor->setProperty("editable", true);
-            editor->setProperty("returnKeyLabel", "done");
-            editor->setProperty("softKeyboardType", "default");
             return input;
         } },
     { .name = "find", .kind = Kind::Button, .region = "btn_find_click", .down = "btn_find_clicked",
         .x = rightOf("searchBg", 30),
         .y = alignTop("searchBg", -15), .tap = &FamilyJoinPage::onSearch,
         .bind = to<&FamilyJoinPage::_searchBtn> },
-    { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = rest("line", nullptr, 20), .x = 0,
-        .y = below("line", 10), .bind = to<&FamilyJoinPage::_searchResult>,
-        .make = [](FamilyJoinPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
+    guildList<&FamilyJoinPage::_searchResult>(rest("line", nullptr, 20), below("line", 10)),
     { .name = "back", .kind = Kind::Button, .region = "btn_back_click", .down = "btn_back_clicked",
         .x = fromRight(60), .y = alignTop("title", 30),
         .tap = &FamilyJoinPage::onBack, .bind = to<&FamilyJoinPage::_backBtn> },
 };
 
-FamilyJoinPage::FamilyJoinPage() : UIWindow(UIWindow::SPECIAL)
+FamilyJoinPage::FamilyJoinPage() : GuildPage(UIWindow::SPECIAL, "ui2_family_join")
 {
     on(ClientDataType::FAMILY_RANK_LIST, &FamilyJoinPage::onList);
     on(ClientDataType::FAMILY_JOIN_SEARCH_RES, &FamilyJoinPage::onSearchRes);
@@ -82,36 +70,15 @@ FamilyJoinPage::FamilyJoinPage() : UIWindow(UIWindow::SPECIAL)
 
 FamilyJoinPage::~FamilyJoinPage() = default;
 
-void FamilyJoinPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui2_family_join");
-    loadAtlas();
-}
-
 void FamilyJoinPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_join") });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (_searchTf) {
         _hint = std::make_unique<HintInput>(*_searchTf, DEFAULT_TXT);
-        _searchTf->addEventListener("focusIn", runtime::listener(this, &FamilyJoinPage::focusinlistener));
-        _searchTf->addEventListener("focusOut", runtime::listener(this, &FamilyJoinPage::focusoutlistener));
     }
     if (auto* guild = banghui())
         guild->requestBanghuiList();
-}
-
-void FamilyJoinPage::focusinlistener()
-{
-    if (_hint)
-        _hint->onFocusIn();
-}
-
-void FamilyJoinPage::focusoutlistener()
-{
-    if (_hint)
-        _hint->onFocusOut();
 }
 
 void FamilyJoinPage::addFamilyCell(const runtime::Ref<net::data::banghui::BanghuiList>& list, bool dropOwn)
@@ -122,7 +89,7 @@ void FamilyJoinPage::addFamilyCell(const runtime::Ref<net::data::banghui::Banghu
     // A list answer starts with the player's own guild row.
     if (dropOwn && !guilds.empty())
         guilds.erase(guilds.begin());
-    auto atlas = getAtlas("ui2_family_join");
+    auto atlas = pageAtlas();
     _searchResult->setRowsOf(guilds, [&](const auto& guild) { return FamilyJoinCell::create(atlas, guild); });
 }
 
@@ -157,8 +124,6 @@ void FamilyJoinPage::onSearch()
     if (auto* guild = banghui())
         guild->requestSearchBanghui(text);
 }
-
-void FamilyJoinPage::onBack() { openPage("0506"); }
 
 void FamilyJoinPage::dispose()
 {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/displays/family/GuildPage.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/net/Forward.h"
@@ -17,7 +17,7 @@ class HintInput;
 
 // Joining a guild "0507": the server's guilds (the own row left out) or those found by name,
 // each opening its details, its leader's line-up and the application.
-class FamilyJoinPage : public lumo::ui::displays::UIWindow {
+class FamilyJoinPage : public GuildPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyJoinPage";
     static constexpr const char* DEFAULT_TXT = "输入联盟名称";
@@ -29,17 +29,11 @@ public:
     void initUI() override;
     void dispose() override;
     void onSearch();
-    void onBack();
-    void focusinlistener();
-    void focusoutlistener();
 
     const components::layout::Handle<FamilyRowList>& searchResult() const { return _searchResult; }
     const components::layout::Handle<toolkit::controls::TextInput>& searchField() const { return _searchTf; }
     const components::layout::Handle<components::VQButton>& searchButton() const { return _searchBtn; }
     std::vector<runtime::Ref<FamilyJoinCell>> cells() const;
-
-protected:
-    void initialize() override;
 
 private:
     static const components::layout::Row<FamilyJoinPage> kLayout[];

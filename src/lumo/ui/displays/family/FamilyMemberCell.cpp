@@ -70,17 +70,15 @@ const components::layout::Row<FamilyMemberCell> FamilyMemberCell::kRow[] = {
     { .name = "bg", .region = "info_bg", .scale = rw(1), .x = centred, .y = 0,
         .touchable = true, .bind = to<&FamilyMemberCell::_cellbg> },
     { .name = "c0", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .hAlign = "left",
-        .width = [](const Ctx& c) { return memberColumn(c) + 60 * c.u; }, .height = 45, .x = 100, .y = columnY },
+        .width = memberColumnPlus<60>, .height = 45, .x = 100, .y = columnY },
     { .name = "c1", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x43281C, .hAlign = "center",
-        .width = [](const Ctx& c) { return memberColumn(c) + 40 * c.u; }, .height = 45,
-        .x = [](const Ctx& c) { return 100 * c.u + memberColumn(c) + 20 * c.u; }, .y = columnY, .bind = to<&FamilyMemberCell::_zhiwuTf> },
+        .width = memberColumnPlus<40>, .height = 45, .x = memberColumnX<1>, .y = columnY, .bind = to<&FamilyMemberCell::_zhiwuTf> },
     { .name = "c2", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x43281C, .hAlign = "center", .width = memberColumn,
-        .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * memberColumn(c) + 40 * c.u; }, .y = columnY },
+        .height = 45, .x = memberColumnX<2>, .y = columnY },
     { .name = "c3", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x43281C, .hAlign = "center",
-        .width = [](const Ctx& c) { return memberColumn(c) + 60 * c.u; }, .height = 45,
-        .x = [](const Ctx& c) { return 100 * c.u + 3 * memberColumn(c) + 20 * c.u; }, .y = columnY },
+        .width = memberColumnPlus<60>, .height = 45, .x = memberColumnX<3>, .y = columnY },
     { .name = "c4", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x43281C, .hAlign = "center", .width = memberColumn,
-        .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 4 * memberColumn(c) + 40 * c.u; }, .y = columnY },
+        .height = 45, .x = memberColumnX<4>, .y = columnY },
     { .name = "note", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFF0000, .hAlign = "center", .width = 300,
         .height = 45, .x = 100, .y = below("bg", -50),
         .bind = to<&FamilyMemberCell::_shenQingStatsTf> },
@@ -93,22 +91,22 @@ const components::layout::Row<FamilyMemberCell> FamilyMemberCell::kStrip[] = {
         .bind = to<&FamilyMemberCell::_cellbg1> },
     { .name = "jiesan", .kind = Kind::Button, .region = "btn_my_up_skin", .down = "btn_my_down_skin", .icon = "jjiesan_up",
         .downIcon = "jiesan_down", .x = leftFromRight(130),
-        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onJiesan,
+        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onConfirmed<0>,
         .bind = to<&FamilyMemberCell::_jiesanBtn> },
     { .name = "tuichu", .kind = Kind::Button, .region = "btn_my_down_skin", .down = "btn_down_skin", .icon = "tuichu_up",
         .downIcon = "tuichu_down", .x = leftFromRight(130),
-        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onTuichu,
+        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onConfirmed<1>,
         .bind = to<&FamilyMemberCell::_tuichuBtn> },
     { .name = "renming", .kind = Kind::Button, .region = "btn_my_down_skin", .down = "btn_down_skin", .icon = "renming_up",
         .downIcon = "renming_down", .x = wholeCentred, .y = alignTop("bg1", 10), .hidden = true,
         .tap = &FamilyMemberCell::onRenming, .bind = to<&FamilyMemberCell::_renmingBtn> },
     { .name = "chuanwei", .kind = Kind::Button, .region = "btn_my_down_skin", .down = "btn_down_skin", .icon = "chuanwei_up",
         .downIcon = "chuanwei_down", .x = leftOf("renming", 10),
-        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onChuanwei,
+        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onConfirmed<2>,
         .bind = to<&FamilyMemberCell::_chuanweiBtn> },
     { .name = "chuming", .kind = Kind::Button, .region = "btn_my_down_skin", .down = "btn_down_skin", .icon = "chuming_up",
         .downIcon = "chuming_down", .x = leftOf("chuanwei", 10),
-        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onChuming,
+        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onConfirmed<3>,
         .bind = to<&FamilyMemberCell::_chumingBtn> },
     { .name = "zhenrong", .kind = Kind::Button, .region = "btn_my_down_skin", .down = "btn_down_skin", .icon = "duixing_up",
         .downIcon = "duixing_down", .x = rightOf("renming", 10),
@@ -257,18 +255,6 @@ void FamilyMemberCell::updateRank(const net::data::banghui::ChangeRankRes& res)
     flatten();
 }
 
-void FamilyMemberCell::onJiesan()
-{
-    _clickType = 0;
-    clickBtn();
-}
-
-void FamilyMemberCell::onTuichu()
-{
-    _clickType = 1;
-    clickBtn();
-}
-
 void FamilyMemberCell::onLiuyan()
 {
     const auto& hub = game::handlers::GameHandle::getInstance();
@@ -282,18 +268,6 @@ void FamilyMemberCell::onRenming()
 {
     common::VQPopUpManager::addPopUp(
         runtime::make<FamilyRenMingPopWindow>(_data->name.value_or(""), _data->server_id, _data->player_id), true);
-}
-
-void FamilyMemberCell::onChuanwei()
-{
-    _clickType = 2;
-    clickBtn();
-}
-
-void FamilyMemberCell::onChuming()
-{
-    _clickType = 3;
-    clickBtn();
 }
 
 void FamilyMemberCell::clickBtn()

@@ -44,14 +44,17 @@ public:
     std::string note() const;
     const runtime::Ref<pop::NoticePopWindow>& confirmDialog() const { return exitPopUpPnl_; }
 
-    // Taps of the strip.
-    void onJiesan();
-    void onTuichu();
+    // Taps of the strip. The four acts that ask first (dissolve, leave, pass the lead, expel)
+    // go by their confirmation's type.
+    template <int32_t Type>
+    void onConfirmed()
+    {
+        _clickType = Type;
+        clickBtn();
+    }
     void onLiuyan();
     void onZhenrong();
     void onRenming();
-    void onChuanwei();
-    void onChuming();
     void onConfirmExit();
 
 private:

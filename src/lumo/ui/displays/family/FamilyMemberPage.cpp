@@ -37,44 +37,34 @@ const components::layout::Row<FamilyMemberPage> FamilyMemberPage::kLayout[] = {
     { .name = "h1", .kind = Kind::Text, .text = "成员", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "left",
         .width = wideColumn, .height = 45, .x = 100, .y = alignTop("title", 120) },
     { .name = "h2", .kind = Kind::Text, .text = "职务", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
-        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + wideColumn(c); }, .y = alignTop("title", 120) },
+        .width = narrowColumn, .height = 45, .x = rightOf("h1"), .y = alignTop("title", 120) },
     { .name = "h3", .kind = Kind::Text, .text = "级别", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
-        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 120 * c.u + wideColumn(c) + narrowColumn(c); }, .y = alignTop("title", 120) },
+        .width = narrowColumn, .height = 45, .x = rightOf("h2", 20), .y = alignTop("title", 120) },
     { .name = "h4", .kind = Kind::Text, .text = "竞技排名", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
-        .hAlign = "center", .width = wideColumn, .height = 45, .x = [](const Ctx& c) { return 120 * c.u + wideColumn(c) + 2 * narrowColumn(c); },
+        .hAlign = "center", .width = wideColumn, .height = 45, .x = rightOf("h3"),
         .y = alignTop("title", 120) },
     // Over the contribution column itself: at the place of the rows' plan its box began inside
     // the arena rank's, and the two heads' words met.
     { .name = "h5", .kind = Kind::Text, .text = "贡献", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
-        .width = memberColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 4 * memberColumn(c) + 40 * c.u; },
+        .width = memberColumn, .height = 45, .x = memberColumnX<4>,
         .y = alignTop("title", 120) },
     { .name = "line", .region = "line", .x = wholeCentred, .y = alignTop("title", 165) },
-    { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = restFromTop("title", nullptr, 230), .x = 0,
-        .y = below("line", 5), .bind = to<&FamilyMemberPage::_memberList>,
-        .make = [](FamilyMemberPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
+    guildList<&FamilyMemberPage::_memberList>(restFromTop("title", nullptr, 230), below("line", 5)),
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
         .x = fromRight(50), .y = alignTop("title", 20),
         .tap = &FamilyMemberPage::onBack, .bind = to<&FamilyMemberPage::_backBtn> },
 };
 
-FamilyMemberPage::FamilyMemberPage() : UIWindow(-1)
+FamilyMemberPage::FamilyMemberPage() : GuildPage(-1, "ui2_family_member")
 {
     on(ClientDataType::FAMILY_MEMBER, &FamilyMemberPage::onMembers);
     on(ClientDataType::FAMILY_MEMBER_RES, &FamilyMemberPage::updateMemberRank);
 }
 
-void FamilyMemberPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui2_family_member");
-    loadAtlas();
-}
-
 void FamilyMemberPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_member") });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (auto* guild = banghui())
         guild->requestBanghuiMembers();
 }
@@ -92,7 +82,7 @@ void FamilyMemberPage::onMembers(const runtime::Ref<net::data::banghui::BanghuiM
             members.insert(members.begin(), mine);
         }
     }
-    auto atlas = getAtlas("ui2_family_member");
+    auto atlas = pageAtlas();
     _memberList->setRowsOf(members, [&](const auto& member) { return FamilyMemberCell::create(atlas, member); });
 }
 
@@ -113,7 +103,5 @@ std::vector<runtime::Ref<FamilyMemberCell>> FamilyMemberPage::cells() const
 {
     return _memberList ? _memberList->rowsOf<FamilyMemberCell>() : std::vector<runtime::Ref<FamilyMemberCell>> {};
 }
-
-void FamilyMemberPage::onBack() { openPage("0506"); }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/displays/family/GuildPage.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/net/Forward.h"
@@ -13,7 +13,7 @@ class FamilyRowList;
 
 // The guild's members "0510", the player's own row first; a tapped row opens what the player's
 // post allows towards that member. A change of post updates its row when the server confirms.
-class FamilyMemberPage : public lumo::ui::displays::UIWindow {
+class FamilyMemberPage : public GuildPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyMemberPage";
 
@@ -21,13 +21,9 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void onBack();
 
     const components::layout::Handle<FamilyRowList>& memberList() const { return _memberList; }
     std::vector<runtime::Ref<FamilyMemberCell>> cells() const;
-
-protected:
-    void initialize() override;
 
 private:
     static const components::layout::Row<FamilyMemberPage> kLayout[];

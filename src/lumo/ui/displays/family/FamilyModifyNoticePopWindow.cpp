@@ -77,15 +77,9 @@ const components::layout::Row<FamilyModifyNoticePopWindow> FamilyModifyNoticePop
         .bind = to<&FamilyModifyNoticePopWindow::_guanbiBtn> },
 };
 
-FamilyModifyNoticePopWindow::FamilyModifyNoticePopWindow() : VQPopupWindow(true), defaultText("输入联盟公告,最多35字") {}
+FamilyModifyNoticePopWindow::FamilyModifyNoticePopWindow() : GuildPopup("ui_messege"), defaultText("输入联盟公告,最多35字") {}
 
 FamilyModifyNoticePopWindow::~FamilyModifyNoticePopWindow() = default;
-
-void FamilyModifyNoticePopWindow::initialize()
-{
-    addAtlas("ui_messege");
-    VQPopupWindow::initialize();
-}
 
 void FamilyModifyNoticePopWindow::configUI()
 {
@@ -95,15 +89,9 @@ void FamilyModifyNoticePopWindow::configUI()
     _buttons = components::layout::build(*this, kButtons);
     if (!_textArea)
         return;
-    _hint = std::make_unique<HintInput>(*_textArea, defaultText, MAX_CHARS);
-    if (AppConfig::isIOS) {
-        _textArea->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &FamilyModifyNoticePopWindow::focusInHandler));
-    } else {
-        _textArea->addEventListener("focusIn", runtime::listener(this, &FamilyModifyNoticePopWindow::focusInHandler));
-        _textArea->addEventListener("focusOut", runtime::listener(this, &FamilyModifyNoticePopWindow::focusOutHandler));
+    _hint = std::make_unique<HintInput>(*_textArea, defaultText, MAX_CHARS, AppConfig::isIOS);
+    if (!AppConfig::isIOS)
         _textArea->addEventListener("enter", runtime::listener(this, &FamilyModifyNoticePopWindow::enterHandler));
-    }
-    _textArea->addEventListener(engine::events::Event::CHANGE, runtime::listener(this, &FamilyModifyNoticePopWindow::changeHandler));
     updateDisplayList();
 }
 
@@ -112,24 +100,6 @@ void FamilyModifyNoticePopWindow::updateDisplayList()
     VQPopupWindow::updateDisplayList();
     if (_huaWen)
         components::layout::arrange(*this, kButtons, _buttons);
-}
-
-void FamilyModifyNoticePopWindow::focusInHandler()
-{
-    if (_hint)
-        _hint->onFocusIn();
-}
-
-void FamilyModifyNoticePopWindow::focusOutHandler()
-{
-    if (_hint)
-        _hint->onFocusOut();
-}
-
-void FamilyModifyNoticePopWindow::changeHandler()
-{
-    if (_hint)
-        _hint->onChange();
 }
 
 void FamilyModifyNoticePopWindow::enterHandler()

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/family/GuildPopup.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
@@ -16,7 +16,7 @@ class HintInput;
 
 // The leader's notice editor: up to 35 characters, kept as the notice to show once the server
 // agrees, then sent.
-class FamilyModifyNoticePopWindow : public components::VQPopupWindow {
+class FamilyModifyNoticePopWindow : public GuildPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyModifyNoticePopWindow";
     static constexpr int32_t MAX_CHARS = 35;
@@ -29,10 +29,7 @@ public:
 
     void touchSendBtnHandler();
     void touchCloseBtnHandler();
-    void focusInHandler();
-    void focusOutHandler();
     void enterHandler();
-    void changeHandler();
     void dispose() override;
 
     const components::layout::Handle<components::TextArea>& textArea() const { return _textArea; }
@@ -41,7 +38,6 @@ public:
     engine::display::Image* frame() const { return _huaWen.get(); }
 
 protected:
-    void initialize() override;
     void configUI() override;
     void updateDisplayList() override;
 

@@ -43,7 +43,7 @@ const components::layout::Row<FamilyPage> FamilyPage::kLayout[] = {
         } },
     { .name = "content", .kind = Kind::Custom, .parent = "container", .bind = to<&FamilyPage::_familyContent>,
         .make = [](FamilyPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return FamilyContent::create(page.getAtlas("ui2_family_first_page"), page._info);
+            return FamilyContent::create(page.pageAtlas(), page._info);
         } },
 };
 
@@ -54,17 +54,10 @@ const components::layout::Row<FamilyPage> FamilyPage::kChoice[] = {
         } },
 };
 
-FamilyPage::FamilyPage() : UIWindow(-1)
+FamilyPage::FamilyPage() : GuildPage(-1, "ui2_family_first_page")
 {
     on(ClientDataType::FAMILY_OPEN, &FamilyPage::onOpen);
     on(ClientDataType::FAMILY_CHANGE_NOTICE_RES, &FamilyPage::onNoticeRes);
-}
-
-void FamilyPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui2_family_first_page");
-    loadAtlas();
 }
 
 void FamilyPage::initUI()
@@ -112,7 +105,7 @@ void FamilyPage::enterMyFamily(const runtime::Ref<net::data::banghui::BanghuiOpe
 {
     clearViews();
     _info = info;
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_first_page") });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/displays/family/GuildPage.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
@@ -14,7 +14,7 @@ class FamilyCreateOrJoinContent;
 
 // The guild's front page "0506": asks for the player's guild and shows either its home panel
 // or the found-or-join choice. Each answer replaces the view shown before.
-class FamilyPage : public lumo::ui::displays::UIWindow {
+class FamilyPage : public GuildPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyPage";
 
@@ -27,9 +27,6 @@ public:
 
     const components::layout::Handle<FamilyContent>& familyContent() const { return _familyContent; }
     const components::layout::Handle<FamilyCreateOrJoinContent>& createOrJoin() const { return _createOrJoinFamily; }
-
-protected:
-    void initialize() override;
 
 private:
     static const components::layout::Row<FamilyPage> kLayout[];

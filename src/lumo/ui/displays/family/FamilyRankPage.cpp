@@ -48,10 +48,7 @@ const components::layout::Row<FamilyRankPage> FamilyRankPage::kLayout[] = {
         .y = below("line"), .bind = to<&FamilyRankPage::_infoBg> },
     { .name = "levelBg", .region = "family_level_bg", .x = alignLeft("band", 30),
         .y = alignTop("band", 20), .bind = to<&FamilyRankPage::_familyLevelBg> },
-    { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = rest("band", nullptr, 15), .x = 0,
-        .y = below("band", 5), .bind = to<&FamilyRankPage::_familyList>,
-        .make = [](FamilyRankPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
+    guildList<&FamilyRankPage::_familyList>(rest("band", nullptr, 15), below("band", 5)),
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
         .x = fromRight(50), .y = alignTop("title", 20),
         .tap = &FamilyRankPage::onBack, .bind = to<&FamilyRankPage::_backBtn> },
@@ -72,23 +69,16 @@ const components::layout::Row<FamilyRankPage> FamilyRankPage::kOwnLine[] = {
         .x = guildColumn<4>, .y = rankOwnY },
 };
 
-FamilyRankPage::FamilyRankPage() : UIWindow(-1)
+FamilyRankPage::FamilyRankPage() : GuildPage(-1, ATLAS)
 {
     on(ClientDataType::FAMILY_RANK_LIST, &FamilyRankPage::onList);
     on(ClientDataType::FAMILY_DETAIL, &FamilyRankPage::onDetail);
 }
 
-void FamilyRankPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
-}
-
 void FamilyRankPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (auto* guild = banghui())
         guild->requestBanghuiList();
 }
@@ -122,13 +112,11 @@ void FamilyRankPage::onList(const runtime::Ref<net::data::banghui::BanghuiList>&
         guilds.erase(guilds.begin());
     }
     showMyFamilyInfo(own);
-    auto atlas = getAtlas(ATLAS);
+    auto atlas = pageAtlas();
     _familyList->setRowsOf(guilds, [&](const auto& guild) { return FamilyRankRender::create(atlas, guild); });
 }
 
 void FamilyRankPage::onDetail(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail) { showGuildCard(detail); }
-
-void FamilyRankPage::onBack() { openPage("0506"); }
 
 std::vector<std::string> FamilyRankPage::ownLine() const
 {

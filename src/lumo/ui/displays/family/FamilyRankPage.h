@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/displays/family/GuildPage.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
@@ -17,7 +17,7 @@ class FamilyRowList;
 
 // The server's guild ranking "0509" in the server's order, the player's own guild above it;
 // a tapped row opens the guild's card or its leader's line-up.
-class FamilyRankPage : public lumo::ui::displays::UIWindow {
+class FamilyRankPage : public GuildPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyRankPage";
     static constexpr const char* ATLAS = "ui2_family_rank";
@@ -26,7 +26,6 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void onBack();
     double familyLevelY() const;
 
     // Rank, name, leader, level and members of the own-guild line.
@@ -35,9 +34,6 @@ public:
     const components::layout::Handle<FamilyRowList>& familyList() const { return _familyList; }
     const components::layout::Handle<engine::display::Image>& infoBg() const { return _infoBg; }
     const components::layout::Handle<components::VQButton>& backButton() const { return _backBtn; }
-
-protected:
-    void initialize() override;
 
 private:
     static const components::layout::Row<FamilyRankPage> kLayout[];

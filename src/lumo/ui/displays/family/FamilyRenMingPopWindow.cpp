@@ -31,14 +31,8 @@ const components::layout::Row<FamilyRenMingPopWindow> FamilyRenMingPopWindow::kL
 };
 
 FamilyRenMingPopWindow::FamilyRenMingPopWindow(std::string name, int32_t serverId, int32_t playerId)
-    : VQPopupWindow(true), _mingcheng(std::move(name)), _sid(serverId), _pid(playerId)
+    : GuildPopup("ui2_family_renmingpop"), _mingcheng(std::move(name)), _sid(serverId), _pid(playerId)
 {
-}
-
-void FamilyRenMingPopWindow::initialize()
-{
-    addAtlas("ui2_family_renmingpop");
-    VQPopupWindow::initialize();
 }
 
 void FamilyRenMingPopWindow::configUI()
@@ -46,7 +40,7 @@ void FamilyRenMingPopWindow::configUI()
     VQPopupWindow::configUI();
     setTitle("任命" + _mingcheng);
     setTitleColor(0xFFFFFE);
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_renmingpop") });
+    components::layout::build(*this, kLayout, { .atlas = popupAtlas() });
 }
 
 void FamilyRenMingPopWindow::appoint(int32_t post)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/family/GuildPopup.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/Forward.h"
@@ -10,7 +10,7 @@
 namespace lumo::ui::displays::family {
 
 // Appointing a member deputy, elite or ordinary member; the new post comes back as a record.
-class FamilyRenMingPopWindow : public components::VQPopupWindow {
+class FamilyRenMingPopWindow : public GuildPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyRenMingPopWindow";
 
@@ -28,7 +28,6 @@ public:
     const components::layout::Handle<components::VQButton>& quitButton() const { return _quitBtn; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

@@ -4,6 +4,8 @@
 
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/TapTracker.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Words.h"
 #include "toolkit/controls/ScrollContainer.h"
 #include "engine/Forward.h"
 
@@ -70,5 +72,19 @@ private:
     components::TapTracker _tap { ROW_TAP };
     std::vector<runtime::Ref<FamilyRow>> _cells;
 };
+
+// A page's row of its guild list, into the handle `Member`: as wide as the stage from its left
+// edge, `height` high at `y`, rows 5 units apart.
+template <auto Member>
+constexpr components::layout::Row<typename components::layout::HandleMember<decltype(Member)>::Owner> guildList(
+    components::layout::Len height, components::layout::Len y)
+{
+    using Page = typename components::layout::HandleMember<decltype(Member)>::Owner;
+    return { .name = "list", .kind = components::layout::Kind::Custom, .width = components::layout::fill, .height = height,
+        .x = 0, .y = y, .bind = components::layout::to<Member>,
+        .make = [](Page&, const components::layout::Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            return FamilyRowList::create(5 * c.u);
+        } };
+}
 
 }

@@ -48,6 +48,26 @@ inline double memberColumn(const components::layout::Ctx& c)
     return (c.W - 200 * c.u) / 5;
 }
 
+// Member list column I's left edge, rows and heads alike: 100u + I·base + 0, 20, 40, 20, 40u.
+template <int I>
+double memberColumnX(const components::layout::Ctx& c)
+{
+    constexpr double extra[] = { 0, 20, 40, 20, 40 };
+    return 100 * c.u + I * memberColumn(c) + extra[I] * c.u;
+}
+// A member column as wide as the base and `Extra` units more.
+template <int Extra>
+double memberColumnPlus(const components::layout::Ctx& c)
+{
+    return memberColumn(c) + Extra * c.u;
+}
+
+// The guild list's leader column, twice as wide as its head.
+inline double leaderColumn(const components::layout::Ctx& c)
+{
+    return 2 * joinNarrow(c);
+}
+
 // Guild list column I's left edge as a row's place.
 template <int I>
 double guildColumn(const components::layout::Ctx& c)

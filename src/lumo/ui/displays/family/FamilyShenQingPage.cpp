@@ -41,7 +41,7 @@ const components::layout::Row<FamilyShenQingPage> FamilyShenQingPage::kLayout[] 
         .y = alignTop("level"), .tap = &FamilyShenQingPage::onJujue,
         .bind = to<&FamilyShenQingPage::_jujueBtn> },
     { .name = "jingji", .kind = Kind::Button, .region = "btn_skin_up", .down = "btn_skin_down", .icon = "txt_jingji_up",
-        .downIcon = "txt_jingji_down", .x = [](const Ctx& c) { return c["level"].x() + c.it().width() + 30 * c.u; },
+        .downIcon = "txt_jingji_down", .x = rightOf("level", 30),
         .y = alignTop("level"), .tap = &FamilyShenQingPage::onJingji,
         .bind = to<&FamilyShenQingPage::_jingjiBtn> },
     { .name = "h1", .kind = Kind::Text, .text = "申请队伍", .size = FontSize::LITTLE_SMALL, .color = 0x43281C, .bold = true,
@@ -61,19 +61,12 @@ const components::layout::Row<FamilyShenQingPage> FamilyShenQingPage::kLayout[] 
         .tap = &FamilyShenQingPage::onBack, .bind = to<&FamilyShenQingPage::_backBtn> },
 };
 
-FamilyShenQingPage::FamilyShenQingPage() : UIWindow(-1) { on(ClientDataType::FAMILY_SHENGQING, &FamilyShenQingPage::onApplications); }
-
-void FamilyShenQingPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas("ui2_family_shenqing");
-    loadAtlas();
-}
+FamilyShenQingPage::FamilyShenQingPage() : GuildPage(-1, "ui2_family_shenqing") { on(ClientDataType::FAMILY_SHENGQING, &FamilyShenQingPage::onApplications); }
 
 void FamilyShenQingPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_shenqing") });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (_memberList) {
         _memberList->setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyShenQingRender>());
         _memberList->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
@@ -94,10 +87,8 @@ void FamilyShenQingPage::onApplications(const runtime::Ref<net::data::banghui::B
 void FamilyShenQingPage::show(const char* sortKey)
 {
     if (_memberList && familyData())
-        _memberList->setDataProvider(familyData()->getFamilyShenQingList(getAtlas("ui2_family_shenqing"), _memberlist, sortKey));
+        _memberList->setDataProvider(familyData()->getFamilyShenQingList(pageAtlas(), _memberlist, sortKey));
 }
-
-void FamilyShenQingPage::onBack() { openPage("0506"); }
 
 void FamilyShenQingPage::onJujue()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lumo/net/data/ProtoObj.h"
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/displays/family/GuildPage.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/net/Forward.h"
@@ -11,7 +11,7 @@ namespace lumo::ui::displays::family {
 
 // The applications to join the guild "0508", by level or by arena rank; the leader and the
 // deputy decide them one by one or reject them all.
-class FamilyShenQingPage : public lumo::ui::displays::UIWindow {
+class FamilyShenQingPage : public GuildPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyShenQingPage";
 
@@ -19,7 +19,6 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void onBack();
     void onJujue();
     void onJingji();
     void onLevel();
@@ -28,9 +27,6 @@ public:
     const components::layout::Handle<components::VQButton>& jujueButton() const { return _jujueBtn; }
     const components::layout::Handle<components::VQButton>& levelButton() const { return _levelBtn; }
     const components::layout::Handle<components::VQButton>& jingjiButton() const { return _jingjiBtn; }
-
-protected:
-    void initialize() override;
 
 private:
     static const components::layout::Row<FamilyShenQingPage> kLayout[];

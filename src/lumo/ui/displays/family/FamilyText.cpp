@@ -1,7 +1,12 @@
 #include "lumo/ui/displays/family/FamilyText.h"
 
+#include "engine/events/Event.h"
+#include "engine/events/TouchEvent.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
 #include "runtime/Strings.h"
 #include "toolkit/controls/TextInput.h"
+#include "toolkit/core/PropertyProxy.h"
 
 namespace lumo::ui::displays::family {
 
@@ -18,12 +23,19 @@ std::string cutUnits(std::string_view text, int32_t count)
     return runtime::str::fromUtf16(std::u16string_view(units).substr(0, end));
 }
 
-HintInput::HintInput(toolkit::controls::TextInput& input, std::string hint, int32_t maxUnits)
+HintInput::HintInput(toolkit::controls::TextInput& input, std::string hint, int32_t maxUnits, bool touchClears)
     : mInput(std::static_pointer_cast<toolkit::controls::TextInput>(input.shared_from_this()))
     , mHint(std::move(hint))
     , mMaxUnits(maxUnits)
 {
     input.setText(mHint);
+    if (touchClears) {
+        input.addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &HintInput::onFocusIn));
+    } else {
+        input.addEventListener("focusIn", runtime::listener(this, &HintInput::onFocusIn));
+        input.addEventListener("focusOut", runtime::listener(this, &HintInput::onFocusOut));
+    }
+    input.addEventListener(engine::events::Event::CHANGE, runtime::listener(this, &HintInput::onChange));
 }
 
 std::string HintInput::typed() const
@@ -53,6 +65,21 @@ void HintInput::onChange()
         return;
     if (runtime::str::length(input->text()) > mMaxUnits)
         input->setText(cutUnits(input->text(), mMaxUnits));
+}
+
+runtime::Ref<toolkit::controls::TextInput> centredInput(uint32_t colour)
+{
+    auto input = runtime::make<toolkit::controls::TextInput>();
+    auto& editor = input->textEditorProperties();
+    editor->setProperty("textAlign", "center");
+    editor->setProperty("verticalAlign", "center");
+    editor->setProperty("fontFamily", "Verdana");
+    editor->setProperty("fontSize", fonts::FontSize::NORMAL());
+    editor->setProperty("color", colour);
+    editor->setProperty("editable", true);
+    editor->setProperty("returnKeyLabel", "done");
+    editor->setProperty("softKeyboardType", "default");
+    return input;
 }
 
 }

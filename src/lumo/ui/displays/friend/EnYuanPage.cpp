@@ -244,19 +244,26 @@ void EnYuanPage::placeList(bool addFriend)
     _list->setHeight(listHeight(_list->y()));
 }
 
+// The search for new friends and the tabbed lists take the page in turn.
+void EnYuanPage::showSearch(bool searching)
+{
+    placeList(searching);
+    if (searching)
+        updateList(runtime::Value());
+    if (_addFriendBtn)
+        _addFriendBtn->setVisible(!searching);
+    if (_returnBtn)
+        _returnBtn->setVisible(searching);
+    setTabs(searching);
+    if (_textIput)
+        _textIput->setVisible(searching);
+    if (_okBtn)
+        _okBtn->setVisible(searching);
+}
+
 void EnYuanPage::addFriendHandler()
 {
-    placeList(true);
-    updateList(runtime::Value());
-    if (_addFriendBtn)
-        _addFriendBtn->setVisible(false);
-    if (_returnBtn)
-        _returnBtn->setVisible(true);
-    setTabs(true);
-    if (_textIput)
-        _textIput->setVisible(true);
-    if (_okBtn)
-        _okBtn->setVisible(true);
+    showSearch(true);
     if (_promptText)
         _promptText->setVisible(false);
     _currentIndex = -1;
@@ -264,16 +271,7 @@ void EnYuanPage::addFriendHandler()
 
 void EnYuanPage::returnHandler()
 {
-    placeList(false);
-    if (_addFriendBtn)
-        _addFriendBtn->setVisible(true);
-    if (_returnBtn)
-        _returnBtn->setVisible(false);
-    setTabs(false);
-    if (_textIput)
-        _textIput->setVisible(false);
-    if (_okBtn)
-        _okBtn->setVisible(false);
+    showSearch(false);
     showList(kTabs[0], stored(ClientDataType::FEIRND_DATA));
 }
 

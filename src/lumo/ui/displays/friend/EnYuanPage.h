@@ -60,6 +60,7 @@ private:
     void callSetListPosition();
     void setTabs(bool addFriend);
     void placeList(bool addFriend);
+    void showSearch(bool searching);
 
     int32_t _currentIndex = -1;
     Handle<components::VQTitlePanel> _tabPanel;

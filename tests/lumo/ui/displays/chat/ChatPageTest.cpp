@@ -145,6 +145,25 @@ TEST_F(ChatPage, TheHornRecordDecidesWhatTheSendButtonOpens)
     }
 }
 
+// The count of horns stands right of the horn button, under its label, not on the button.
+TEST_F(ChatPage, TheHornCountStandsBesideTheHornButton)
+{
+    auto chat = openChat();
+    ASSERT_TRUE(chat);
+    auto item = runtime::make<lumo::net::data::message::MessageChatItem>();
+    item->fromObject(runtime::JSON::parse(R"({"itemid":24010001,"quantity":2})"));
+    hub()->sendDataToUI("MessageChatItem", runtime::Value(item));
+    frames(1);
+    const auto& count = chat->currentView()->hornCount();
+    const auto& horn = chat->currentView()->hornButton();
+    ASSERT_TRUE(count && horn);
+    ASSERT_EQ(count->text(), "2");
+    const double textLeft = count->x() + count->textBounds().x;
+    EXPECT_GE(textLeft, horn->x() + horn->width()) << "the count's figure lies on the horn button";
+    EXPECT_GT(count->y(), horn->y());
+    EXPECT_LT(count->y(), horn->y() + horn->height());
+}
+
 TEST_F(ChatPage, EveryOpeningAsksForTheHornRecordOnce)
 {
     ASSERT_TRUE(openChat());

@@ -81,12 +81,12 @@ TEST_F(FamilyCreatePopWindow, TheHintLeavesOnFocusAndComesBackOnAnEmptyExit)
 {
     auto window = openWindow();
     ASSERT_TRUE(window);
-    window->focusintEventHandle();
+    window->inputField()->dispatchEventWith("focusIn");
     EXPECT_EQ(window->inputField()->text(), "");
-    window->focusoutEventHandle();
+    window->inputField()->dispatchEventWith("focusOut");
     EXPECT_EQ(window->inputField()->text(), family::FamilyCreatePopWindow::defaultStr);
     window->inputField()->setText("名");
-    window->focusoutEventHandle();
+    window->inputField()->dispatchEventWith("focusOut");
     EXPECT_EQ(window->inputField()->text(), "名");
     expectGolden("create_window", "lumo/golden/guild/pages");
 }

@@ -85,11 +85,11 @@ TEST_F(FamilyJoinPage, SearchesByTheTypedNameButNeverTheHint)
     tapOn(*shown->searchButton());
     frames(2);
     EXPECT_EQ(sentCount(15), 0u);
-    shown->focusinlistener();
+    shown->searchField()->dispatchEventWith("focusIn");
     EXPECT_EQ(shown->searchField()->text(), "");
-    shown->focusoutlistener();
+    shown->searchField()->dispatchEventWith("focusOut");
     EXPECT_EQ(shown->searchField()->text(), family::FamilyJoinPage::DEFAULT_TXT);
-    shown->focusinlistener();
+    shown->searchField()->dispatchEventWith("focusIn");
     shown->searchField()->setText("风帆");
     tapOn(*shown->searchButton());
     ASSERT_TRUE(waitFor([&] { return shown->cells().size() == 1; }));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "lumo/ui/components/TextArea.h"
 #include "lumo/ui/components/VQButton.h"
@@ -44,13 +45,13 @@ TEST_F(FamilyModifyNoticePopWindow, SendsNothingWhileOnlyTheHintOrNothingIsThere
     ASSERT_TRUE(window && window->textArea());
     EXPECT_EQ(window->textArea()->text(), window->defaultText);
     window->touchSendBtnHandler();
-    window->focusInHandler();
+    window->textArea()->dispatchEventWith("focusIn");
     EXPECT_EQ(window->textArea()->text(), "");
     window->touchSendBtnHandler();
     frames(2);
     EXPECT_EQ(sentCount(11), 0u);
     EXPECT_TRUE(window->stage());
-    window->focusOutHandler();
+    window->textArea()->dispatchEventWith("focusOut");
     EXPECT_EQ(window->textArea()->text(), window->defaultText);
 }
 
@@ -58,15 +59,15 @@ TEST_F(FamilyModifyNoticePopWindow, KeepsThirtyFiveCharactersAndNeverHalfAPair)
 {
     auto window = openEditor();
     ASSERT_TRUE(window);
-    window->focusInHandler();
+    window->textArea()->dispatchEventWith("focusIn");
     const std::string forty(40, 'x');
     window->textArea()->setText(forty);
-    window->changeHandler();
+    window->textArea()->dispatchEventWith(engine::events::Event::CHANGE);
     EXPECT_EQ(window->textArea()->text(), std::string(35, 'x'));
     // A pasted text whose 35th unit is the first half of a pair keeps 34 units.
     const std::string withPair = std::string(34, 'y') + "\xF0\x9F\x8C\x8A" + "z";
     window->textArea()->setText(withPair);
-    window->changeHandler();
+    window->textArea()->dispatchEventWith(engine::events::Event::CHANGE);
     EXPECT_EQ(window->textArea()->text(), std::string(34, 'y'));
     EXPECT_EQ(family::cutUnits("ab\xF0\x9F\x8C\x8A", 3), "ab");
     EXPECT_EQ(family::cutUnits("ab\xF0\x9F\x8C\x8A", 4), "ab\xF0\x9F\x8C\x8A");
@@ -80,7 +81,7 @@ TEST_F(FamilyModifyNoticePopWindow, ASentNoticeIsKeptClosedAndShownOnceTheServer
     settle();
     auto window = openEditor();
     ASSERT_TRUE(window);
-    window->focusInHandler();
+    window->textArea()->dispatchEventWith("focusIn");
     window->textArea()->setText("<b>今晚八点猜拳</b>");
     window->touchSendBtnHandler();
     EXPECT_FALSE(window->stage());

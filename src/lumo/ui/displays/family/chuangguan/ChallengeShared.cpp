@@ -2,6 +2,7 @@
 
 #include "lumo/common/Constants.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/net/data/banghui/BangWarLingStatus.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/ScrollContainer.h"
@@ -42,6 +43,17 @@ runtime::Ref<engine::display::DisplayObject> verticalList(double gap)
     layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
     list->setLayout(layout);
     return list;
+}
+
+runtime::Ref<net::data::banghui::BangWarLingStatus> copyAllocation(const net::data::banghui::BangWarLingStatus& from)
+{
+    auto copy = runtime::make<net::data::banghui::BangWarLingStatus>();
+    copy->hp = from.hp;
+    copy->atk = from.atk;
+    copy->def = from.def;
+    copy->mp = from.mp;
+    copy->events = from.events;
+    return copy;
 }
 
 }

@@ -8,6 +8,7 @@
 #include "runtime/Ecma.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "lumo/net/Forward.h"
 #include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::family::chuangguan {
@@ -27,6 +28,10 @@ inline double halved(double v) { return double(runtime::ecma::toInt32(v) >> 1); 
 // The challenge screens' one bonus label: an icon of the shell's icon atlas and a number, in
 // small white type, `width` design units wide.
 runtime::Ref<components::VQIconLabel> bonusLabel(const std::string& icon, const std::string& text, double width = 120);
+
+// A token allocation of its own with the same tokens and events: the confirmed one stays as
+// it was while the pending one is raised.
+runtime::Ref<net::data::banghui::BangWarLingStatus> copyAllocation(const net::data::banghui::BangWarLingStatus& from);
 
 // The challenge screens' scrolling list: rows one under the other, `gap` pixels apart, left-aligned.
 runtime::Ref<engine::display::DisplayObject> verticalList(double gap);

@@ -38,23 +38,16 @@ const components::layout::Row<OrderPage> OrderPage::kLayout[] = {
         .make = [](OrderPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return verticalList(::lumo::common::VQUtil::uiscaleNum(2)); } },
 };
 
-FamilyBuZhenPage::FamilyBuZhenPage() : UIWindow(0)
+FamilyBuZhenPage::FamilyBuZhenPage() : family::GuildPage(0, ATLAS)
 {
     on(ClientDataType::FAMILY_BUZHEN_OPEN, &OrderPage::onMembers);
     _poolid = bag().pool();
 }
 
-void FamilyBuZhenPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
-}
-
 void FamilyBuZhenPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (auto* guild = banghui())
         guild->requestWarJoinerList();
 }
@@ -71,7 +64,7 @@ void FamilyBuZhenPage::onMembers(const runtime::Ref<net::data::banghui::BangWarM
         if (!member)
             continue;
         if (i == _cells.size()) {
-            auto row = FamilyBuZhenCell::create(getAtlas(ATLAS), _poolid);
+            auto row = FamilyBuZhenCell::create(pageAtlas(), _poolid);
             row->selectFun = runtime::bind(this, [this](FamilyBuZhenCell& r) { cellSelectHandler(r); });
             row->changeFun = runtime::bind(this, [this](FamilyBuZhenCell& r) { cellPosChangeHandle(r); });
             _cells.push_back(row);

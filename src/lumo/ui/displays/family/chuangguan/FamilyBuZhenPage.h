@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/displays/family/GuildPage.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
@@ -18,7 +18,7 @@ class FamilyBuZhenCell;
 // The leader's member order "0514": the signed-up members in the server's order, swapped two
 // at a time (pick a row, then press the swap button on another); confirm sends the order when
 // it differs from the one last sent and goes back to the challenge page.
-class FamilyBuZhenPage : public lumo::ui::displays::UIWindow {
+class FamilyBuZhenPage : public family::GuildPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family.chuangguan::FamilyBuZhenPage";
     static constexpr const char* ATLAS = "ui2_family_buzhen";
@@ -36,9 +36,6 @@ public:
 
     const std::vector<runtime::Ref<FamilyBuZhenCell>>& cells() const { return _cells; }
     const components::layout::Handle<components::VQButton>& okButton() const { return _okBtn; }
-
-protected:
-    void initialize() override;
 
 private:
     static const components::layout::Row<FamilyBuZhenPage> kLayout[];

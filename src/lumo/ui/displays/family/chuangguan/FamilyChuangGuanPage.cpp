@@ -140,7 +140,7 @@ const components::layout::Row<Page> kOverBg[] = {
 };
 }
 
-FamilyChuangGuanPage::FamilyChuangGuanPage() : UIWindow(-1)
+FamilyChuangGuanPage::FamilyChuangGuanPage() : family::GuildPage(-1, ATLAS)
 {
     on(ClientDataType::FAMILY_CHUANGGUAN_OPEN, &Page::onJoinStatus);
     on(ClientDataType::FAMILY_ADDBUFF_VIEW, &Page::onLingStatus);
@@ -154,17 +154,10 @@ FamilyChuangGuanPage::FamilyChuangGuanPage() : UIWindow(-1)
     _curBuffInfo = runtime::make<BangWarLingStatus>();
 }
 
-void FamilyChuangGuanPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
-}
-
 void FamilyChuangGuanPage::initUI()
 {
     UIWindow::initUI();
-    _fixed = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    _fixed = components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (auto* guild = banghui())
         guild->requestOpenWar();
 }
@@ -217,13 +210,7 @@ void FamilyChuangGuanPage::onLingStatus(const runtime::Ref<BangWarLingStatus>& l
 {
     if (!ling)
         return;
-    auto confirmed = runtime::make<BangWarLingStatus>();
-    confirmed->hp = ling->hp;
-    confirmed->atk = ling->atk;
-    confirmed->def = ling->def;
-    confirmed->mp = ling->mp;
-    confirmed->events = ling->events;
-    _buffInfo = confirmed;
+    _buffInfo = copyAllocation(*ling);
     _curBuffInfo = ling;
     showAddShuXingView(TYPE_ADDBUFF_VIEW);
     updateAddBuffView(*ling);
@@ -269,10 +256,14 @@ void FamilyChuangGuanPage::onRankList(const runtime::Ref<net::data::banghui::Ban
     common::VQPopUpManager::addPopUp(runtime::make<FamilyZhanKuangPopWindow>(_zhankType, ranks), true);
 }
 
+// The preparation panel serves the phases before the battle: a view of sign-up, battle or
+// prize follows its phase, so the panel goes with its countdown (kept, its texts lay under
+// the watch button and its clock went on counting to a battle already begun).
 void FamilyChuangGuanPage::showBaoMingView(int32_t type)
 {
     hideBaoMingView();
-    components::layout::build(*this, kBaoMing, { .atlas = getAtlas(ATLAS), .earlier = &_fixed });
+    hideAddShuXingView();
+    components::layout::build(*this, kBaoMing, { .atlas = pageAtlas(), .earlier = &_fixed });
     updateBtn(type);
 }
 
@@ -289,7 +280,7 @@ void FamilyChuangGuanPage::updateBtn(int32_t type)
     if (!_baoMingBtn || !_baoMingTf)
         return;
     const double u = ::lumo::common::Constants::uiScale();
-    auto atlas = getAtlas(ATLAS);
+    auto atlas = pageAtlas();
     for (const auto& look : SIGN_UP_LOOKS) {
         if (look.type != type)
             continue;
@@ -310,22 +301,26 @@ void FamilyChuangGuanPage::updateBtn(int32_t type)
     }
     _baoMingTf->setColor(0x000000);
     _baoMingTf->setY(_baoMingBtn->y() - _baoMingTf->height() + 15 * u);
+    // The line reaches 15 units into the button it names: it is drawn in front, whole.
+    if (_baoMingGroup)
+        _baoMingGroup->setChildIndex(_baoMingTf.get(), _baoMingGroup->numChildren() - 1);
 }
 
 void FamilyChuangGuanPage::showOverView()
 {
     hideBaoMingView();
+    hideAddShuXingView();
     removeGroup(_overGroup);
     if (!_overShown) {
         _overShown = true;
-        components::layout::build(*this, kOverBg, { .atlas = getAtlas(ATLAS), .earlier = &_fixed });
+        components::layout::build(*this, kOverBg, { .atlas = pageAtlas(), .earlier = &_fixed });
         if (_chuangGuanBG)
             _chuangGuanBG->removeFromParent(true);
         _chuangGuanBG = nullptr;
     }
     if (_descTf)
         _descTf->setColor(0xFFFFFE);
-    components::layout::build(*this, kOver, { .atlas = getAtlas(ATLAS), .earlier = &_fixed });
+    components::layout::build(*this, kOver, { .atlas = pageAtlas(), .earlier = &_fixed });
     if (_chuangGuanNumTf)
         _chuangGuanNumTf->setText(Lang::substitute("本联盟今日闯过{0}关", { runtime::Value(_gzData ? _gzData->round : 0) }));
 }
@@ -366,8 +361,6 @@ void FamilyChuangGuanPage::createFamilyFightView(const runtime::Ref<familyFight:
     if (auto fight = hub() ? hub()->getUiFromStage<familyFight::FFFightPage>() : nullptr)
         fight->setData("", runtime::Value(report));
 }
-
-void FamilyChuangGuanPage::onBack() { openPage("0506"); }
 
 void FamilyChuangGuanPage::onZhanKuang()
 {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "lumo/net/data/ProtoObj.h"
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/displays/family/GuildPage.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
@@ -18,7 +18,7 @@ namespace lumo::ui::displays::family::chuangguan {
 // buffs, member order, ready with its countdown, watch, claim, over), the status reports, the
 // replay hand-over and the guild's running event log. The preparation panel of the buff, order
 // and ready phases lives on the same page (FamilyChuangGuanPanel.cpp).
-class FamilyChuangGuanPage : public lumo::ui::displays::UIWindow {
+class FamilyChuangGuanPage : public family::GuildPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family.chuangguan::FamilyChuangGuanPage";
     static constexpr int32_t TYPE_BAOMING = 1;
@@ -48,7 +48,6 @@ public:
     void updateAddBuffView(const net::data::banghui::BangWarLingStatus& info);
 
     // Taps.
-    void onBack();
     void onZhanKuang();
     void onJinriZhanK();
     void onChongBo();
@@ -91,9 +90,6 @@ public:
     runtime::Ref<engine::display::Sprite> getLingDesc();
     // The token row's count: the bag's at each build, then a running figure of the presses.
     void showTokens(int32_t count);
-
-protected:
-    void initialize() override;
 
 private:
     static const components::layout::Row<FamilyChuangGuanPage> kLayout[];

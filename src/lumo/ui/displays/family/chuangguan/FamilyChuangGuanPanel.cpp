@@ -261,13 +261,7 @@ void FamilyChuangGuanPage::onSure()
 
 void FamilyChuangGuanPage::onCacel()
 {
-    auto restored = runtime::make<BangWarLingStatus>();
-    restored->hp = _buffInfo->hp;
-    restored->atk = _buffInfo->atk;
-    restored->def = _buffInfo->def;
-    restored->mp = _buffInfo->mp;
-    restored->events = _buffInfo->events;
-    _curBuffInfo = restored;
+    _curBuffInfo = copyAllocation(*_buffInfo);
     showTokens(heldTokens());
     for (auto* button : { _sureBtn.get(), _cacelBtn.get() })
         if (button)

@@ -45,19 +45,13 @@ const components::layout::Row<Picker> Picker::kLayout[] = {
 };
 
 FamilySelectMemberPopWindow::FamilySelectMemberPopWindow(runtime::Ref<net::data::banghui::BanghuiMemberList> members)
-    : VQPopupWindow(true, 0)
+    : family::GuildPopup(ATLAS)
     , _memberData(members ? std::move(members) : runtime::make<net::data::banghui::BanghuiMemberList>())
 {
     _poolid = bag().pool();
     // A number chosen in an earlier picker belongs to its own distribution.
     if (auto* family = familyData())
         family->fenpeiNum = 0;
-}
-
-void FamilySelectMemberPopWindow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
 }
 
 void FamilySelectMemberPopWindow::configUI()
@@ -74,7 +68,7 @@ void FamilySelectMemberPopWindow::configUI()
     auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
     layout->setGap(::lumo::common::VQUtil::numberDPITransPC(5));
     _list->setLayout(layout);
-    _list->setDataProvider(family->getMemberInfo(_memberData, getAtlas(ATLAS), _poolid));
+    _list->setDataProvider(family->getMemberInfo(_memberData, popupAtlas(), _poolid));
 }
 
 // One distribution a picker: the window closes at once, so a second press finds nothing.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/family/GuildPopup.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
@@ -11,7 +11,7 @@ namespace lumo::ui::displays::family::chuangguan {
 
 // "选择船员": the guild's members to hand chests to. Confirm sends one distribution for the
 // selected member with the number the quantity pop-up set, and closes at once.
-class FamilySelectMemberPopWindow : public components::VQPopupWindow {
+class FamilySelectMemberPopWindow : public family::GuildPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family.chuangguan::FamilySelectMemberPopWindow";
     static constexpr const char* ATLAS = "ui_selectlist";
@@ -27,7 +27,6 @@ public:
     const components::layout::Handle<components::VQButton>& quitButton() const { return _quitBtn; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

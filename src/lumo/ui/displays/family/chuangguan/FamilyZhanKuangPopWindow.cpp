@@ -252,23 +252,17 @@ const components::layout::Row<RankWindow> RankWindow::kLayout[] = {
 };
 
 FamilyZhanKuangPopWindow::FamilyZhanKuangPopWindow(int32_t type, runtime::Ref<net::data::banghui::BangWarRankList> data)
-    : VQPopupWindow(true, 0)
+    : family::GuildPopup(ATLAS)
     , _type(type)
     , _zkdata(data ? std::move(data) : runtime::make<net::data::banghui::BangWarRankList>())
 {
     _poolid = bag().pool();
 }
 
-void FamilyZhanKuangPopWindow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
-}
-
 void FamilyZhanKuangPopWindow::configUI()
 {
     VQPopupWindow::configUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    components::layout::build(*this, kLayout, { .atlas = popupAtlas() });
     const runtime::Value round(_zkdata->myround);
     setTitle(_type == 1 ? "昨日战况" : "今日战况");
     if (_infoTf)
@@ -291,7 +285,7 @@ void FamilyZhanKuangPopWindow::addMemberCell()
     _cells.clear();
     if (!_cellList)
         return;
-    auto atlas = getAtlas(ATLAS);
+    auto atlas = popupAtlas();
     for (const auto& info : _zkdata->top) {
         if (!info || info->rank == 0 || info->round == 0)
             continue;

@@ -4,6 +4,7 @@
 
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/family/GuildPopup.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
@@ -75,7 +76,7 @@ private:
 };
 
 // "昨日战况" or "今日战况": the challenge ranking of the guilds and the own guild's block.
-class FamilyZhanKuangPopWindow : public components::VQPopupWindow {
+class FamilyZhanKuangPopWindow : public family::GuildPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family.chuangguan::FamilyZhanKuangPopWindow";
     static constexpr const char* ATLAS = "ui2_family_zhankuang";
@@ -93,7 +94,6 @@ public:
     const components::layout::Handle<components::VQButton>& okButton() const { return _btnOk; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

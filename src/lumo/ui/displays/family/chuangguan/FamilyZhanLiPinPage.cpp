@@ -159,7 +159,7 @@ const components::layout::Row<SpoilsPage> SpoilsPage::kLayout[] = {
         .tap = &SpoilsPage::onclick, .bind = to<&SpoilsPage::_backBtn> },
 };
 
-FamilyZhanLiPinPage::FamilyZhanLiPinPage() : UIWindow(-1)
+FamilyZhanLiPinPage::FamilyZhanLiPinPage() : family::GuildPage(-1, ATLAS)
 {
     on(ClientDataType::FAMILY_ZHANLI_PIN_OPEN, &SpoilsPage::onPrizes);
     on(ClientDataType::FAMILY_ZHANLI_PIN__FENPEI_JILU, &SpoilsPage::onRecord);
@@ -167,17 +167,10 @@ FamilyZhanLiPinPage::FamilyZhanLiPinPage() : UIWindow(-1)
     _poolid = bag().pool();
 }
 
-void FamilyZhanLiPinPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
-}
-
 void FamilyZhanLiPinPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
     if (auto* guild = banghui())
         guild->requestBangPrizeList();
 }
@@ -197,7 +190,7 @@ void FamilyZhanLiPinPage::onPrizes(const runtime::Ref<net::data::banghui::BangPr
     clearCells();
     if (prizes->warPrizeCount <= 0 || !_cellList)
         return;
-    auto cell = FamilyZhanLiPinCell::create(getAtlas(ATLAS), "1", CHEST_ITEM, prizes->warPrizeCount, _poolid);
+    auto cell = FamilyZhanLiPinCell::create(pageAtlas(), "1", CHEST_ITEM, prizes->warPrizeCount, _poolid);
     _cellList->addChild(cell);
     _cells.push_back(cell);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
-#include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/displays/family/GuildPage.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
@@ -46,7 +46,7 @@ private:
 
 // The spoils page "0516": the chests still to share out, the leader's distribution and the
 // distribution record.
-class FamilyZhanLiPinPage : public lumo::ui::displays::UIWindow {
+class FamilyZhanLiPinPage : public family::GuildPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family.chuangguan::FamilyZhanLiPinPage";
     static constexpr const char* ATLAS = "ui2_family_zhanlipin";
@@ -63,9 +63,6 @@ public:
 
     const std::vector<runtime::Ref<FamilyZhanLiPinCell>>& cells() const { return _cells; }
     const components::layout::Handle<components::VQButton>& recordButton() const { return _fenPeiBtn; }
-
-protected:
-    void initialize() override;
 
 private:
     static const components::layout::Row<FamilyZhanLiPinPage> kLayout[];

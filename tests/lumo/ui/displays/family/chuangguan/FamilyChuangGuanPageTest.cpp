@@ -212,7 +212,15 @@ TEST_F(FamilyChuangGuanPage, EachPhaseShowsItsView)
     EXPECT_EQ(shown->baomingType(), Page::TYPE_GUANZHAN);
     EXPECT_EQ(shown->baoMingText()->text(), "已开战12分钟");
     EXPECT_EQ(shown->baoMingText()->color(), 0u);
-    // The watch view keeps the panel on screen: only the sign-up group goes.
+    // The line reaches into its button's top and is drawn in front of it.
+    auto* group = shown->baoMingText()->parent();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->getChildIndex(shown->baoMingText().get()), group->numChildren() - 1);
+    EXPECT_GT(shown->baoMingText()->y() + shown->baoMingText()->height(), shown->baoMingButton()->y());
+    // The battle has begun: the ready panel, its phase line and its countdown go with it.
+    EXPECT_EQ(shown->panelType(), 0);
+    EXPECT_FALSE(shown->phaseLine());
+    EXPECT_FALSE(shown->countdownText());
     EXPECT_FALSE(shown->buzhenButton());
 
     setPhase(5);
