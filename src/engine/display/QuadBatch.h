@@ -216,10 +216,13 @@ private:
     }
     [[gnu::always_inline]] void appendWithRoom(Quad& quad, const Matrix& matrix, double alpha)
     {
-        if (quad.batchFormIsRectangle() && fadesInPlace(quad.batchRectangle(), alpha))
+        if (quad.batchFormIsRectangle() && fadesInPlace(quad.batchRectangle(), alpha)) {
             appendRectangle(quad.batchRectangle(), matrix, alpha);
-        else
-            appendQuadInGeneral(quad, matrix, alpha);
+        } else {
+            // A copy for the call, so that the walk's matrix stays in registers on its usual path.
+            const Matrix copy = matrix;
+            appendQuadInGeneral(quad, copy, alpha);
+        }
     }
     // Any quad: makes room, and writes vertices that are not a rectangle or fade with the floor.
     void appendQuadInGeneral(Quad& quad, const Matrix& matrix, double alpha);
