@@ -68,7 +68,7 @@ public:
     bool joinsSupportBatches(double alpha) const { return alpha == 1.0 && mNumQuads <= MAX_JOINED_QUADS; }
     static constexpr int32_t MAX_JOINED_QUADS = 256;
     // The render walk's usual case, decided inline: a textured quad of this batch's state,
-    // with room left. When it holds, appendQuad adds the quad; when not, addQuadIfSameState
+    // with room left. When it holds, appendJoined adds the quad; when not, addQuadIfSameState
     // decides. Tint is no part of the state: every vertex carries its colour, white for an
     // untinted quad, and a batch holding any tinted quad draws all of them with the colour
     // (a texel times exact white is the texel).
@@ -83,10 +83,18 @@ public:
     // upright rectangle that fits and fades in one pass, is written here without a call.
     [[gnu::always_inline]] void appendQuad(Quad& quad, const Matrix& matrix, double alpha)
     {
-        if (mNumQuads < capacity() && quad.batchFormIsRectangle() && fadesInPlace(quad.batchRectangle(), alpha))
-            appendRectangle(quad.batchRectangle(), matrix, alpha);
+        if (mNumQuads < capacity())
+            appendWithRoom(quad, matrix, alpha);
         else
             appendQuadInGeneral(quad, matrix, alpha);
+    }
+    // appendQuad for a quad that joins (which leaves room for it): its tint taken, without a
+    // second look at the room, and without a store when the batch is tinted already.
+    [[gnu::always_inline]] void appendJoined(Quad& quad, const Matrix& matrix, double parentAlpha, double alpha)
+    {
+        if (!mTinted && (quad.tinted() || parentAlpha != 1.0) && mTexture)
+            mTinted = true;
+        appendWithRoom(quad, matrix, alpha);
     }
     // A quad drawn tinted (or faded by its parent) makes the batch draw with the colours; a
     // batch without a texture always does.
@@ -206,6 +214,16 @@ private:
         mSyncRequired = true;
         ++mNumQuads;
     }
+    [[gnu::always_inline]] void appendWithRoom(Quad& quad, const Matrix& matrix, double alpha)
+    {
+        if (quad.batchFormIsRectangle() && fadesInPlace(quad.batchRectangle(), alpha)) {
+            appendRectangle(quad.batchRectangle(), matrix, alpha);
+        } else {
+            // A copy for the call, so that the walk's matrix stays in registers on its usual path.
+            const Matrix copy = matrix;
+            appendQuadInGeneral(quad, copy, alpha);
+        }
+    }
     // Any quad: makes room, and writes vertices that are not a rectangle or fade with the floor.
     void appendQuadInGeneral(Quad& quad, const Matrix& matrix, double alpha);
 
@@ -236,8 +254,7 @@ private:
     QuadBatch& batch = support.currentQuadBatch();
     const utils::InternedName smoothing = smoothingName();
     if (batch.joins(mQuadTexture, smoothing, support.blendModeName())) {
-        batch.takeTint(tinted(), parentAlpha);
-        batch.appendQuad(*this, modelView, parentAlpha * alpha());
+        batch.appendJoined(*this, modelView, parentAlpha, parentAlpha * alpha());
     } else {
         support.modelViewMatrix() = modelView;
         support.batchQuad(*this, parentAlpha, mTexture, smoothing);
