@@ -23,6 +23,7 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
+#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -37,11 +38,14 @@ using fonts::FontSize;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using runtime::Value;
+using team::kOnLightGround;
 
 namespace {
 
 
 constexpr const char* PANEL_ATLAS = "ui_infopanel";
+// White stays on the forge stages' pictures; the figures on the picture block's light ground
+// take the brown of its level, as white does not read there.
 constexpr uint32_t LIGHT = 0xFFFFFE;
 constexpr uint32_t BROWN = 0x442E13;
 
@@ -173,7 +177,7 @@ const components::layout::Row<GemForgeRow> GemForgeRow::kLayout[] = {
         .y = [](const Ctx& c) { return c.owner<GemForgeRow>()._blockHeight - 110 * c.u; },
         .when = [](const Ctx& c) { return hasForgeAttr(c.owner<GemForgeRow>()._recast->attr); }, .bind = to<&GemForgeRow::_attr>,
         .make = [](GemForgeRow& row, const Ctx& c) -> DisplayRef {
-            auto label = runtime::make<VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), LIGHT);
+            auto label = runtime::make<VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), kOnLightGround);
             label->setIcon(getAttrStr(*row._recast->attr), Value("ICON"));
             label->setText(std::to_string(row._recast->attrValue));
             return label;
@@ -292,7 +296,7 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
         .x = [](const Ctx& c) { return c["level"].x() + 150 * c.u - (refined(c) ? 40 * c.u : 0); },
         .y = alignTop("level"), .bind = to<&GemstoneItemInfoPopWindow::_lbAttr>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
-            auto label = runtime::make<VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), LIGHT);
+            auto label = runtime::make<VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), kOnLightGround);
             const char* typeName = EquipDataManager::getEquipTypeName(w._equip->itemid);
             if (typeName)
                 label->setIcon(std::string(typeName) + "_white", Value("ICON"));

@@ -12,6 +12,7 @@
 #include "lumo/ui/components/listRender/EquipRowBase.h"
 #include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/team/LightGround.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::displays::equip {
@@ -22,7 +23,8 @@ using runtime::Value;
 namespace {
 
 constexpr double SELL_ROW_HEIGHT = 160;
-constexpr uint32_t SELL_TEXT = 0xFFFFFE;
+// The rows stand on the tab panel's light content, whose captions are brown: white would not read.
+constexpr uint32_t SELL_TEXT = team::kOnLightGround;
 
 // A text format of the layered rows: width in design units, a size step of the rows' fonts.
 Value sellLook(double width, int32_t size, const char* align = "left")

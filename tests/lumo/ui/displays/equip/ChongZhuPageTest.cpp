@@ -102,6 +102,37 @@ TEST_F(ChongZhuPageTest, TheTitlePanelShowsTheForgesOwnContentBackgroundInsetByT
     EXPECT_EQ(grounds, 1) << "no other content background beside the forge's own";
 }
 
+// The content's corner ornament keeps to its corner: the white cost and held figures stay on
+// the forge's dark ground.
+TEST_F(ChongZhuPageTest, TheCornerOrnamentLiesUnderNoFigureOfTheCostRows)
+{
+    // Reached from a page that holds the panel's atlas, as the equipment page does.
+    ASSERT_TRUE(open("[]"));
+    ASSERT_TRUE(openPage("02010203"));
+    frames(3);
+    auto p = open("[]");
+    ASSERT_TRUE(p && p->costIcon());
+    lumo::ui::components::VQTitlePanel* panel = nullptr;
+    for (int32_t i = 0; i < p->numChildren() && !panel; ++i)
+        panel = dynamic_cast<lumo::ui::components::VQTitlePanel*>(p->getChildAt(i).get());
+    ASSERT_TRUE(panel);
+    atlases = { panel->getAtlas("ui_tab") };
+    runtime::Ref<engine::display::DisplayObject> ornament;
+    for (int32_t i = 0; i < panel->numChildren() && !ornament; ++i)
+        if (region(panel->getChildAt(i)) == "diwen")
+            ornament = panel->getChildAt(i);
+    ASSERT_TRUE(ornament);
+    auto* stage = engine->stage().get();
+    auto corner = ornament->getBounds(stage);
+    std::vector<engine::text::TextField*> figures { p->costIcon()->countField().get() };
+    for (int32_t k = 0; k < ChongZhuPage::STAGES; ++k)
+        figures.push_back(p->heldIcon(k) ? p->heldIcon(k)->countField().get() : nullptr);
+    for (auto* figure : figures) {
+        ASSERT_TRUE(figure);
+        EXPECT_FALSE(corner.intersects(figure->getBounds(stage))) << figure->text();
+    }
+}
+
 TEST_F(ChongZhuPageTest, NeverForgedShowsTheFirstStagesMaterialAndCost)
 {
     auto p = open("[]");

@@ -107,6 +107,25 @@ TEST_F(EquipSellPageTest, ListsTheKindWorstGradeFirstThenLevelThenUnwornFirst)
     EXPECT_GT(worn->check()->y(), cell(*p, "c1")->check()->y());
 }
 
+TEST_F(EquipSellPageTest, EveryWordAndFigureOfARowReadsInTheCaptionsBrown)
+{
+    // The rows stand on the tab panel's light content, whose captions are brown.
+    constexpr uint32_t kCaptionBrown = 0x442E13;
+    auto p = open(-1);
+    ASSERT_TRUE(p);
+    auto worn = cell(*p, "cworn");
+    ASSERT_TRUE(worn);
+    std::vector<std::string> texts;
+    for (auto& piece : *worn->getChildrenByName("layerText")) {
+        auto field = std::dynamic_pointer_cast<engine::text::TextField>(piece);
+        ASSERT_TRUE(field);
+        texts.push_back(field->text());
+        EXPECT_EQ(field->color(), kCaptionBrown) << field->text();
+    }
+    // Name, grade, level, attribute, value, wearer and price.
+    EXPECT_EQ(texts.size(), 7u) << ::testing::PrintToString(texts);
+}
+
 TEST_F(EquipSellPageTest, AKindListsThatKindOnly)
 {
     auto p = open(1);

@@ -136,6 +136,22 @@ TEST_F(GemstoneItemInfoPopWindowTest, ForgeStagesAndRefineAddToTheShownAttribute
     EXPECT_EQ(plain->attrLabel()->text(), "120");
 }
 
+TEST_F(GemstoneItemInfoPopWindowTest, FiguresOnThePictureBlockReadInItsLevelsBrownAndStagesKeepWhite)
+{
+    // The picture block is a light ground that carries the level in brown; the stages' own
+    // pictures are dark.
+    constexpr uint32_t kCaptionBrown = 0x442E13, kWhite = 0xFFFFFE;
+    auto window = open(piece(R"({"itemid": 22010001, "strength": 8, "stones": [],
+        "recasts": [{"open": 1, "add": 5, "attr": "ATK", "attrValue": 30, "addValue": 12}]})"), 4);
+    ASSERT_TRUE(window->attrLabel() && window->attrLabel()->txt());
+    EXPECT_EQ(window->attrLabel()->txt()->color(), kCaptionBrown);
+    ASSERT_EQ(window->forgeRows()->numChildren(), 1);
+    auto stage = std::dynamic_pointer_cast<GemForgeRow>(window->forgeRows()->getChildAt(0));
+    ASSERT_TRUE(stage && stage->attrLabel() && stage->attrLabel()->txt());
+    EXPECT_EQ(stage->attrLabel()->txt()->color(), kCaptionBrown) << "the stage's attribute stands on the block";
+    EXPECT_EQ(stage->percent()->color(), kWhite) << "the percentage stands on the stage's picture";
+}
+
 TEST_F(GemstoneItemInfoPopWindowTest, ForgeAndGemTablesNameTheirIcons)
 {
     struct Case {
