@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace lumo::ui::displays::team {
+namespace lumo::ui::components {
 
 // The crew pages' light grounds (the tab panel's content, the card frame) carry dark brown
 // captions; a figure or name standing on one takes the same brown, as white would not read there.
