@@ -1,8 +1,6 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -15,7 +13,7 @@ namespace faint_texts {
 
 // Of the texts starting with one of `starts`, those the stage as drawn now shows too faint on
 // the pixels behind them, as the layout check measures a scenario's shot: "element (detail)".
-inline std::vector<std::string> faint(engine::core::Engine& engine, std::initializer_list<std::string_view> starts)
+inline std::vector<std::string> faint(engine::core::Engine& engine, const std::vector<std::string>& starts)
 {
     engine.render();
     auto& stage = *engine.stage();
@@ -25,8 +23,8 @@ inline std::vector<std::string> faint(engine::core::Engine& engine, std::initial
     for (const auto& fault : layout_check::check(stage, stage.stageWidth(), stage.stageHeight(), shot)) {
         if (fault.kind != layout_check::Kind::LowContrast)
             continue;
-        for (auto start : starts) {
-            if (fault.element.find("\"" + std::string(start)) != std::string::npos) {
+        for (const auto& start : starts) {
+            if (fault.element.find("\"" + start) != std::string::npos) {
                 found.push_back(fault.element + " (" + fault.detail + ")");
                 break;
             }

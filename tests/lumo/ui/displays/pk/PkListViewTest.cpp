@@ -10,6 +10,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/data/WarDataManager.h"
+#include "lumo/ui/displays/FaintTexts.h"
 #include "lumo/ui/displays/pk/FriendInviteView.h"
 #include "lumo/ui/displays/pk/PkListRender.h"
 #include "lumo/ui/displays/pk/PkListView.h"
@@ -69,6 +70,15 @@ TEST_F(PkListViewTest, TheOwnRowComesToTheTop)
     view->setData("AreanPanelData", Value(alone));
     EXPECT_EQ(types(view), (std::vector<std::string> { "me" }));
     EXPECT_DOUBLE_EQ(view->list()->verticalScrollPosition(), 0);
+}
+
+// The header's three lines stand on the tab's light content and read there.
+TEST_F(PkListViewTest, HeaderLinesReadOnTheLightContent)
+{
+    auto view = ranked();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(faint_texts::faint(*engine, { "击败所有战船成就不败神话", "排名越高，积分奖励越多", "当前排名：" }),
+        std::vector<std::string>());
 }
 
 // Each row: the button of its type (none on weaker rows), a touch area only for real players,
