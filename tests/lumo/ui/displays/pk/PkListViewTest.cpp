@@ -81,6 +81,24 @@ TEST_F(PkListViewTest, HeaderLinesReadOnTheLightContent)
         std::vector<std::string>());
 }
 
+// A player row's name and rank stand on the row's light strip, the own row's rank on its dark
+// banner: all read, at the top of the list and around the own row.
+TEST_F(PkListViewTest, RowNamesAndRanksRead)
+{
+    auto view = ranked();
+    ASSERT_TRUE(view);
+    const double pitch = 150 * lumo::common::Constants::uiScale();
+    struct Case {
+        double scroll;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : { Case { 0, { "top", "1", "ghost", "2" } }, Case { 6 * pitch, { "pirate", "18", "a19", "19", "老船长", "20" } } }) {
+        view->list()->setVerticalScrollPosition(c.scroll);
+        frames(3);
+        EXPECT_EQ(faint_texts::faint(*engine, c.texts), std::vector<std::string>()) << c.scroll;
+    }
+}
+
 // Each row: the button of its type (none on weaker rows), a touch area only for real players,
 // at most three faces, a player's face as the role head face mod 1000000 + 10000000 and a
 // computer's in a framed cell; the own row always shows the player's current name.
