@@ -10,6 +10,7 @@
 #include "lumo/net/data/player/RoleBagData.h"
 #include "lumo/net/data/player/RoleData.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -67,7 +68,8 @@ struct ExpResultParts {
     }
     static DisplayRef gain(const char* icon, const std::string& text)
     {
-        auto label = runtime::make<components::VQIconLabel>(200 * Constants::uiScale(), FontSize::getFontSizeFromPC(5), 0x000000, "Verdana");
+        auto label = runtime::make<components::VQIconLabel>(
+            200 * Constants::uiScale(), FontSize::getFontSizeFromPC(5), components::kOnDarkGround, "Verdana");
         label->setIcon(icon, Value("ICON"));
         label->setText(text);
         label->setTouchable(false);

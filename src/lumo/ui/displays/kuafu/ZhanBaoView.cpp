@@ -4,6 +4,7 @@
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/arena/ReportList.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -28,7 +29,7 @@ double headerBottom(const Ctx& c) { return c["header"].y() + c["header"].height(
 }
 
 const ZhanBaoView::Row<ZhanBaoView> ZhanBaoView::kLayout[] = {
-    { .name = "notice", .kind = Kind::Text, .text = NOTICE, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
+    { .name = "notice", .kind = Kind::Text, .text = NOTICE, .size = FontSize::LITTLE_SMALL, .color = components::kOnLightGround, .hAlign = "center",
         .vAlign = "top", .width = components::layout::fill, .height = 40, .x = 0, .y = r(10),
         .bind = to<&ZhanBaoView::_stateTxt> },
     { .name = "header", .region = "qe_ui_list_pk_other", .x = centred,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
@@ -67,7 +68,7 @@ protected:
     static Row<View> lineRow(const char* name, const char* text, components::layout::Len y)
     {
         return { .name = name, .kind = components::layout::Kind::Text, .text = text, .size = fonts::FontSize::LITTLE_SMALL,
-            .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top", .width = components::layout::fill, .height = 40,
+            .color = components::kOnLightGround, .hAlign = "center", .vAlign = "top", .width = components::layout::fill, .height = 40,
             .x = 0, .y = y };
     }
     // The ranking hint, then the state line 30 units below it.

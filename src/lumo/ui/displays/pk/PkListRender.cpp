@@ -10,6 +10,7 @@
 #include "lumo/net/client/handlers/ArenaProcessor.h"
 #include "lumo/net/data/arena/ArenaPanel.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -50,7 +51,7 @@ const PkListRender::DetailRow PkListRender::kDetails[] = {
         .y = [](const Ctx& c) { return pkRowOf(c).isMe() ? 30 * c.r : c["bg"].y() + 10 * c.u; },
         .make = [](PkListRender& row, const Ctx& c) -> DisplayRef {
             auto field = layout::text(200 * c.u, 40 * c.u, data::support::textOf(row.data()["name"]), FontSize::NORMAL(),
-                row.isMe() ? 0x000000 : 0xFFFFFE);
+                row.isMe() ? 0x000000 : kOnLightGround);
             field->setHAlign("left");
             field->setVAlign("top");
             field->setTouchable(false);
@@ -69,8 +70,9 @@ const PkListRender::DetailRow PkListRender::kDetails[] = {
     { .name = "rank", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("name", 40),
         .make = [](PkListRender& row, const Ctx& c) -> DisplayRef {
-            auto field = layout::text(200 * c.u, row.height(), data::support::textOf(row.data()["rank"]), FontSize::H2(), 0xFFFFFF,
-                true, pk_row::fontOf(fonts::FontManager::commonFont()));
+            // The own row's rank stands on its dark banner; the others' on the light strip.
+            auto field = layout::text(200 * c.u, row.height(), data::support::textOf(row.data()["rank"]), FontSize::H2(),
+                row.isMe() ? 0xFFFFFF : kOnLightGround, true, pk_row::fontOf(fonts::FontManager::commonFont()));
             field->setHAlign("left");
             field->setVAlign("top");
             field->setTouchable(false);

@@ -7,6 +7,7 @@
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/arena/ArenaPanel.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
@@ -49,7 +50,7 @@ const PkListView::Row<PkListView> PkListView::kLayout[] = {
             return skull;
         } },
     titleRow<PkListView>(),
-    { .name = "titleDesc", .kind = Kind::Text, .text = TITLE_DESC, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE,
+    { .name = "titleDesc", .kind = Kind::Text, .text = TITLE_DESC, .size = FontSize::LITTLE_SMALL, .color = components::kOnLightGround,
         .hAlign = "left", .vAlign = "top", .width = 300, .height = 40,
         .x = rightOf("skull"), .y = below("skull"),
         .bind = to<&PkListView::_titleDesc> },

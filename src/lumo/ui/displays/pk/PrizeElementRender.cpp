@@ -9,6 +9,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -96,13 +97,13 @@ void PrizeElementRender::initUI()
 
     const double textX = (bgMx + 110) * Constants::RationScreenWidth;
     addTextField(data::support::textOf(_data["name"]), textX, 10 * Constants::RationScreenHeight,
-        format({ { "width", 400 * u }, { "height", 50 * u }, { "color", 0xFFFFFE }, { "size", 7 }, { "bold", true } }));
+        format({ { "width", 400 * u }, { "height", 50 * u }, { "color", components::kOnLightGround }, { "size", 7 }, { "bold", true } }));
     std::string price = isKuafu(_data) ? "需跨服积分：" : "需竞技积分：";
     auto priceField = addTextField(price + data::support::textOf(_data["needScore"]), textX, 44 * Constants::RationScreenHeight,
         format({ { "width", 400 * u }, { "height", 50 * u }, { "color", 0x000000 }, { "bold", true } }));
     priceField->setFontSize(fonts::FontSize::LITTLE_SMALL());
     auto desc = addTextField(data::support::textOf(_data["desc"]), textX, 70 * Constants::RationScreenHeight,
-        format({ { "width", 350 * u }, { "height", 80 * u }, { "color", 0xFFFFFE }, { "bold", true } }));
+        format({ { "width", 350 * u }, { "height", 80 * u }, { "color", components::kOnLightGround }, { "bold", true } }));
     desc->setFontSize(fonts::FontSize::LITTLE_SMALL());
     components::layout::build(*this, kButton, { .atlas = atlas });
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/display/Sprite.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -21,7 +22,7 @@ public:
         uint32_t attrColour;
         double levelGap; // from the badge's right edge to the level label
     };
-    static constexpr Style THINK { 0xFFFFFE, 0xFFFFFE, 30 };
+    static constexpr Style THINK { components::kOnLightGround, components::kOnLightGround, 30 };
     static constexpr Style RESULT { 0x442E13, 0x442E13, 20 };
 
     SkillTargetBlock(const runtime::Value& target, int32_t poolid, runtime::Ref<engine::textures::TextureAtlas> atlas, Style style);

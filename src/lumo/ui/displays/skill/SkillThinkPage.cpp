@@ -14,6 +14,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/ProbData.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -142,7 +143,7 @@ const SkillThinkPage::Row SkillThinkPage::kLayout[] = {
         .y = below("panel", 15),
         .when = [](const Ctx& c) { return !ThinkParts::page(c).chosen(); }, .bind = to<&SkillThinkPage::_selectDesc>,
         .make = [](SkillThinkPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(300 * c.u, 40 * c.u, "请选择消耗的技能", FontSize::NORMAL(), 0xFFFFFE, true);
+            auto field = components::layout::text(300 * c.u, 40 * c.u, "请选择消耗的技能", FontSize::NORMAL(), components::kOnLightGround, true);
             field->setVAlign("top");
             field->setHAlign("left");
             field->setTouchable(false);

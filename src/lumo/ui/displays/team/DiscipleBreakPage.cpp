@@ -19,6 +19,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -35,7 +36,6 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
-#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/displays/team/SlotBind.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -51,6 +51,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::team {
 
 using namespace components::layout::vocabulary;
+using components::kOnLightGround;
 using data::support::fieldOf;
 using data::support::textOf;
 using fonts::FontSize;

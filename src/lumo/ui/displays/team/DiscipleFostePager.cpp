@@ -15,6 +15,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQCommonUI.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -25,7 +26,6 @@
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
-#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/displays/team/SkinCaption.h"
 #include "lumo/ui/displays/team/SlotBind.h"
@@ -42,6 +42,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::team {
 
 using namespace components::layout::vocabulary;
+using components::kOnLightGround;
 using data::support::fieldOf;
 using data::support::textOf;
 using fonts::FontSize;

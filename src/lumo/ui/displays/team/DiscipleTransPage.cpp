@@ -18,6 +18,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/ItemIcon.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/TouchGate.h"
 #include "lumo/ui/components/VQButton.h"
@@ -31,7 +32,6 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/team/ChuanGongPopWindow.h"
-#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/displays/team/CrewRoles.h"
 #include "lumo/ui/displays/team/SkinCaption.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -43,6 +43,7 @@
 namespace lumo::ui::displays::team {
 
 using namespace components::layout::vocabulary;
+using components::kOnLightGround;
 using data::support::fieldOf;
 using data::support::textOf;
 using fonts::FontSize;

@@ -9,11 +9,11 @@
 #include "lumo/common/image/RIFaceBodyName.h"
 #include "lumo/net/data/cashshop/RecruitRes.h"
 #include "lumo/net/data/player/RoleData.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/displays/team/TeamRoleCellRender.h"
 #include "lumo/ui/displays/team/TeamRoleView.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -25,6 +25,7 @@ using components::VQIconLabel;
 using components::layout::Row;
 using fonts::FontSize;
 using namespace components::layout::vocabulary;
+using components::kOnLightGround;
 
 namespace {
 

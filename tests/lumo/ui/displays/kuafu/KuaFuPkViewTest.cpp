@@ -6,6 +6,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/displays/FaintTexts.h"
 #include "lumo/ui/displays/kuafu/KuaFuPkListRender.h"
 #include "lumo/ui/displays/kuafu/KuaFuPkView.h"
 #include "lumo/ui/displays/kuafu/ZhanBaoListRender.h"
@@ -172,4 +173,24 @@ TEST_F(KuaFuPkViewTest, NoReportsLeaveTheListEmpty)
         EXPECT_TRUE(!view->list()->dataProvider() || view->list()->dataProvider()->length() == 0) << reply;
     }
     expectPicture("reports_empty");
+}
+
+// The ranking's hint and state line and the reports' notice stand on the tab's light content
+// and read there.
+TEST_F(KuaFuPkViewTest, HeaderLinesReadOnTheLightContent)
+{
+    auto ranking = crossServer(crossPanel(20, 1));
+    ASSERT_TRUE(ranking && ranking->stateField());
+    EXPECT_EQ(ranking->stateField()->text(), "当前排名：20         当前剩余挑战次数：3");
+    EXPECT_EQ(faint_texts::faint(*engine, { "排名越高，积分奖励越多", "当前排名：" }), std::vector<std::string>());
+}
+
+TEST_F(KuaFuPkViewTest, TheReportsNoticeReadsOnTheLightContent)
+{
+    connect();
+    server.replyAction(13, 22, R"({"reports": []})");
+    auto reports = viewOf<ZhanBaoView>(openArena(3), 3);
+    ASSERT_TRUE(reports && reports->list());
+    frames(5);
+    EXPECT_EQ(faint_texts::faint(*engine, { "可观看跨服竞技前10名的战斗情况" }), std::vector<std::string>());
 }

@@ -7,6 +7,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/displays/FaintTexts.h"
 #include "lumo/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "lumo/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "lumo/ui/displays/kuafu/TeamRoleAddListRender.h"
@@ -176,6 +177,7 @@ TEST_F(PickerTest, TheResultShowsTheMemberAsTheBagHoldsItOrOnlyTheGain)
         ASSERT_TRUE(window->expLabel() && window->levelLabel() && window->quitButton());
         EXPECT_EQ(window->expLabel()->text(), c.exp);
         EXPECT_EQ(window->levelLabel()->text(), c.level);
+        EXPECT_EQ(faint_texts::faint(*engine, { c.exp, c.level, "2200" }), std::vector<std::string>()) << "beside the card, on the frame";
         tapOn(*window->quitButton());
         EXPECT_TRUE(manager_test::openPopUps<TeamRoleAddExpResultPopWindow>().empty());
     }

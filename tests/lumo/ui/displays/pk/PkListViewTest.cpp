@@ -10,6 +10,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/data/WarDataManager.h"
+#include "lumo/ui/displays/FaintTexts.h"
 #include "lumo/ui/displays/pk/FriendInviteView.h"
 #include "lumo/ui/displays/pk/PkListRender.h"
 #include "lumo/ui/displays/pk/PkListView.h"
@@ -69,6 +70,33 @@ TEST_F(PkListViewTest, TheOwnRowComesToTheTop)
     view->setData("AreanPanelData", Value(alone));
     EXPECT_EQ(types(view), (std::vector<std::string> { "me" }));
     EXPECT_DOUBLE_EQ(view->list()->verticalScrollPosition(), 0);
+}
+
+// The header's three lines stand on the tab's light content and read there.
+TEST_F(PkListViewTest, HeaderLinesReadOnTheLightContent)
+{
+    auto view = ranked();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(faint_texts::faint(*engine, { "击败所有战船成就不败神话", "排名越高，积分奖励越多", "当前排名：" }),
+        std::vector<std::string>());
+}
+
+// A player row's name and rank stand on the row's light strip, the own row's rank on its dark
+// banner: all read, at the top of the list and around the own row.
+TEST_F(PkListViewTest, RowNamesAndRanksRead)
+{
+    auto view = ranked();
+    ASSERT_TRUE(view);
+    const double pitch = 150 * lumo::common::Constants::uiScale();
+    struct Case {
+        double scroll;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : { Case { 0, { "top", "1", "ghost", "2" } }, Case { 6 * pitch, { "pirate", "18", "a19", "19", "老船长", "20" } } }) {
+        view->list()->setVerticalScrollPosition(c.scroll);
+        frames(3);
+        EXPECT_EQ(faint_texts::faint(*engine, c.texts), std::vector<std::string>()) << c.scroll;
+    }
 }
 
 // Each row: the button of its type (none on weaker rows), a touch area only for real players,

@@ -4,6 +4,7 @@
 #include "engine/text/TextField.h"
 #include "lumo/net/data/arena/ArenaScore.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/FaintTexts.h"
 #include "lumo/ui/displays/pk/PkPrizeListView.h"
 #include "lumo/ui/displays/pk/PrizeElementRender.h"
 #include "lumo/ui/displays/pop/PkPrizeGetResultPop.h"
@@ -87,6 +88,22 @@ TEST_F(PkPrizeListViewTest, RowsAndTheirPresses)
     auto shown = notices();
     EXPECT_NE(std::find(shown.begin(), shown.end(), PrizeElementRender::SHORT_ARENA), shown.end());
     EXPECT_NE(std::find(shown.begin(), shown.end(), PrizeElementRender::SHORT_KUAFU), shown.end());
+}
+
+// A prize's name and description stand on the list's light ground and read there.
+TEST_F(PkPrizeListViewTest, NamesAndDescriptionsReadOnTheLightList)
+{
+    connect();
+    auto view = prizes(R"({"score": 25, "kuafuScore": 20, "rank": 20, "gainedPrize": []})");
+    ASSERT_TRUE(view && view->rows().size() >= 3);
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < 3; ++i) {
+        texts.push_back(view->rows()[i]->data()["name"].toString());
+        texts.push_back(view->rows()[i]->data()["desc"].toString());
+    }
+    EXPECT_EQ(texts[1], "船员训练用的朱玉球");
+    frames(2);
+    EXPECT_EQ(faint_texts::faint(*engine, texts), std::vector<std::string>());
 }
 
 // Every prize of both tables gained: the list stays empty under the points, nothing undefined.

@@ -10,6 +10,7 @@
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/rows/SkillRow.h"
 #include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/FaintTexts.h"
 #include "lumo/ui/displays/skill/SkillTargetBlock.h"
 #include "lumo/ui/displays/skill/SkillTestBase.h"
 #include "lumo/ui/displays/skill/SkillThinkPage.h"
@@ -123,6 +124,19 @@ TEST_F(SkillThinkPageTest, ASelectionAsksItsChanceOnceAndComprehendsOnce)
     EXPECT_EQ(levelUps[0]["consumes"][size_t(0)].toString(), "m1");
     EXPECT_FALSE(p->thinkButton()->isEnabled());
     EXPECT_EQ(sentOf(6, 9).size(), 1u);
+}
+
+// The target's name and attribute and the hint stand on the light panel: they read there
+// before a choice and after it.
+TEST_F(SkillThinkPageTest, TheTargetAndTheHintReadOnTheLightPanel)
+{
+    auto p = openThink();
+    ASSERT_TRUE(p && p->target() && p->target()->nameText() && p->hint());
+    EXPECT_EQ(p->target()->attrLabel()->text(), "140");
+    EXPECT_EQ(faint_texts::faint(*engine, { "Ab", "140", "请选择消耗的技能" }), std::vector<std::string>());
+    p->setSelectSkills(rows(R"([{"skill_id": 21010002, "uid": "m1"}])"));
+    frames(2);
+    EXPECT_EQ(faint_texts::faint(*engine, { "Ab", "140" }), std::vector<std::string>());
 }
 
 TEST_F(SkillThinkPageTest, TheAutomaticChoiceTakesTheLowestUnequippedBAndCSkills)
