@@ -4,7 +4,7 @@
 
 namespace lumo::ui::components {
 
-// The crew pages' light grounds (the tab panel's content, the card frame) carry dark brown
+// The pages' light grounds (the tab panel's content, the card frame) carry dark brown
 // captions; a figure or name standing on one takes the same brown, as white would not read there.
 inline constexpr uint32_t kOnLightGround = 0x442E13;
 // The other way round: a figure given black on a ground the theme draws dark (a pop-up's

@@ -13,6 +13,7 @@
 #include "lumo/net/data/player/RecastData.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/EquipBodyCell.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -23,7 +24,6 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
-#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -38,7 +38,7 @@ using fonts::FontSize;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using runtime::Value;
-using team::kOnLightGround;
+using components::kOnLightGround;
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/LeafCheckBox.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
 #include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Rows.h"
-#include "lumo/ui/displays/team/LightGround.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::displays::equip {
@@ -24,7 +24,7 @@ namespace {
 
 constexpr double SELL_ROW_HEIGHT = 160;
 // The rows stand on the tab panel's light content, whose captions are brown: white would not read.
-constexpr uint32_t SELL_TEXT = team::kOnLightGround;
+constexpr uint32_t SELL_TEXT = components::kOnLightGround;
 
 // A text format of the layered rows: width in design units, a size step of the rows' fonts.
 Value sellLook(double width, int32_t size, const char* align = "left")
