@@ -31,13 +31,14 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 runtime::geom::Point HELPER_POINT;
 
-// A piece on the axis of the label adds its size and the gap; across it, the larger size wins.
-// A piece not measured yet adds nothing.
-double addPiece(double size, double pieceSize, bool alongAxis, double gap)
+// An icon or accessory on the axis of the label adds its size and the gap; across it, the
+// larger size wins.
+// One not measured yet adds nothing.
+double addExtra(double size, double extraSize, bool alongAxis, double gap)
 {
-    if (std::isnan(pieceSize))
+    if (std::isnan(extraSize))
         return size;
-    return alongAxis ? size + pieceSize + gap : mathMax(size, pieceSize);
+    return alongAxis ? size + extraSize + gap : mathMax(size, extraSize);
 }
 
 bool isBeside(const std::string& position)
@@ -381,13 +382,13 @@ void BaseDefaultItemRenderer::draw()
 
 double BaseDefaultItemRenderer::addIconWidth(double width, double gap)
 {
-    return currentIcon ? addPiece(width, currentIcon->width(), isBeside(_iconPosition), gap) : width;
+    return currentIcon ? addExtra(width, currentIcon->width(), isBeside(_iconPosition), gap) : width;
 }
 
 double BaseDefaultItemRenderer::addIconHeight(double height, double gap)
 {
     bool stacked = _iconPosition == ICON_POSITION_TOP || _iconPosition == ICON_POSITION_BOTTOM;
-    return currentIcon ? addPiece(height, currentIcon->height(), stacked, gap) : height;
+    return currentIcon ? addExtra(height, currentIcon->height(), stacked, gap) : height;
 }
 
 double BaseDefaultItemRenderer::addAccessoryWidth(double width, double gap)
@@ -395,7 +396,7 @@ double BaseDefaultItemRenderer::addAccessoryWidth(double width, double gap)
     if (!accessory)
         return width;
     bool beside = _accessoryPosition == ACCESSORY_POSITION_LEFT || _accessoryPosition == ACCESSORY_POSITION_RIGHT;
-    return addPiece(width, accessory->width(), beside, accessoryGapOr(gap, _padding.left, _padding.right));
+    return addExtra(width, accessory->width(), beside, accessoryGapOr(gap, _padding.left, _padding.right));
 }
 
 double BaseDefaultItemRenderer::addAccessoryHeight(double height, double gap)
@@ -403,7 +404,7 @@ double BaseDefaultItemRenderer::addAccessoryHeight(double height, double gap)
     if (!accessory)
         return height;
     bool stacked = _accessoryPosition == ACCESSORY_POSITION_TOP || _accessoryPosition == ACCESSORY_POSITION_BOTTOM;
-    return addPiece(height, accessory->height(), stacked, accessoryGapOr(gap, _padding.top, _padding.bottom));
+    return addExtra(height, accessory->height(), stacked, accessoryGapOr(gap, _padding.top, _padding.bottom));
 }
 
 double BaseDefaultItemRenderer::accessoryGapOr(double gap, double paddingBefore, double paddingAfter) const
