@@ -280,6 +280,33 @@ TEST(HorizontalLayout, VisibleIndicesAndScrollPosition)
     EXPECT_EQ(point.x, -4 - 160);
 }
 
+TEST(TiledRowsLayout, StartsCenteredAcrossAndItsSettersRaiseChangeLikeTheStacks)
+{
+    TiledRowsLayout layout;
+    EXPECT_EQ(layout.verticalAlign(), "top");
+    EXPECT_EQ(layout.horizontalAlign(), "center");
+    EXPECT_TRUE(layout.useVirtualLayout());
+    EXPECT_EQ(layout.typicalItemWidth(), 0);
+    EXPECT_EQ(layout.typicalItemHeight(), 0);
+    EXPECT_EQ(changeCount(layout, [&] { layout.setVerticalAlign("bottom"); }), 1);
+    EXPECT_EQ(changeCount(layout, [&] { layout.setVerticalAlign("bottom"); }), 0);
+    EXPECT_EQ(changeCount(layout, [&] { layout.setUseVirtualLayout(false); }), 1);
+    EXPECT_EQ(changeCount(layout, [&] { layout.setUseVirtualLayout(false); }), 0);
+    // The typical item is noted quietly: the view port sets it while it lays out.
+    EXPECT_EQ(changeCount(layout, [&] { layout.setTypicalItemWidth(40); }), 0);
+    EXPECT_EQ(layout.typicalItemWidth(), 40);
+
+    VerticalLayout vertical;
+    HorizontalLayout horizontal;
+    for (const toolkit::layout::LinearLayout* stack : { static_cast<toolkit::layout::LinearLayout*>(&vertical),
+             static_cast<toolkit::layout::LinearLayout*>(&horizontal) }) {
+        EXPECT_EQ(stack->verticalAlign(), "top");
+        EXPECT_EQ(stack->horizontalAlign(), "left");
+        EXPECT_EQ(stack->typicalItemWidth(), -1);
+        EXPECT_EQ(stack->typicalItemHeight(), -1);
+    }
+}
+
 TEST(TiledRowsLayout, GridWithoutPagingIsCenteredAcross)
 {
     TiledRowsLayout layout;

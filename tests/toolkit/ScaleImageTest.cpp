@@ -232,6 +232,19 @@ TEST_F(ScaleImageTest, HitTestUsesTheImageRectangle)
     EXPECT_EQ(image->hitTest({ 5, 5 }, true), nullptr);
 }
 
+TEST_F(ScaleImageTest, BoundsInTheParentsSpaceBoxAMirroredImage)
+{
+    auto image = runtime::make<Scale3Image>(runtime::make<Scale3Textures>(plain(30, 20), 10, 10));
+    image->setWidth(100);
+    auto parent = runtime::make<engine::display::Sprite>();
+    parent->addChild(image);
+    image->setX(200);
+    image->setScaleX(-2);
+    image->setScaleY(0.5);
+    // Flipped, the far corner is the box's left edge.
+    expectRect(image->getBounds(parent.get()), Rectangle(0, 0, 200, 10), "mirrored");
+}
+
 TEST_F(ScaleImageTest, NullTexturesAreRefusedAndTheOldOnesStay)
 {
     auto textures9 = runtime::make<Scale9Textures>(plain(40, 40), Rectangle(10, 10, 20, 20));

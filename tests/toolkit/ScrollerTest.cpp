@@ -231,6 +231,46 @@ TEST_F(ScrollerTest, BarsByDisplayModeAndPolicy)
     EXPECT_FALSE(scroller->verticalScrollBar);
 }
 
+TEST_F(ScrollerTest, ScrollBarPropertiesReachTheBarUntilTheirBagIsReplaced)
+{
+    build(100, 300);
+    scroller->setScrollBarDisplayMode("fixed");
+    scroller->setVerticalScrollBarFactory([] {
+        auto bar = make<toolkit::controls::SimpleScrollBar>();
+        bar->setDirection("vertical");
+        bar->thumbProperties()->setProperty("defaultSkin", Value(make<Quad>(8, 8)));
+        return bar;
+    });
+    Value object = Value::newObject();
+    object.set("paddingTop", 3);
+    scroller->setVerticalScrollBarProperties(object);
+    frame();
+    auto* bar = dynamic_cast<toolkit::controls::SimpleScrollBar*>(scroller->verticalScrollBar.get());
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->paddingTop(), 3);
+
+    // The object was copied into a bag of the scroller's: a change to the bag is drawn.
+    Ref<toolkit::core::PropertyProxy> first = scroller->verticalScrollBarProperties();
+    EXPECT_EQ(first->getProperty("paddingTop").toInt32(), 3);
+    first->setProperty("paddingTop", Value(4));
+    frame();
+    EXPECT_EQ(bar->paddingTop(), 4);
+
+    // Setting the same bag again changes nothing; a new bag leaves the old one unheard.
+    scroller->setVerticalScrollBarProperties(Value(first));
+    EXPECT_FALSE(scroller->isInvalid());
+    scroller->setVerticalScrollBarProperties(Value(make<toolkit::core::PropertyProxy>()));
+    frame();
+    first->setProperty("paddingTop", Value(9));
+    EXPECT_FALSE(scroller->isInvalid());
+    frame();
+    EXPECT_EQ(bar->paddingTop(), 4);
+
+    // Each direction has its own bag, made on first read.
+    EXPECT_TRUE(scroller->horizontalScrollBarProperties());
+    EXPECT_NE(scroller->horizontalScrollBarProperties(), scroller->verticalScrollBarProperties());
+}
+
 TEST_F(ScrollerTest, FixedBarTakesWidthOnlyWhenContentOverflows)
 {
     build(100, 80);

@@ -246,6 +246,12 @@ TEST_F(ValidationTest, BoundsFollowTheActualSizeNotTheChildren)
     control->setX(10);
     control->setScaleX(2);
     EXPECT_TRUE(control->getBounds(&stage()).equals(Rectangle(10, 0, 60, 40)));
+    // Mirrored on both axes, the box still starts at its smallest corner.
+    control->setX(100);
+    control->setY(50);
+    control->setScaleX(-1);
+    control->setScaleY(-0.5);
+    EXPECT_TRUE(control->getBounds(&stage()).equals(Rectangle(70, 30, 30, 20)));
 }
 
 TEST_F(ValidationTest, NameIsTheNameListsValue)

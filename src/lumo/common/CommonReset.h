@@ -23,4 +23,17 @@ auto makeGuarded(bool& inside, Make make)
     return make();
 }
 
+// A singleton's one instance, kept in what `make` returns: made on first use with `inside`
+// set, forgotten by resetCommonServices. Each accessor's own lambda gives it its own instance.
+template <class Make>
+auto& resettableInstance(bool& inside, Make make)
+{
+    static decltype(make()) instance;
+    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
+    (void)resettable;
+    if (!instance)
+        instance = makeGuarded(inside, make);
+    return *instance;
+}
+
 }

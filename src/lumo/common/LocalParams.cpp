@@ -15,12 +15,7 @@ using runtime::Value;
 
 LocalParams& LocalParams::getInstance()
 {
-    static std::unique_ptr<LocalParams> instance;
-    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
-    (void)resettable;
-    if (!instance)
-        instance = makeGuarded(_CreateInternal, [] { return std::make_unique<LocalParams>(); });
-    return *instance;
+    return resettableInstance(_CreateInternal, [] { return std::make_unique<LocalParams>(); });
 }
 
 LocalParams::LocalParams()

@@ -13,12 +13,7 @@ using runtime::Listener;
 
 TimerManager& TimerManager::getInstance()
 {
-    static runtime::Ref<TimerManager> instance;
-    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
-    (void)resettable;
-    if (!instance)
-        instance = makeGuarded(_createInternal, [] { return runtime::make<TimerManager>(); });
-    return *instance;
+    return resettableInstance(_createInternal, [] { return runtime::make<TimerManager>(); });
 }
 
 TimerManager::TimerManager()

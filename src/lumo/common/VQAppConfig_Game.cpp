@@ -13,15 +13,7 @@ namespace lumo::common {
 
 VQAppConfig_Game& VQAppConfig_Game::getInstance()
 {
-    static std::unique_ptr<VQAppConfig_Game> inst;
-    static const bool resettable = (registerCommonReset([] { inst = nullptr; }), true);
-    (void)resettable;
-    if (!inst) {
-        _internalCreated = true;
-        inst = std::make_unique<VQAppConfig_Game>();
-        _internalCreated = false;
-    }
-    return *inst;
+    return resettableInstance(_internalCreated, [] { return std::make_unique<VQAppConfig_Game>(); });
 }
 
 VQAppConfig_Game::VQAppConfig_Game()

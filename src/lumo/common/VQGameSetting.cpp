@@ -11,17 +11,7 @@ namespace lumo::common {
 
 VQGameSetting& VQGameSetting::getInstance()
 {
-    static std::unique_ptr<VQGameSetting> instance;
-    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
-    (void)resettable;
-    if (!instance) {
-        _InternalCreate = true;
-        struct Reset {
-            ~Reset() { _InternalCreate = false; }
-        } reset;
-        instance = std::make_unique<VQGameSetting>();
-    }
-    return *instance;
+    return resettableInstance(_InternalCreate, [] { return std::make_unique<VQGameSetting>(); });
 }
 
 VQGameSetting::VQGameSetting()

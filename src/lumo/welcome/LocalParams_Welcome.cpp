@@ -1,5 +1,6 @@
 #include "lumo/welcome/LocalParams_Welcome.h"
 
+#include "lumo/common/CommonReset.h"
 #include "lumo/common/LocalParamsFile.h"
 #include "runtime/Errors.h"
 #include "runtime/Singletons.h"
@@ -8,11 +9,8 @@ namespace lumo::welcome {
 
 LocalParams_Welcome& LocalParams_Welcome::getInstance()
 {
-    if (!_Instance) {
-        _CreateInternal = true;
-        _Instance = std::make_unique<LocalParams_Welcome>();
-        _CreateInternal = false;
-    }
+    if (!_Instance)
+        _Instance = common::makeGuarded(_CreateInternal, [] { return std::make_unique<LocalParams_Welcome>(); });
     return *_Instance;
 }
 

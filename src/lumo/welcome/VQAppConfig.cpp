@@ -1,5 +1,6 @@
 #include "lumo/welcome/VQAppConfig.h"
 
+#include "lumo/common/CommonReset.h"
 #include "runtime/Errors.h"
 #include "runtime/JSON.h"
 #include "runtime/Log.h"
@@ -11,11 +12,8 @@ namespace lumo::welcome {
 
 VQAppConfig& VQAppConfig::getInstance()
 {
-    if (!_inst) {
-        _internalCreated = true;
-        _inst = std::make_unique<VQAppConfig>();
-        _internalCreated = false;
-    }
+    if (!_inst)
+        _inst = common::makeGuarded(_internalCreated, [] { return std::make_unique<VQAppConfig>(); });
     return *_inst;
 }
 

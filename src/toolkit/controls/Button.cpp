@@ -360,30 +360,31 @@ void Button::refreshLabelData()
 
 void Button::refreshSkin()
 {
-    const DisplayObjectRef old = currentSkin;
-    DisplayObjectRef skin = _stateToSkinFunction ? _stateToSkinFunction(*this, _currentState, old.get())
-                                                 : _skinSelector.updateValue(this, _currentState).as<DisplayObject>();
-    currentSkin = skin;
-    if (currentSkin == old)
-        return;
-    if (old)
-        removeChild(old.get());
-    if (skin)
-        addChildAt(skin, 0);
+    showForState(currentSkin, _stateToSkinFunction, _skinSelector, true);
 }
 
 void Button::refreshIcon()
 {
-    const DisplayObjectRef old = currentIcon;
-    DisplayObjectRef icon = _stateToIconFunction ? _stateToIconFunction(*this, _currentState, old.get())
-                                                 : _iconSelector.updateValue(this, _currentState).as<DisplayObject>();
-    currentIcon = icon;
-    if (currentIcon == old)
+    showForState(currentIcon, _stateToIconFunction, _iconSelector, false);
+}
+
+void Button::showForState(DisplayObjectRef& current, const StateToDisplayObjectFunction& stateFunction,
+    skins::StateWithToggleValueSelector& selector, bool underneath)
+{
+    const DisplayObjectRef old = current;
+    DisplayObjectRef next = stateFunction ? stateFunction(*this, _currentState, old.get())
+                                          : selector.updateValue(this, _currentState).as<DisplayObject>();
+    current = next;
+    if (next == old)
         return;
     if (old)
         removeChild(old.get());
-    if (icon)
-        addChild(icon);
+    if (!next)
+        return;
+    if (underneath)
+        addChildAt(next, 0);
+    else
+        addChild(next);
 }
 
 // Properties once set stay set: a state whose bag lacks a name leaves it as it was.

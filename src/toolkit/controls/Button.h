@@ -262,6 +262,9 @@ private:
 
     DisplayObjectRef displayObjectIn(const skins::StateWithToggleValueSelector& selector, Slot slot) const;
     void setDisplayObjectIn(skins::StateWithToggleValueSelector& selector, Slot slot, const DisplayObjectRef& value);
+    // Puts the state's skin or icon in place of the one shown; a skin goes under the rest.
+    void showForState(DisplayObjectRef& current, const StateToDisplayObjectFunction& stateFunction,
+        skins::StateWithToggleValueSelector& selector, bool underneath);
     PropertyProxyRef labelPropertiesIn(Slot slot);
     void setLabelPropertiesIn(Slot slot, const runtime::Value& value);
     bool hasLabelText() const;

@@ -155,25 +155,16 @@ void List::setSelectedItem(const Value& value)
     setSelectedIndex(_dataProvider ? _dataProvider->getItemIndex(value) : -1);
 }
 
-Ref<PropertyProxy> List::makeProxy(const Value& value)
-{
-    if (auto proxy = value.as<PropertyProxy>())
-        return proxy;
-    if (value.isObject())
-        return PropertyProxy::fromObject(value);
-    return runtime::make<PropertyProxy>();
-}
-
 void List::setScrollerProperties(const Value& value)
 {
-    if (_scrollerProperties && value.as<PropertyProxy>() == _scrollerProperties)
-        return;
     const runtime::Listener callback = runtime::listener(this, &List::childProperties_onChange);
-    if (_scrollerProperties)
-        _scrollerProperties->removeOnChangeCallback(callback);
-    _scrollerProperties = value.isNullish() ? nullptr : makeProxy(value);
-    if (_scrollerProperties)
-        _scrollerProperties->addOnChangeCallback(callback);
+    if (value.isNullish()) {
+        if (_scrollerProperties)
+            _scrollerProperties->removeOnChangeCallback(callback);
+        _scrollerProperties = nullptr;
+    } else if (!PropertyProxy::replace(_scrollerProperties, value, callback)) {
+        return;
+    }
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 
@@ -186,14 +177,8 @@ Ref<PropertyProxy> List::itemRendererProperties()
 
 void List::setItemRendererProperties(const Value& value)
 {
-    if (_itemRendererProperties && value.as<PropertyProxy>() == _itemRendererProperties)
-        return;
-    const runtime::Listener callback = runtime::listener(this, &List::childProperties_onChange);
-    if (_itemRendererProperties)
-        _itemRendererProperties->removeOnChangeCallback(callback);
-    _itemRendererProperties = makeProxy(value);
-    _itemRendererProperties->addOnChangeCallback(callback);
-    invalidate(INVALIDATION_FLAG_STYLES);
+    if (PropertyProxy::replace(_itemRendererProperties, value, runtime::listener(this, &List::childProperties_onChange)))
+        invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void List::setBackgroundSkin(const Ref<DisplayObject>& value)

@@ -81,8 +81,6 @@ protected:
     runtime::Ref<data::ListCollection> _dataProvider;
 
 private:
-    runtime::Ref<core::PropertyProxy> makeProxy(const runtime::Value& value);
-
     int32_t _scrollToIndex = -1;
     int32_t _scrollToHorizontalPageIndex = -1;
     int32_t _scrollToVerticalPageIndex = -1;

@@ -103,44 +103,36 @@ bool ProgressBar::autoSizeIfNeeded()
 
 void ProgressBar::refreshBackground()
 {
-    currentBackground = _backgroundSkin.get();
-    if (_backgroundDisabledSkin) {
-        if (_isEnabled) {
-            _backgroundDisabledSkin->setVisible(false);
-        } else {
-            currentBackground = _backgroundDisabledSkin.get();
-            if (_backgroundSkin)
-                _backgroundSkin->setVisible(false);
-        }
-    }
-    if (currentBackground) {
-        if (std::isnan(_originalBackgroundWidth))
-            _originalBackgroundWidth = currentBackground->width();
-        if (std::isnan(_originalBackgroundHeight))
-            _originalBackgroundHeight = currentBackground->height();
-        currentBackground->setVisible(true);
-    }
+    currentBackground = showSkin(_backgroundSkin, _backgroundDisabledSkin, _originalBackgroundWidth, _originalBackgroundHeight);
 }
 
 void ProgressBar::refreshFill()
 {
-    currentFill = _fillSkin.get();
-    if (_fillDisabledSkin) {
+    currentFill = showSkin(_fillSkin, _fillDisabledSkin, _originalFillWidth, _originalFillHeight);
+}
+
+engine::display::DisplayObject* ProgressBar::showSkin(const Skin& skin, const Skin& disabledSkin, double& originalWidth,
+    double& originalHeight)
+{
+    engine::display::DisplayObject* shown = skin.get();
+    if (disabledSkin) {
         if (_isEnabled) {
-            _fillDisabledSkin->setVisible(false);
+            disabledSkin->setVisible(false);
         } else {
-            currentFill = _fillDisabledSkin.get();
-            if (_fillSkin)
-                _fillSkin->setVisible(false);
+            shown = disabledSkin.get();
+            if (skin)
+                skin->setVisible(false);
         }
     }
-    if (currentFill) {
-        if (std::isnan(_originalFillWidth))
-            _originalFillWidth = currentFill->width();
-        if (std::isnan(_originalFillHeight))
-            _originalFillHeight = currentFill->height();
-        currentFill->setVisible(true);
+    if (shown) {
+        // Measured once: the size the skin had before the bar stretched it.
+        if (std::isnan(originalWidth))
+            originalWidth = shown->width();
+        if (std::isnan(originalHeight))
+            originalHeight = shown->height();
+        shown->setVisible(true);
     }
+    return shown;
 }
 
 const runtime::PropertyTable& ProgressBar::staticPropertyTable()

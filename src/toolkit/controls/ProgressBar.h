@@ -77,6 +77,10 @@ protected:
 
 private:
     void replaceSkin(Skin& skin, const Skin& partner, const Skin& value, bool onTop);
+    // Shows the skin for the enabled state (the disabled one while off, when there is one) and
+    // hides the other.
+    engine::display::DisplayObject* showSkin(const Skin& skin, const Skin& disabledSkin, double& originalWidth,
+        double& originalHeight);
 };
 
 }

@@ -154,54 +154,37 @@ void Scroller::setHorizontalScrollBarFactory(ScrollBarFactory value) { setInvali
 
 void Scroller::setVerticalScrollBarFactory(ScrollBarFactory value) { setInvalidating(_verticalScrollBarFactory, std::move(value), INVALIDATION_FLAG_SCROLL_BAR_RENDERER); }
 
-Ref<PropertyProxy> Scroller::makeProxy(Scroller& owner, const Value& value)
-{
-    const runtime::Listener callback = runtime::listener(&owner, &Scroller::childProperties_onChange);
-    if (auto proxy = value.as<PropertyProxy>()) {
-        proxy->addOnChangeCallback(callback);
-        return proxy;
-    }
-    auto proxy = runtime::make<PropertyProxy>();
-    if (value.isObject()) {
-        for (const auto& entry : value.asObject().entries())
-            proxy->setProperty(entry.first, entry.second);
-    }
-    proxy->addOnChangeCallback(callback);
-    return proxy;
-}
-
 Ref<PropertyProxy> Scroller::horizontalScrollBarProperties()
 {
-    if (!_horizontalScrollBarProperties)
-        _horizontalScrollBarProperties = makeProxy(*this, Value());
-    return _horizontalScrollBarProperties;
+    return ensureProxy(_horizontalScrollBarProperties);
 }
 
 void Scroller::setHorizontalScrollBarProperties(const Value& value)
 {
-    if (_horizontalScrollBarProperties && value.as<PropertyProxy>() == _horizontalScrollBarProperties)
-        return;
-    if (_horizontalScrollBarProperties)
-        _horizontalScrollBarProperties->removeOnChangeCallback(runtime::listener(this, &Scroller::childProperties_onChange));
-    _horizontalScrollBarProperties = makeProxy(*this, value);
-    invalidate(INVALIDATION_FLAG_STYLES);
+    replaceProxy(_horizontalScrollBarProperties, value);
 }
 
 Ref<PropertyProxy> Scroller::verticalScrollBarProperties()
 {
-    if (!_verticalScrollBarProperties)
-        _verticalScrollBarProperties = makeProxy(*this, Value());
-    return _verticalScrollBarProperties;
+    return ensureProxy(_verticalScrollBarProperties);
 }
 
 void Scroller::setVerticalScrollBarProperties(const Value& value)
 {
-    if (_verticalScrollBarProperties && value.as<PropertyProxy>() == _verticalScrollBarProperties)
-        return;
-    if (_verticalScrollBarProperties)
-        _verticalScrollBarProperties->removeOnChangeCallback(runtime::listener(this, &Scroller::childProperties_onChange));
-    _verticalScrollBarProperties = makeProxy(*this, value);
-    invalidate(INVALIDATION_FLAG_STYLES);
+    replaceProxy(_verticalScrollBarProperties, value);
+}
+
+const Ref<PropertyProxy>& Scroller::ensureProxy(Ref<PropertyProxy>& held)
+{
+    if (!held)
+        held = runtime::make<PropertyProxy>(runtime::listener(this, &Scroller::childProperties_onChange));
+    return held;
+}
+
+void Scroller::replaceProxy(Ref<PropertyProxy>& held, const Value& value)
+{
+    if (PropertyProxy::replace(held, value, runtime::listener(this, &Scroller::childProperties_onChange)))
+        invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void Scroller::setHorizontalScrollStep(double value)

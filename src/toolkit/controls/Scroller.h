@@ -268,7 +268,9 @@ protected:
 private:
     bool scrollsHorizontally() const;
     bool scrollsVertically() const;
-    static runtime::Ref<core::PropertyProxy> makeProxy(Scroller& owner, const runtime::Value& value);
+    // A scroll bar's properties, made on first read and kept in step with the owner.
+    const runtime::Ref<core::PropertyProxy>& ensureProxy(runtime::Ref<core::PropertyProxy>& held);
+    void replaceProxy(runtime::Ref<core::PropertyProxy>& held, const runtime::Value& value);
     // Pixels per inch of the screen in stage units.
     static double pixelsPerInch();
     void stopTween(runtime::Ref<engine::animation::Tween>& tween);

@@ -6,13 +6,13 @@
 #include "engine/core/RenderSupport.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
-#include "engine/utils/MatrixUtil.h"
 #include "runtime/Ecma.h"
 #include "runtime/Errors.h"
 #include "runtime/Singletons.h"
 #include "toolkit/core/TokenList.h"
 #include "toolkit/core/ToolkitEventType.h"
 #include "toolkit/core/ValidationQueue.h"
+#include "toolkit/utils/bounds.h"
 #include "toolkit/controls/text/BitmapFontTextRenderer.h"
 #include "toolkit/controls/text/StageTextTextEditor.h"
 
@@ -40,6 +40,19 @@ void addFlag(std::vector<std::string>& flags, std::string_view flag)
 
 // NaN on either side counts as a change.
 bool differs(double a, double b) { return !(a == b); }
+
+// One side of a new size: the touch area spans at least the minimum, centred on the control.
+bool resizeAxis(double size, double& actual, double minTouch, double& hitSize, double& hitPosition)
+{
+    if (!differs(size, actual))
+        return false;
+    actual = size;
+    hitSize = mathMax(size, minTouch);
+    hitPosition = (actual - hitSize) * 0.5;
+    if (std::isnan(hitPosition))
+        hitPosition = 0;
+    return true;
+}
 
 // The toolkit's own renderer and editor until the program installs others. Defined after
 // the factory variables in this file, so it is initialised after them.
@@ -236,24 +249,9 @@ bool ToolkitControl::setSizeInternal(double width, double height, bool canInvali
 {
     width = std::isnan(explicitWidth) ? mathMin(_maxWidth, mathMax(_minWidth, width)) : explicitWidth;
     height = std::isnan(explicitHeight) ? mathMin(_maxHeight, mathMax(_minHeight, height)) : explicitHeight;
-    bool resized = false;
-    if (differs(width, actualWidth)) {
-        actualWidth = width;
-        _hitArea.width = mathMax(width, _minTouchWidth);
-        _hitArea.x = (actualWidth - _hitArea.width) * 0.5;
-        if (std::isnan(_hitArea.x))
-            _hitArea.x = 0;
-        resized = true;
-    }
-    if (differs(height, actualHeight)) {
-        actualHeight = height;
-        _hitArea.height = mathMax(height, _minTouchHeight);
-        _hitArea.y = (actualHeight - _hitArea.height) * 0.5;
-        if (std::isnan(_hitArea.y))
-            _hitArea.y = 0;
-        resized = true;
-    }
-    if (!resized)
+    bool resizedWidth = resizeAxis(width, actualWidth, _minTouchWidth, _hitArea.width, _hitArea.x);
+    bool resizedHeight = resizeAxis(height, actualHeight, _minTouchHeight, _hitArea.height, _hitArea.y);
+    if (!resizedWidth && !resizedHeight)
         return false;
     if (canInvalidate)
         invalidate(INVALIDATION_FLAG_SIZE);
@@ -265,20 +263,7 @@ Rectangle ToolkitControl::getBounds(DisplayObject* targetSpace)
 {
     if (targetSpace == this)
         return { 0, 0, actualWidth, actualHeight };
-    // A class-wide scratch point, so per-frame bounds allocate nothing.
-    static Point helperPoint;
-    runtime::geom::Matrix matrix = getTransformationMatrix(targetSpace);
-    double minX = 1.7976931348623157e308, maxX = -1.7976931348623157e308;
-    double minY = minX, maxY = maxX;
-    const double corners[4][2] = { { 0, 0 }, { 0, actualHeight }, { actualWidth, 0 }, { actualWidth, actualHeight } };
-    for (const auto& corner : corners) {
-        engine::utils::MatrixUtil::transformCoords(matrix, corner[0], corner[1], helperPoint);
-        minX = std::min(minX, helperPoint.x);
-        maxX = std::max(maxX, helperPoint.x);
-        minY = std::min(minY, helperPoint.y);
-        maxY = std::max(maxY, helperPoint.y);
-    }
-    return { minX, minY, maxX - minX, maxY - minY };
+    return utils::transformedBounds(getTransformationMatrix(targetSpace), { 0, 0, actualWidth, actualHeight });
 }
 
 DisplayObject* ToolkitControl::hitTest(const Point& localPoint, bool forTouch)

@@ -5,9 +5,9 @@
 #include "engine/display/Image.h"
 #include "engine/display/QuadBatch.h"
 #include "engine/events/Event.h"
-#include "engine/utils/MatrixUtil.h"
 #include "runtime/Errors.h"
 #include "runtime/Listener.h"
+#include "toolkit/utils/bounds.h"
 
 namespace toolkit::display {
 
@@ -62,22 +62,7 @@ Rectangle ScaleImageBase::getBounds(DisplayObject* targetSpace)
 {
     if (targetSpace == this)
         return { _hitArea.x, _hitArea.y, _hitArea.width, _hitArea.height };
-    // Class-wide scratch objects, so per-frame bounds allocate nothing.
-    static runtime::geom::Matrix HELPER_MATRIX;
-    static Point HELPER_POINT;
-    HELPER_MATRIX = getTransformationMatrix(targetSpace);
-    double minX = 1.7976931348623157e308, maxX = -1.7976931348623157e308;
-    double minY = minX, maxY = maxX;
-    const double corners[4][2] = { { _hitArea.x, _hitArea.y }, { _hitArea.x, _hitArea.bottom() },
-        { _hitArea.right(), _hitArea.y }, { _hitArea.right(), _hitArea.bottom() } };
-    for (const auto& corner : corners) {
-        engine::utils::MatrixUtil::transformCoords(HELPER_MATRIX, corner[0], corner[1], HELPER_POINT);
-        minX = std::min(minX, HELPER_POINT.x);
-        maxX = std::max(maxX, HELPER_POINT.x);
-        minY = std::min(minY, HELPER_POINT.y);
-        maxY = std::max(maxY, HELPER_POINT.y);
-    }
-    return { minX, minY, maxX - minX, maxY - minY };
+    return utils::transformedBounds(getTransformationMatrix(targetSpace), _hitArea);
 }
 
 DisplayObject* ScaleImageBase::hitTest(const Point& localPoint, bool forTouch)

@@ -60,8 +60,7 @@ struct LinearLayout::Axis {
 
 LinearLayout::LinearLayout(bool vertical, std::string_view verticalAlign, std::string_view horizontalAlign,
     std::string_view scrollPositionAlign)
-    : _verticalAlign(verticalAlign)
-    , _horizontalAlign(horizontalAlign)
+    : VirtualSpacedLayout(verticalAlign, horizontalAlign, -1)
     , _scrollPositionAlign(scrollPositionAlign)
     , mVertical(vertical)
 {
@@ -76,26 +75,7 @@ LinearLayout::Axis LinearLayout::axis() const
         _horizontalAlign, "right", "center", _verticalAlign, "bottom", "middle" };
 }
 
-
-void LinearLayout::setVerticalAlign(std::string_view value) { setChanging(_verticalAlign, value); }
-
-void LinearLayout::setHorizontalAlign(std::string_view value) { setChanging(_horizontalAlign, value); }
-
-void LinearLayout::setUseVirtualLayout(bool value) { setChanging(_useVirtualLayout, value); }
-
 void LinearLayout::setHasVariableItemDimensions(bool value) { setChanging(_hasVariableItemDimensions, value); }
-
-void LinearLayout::setTypicalItemWidth(double value)
-{
-    if (_typicalItemWidth != value)
-        _typicalItemWidth = value;
-}
-
-void LinearLayout::setTypicalItemHeight(double value)
-{
-    if (_typicalItemHeight != value)
-        _typicalItemHeight = value;
-}
 
 double LinearLayout::cachedSizeAt(int32_t index) const
 {

@@ -12,21 +12,10 @@ namespace toolkit::layout {
 // The one algorithm behind VerticalLayout and HorizontalLayout, which are mirror images:
 // items are stacked along one axis with a gap and aligned across the other. "Along" is y
 // for the vertical layout and x for the horizontal one.
-class LinearLayout : public SpacedLayout, public IVariableVirtualLayout {
+class LinearLayout : public VirtualSpacedLayout<IVariableVirtualLayout> {
 public:
-    const std::string& verticalAlign() const { return _verticalAlign; }
-    void setVerticalAlign(std::string_view value);
-    const std::string& horizontalAlign() const { return _horizontalAlign; }
-    void setHorizontalAlign(std::string_view value);
-
-    bool useVirtualLayout() const override { return _useVirtualLayout; }
-    void setUseVirtualLayout(bool value) override;
     bool hasVariableItemDimensions() const override { return _hasVariableItemDimensions; }
     void setHasVariableItemDimensions(bool value) override;
-    double typicalItemWidth() const override { return _typicalItemWidth; }
-    void setTypicalItemWidth(double value) override;
-    double typicalItemHeight() const override { return _typicalItemHeight; }
-    void setTypicalItemHeight(double value) override;
 
     using ILayout::layout;
     LayoutBoundsResult layout(const LayoutItems& items, const ViewPortBounds* viewPortBounds,
@@ -49,12 +38,7 @@ protected:
         std::string_view scrollPositionAlign);
 
 
-    std::string _verticalAlign;
-    std::string _horizontalAlign;
-    bool _useVirtualLayout = true;
     bool _hasVariableItemDimensions = false;
-    double _typicalItemWidth = -1;
-    double _typicalItemHeight = -1;
     std::string _scrollPositionAlign;
 
 private:

@@ -72,27 +72,11 @@ int32_t whole(double value)
 
 }
 
-void TiledRowsLayout::setVerticalAlign(std::string_view value) { setChanging(_verticalAlign, value); }
-void TiledRowsLayout::setHorizontalAlign(std::string_view value) { setChanging(_horizontalAlign, value); }
 void TiledRowsLayout::setTileVerticalAlign(std::string_view value) { setChanging(_tileVerticalAlign, value); }
 void TiledRowsLayout::setTileHorizontalAlign(std::string_view value) { setChanging(_tileHorizontalAlign, value); }
 void TiledRowsLayout::setPaging(std::string_view value) { setChanging(_paging, value); }
 
 void TiledRowsLayout::setUseSquareTiles(bool value) { setChanging(_useSquareTiles, value); }
-
-void TiledRowsLayout::setUseVirtualLayout(bool value) { setChanging(_useVirtualLayout, value); }
-
-void TiledRowsLayout::setTypicalItemWidth(double value)
-{
-    if (_typicalItemWidth != value)
-        _typicalItemWidth = value;
-}
-
-void TiledRowsLayout::setTypicalItemHeight(double value)
-{
-    if (_typicalItemHeight != value)
-        _typicalItemHeight = value;
-}
 
 TiledRowsLayout::Tile TiledRowsLayout::tileSize(const LayoutItems* items) const
 {

@@ -11,7 +11,7 @@ namespace toolkit::layout {
 // A grid of equal tiles in rows, optionally cut into pages laid side by side or one below
 // the other. The tile is the typical item (square by default) or, when not virtual, the
 // largest item.
-class TiledRowsLayout : public SpacedLayout, public IVirtualLayout {
+class TiledRowsLayout : public VirtualSpacedLayout<IVirtualLayout> {
 public:
     static constexpr const char* VERTICAL_ALIGN_TOP = "top";
     static constexpr const char* VERTICAL_ALIGN_MIDDLE = "middle";
@@ -31,12 +31,10 @@ public:
     static constexpr const char* PAGING_VERTICAL = "vertical";
     static constexpr const char* PAGING_NONE = "none";
 
+    TiledRowsLayout() : VirtualSpacedLayout(VERTICAL_ALIGN_TOP, HORIZONTAL_ALIGN_CENTER, 0) {}
+
     std::string className() const override { return "toolkit.layout::TiledRowsLayout"; }
 
-    const std::string& verticalAlign() const { return _verticalAlign; }
-    void setVerticalAlign(std::string_view value);
-    const std::string& horizontalAlign() const { return _horizontalAlign; }
-    void setHorizontalAlign(std::string_view value);
     const std::string& tileVerticalAlign() const { return _tileVerticalAlign; }
     void setTileVerticalAlign(std::string_view value);
     const std::string& tileHorizontalAlign() const { return _tileHorizontalAlign; }
@@ -45,12 +43,6 @@ public:
     void setPaging(std::string_view value);
     bool useSquareTiles() const { return _useSquareTiles; }
     void setUseSquareTiles(bool value);
-    bool useVirtualLayout() const override { return _useVirtualLayout; }
-    void setUseVirtualLayout(bool value) override;
-    double typicalItemWidth() const override { return _typicalItemWidth; }
-    void setTypicalItemWidth(double value) override;
-    double typicalItemHeight() const override { return _typicalItemHeight; }
-    void setTypicalItemHeight(double value) override;
 
     using ILayout::layout;
     LayoutBoundsResult layout(const LayoutItems& items, const ViewPortBounds* viewPortBounds,
@@ -89,15 +81,10 @@ private:
     // The content's size once the last row stands at `lastRowY`.
     runtime::geom::Point contentSize(const Grid& grid, const Tile& tile, int32_t itemCount, double lastRowY) const;
 
-    std::string _verticalAlign = VERTICAL_ALIGN_TOP;
-    std::string _horizontalAlign = HORIZONTAL_ALIGN_CENTER;
     std::string _tileVerticalAlign = TILE_VERTICAL_ALIGN_MIDDLE;
     std::string _tileHorizontalAlign = TILE_HORIZONTAL_ALIGN_CENTER;
     std::string _paging = PAGING_NONE;
     bool _useSquareTiles = true;
-    bool _useVirtualLayout = true;
-    double _typicalItemWidth = 0;
-    double _typicalItemHeight = 0;
 };
 
 }

@@ -294,6 +294,15 @@ std::vector<int32_t> DatTool::getAllRoleId(bool sorted)
     return ids;
 }
 
+void DatTool::probeRecord(std::vector<Value>& records, std::string_view type, int32_t id, const char* idField)
+{
+    Value record = getDatObj(type, Value(id));
+    if (record.isNullish())
+        return;
+    record.set(idField, Value(id));
+    records.push_back(record);
+}
+
 std::vector<int32_t> DatTool::probeSorted(std::vector<Value>& list, bool sorted)
 {
     if (sorted) {
@@ -315,14 +324,8 @@ std::vector<int32_t> DatTool::getAllSkillId(bool sorted)
 {
     std::vector<Value> list;
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 50; ++j) {
-            int32_t id = 21010001 + i * 10000 + j;
-            Value record = getDatObj("Skill", Value(id));
-            if (record.isNullish())
-                continue;
-            record.set("id", Value(id));
-            list.push_back(record);
-        }
+        for (int j = 0; j < 50; ++j)
+            probeRecord(list, "Skill", 21010001 + i * 10000 + j, "id");
     }
     return probeSorted(list, sorted);
 }
@@ -330,18 +333,11 @@ std::vector<int32_t> DatTool::getAllSkillId(bool sorted)
 std::vector<int32_t> DatTool::getAllEquipId(bool sorted)
 {
     std::vector<Value> list;
-    auto probe = [&list](int32_t id) {
-        Value record = getDatObj("ZhuangBei", Value(id));
-        if (record.isNullish())
-            return;
-        record.set("id", Value(id));
-        list.push_back(record);
-    };
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j <= 50; ++j)
-            probe(22010001 + i * 10000 + j);
+            probeRecord(list, "ZhuangBei", 22010001 + i * 10000 + j, "id");
         for (int j = 9000; j < 9050; ++j)
-            probe(22010001 + i * 10000 + j);
+            probeRecord(list, "ZhuangBei", 22010001 + i * 10000 + j, "id");
     }
     return probeSorted(list, sorted);
 }
@@ -350,14 +346,8 @@ std::vector<Value> DatTool::getAllJingLianId()
 {
     std::vector<Value> list;
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 20; ++j) {
-            int32_t id = 25080001 + i * 100 + j;
-            Value record = getDatObj("TeShu", Value(id));
-            if (record.isNullish())
-                continue;
-            record.set("itemid", Value(id));
-            list.push_back(record);
-        }
+        for (int j = 0; j < 20; ++j)
+            probeRecord(list, "TeShu", 25080001 + i * 100 + j, "itemid");
     }
     return list;
 }

@@ -38,6 +38,8 @@ public:
     static void clearCaches();
 
 private:
+    // Adds the table's record of the id, marked with it, when there is one.
+    static void probeRecord(std::vector<runtime::Value>& records, std::string_view type, int32_t id, const char* idField);
     static std::vector<int32_t> probeSorted(std::vector<runtime::Value>& records, bool sorted);
 };
 

@@ -122,33 +122,33 @@ void ResTextureImageBase::loadImageNow()
 
 void ResTextureImageBase::startXml()
 {
-    auto file = Constants::getSafeFile("texture/" + _loadingPath + ".xml");
-    if (!file) {
-        engine::utils::StrictMode::reportMissing("texture file", "texture/" + _loadingPath + ".xml");
-        later(this, &ResTextureImageBase::onXmlFailed);
-        return;
-    }
-    xmlLoader = runtime::make<runtime::net::URLLoader>();
-    xmlLoader->addEventListener("complete", Listener(this, &ResTextureImageBase::onXmlComplete));
-    xmlLoader->addEventListener("ioError", Listener(this, &ResTextureImageBase::onXmlFailed));
-    xmlLoader->addEventListener("securityError", Listener(this, &ResTextureImageBase::onXmlFailed));
-    xmlLoader->load(runtime::net::URLRequest(file->url()));
+    startLoad(xmlLoader, "texture/" + _loadingPath + ".xml", nullptr, &ResTextureImageBase::onXmlComplete,
+        &ResTextureImageBase::onXmlFailed);
 }
 
 void ResTextureImageBase::startPng()
 {
-    auto file = Constants::getSafeFile("texture/" + _loadingPath + "." + Constants::imageExtension());
+    startLoad(ctfLoader, "texture/" + _loadingPath + "." + Constants::imageExtension(), "binary",
+        &ResTextureImageBase::onPngComplete, &ResTextureImageBase::onPngFailed);
+}
+
+void ResTextureImageBase::startLoad(Ref<runtime::net::URLLoader>& loader, const std::string& path, const char* dataFormat,
+    void (ResTextureImageBase::*complete)(), void (ResTextureImageBase::*failed)())
+{
+    auto file = Constants::getSafeFile(path);
     if (!file) {
-        engine::utils::StrictMode::reportMissing("texture file", "texture/" + _loadingPath + "." + Constants::imageExtension());
-        later(this, &ResTextureImageBase::onPngFailed);
+        // A missing file fails as a failed load would, after the caller has returned.
+        engine::utils::StrictMode::reportMissing("texture file", path);
+        later(this, failed);
         return;
     }
-    ctfLoader = runtime::make<runtime::net::URLLoader>();
-    ctfLoader->setDataFormat("binary");
-    ctfLoader->addEventListener("complete", Listener(this, &ResTextureImageBase::onPngComplete));
-    ctfLoader->addEventListener("ioError", Listener(this, &ResTextureImageBase::onPngFailed));
-    ctfLoader->addEventListener("securityError", Listener(this, &ResTextureImageBase::onPngFailed));
-    ctfLoader->load(runtime::net::URLRequest(file->url()));
+    loader = runtime::make<runtime::net::URLLoader>();
+    if (dataFormat)
+        loader->setDataFormat(dataFormat);
+    loader->addEventListener("complete", Listener(this, complete));
+    loader->addEventListener("ioError", Listener(this, failed));
+    loader->addEventListener("securityError", Listener(this, failed));
+    loader->load(runtime::net::URLRequest(file->url()));
 }
 
 void ResTextureImageBase::detach(Ref<runtime::net::URLLoader>& loader, void (ResTextureImageBase::*complete)(),

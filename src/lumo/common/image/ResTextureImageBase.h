@@ -83,6 +83,9 @@ private:
     void onPngFailed();
     void loadfailed();
     void loadok();
+    // Loads a file of the pack into the slot; a null data format keeps the loader's own.
+    void startLoad(runtime::Ref<runtime::net::URLLoader>& loader, const std::string& path, const char* dataFormat,
+        void (ResTextureImageBase::*complete)(), void (ResTextureImageBase::*failed)());
     void detach(runtime::Ref<runtime::net::URLLoader>& loader, void (ResTextureImageBase::*complete)(),
         void (ResTextureImageBase::*failed)());
 

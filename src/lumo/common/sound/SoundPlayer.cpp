@@ -22,12 +22,7 @@ using runtime::utils::ByteArray;
 
 SoundPlayer& SoundPlayer::getInstance()
 {
-    static Ref<SoundPlayer> instance;
-    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
-    (void)resettable;
-    if (!instance)
-        instance = makeGuarded(_CreateInternal, [] { return runtime::make<SoundPlayer>(); });
-    return *instance;
+    return resettableInstance(_CreateInternal, [] { return runtime::make<SoundPlayer>(); });
 }
 
 SoundPlayer::SoundPlayer()

@@ -337,16 +337,23 @@ void DataCenter::openChongZhiWindow()
 
 void DataCenter::loadGameConfig()
 {
-    if (_configLoader)
-        _configLoader->close();
-    _configLoader = runtime::make<runtime::net::URLLoader>();
-    _configLoader->setDataFormat("text");
-    _configLoader->addEventListener("complete", runtime::listener(this, &DataCenter::loadCompleteHandler));
-    _configLoader->addEventListener("securityError", runtime::listener(this, &DataCenter::errorHandler));
-    _configLoader->addEventListener("ioError", runtime::listener(this, &DataCenter::errorHandler));
-    runtime::net::URLRequest request(common::Constants::Config_WebServer() + "GAMECONFIG.json?rnd=" + randomText());
+    fetchConfigFile(_configLoader, "GAMECONFIG.json", &DataCenter::loadCompleteHandler, &DataCenter::errorHandler);
+}
+
+void DataCenter::fetchConfigFile(runtime::Ref<runtime::net::URLLoader>& slot, const std::string& file,
+    LoadHandler onComplete, LoadHandler onError)
+{
+    if (slot)
+        slot->close();
+    slot = runtime::make<runtime::net::URLLoader>();
+    slot->setDataFormat("text");
+    slot->addEventListener("complete", runtime::listener(this, onComplete));
+    slot->addEventListener("securityError", runtime::listener(this, onError));
+    slot->addEventListener("ioError", runtime::listener(this, onError));
+    // The random tail keeps a cache between here and the server from answering with an old copy.
+    runtime::net::URLRequest request(common::Constants::Config_WebServer() + file + "?rnd=" + randomText());
     request.setMethod("GET");
-    _configLoader->load(request);
+    slot->load(request);
 }
 
 void DataCenter::loadCompleteHandler(runtime::events::Event&)
@@ -377,16 +384,8 @@ void DataCenter::errorHandler(runtime::events::Event&)
 
 void DataCenter::loadWhiteList()
 {
-    if (_whiteListLoader)
-        _whiteListLoader->close();
-    _whiteListLoader = runtime::make<runtime::net::URLLoader>();
-    _whiteListLoader->setDataFormat("text");
-    _whiteListLoader->addEventListener("complete", runtime::listener(this, &DataCenter::loadWhiteListHandler));
-    _whiteListLoader->addEventListener("securityError", runtime::listener(this, &DataCenter::loadWhiteListErrorHandler));
-    _whiteListLoader->addEventListener("ioError", runtime::listener(this, &DataCenter::loadWhiteListErrorHandler));
-    runtime::net::URLRequest request(common::Constants::Config_WebServer() + "whiteList.json?rnd=" + randomText());
-    request.setMethod("GET");
-    _whiteListLoader->load(request);
+    fetchConfigFile(_whiteListLoader, "whiteList.json", &DataCenter::loadWhiteListHandler,
+        &DataCenter::loadWhiteListErrorHandler);
     Loading::showLoading(10, "");
 }
 

@@ -197,6 +197,11 @@ private:
     void errorHandler(runtime::events::Event& event);
     void loadWhiteListHandler(runtime::events::Event& event);
     void loadWhiteListErrorHandler(runtime::events::Event& event);
+    using LoadHandler = void (DataCenter::*)(runtime::events::Event&);
+    // Fetches a file of the configuration server as text into the slot, closing a fetch still
+    // running there.
+    void fetchConfigFile(runtime::Ref<runtime::net::URLLoader>& slot, const std::string& file, LoadHandler onComplete,
+        LoadHandler onError);
     void applyLevel(const runtime::Value& value);
     void applyCharge(const runtime::Value& value);
     void reportPlayer(const char* type, bool initial);

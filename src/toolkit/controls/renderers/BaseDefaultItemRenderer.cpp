@@ -31,6 +31,16 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 runtime::geom::Point HELPER_POINT;
 
+// An icon or accessory on the axis of the label adds its size and the gap; across it, the
+// larger size wins.
+// One not measured yet adds nothing.
+double addExtra(double size, double extraSize, bool alongAxis, double gap)
+{
+    if (std::isnan(extraSize))
+        return size;
+    return alongAxis ? size + extraSize + gap : mathMax(size, extraSize);
+}
+
 bool isBeside(const std::string& position)
 {
     return position == Button::ICON_POSITION_LEFT || position == Button::ICON_POSITION_LEFT_BASELINE
@@ -372,46 +382,35 @@ void BaseDefaultItemRenderer::draw()
 
 double BaseDefaultItemRenderer::addIconWidth(double width, double gap)
 {
-    if (!currentIcon || std::isnan(currentIcon->width()))
-        return width;
-    if (isBeside(_iconPosition))
-        return width + currentIcon->width() + gap;
-    return mathMax(width, currentIcon->width());
+    return currentIcon ? addExtra(width, currentIcon->width(), isBeside(_iconPosition), gap) : width;
 }
 
 double BaseDefaultItemRenderer::addIconHeight(double height, double gap)
 {
-    if (!currentIcon || std::isnan(currentIcon->height()))
-        return height;
-    if (_iconPosition == ICON_POSITION_TOP || _iconPosition == ICON_POSITION_BOTTOM)
-        return height + currentIcon->height() + gap;
-    return mathMax(height, currentIcon->height());
+    bool stacked = _iconPosition == ICON_POSITION_TOP || _iconPosition == ICON_POSITION_BOTTOM;
+    return currentIcon ? addExtra(height, currentIcon->height(), stacked, gap) : height;
 }
 
 double BaseDefaultItemRenderer::addAccessoryWidth(double width, double gap)
 {
-    if (!accessory || std::isnan(accessory->width()))
+    if (!accessory)
         return width;
-    if (_accessoryPosition == ACCESSORY_POSITION_LEFT || _accessoryPosition == ACCESSORY_POSITION_RIGHT) {
-        double accessoryGap = std::isnan(_accessoryGap) ? gap : _accessoryGap;
-        if (accessoryGap == kInfinity)
-            accessoryGap = mathMin(_padding.left, mathMin(_padding.right, _gap));
-        return width + accessory->width() + accessoryGap;
-    }
-    return mathMax(width, accessory->width());
+    bool beside = _accessoryPosition == ACCESSORY_POSITION_LEFT || _accessoryPosition == ACCESSORY_POSITION_RIGHT;
+    return addExtra(width, accessory->width(), beside, accessoryGapOr(gap, _padding.left, _padding.right));
 }
 
 double BaseDefaultItemRenderer::addAccessoryHeight(double height, double gap)
 {
-    if (!accessory || std::isnan(accessory->height()))
+    if (!accessory)
         return height;
-    if (_accessoryPosition == ACCESSORY_POSITION_TOP || _accessoryPosition == ACCESSORY_POSITION_BOTTOM) {
-        double accessoryGap = std::isnan(_accessoryGap) ? gap : _accessoryGap;
-        if (accessoryGap == kInfinity)
-            accessoryGap = mathMin(_padding.top, mathMin(_padding.bottom, _gap));
-        return height + accessory->height() + accessoryGap;
-    }
-    return mathMax(height, accessory->height());
+    bool stacked = _accessoryPosition == ACCESSORY_POSITION_TOP || _accessoryPosition == ACCESSORY_POSITION_BOTTOM;
+    return addExtra(height, accessory->height(), stacked, accessoryGapOr(gap, _padding.top, _padding.bottom));
+}
+
+double BaseDefaultItemRenderer::accessoryGapOr(double gap, double paddingBefore, double paddingAfter) const
+{
+    double accessoryGap = std::isnan(_accessoryGap) ? gap : _accessoryGap;
+    return accessoryGap == kInfinity ? mathMin(paddingBefore, mathMin(paddingAfter, _gap)) : accessoryGap;
 }
 
 bool BaseDefaultItemRenderer::autoSizeIfNeeded()

@@ -102,6 +102,8 @@ protected:
     double addAccessoryWidth(double width, double gap);
     double addIconHeight(double height, double gap);
     double addAccessoryHeight(double height, double gap);
+    // An infinite accessory gap stands for the smallest of the axis' paddings and the gap.
+    double accessoryGapOr(double gap, double paddingBefore, double paddingAfter) const;
     void commitData();
     void replaceIcon(const runtime::Ref<engine::display::DisplayObject>& newIcon);
     void replaceAccessory(const runtime::Ref<engine::display::DisplayObject>& newAccessory);
