@@ -250,7 +250,7 @@ TEST_F(TeamDataManager, TheBuyPromptWithoutAShopEntryOffersNothingToBuy)
 }
 
 // The prices stand on the prompt's dark content frame: the list and special prices read in the
-// light tone, and a list price alone in the Part's white.
+// light tone, and a list price alone stays white.
 TEST_F(TeamDataManager, TheBuyPromptsPricesReadOnItsDarkFrame)
 {
     struct Case {
