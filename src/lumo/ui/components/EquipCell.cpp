@@ -87,13 +87,22 @@ const layout::Row<EquipCell> EquipCell::kText[] = {
         .height = 40, .y = 110, .touchable = true },
 };
 
+void EquipCell::setTextColor(uint32_t value)
+{
+    _textColor = value;
+    if (_txt)
+        _txt->setColor(value);
+}
+
 void EquipCell::setText(const std::string& value)
 {
     if (!_txt) {
         _txt = std::dynamic_pointer_cast<TextField>(layout::build(*this, kText)["name"]);
         // A long name shrinks to the cell's width instead of running into its neighbour.
-        if (_txt)
+        if (_txt) {
             _txt->setAutoScale(true);
+            _txt->setColor(_textColor);
+        }
     }
     if (_txt)
         _txt->setText(value);

@@ -33,6 +33,8 @@ public:
     const runtime::Ref<engine::display::DisplayObject>& icon() const { return _item; }
     void setIcon(const runtime::Ref<engine::display::DisplayObject>& item);
     void setText(const std::string& value);
+    // The name line's colour: black by default, for the light ground around the crew page's cards.
+    void setTextColor(uint32_t value);
     void setLevel(int32_t level, int32_t aptitude);
     void setJingLian(int32_t level, int32_t aptitude);
     // A texture adds an overlay above the item; null removes it.
@@ -65,6 +67,7 @@ private:
     runtime::Ref<engine::display::Image> _label;
     int32_t _type = -1;
     runtime::Ref<engine::text::TextField> _txt;
+    uint32_t _textColor = 0x000000;
     runtime::Ref<engine::display::DisplayObject> _item;
     int32_t _index = -1;
     runtime::Value _data = runtime::Value::null();

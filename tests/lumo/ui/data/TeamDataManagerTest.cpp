@@ -6,6 +6,8 @@
 #include "ManagerChecks.h"
 #include "lumo/common/dat/DatTool.h"
 #include "engine/text/TextField.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "runtime/JSON.h"
 #include "lumo/net/data/player/ChengJiuInfo.h"
 #include "lumo/net/data/player/ItemBagData.h"
 #include "lumo/net/data/player/TeamData.h"
@@ -245,6 +247,37 @@ TEST_F(TeamDataManager, TheBuyPromptWithoutAShopEntryOffersNothingToBuy)
     EXPECT_FALSE(prompt->buyBtn()) << "nothing to buy without a price";
     settle();
     EXPECT_TRUE(sent().empty());
+}
+
+// The prices stand on the prompt's dark content frame: the list and special prices read in the
+// light tone, and a list price alone stays white.
+TEST_F(TeamDataManager, TheBuyPromptsPricesReadOnItsDarkFrame)
+{
+    struct Case {
+        const char* entry;
+        uint32_t list;
+        bool special;
+    };
+    const Case cases[] = {
+        { R"({"itemid": 24000067, "sn": 7, "origPrice": 50, "discountPrice": 40, "data": {"info": {"name": "守护之泪"}}})", 0xEDE4D1, true },
+        { R"({"itemid": 24000067, "sn": 7, "origPrice": 50, "discountPrice": 0, "data": {"info": {"name": "守护之泪"}}})", 0xFFFFFE, false },
+    };
+    for (const auto& c : cases) {
+        auto data = Value::newObject();
+        data.set("poolid", 0);
+        data.set("itemData", runtime::JSON::parse(c.entry));
+        auto prompt = runtime::make<subTeam::BuyItemPopWindow>(data, 3);
+        lumo::ui::common::VQPopUpManager::addPopUp(prompt, true);
+        ASSERT_TRUE(waitFor([&] { return prompt->yuanJia() != nullptr; })) << c.entry;
+        EXPECT_EQ(prompt->yuanJia()->txt()->color(), c.list) << c.entry;
+        ASSERT_EQ(prompt->teJia() != nullptr, c.special) << c.entry;
+        if (c.special) {
+            EXPECT_EQ(prompt->teJia()->text(), "40");
+            EXPECT_EQ(prompt->teJia()->txt()->color(), 0xEDE4D1u);
+        }
+        prompt->closeWindow();
+        settle();
+    }
 }
 
 TEST_F(TeamDataManager, ActivationSendsWithEnoughTearsAndAFailedChanceKeepsTheConfirm)

@@ -8,6 +8,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Strings.h"
 
@@ -64,8 +65,9 @@ std::string ChatElementRender::shortened(const std::string& message)
 const components::layout::Row<ChatElementRender> ChatElementRender::kLayout[] = {
     { .name = "name", .kind = Kind::Custom, .x = rw(10), .layer = LAYER_TEXT, .bind = to<&ChatElementRender::_txtName>,
         .make = [](ChatElementRender& row, const Ctx& c) -> DisplayRef {
+            // The rows stand on the tab's cream content, where white does not read: captions' brown.
             auto field = components::layout::text(c.W, 25 * c.u, senderLine(row._content->name.value_or(""), row._content->vip),
-                fonts::FontSize::NORMAL(), 0xFFFFFE, true);
+                fonts::FontSize::NORMAL(), team::kOnLightGround, true);
             field->setVAlign("top");
             field->setHAlign("left");
             auto laidOut = field->textBounds();

@@ -131,14 +131,14 @@ struct ChengHaoInfoWindow::Layout {
             .x = alignLeft("ring"), .y = alignTop("ring"),
             .bind = to<&ChengHaoInfoWindow::_level> },
         { .name = "owned", .kind = Kind::Text, .size = FontSize::NORMAL, .color = kLabelColour, .hAlign = "left", .vAlign = "center",
-            // From the ring to the card's right edge, above the bonus line that stands 30 units up the ring.
-            .width = restAcross("level", "itemBg"),
-            .height = heightOf("level", -30),
+            .width = restAcross("level", "itemBg"), .height = 45,
             .x = rightOf("level"), .y = alignTop("level"),
             .bind = to<&ChengHaoInfoWindow::_owned> },
+        // Under the ring, not 30 units up it: there the line covered the ring's level and its
+        // brown stood on the ring's green.
         { .name = "shiqi", .kind = Kind::Custom,
             .x = wholeHalf(alignRight("itemBg")),
-            .y = below("level", -30), .bind = to<&ChengHaoInfoWindow::_shiqiLabel>,
+            .y = below("ring", 5), .bind = to<&ChengHaoInfoWindow::_shiqiLabel>,
             .make = [](ChengHaoInfoWindow&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return momentumLabel(250 * c.u, kLabelColour); } },
         { .name = "textSkin", .atlas = kDescAtlas, .region = "txt_bg",
             // Measured from where it stands, which is set after its width.

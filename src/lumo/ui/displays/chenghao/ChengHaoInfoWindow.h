@@ -39,6 +39,7 @@ public:
     engine::text::TextField* description() const { return _desc.get(); }
     engine::text::TextField* ownedMark() const { return _owned.get(); }
     engine::text::TextField* levelText() const { return _level.get(); }
+    engine::display::Image* itemBg() const { return _itemBgSkin.get(); }
     components::VQIconLabel* bonusLine() const { return _bonus.get(); }
     components::VQIconLabel* shiqiLabel() const { return _shiqiLabel.get(); }
     components::VQButton* okBtn() const { return _okBtn.get(); }

@@ -27,8 +27,10 @@ namespace {
 
 using data::support::center;
 
-int32_t toInt(const runtime::Value& value) { return runtime::ecma::toInt32(value.toNumber()); }
+// The price row stands on the pop-up's dark content frame, where black does not read.
+constexpr uint32_t kOnDarkGround = 0xEDE4D1;
 
+int32_t toInt(const runtime::Value& value) { return runtime::ecma::toInt32(value.toNumber()); }
 
 }
 
@@ -68,7 +70,7 @@ using components::layout::to;
 
 const components::layout::Row<BuyItemPop> BuyItemPop::kExtra[] = {
     { .name = "priceLabel", .kind = Kind::Text, .text = "总价：", .size = [](const Ctx&) { return double(VQUtil::getFontDPI(7)); },
-        .hAlign = "left", .vAlign = "top", .width = 100, .height = 40,
+        .color = kOnDarkGround, .hAlign = "left", .vAlign = "top", .width = 100, .height = 40,
         .x = [](const Ctx& c) { return c.owner<BuyItemPop>().bg_num->x() - 40 * c.u; }, .y = r(220),
         .bind = to<&BuyItemPop::priceLabel> },
     { .name = "priceTxt", .kind = Kind::Custom,
@@ -78,7 +80,7 @@ const components::layout::Row<BuyItemPop> BuyItemPop::kExtra[] = {
         },
         .y = r(220), .bind = to<&BuyItemPop::priceTxt>,
         .make = [](BuyItemPop& pop, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto total = runtime::make<components::VQIconLabel>(150 * c.u, VQUtil::getFontDPI(7), 0, "");
+            auto total = runtime::make<components::VQIconLabel>(150 * c.u, VQUtil::getFontDPI(7), kOnDarkGround, "");
             total->setIcon("gold", runtime::Value("ICON"));
             const runtime::Value& discount = pop.itemData()["discountPrice"];
             double unit = discount.toNumber() != 0 && !discount.isNullish() ? discount.toNumber() : pop.price();

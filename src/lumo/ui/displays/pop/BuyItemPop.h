@@ -15,6 +15,7 @@ public:
     explicit BuyItemPop(runtime::Value data, std::string itemType = {});
     std::string className() const override { return NAME; }
 
+    const Handle<engine::text::TextField>& priceCaption() const { return priceLabel; }
     const Handle<components::VQIconLabel>& totalLabel() const { return priceTxt; }
 
 protected:

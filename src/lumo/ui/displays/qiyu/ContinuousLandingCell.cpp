@@ -27,6 +27,12 @@ using lumo::common::Constants;
 using net::data::huodong::ContinuousLoginPrizeResult;
 using net::data::huodong::ContinuousLoginQueryResult;
 
+namespace {
+
+constexpr uint32_t kOnMidGround = 0x000000;
+
+}
+
 namespace landing_units {
 
 double landingTitleBottom(const Ctx& c) { return c["title"].y() + c["title"].height(); }
@@ -52,10 +58,12 @@ const components::layout::Row<ContinuousLandingCell> ContinuousLandingCell::kLay
     { .name = "days", .kind = Kind::Text, .text = "您已连续登录2天", .size = fonts::FontSize::LITTLE_SMALL, .color = 0x000000, .vAlign = "top",
         .width = widthOf("title"), .height = 40, .x = alignLeft("title"),
         .y = below("title", -15), .bind = to<&ContinuousLandingCell::_loginDays> },
-    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .vAlign = "top",
+    // The description and period stand on the hub's mid-tone backdrop, where the brown of the
+    // plates' texts does not read and black, as the days line above, does.
+    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = kOnMidGround, .vAlign = "top",
         .width = fill, .height = 80, .x = 0, .y = below("title", 10),
         .bind = to<&ContinuousLandingCell::_descTf> },
-    { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .vAlign = "top",
+    { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = kOnMidGround, .vAlign = "top",
         .width = fill, .height = 40, .x = 0, .y = alignTop("desc", 30),
         .bind = to<&ContinuousLandingCell::_timeTf> },
     { .name = "tip", .region = "tipSkin", .x = centred, .y = fromBottom(70, pageHeight),

@@ -55,9 +55,12 @@ runtime::Ref<engine::text::TextField> caption(const std::string& text)
     return field;
 }
 
+// The prices stand on the pop-up's dark content frame, where black does not read.
+constexpr uint32_t kOnDarkGround = 0xEDE4D1;
+
 runtime::Ref<components::VQIconLabel> priceLabel(const std::string& text)
 {
-    auto label = runtime::make<components::VQIconLabel>(120 * Constants::uiScale(), FontSize::getFontSizeFromPC(5), 0x000000, "Verdana");
+    auto label = runtime::make<components::VQIconLabel>(120 * Constants::uiScale(), FontSize::getFontSizeFromPC(5), kOnDarkGround, "Verdana");
     label->setIcon("gold", runtime::Value("ICON"));
     label->setText(text);
     return label;

@@ -73,6 +73,8 @@ using rolecard::switchOn;
 
 namespace {
 
+constexpr uint32_t kOnDarkGround = 0xEDE4D1;
+
 // Slot cells: what each holds, its type (and label) and where it stands.
 struct SlotCell {
     int32_t type;
@@ -128,8 +130,12 @@ struct TeamRoleCellRender::Layout {
         const bool taps = card._isMe || (!fourth && switchOn(&net::data::SwitchSetting::openBaoShi));
         if (taps)
             card.listenTap(*cell);
-        if (!card._isMe)
+        // Another player's card stands in its pop-up, whose dark frame shows around the card:
+        // the slots' names read in the light tone there, black would not.
+        if (!card._isMe) {
             cell->setScale(0.95);
+            cell->setTextColor(kOnDarkGround);
+        }
         return cell;
     }
     // Skills down the left edge (the fourth below them), equipment down the right.

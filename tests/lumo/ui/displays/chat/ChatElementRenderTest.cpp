@@ -41,6 +41,16 @@ TEST_F(ChatElementRender, SenderLinesShowTheVipLevelFromOne)
     EXPECT_EQ(Row::senderLine("", -1), "：");
 }
 
+// The rows stand on the tab's cream content: the sender reads in the captions' brown, the
+// message in black, both bold (white would not show there).
+TEST_F(ChatElementRender, TheSenderAndMessageReadDarkOnTheCreamContent)
+{
+    auto shown = row(chat(R"({"name":"A","vip":3,"message":"hi"})"));
+    EXPECT_EQ(shown->nameField()->color(), 0x442E13u);
+    EXPECT_EQ(shown->contentField()->color(), 0x000000u);
+    EXPECT_TRUE(shown->nameField()->bold());
+}
+
 TEST_F(ChatElementRender, MessagesPastSixtyUnitsAreCutToFiftyNine)
 {
     const std::string emoji = "\xF0\x9F\x98\x80"; // two UTF-16 units

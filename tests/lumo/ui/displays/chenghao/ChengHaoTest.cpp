@@ -315,3 +315,32 @@ TEST_F(ChengHaoInfoWindow, TheOwnedMarkStaysOnTheCardAboveTheBonusLine)
         window->closeWindow();
     }
 }
+
+// The momentum line under the badge stands below the ring, clear of the level it carries, and
+// on the card's light ground, where it keeps its dark brown.
+TEST_F(ChengHaoInfoWindow, TheMomentumLineStandsUnderTheRingOnTheCard)
+{
+    storeCrew("{}");
+    team().chengHaoTable();
+    for (int32_t id : { 1001, 104 }) {
+        auto record = info(id, 1);
+        ASSERT_TRUE(record) << id;
+        auto window = runtime::make<chenghao::ChengHaoInfoWindow>(record);
+        ASSERT_TRUE(showPopUp(window)) << id;
+        frames(1);
+        auto* stage = window->stage();
+        const auto ring = window->levelText()->getBounds(stage);
+        const auto card = window->itemBg()->getBounds(stage);
+        auto& label = *window->shiqiLabel();
+        const auto line = label.getBounds(stage);
+        // The label's width is where its text ends; its field runs on unseen.
+        const double textRight = label.localToGlobal(runtime::geom::Point(label.width(), 0)).x;
+        EXPECT_FALSE(label.text().empty()) << id;
+        EXPECT_GE(line.y, ring.y + ring.height) << id << " clear of the ring";
+        EXPECT_GE(line.x, card.x) << id;
+        EXPECT_LE(textRight, card.x + card.width) << id << " on the card";
+        EXPECT_LE(line.y + label.height(), card.y + card.height) << id << " on the card";
+        EXPECT_EQ(window->shiqiLabel()->txt()->color(), 0x442E13u) << id;
+        window->closeWindow();
+    }
+}

@@ -70,6 +70,9 @@ TEST_F(DialogsQuantity, TheBuyCountStaysWithinWhatTheGoldPaysFor)
     EXPECT_EQ(window->numberField()->text(), "1");
     // The first total is at the discount; every press prices at the list price.
     EXPECT_EQ(window->totalLabel()->text(), "8");
+    // The price row stands on the dark content frame: caption and total in the light tone.
+    EXPECT_EQ(window->priceCaption()->color(), 0xEDE4D1u);
+    EXPECT_EQ(window->totalLabel()->txt()->color(), 0xEDE4D1u);
     expectGoldenOf(*window, "BuyItemPop");
     struct Case {
         Step step;

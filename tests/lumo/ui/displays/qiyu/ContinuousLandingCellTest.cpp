@@ -106,6 +106,9 @@ TEST_F(ContinuousLandingCellTest, DaysFollowTheirKeysAsNumbersWithTheServersStat
     EXPECT_EQ(cell->loginDays()->text(), "您已连续登录3天");
     EXPECT_EQ(cell->descTf()->text(), "连续登录");
     EXPECT_EQ(cell->timeTf()->text(), "");
+    // The description and period stand on the hub's mid-tone backdrop: black, as the days line.
+    EXPECT_EQ(cell->descTf()->color(), 0x000000u);
+    EXPECT_EQ(cell->timeTf()->color(), 0x000000u);
     // Without a period the list starts under the description's text.
     EXPECT_NEAR(cell->list()->y(), cell->descTf()->y() + cell->descTf()->textBounds().height + 10 * lumo::common::Constants::uiScale(), 0.01);
     auto shownRows = rows(*cell);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "lumo/net/data/player/TeamData.h"
+#include "engine/text/TextField.h"
+#include "lumo/ui/components/EquipCell.h"
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/pop/ShowTeamPopWindow.h"
 #include "lumo/ui/displays/subTeam/SubTeamCellRender.h"
 #include "lumo/ui/displays/team/CrewTest.h"
+#include "lumo/ui/displays/team/TeamRoleCellRender.h"
 #include "runtime/JSON.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -21,7 +24,8 @@ protected:
     {
         auto team = runtime::make<TeamData>();
         team->fromObject(runtime::JSON::parse(R"({"members": [
-            {"teamMember": 0, "total_shenjia": 10, "role": {"role_id": 10010001, "level": 30}},
+            {"teamMember": 0, "total_shenjia": 10, "role": {"role_id": 10010001, "level": 30},
+             "skills": [{"itemid": 21010001, "memberPos": 0, "level": 3}], "equips": [{"itemid": 22010001, "strength": 4}]},
             {"teamMember": 1, "total_shenjia": 20, "role": {"role_id": 10010002, "level": 20}},
             {"teamMember": 2, "total_shenjia": 30, "role": {"role_id": 10010003, "level": 10}}],
             "chengJiu": [{"id": 101, "level": 1, "available": true}])" + formation + "}"));
@@ -67,5 +71,23 @@ TEST_F(ShowTeamPopWindow, AViewSwitchFlipsEveryMemberCardButNotTheOwnCrewsView)
     hub()->data()->teamData->switchOtherTeamView();
     EXPECT_EQ(window->curTeamView(), !before);
     EXPECT_EQ(hub()->data()->teamData->curTeamView, own);
+    window->closeWindow();
+}
+
+// The cards stand on the pop-up's dark frame, whose navy shows around them where the slots'
+// names are written: they read in the light tone, not the crew page's black.
+TEST_F(ShowTeamPopWindow, TheSlotNamesReadLightOnTheDarkFrame)
+{
+    auto window = show("");
+    ASSERT_TRUE(window->listLayer());
+    auto card = std::dynamic_pointer_cast<lumo::ui::displays::team::TeamRoleCellRender>(window->listLayer()->cells().at(0));
+    ASSERT_TRUE(card);
+    ASSERT_GE(card->cells().size(), 6u);
+    for (size_t slot : { size_t(0), size_t(3) }) {
+        auto& name = card->cells()[slot]->nameLine();
+        ASSERT_TRUE(name) << slot;
+        EXPECT_FALSE(name->text().empty()) << slot;
+        EXPECT_EQ(name->color(), 0xEDE4D1u) << slot;
+    }
     window->closeWindow();
 }

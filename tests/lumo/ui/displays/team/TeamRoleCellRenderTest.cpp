@@ -187,6 +187,21 @@ TEST_F(TeamRoleCellRender, MemberCardShowsSlotsAttributesWorthAndFates)
     EXPECT_EQ(view->yuanCells().size(), 5u);
 }
 
+// The own card's slot names stand on the crew page's light ground and read black; another
+// player's stand on its pop-up's dark frame and read in the light tone.
+TEST_F(TeamRoleCellRender, SlotNamesReadOnTheGroundAroundTheCard)
+{
+    for (bool isMe : { true, false }) {
+        auto view = card(memberData(kVeteran), isMe);
+        for (size_t slot : { size_t(0), size_t(3) }) {
+            auto& name = view->cells().at(slot)->nameLine();
+            ASSERT_TRUE(name) << isMe << slot;
+            EXPECT_EQ(name->color(), isMe ? 0x000000u : 0xEDE4D1u) << isMe << slot;
+        }
+        view->removeFromParent(true);
+    }
+}
+
 TEST_F(TeamRoleCellRender, CardRefilledAsAnOpenPositionDropsTheMembersAttributesAndWorth)
 {
     auto view = card(memberData(kVeteran));

@@ -42,13 +42,18 @@ using net::data::worldboss::WorldBossAttackInfo;
 using net::data::worldboss::WorldBossPlayerInfo;
 using runtime::Value;
 
+namespace {
+
+constexpr uint32_t kOnDarkGround = 0xEDE4D1;
+
+}
+
 namespace fight_page {
 
-
-
+// The prices and the bonus under the buttons stand on the dark scene, where black does not read.
 DisplayRef fightIconLabel(const Ctx& c, const char* icon, const char* text)
 {
-    auto label = runtime::make<components::VQIconLabel>(120 * c.u);
+    auto label = runtime::make<components::VQIconLabel>(120 * c.u, components::VQIconLabel::DEFAULT_FONT_SIZE, kOnDarkGround);
     label->setIcon(icon, Value("ICON"));
     label->setText(text);
     return label;

@@ -87,6 +87,20 @@ TEST_F(LuoXuFightPageTest, TheReviveCountdownHoldsTheAttackUntilItEnds)
     EXPECT_FALSE(fightPage->counting());
 }
 
+// The two prices and the attack bonus under the buttons stand on the dark scene: light tone.
+TEST_F(LuoXuFightPageTest, ThePricesAndBonusReadLightOnTheDarkScene)
+{
+    std::vector<std::string> shown;
+    for (int32_t i = 0; i < fightPage->numChildren(); ++i) {
+        auto label = std::dynamic_pointer_cast<lumo::ui::components::VQIconLabel>(fightPage->getChildAt(i));
+        if (!label)
+            continue;
+        shown.push_back(label->text());
+        EXPECT_EQ(label->txt()->color(), 0xEDE4D1u) << label->text();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string> { "10", "8", "+20%" }));
+}
+
 TEST_F(LuoXuFightPageTest, FewAttacksAreWrittenAtOnceAndNamelessOnesAreDropped)
 {
     attack(R"({"name":"甲","count":1,"hp":900,"damage":100})");
