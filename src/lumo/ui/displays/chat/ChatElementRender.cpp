@@ -5,10 +5,10 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/message/MessageChat.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/team/LightGround.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Strings.h"
 
@@ -67,7 +67,7 @@ const components::layout::Row<ChatElementRender> ChatElementRender::kLayout[] = 
         .make = [](ChatElementRender& row, const Ctx& c) -> DisplayRef {
             // The rows stand on the tab's cream content, where white does not read: captions' brown.
             auto field = components::layout::text(c.W, 25 * c.u, senderLine(row._content->name.value_or(""), row._content->vip),
-                fonts::FontSize::NORMAL(), team::kOnLightGround, true);
+                fonts::FontSize::NORMAL(), components::kOnLightGround, true);
             field->setVAlign("top");
             field->setHAlign("left");
             auto laidOut = field->textBounds();

@@ -10,6 +10,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/data/VipDataManager.h"
@@ -28,7 +29,7 @@ namespace {
 using data::support::center;
 
 // The price row stands on the pop-up's dark content frame, where black does not read.
-constexpr uint32_t kOnDarkGround = 0xEDE4D1;
+using components::kOnDarkGround;
 
 int32_t toInt(const runtime::Value& value) { return runtime::ecma::toInt32(value.toNumber()); }
 

@@ -15,6 +15,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -56,7 +57,7 @@ runtime::Ref<engine::text::TextField> caption(const std::string& text)
 }
 
 // The prices stand on the pop-up's dark content frame, where black does not read.
-constexpr uint32_t kOnDarkGround = 0xEDE4D1;
+using components::kOnDarkGround;
 
 runtime::Ref<components::VQIconLabel> priceLabel(const std::string& text)
 {

@@ -29,6 +29,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/EquipCell.h"
 #include "lumo/ui/components/EquipIcon.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/RenDaoCell.h"
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/VQButton.h"
@@ -73,7 +74,7 @@ using rolecard::switchOn;
 
 namespace {
 
-constexpr uint32_t kOnDarkGround = 0xEDE4D1;
+using components::kOnDarkGround;
 
 // Slot cells: what each holds, its type (and label) and where it stands.
 struct SlotCell {

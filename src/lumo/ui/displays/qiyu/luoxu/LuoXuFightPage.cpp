@@ -21,6 +21,7 @@
 #include "lumo/net/data/worldboss/WorldBossPlayerInfo.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQProgressBar.h"
@@ -44,7 +45,7 @@ using runtime::Value;
 
 namespace {
 
-constexpr uint32_t kOnDarkGround = 0xEDE4D1;
+using components::kOnDarkGround;
 
 }
 
