@@ -7,7 +7,8 @@
 namespace lumo::ui::displays::qiyu {
 
 ActivityPopup::ActivityPopup(std::string atlas, BackKey backKey, int32_t bgType)
-    : VQPopupWindow(true, bgType), _atlas(std::move(atlas)), _queued(backKey == BackKey::Closes)
+    : VQPopupWindow(true, bgType), _atlas(std::move(atlas)), _queueOnBuild(backKey == BackKey::ClosesOnceBuilt),
+      _queued(backKey == BackKey::Closes)
 {
     if (_queued)
         common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
@@ -17,6 +18,15 @@ void ActivityPopup::initialize()
 {
     addAtlas(_atlas);
     VQPopupWindow::initialize();
+}
+
+void ActivityPopup::initUI()
+{
+    if (_queueOnBuild && !_queued) {
+        _queued = true;
+        common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
+    }
+    VQPopupWindow::initUI();
 }
 
 void ActivityPopup::dispose()

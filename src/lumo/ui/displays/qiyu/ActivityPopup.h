@@ -9,10 +9,11 @@
 namespace lumo::ui::displays::qiyu {
 
 // A dialog of the activity pages that loads an atlas of its own. One the back key closes
-// stands on the back-key queue from its construction until it is disposed.
+// stands on the back-key queue from its construction, or from its building for those whose
+// building joins it, until it is disposed.
 class ActivityPopup : public components::VQPopupWindow, public common::IReturnable {
 public:
-    enum class BackKey { Ignored, Closes };
+    enum class BackKey { Ignored, Closes, ClosesOnceBuilt };
 
     void returnToLastPnl() override { closeWindow(); }
     void dispose() override;
@@ -20,9 +21,12 @@ public:
 protected:
     ActivityPopup(std::string atlas, BackKey backKey, int32_t bgType = 0);
     void initialize() override;
+    // A dialog whose building joins the back-key queue joins it here, then the base builds.
+    void initUI() override;
 
 private:
     std::string _atlas;
+    bool _queueOnBuild = false;
     bool _queued = false;
 };
 

@@ -24,34 +24,38 @@ using lumo::ui::common::ReturnPanelHandler;
 
 class ActivityPopupTest : public dialog_test::DialogTest {};
 
+enum class Queued { Never, FromMaking, FromBuilding };
+
 struct Case {
     std::string name;
     std::function<runtime::Ref<ActivityPopup>()> make;
-    bool backKeyCloses;
+    Queued queued;
 };
 
 std::vector<Case> cases()
 {
     return {
-        { "stakes throw", [] { return runtime::make<caiquan::CaiQuanPopWindow>(); }, true },
-        { "stakes result", [] { return runtime::make<caiquan::CaiQuanResultWindow>(true, -1); }, true },
-        { "dig prize", [] { return runtime::make<langhuanfudi::PrizePopWindow>(); }, true },
-        { "dice gains", [] { return runtime::make<tanbao::TanBaoGainwidow>(); }, true },
-        { "realm help", [] { return runtime::make<RealmHelpPopWindow>("船员觉醒说明"); }, true },
+        { "stakes throw", [] { return runtime::make<caiquan::CaiQuanPopWindow>(); }, Queued::FromBuilding },
+        { "stakes result", [] { return runtime::make<caiquan::CaiQuanResultWindow>(true, -1); }, Queued::FromBuilding },
+        { "dig prize", [] { return runtime::make<langhuanfudi::PrizePopWindow>(); }, Queued::FromMaking },
+        { "dice gains", [] { return runtime::make<tanbao::TanBaoGainwidow>(); }, Queued::FromMaking },
+        { "realm help", [] { return runtime::make<RealmHelpPopWindow>("船员觉醒说明"); }, Queued::FromMaking },
         { "training result",
-            [] { return runtime::make<xiulian::XiuLianResultPopWindow>(runtime::make<lumo::net::data::player::RoleBiguanRes>()); }, true },
-        { "exchange result", [] { return runtime::make<kaorou::KaoRouDuiHuanResultPopWindow>(runtime::Value::newObject()); }, true },
-        { "boss ranking", [] { return runtime::make<luoxu::LuoXuPaiHangWindow>(); }, false },
-        { "guidance result", [] { return runtime::make<ZhiDianResultWindow>(runtime::Value::newObject()); }, false },
+            [] { return runtime::make<xiulian::XiuLianResultPopWindow>(runtime::make<lumo::net::data::player::RoleBiguanRes>()); }, Queued::FromMaking },
+        { "exchange result", [] { return runtime::make<kaorou::KaoRouDuiHuanResultPopWindow>(runtime::Value::newObject()); }, Queued::FromMaking },
+        { "boss ranking", [] { return runtime::make<luoxu::LuoXuPaiHangWindow>(); }, Queued::Never },
+        { "guidance result", [] { return runtime::make<ZhiDianResultWindow>(runtime::Value::newObject()); }, Queued::Never },
     };
 }
 
-TEST_F(ActivityPopupTest, ADialogTheBackKeyClosesIsQueuedFromItsMakingUntilItGoes)
+TEST_F(ActivityPopupTest, ADialogTheBackKeyClosesIsQueuedFromItsMakingOrItsBuildingUntilItGoes)
 {
     for (const auto& c : cases()) {
         SCOPED_TRACE(c.name);
         auto window = c.make();
-        EXPECT_EQ(ReturnPanelHandler::inst().size(), c.backKeyCloses ? 1u : 0u);
+        EXPECT_EQ(ReturnPanelHandler::inst().size(), c.queued == Queued::FromMaking ? 1u : 0u) << "made";
+        ASSERT_TRUE(showPopUp(window));
+        EXPECT_EQ(ReturnPanelHandler::inst().size(), c.queued == Queued::Never ? 0u : 1u) << "built";
         window->dispose();
         window->dispose();
         EXPECT_EQ(ReturnPanelHandler::inst().size(), 0u);

@@ -54,7 +54,7 @@ const Row<CaiQuanPopWindow> CaiQuanPopWindow::Layout::kRows[] = {
         .bind = to<&CaiQuanPopWindow::btnPaper_> },
 };
 
-CaiQuanPopWindow::CaiQuanPopWindow() : ActivityPopup(ATLAS, BackKey::Closes)
+CaiQuanPopWindow::CaiQuanPopWindow() : ActivityPopup(ATLAS, BackKey::ClosesOnceBuilt)
 {
     _width = Constants::StageWidth();
     _height = Constants::RationScreenHeight * 670;
@@ -62,7 +62,7 @@ CaiQuanPopWindow::CaiQuanPopWindow() : ActivityPopup(ATLAS, BackKey::Closes)
 
 void CaiQuanPopWindow::initUI()
 {
-    VQPopupWindow::initUI();
+    ActivityPopup::initUI();
     components::layout::build(*this, Layout::kRows, { .atlas = getAtlas(ATLAS) });
 }
 

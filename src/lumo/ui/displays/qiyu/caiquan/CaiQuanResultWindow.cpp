@@ -52,7 +52,7 @@ const components::layout::Row<CaiQuanResultWindow> CaiQuanResultWindow::kLayout[
         .tap = &CaiQuanResultWindow::onOk },
 };
 
-CaiQuanResultWindow::CaiQuanResultWindow(bool isWin, int32_t poolId) : ActivityPopup(ATLAS, BackKey::Closes), isWin_(isWin), poolid_(poolId)
+CaiQuanResultWindow::CaiQuanResultWindow(bool isWin, int32_t poolId) : ActivityPopup(ATLAS, BackKey::ClosesOnceBuilt), isWin_(isWin), poolid_(poolId)
 {
     _width = Constants::StageWidth();
     _height = Constants::RationScreenHeight * 670;
@@ -72,7 +72,7 @@ std::pair<int32_t, int32_t> CaiQuanResultWindow::shownItem() const
 
 void CaiQuanResultWindow::initUI()
 {
-    VQPopupWindow::initUI();
+    ActivityPopup::initUI();
     auto built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
     if (auto say = std::dynamic_pointer_cast<engine::text::TextField>(built["say"]))
         say->setText(isWin_ ? WIN_TEXT : LOSE_TEXT);
