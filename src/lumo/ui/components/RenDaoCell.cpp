@@ -3,42 +3,58 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
-#include "engine/textures/TextureAtlas.h"
-#include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
 #include "lumo/common/image/RISpiritIcon.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::rendao {
 
-using lumo::common::Constants;
-using runtime::Ref;
+using namespace components::layout::vocabulary;
+using components::layout::Row;
+
+namespace {
+
+// Spirit ids start here; a smaller id (0 for an empty slot) draws the frame without a picture.
+constexpr int32_t FIRST_SPIRIT = 26000001;
+// The spirit's picture is centred on the background as a square of this many units.
+constexpr double SPIRIT_BOX = 178;
+
+double spiritAt(const Ctx& c, double place, double length) { return place + (length - SPIRIT_BOX * c.u) / 2; }
+
+}
+
+// The pictures take the touches meant for the cell (its hosts listen on the cell).
+const Row<RenDaoCell> RenDaoCell::kSealed[] = {
+    { .name = "feng", .shared = &GameUI::atlas_icon, .region = "rendao_feng", .touchable = true },
+};
+
+const Row<RenDaoCell> RenDaoCell::kOpen[] = {
+    { .name = "bg", .shared = &GameUI::atlas_icon, .region = "rendao_cell_bg",
+        .scale = [](const Ctx& c) { return c.owner<RenDaoCell>()._multiScale ? c.u : 1.0; }, .touchable = true },
+    { .name = "spirit", .kind = Kind::Custom, .scale = [](const Ctx& c) { return c.u; },
+        .x = [](const Ctx& c) { return spiritAt(c, c["bg"].x(), c["bg"].width()); },
+        .y = [](const Ctx& c) { return spiritAt(c, c["bg"].y(), c["bg"].height()); },
+        .when = [](const Ctx& c) { return c.owner<RenDaoCell>()._itemid >= FIRST_SPIRIT; },
+        .make = [](RenDaoCell& cell, const Ctx&) -> DisplayRef {
+            return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RISpiritIcon>(cell._itemid, cell._poolId);
+        } },
+    { .name = "plate", .shared = &GameUI::atlas_icon, .region = "rendao_count", .x = alignRight("bg"), .y = alignBottom("bg"),
+        .bind = to<&RenDaoCell::_countPlate> },
+    { .name = "count", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
+        .vAlign = "center", .width = wholePx(widthOf("plate")), .height = wholePx(heightOf("plate")), .x = alignLeft("plate"),
+        .y = alignTop("plate"), .bind = to<&RenDaoCell::_countText> },
+};
 
 RenDaoCell::RenDaoCell(int32_t itemid, int32_t poolId, bool, bool multiScale)
     : _itemid(itemid), _poolId(poolId), _multiScale(multiScale)
 {
 }
 
-Ref<engine::display::DisplayObject> RenDaoCell::part(const char* region)
-{
-    if (!GameUI::atlas_icon)
-        return nullptr;
-    // The pictures take the touches meant for the cell (its hosts listen on the cell).
-    auto image = lumo::common::VQUtil::getImage(region, runtime::Value(GameUI::atlas_icon), true);
-    if (image && _multiScale) {
-        image->setScaleX(Constants::uiScale());
-        image->setScaleY(Constants::uiScale());
-    }
-    if (image)
-        addChild(image);
-    return image;
-}
-
 void RenDaoCell::clearContent()
 {
     removeChildren(0, -1, true);
-    _countPlate = nullptr;
-    _countText = nullptr;
 }
 
 void RenDaoCell::setItemid(int32_t value)
@@ -60,18 +76,12 @@ void RenDaoCell::setFengYin(bool value)
 {
     _fengYin = value;
     clearContent();
-    if (value) {
-        part("rendao_feng");
-        return;
+    if (value)
+        components::layout::build(*this, kSealed);
+    else {
+        components::layout::build(*this, kOpen);
+        setCount(count);
     }
-    part("rendao_cell_bg");
-    if (_itemid >= 26000001) {
-        auto spirit = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RISpiritIcon>(_itemid, _poolId);
-        addChild(spirit);
-    }
-    _countPlate = part("rendao_count");
-    _countText = runtime::make<engine::text::TextField>(40, 20, std::to_string(count));
-    addChild(_countText);
 }
 
 void RenDaoCell::setShowCount(bool value)

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "toolkit/core/ToolkitControl.h"
 #include "engine/Forward.h"
 
@@ -9,8 +11,10 @@ namespace lumo::ui::displays::rendao {
 
 class RenDaoItem;
 
-// A spirit-shell cell: the sealed slot, or the cell background with its count plate and,
-// for a spirit id, the spirit's picture loaded through the given texture pool.
+// A spirit-shell cell: the sealed slot, or the cell background with, for a spirit id, the
+// spirit's picture loaded through the given texture pool, and the count plate in the
+// background's bottom right corner. The picture is wider than the background, so the plate and
+// its count are drawn after it: a count under the picture could not be read.
 class RenDaoCell : public toolkit::core::ToolkitControl {
 public:
     RenDaoCell(int32_t itemid, int32_t poolId, bool showBg = false, bool multiScale = true);
@@ -33,15 +37,17 @@ public:
     bool showName = false;
 
 private:
+    static const components::layout::Row<RenDaoCell> kSealed[];
+    static const components::layout::Row<RenDaoCell> kOpen[];
+
     void clearContent();
-    runtime::Ref<engine::display::DisplayObject> part(const char* region);
 
     int32_t _itemid;
     int32_t _poolId;
     bool _multiScale;
     bool _fengYin = false;
-    runtime::Ref<engine::display::DisplayObject> _countPlate;
-    runtime::Ref<engine::text::TextField> _countText;
+    components::layout::Handle<engine::display::Image> _countPlate;
+    components::layout::Handle<engine::text::TextField> _countText;
 };
 
 }
