@@ -175,6 +175,25 @@ TEST_F(SkillXiuLianPanelTest, APageMasksWhatIsMissingAndLocksEmptySlots)
     expectGolden("training_missing");
 }
 
+// The page is too short for the whole box above the circle: the top material still stands inside
+// it, so the page's top edge cuts neither the material nor its count badge, and above the product.
+TEST_F(SkillXiuLianPanelTest, TheTopMaterialAndItsCountStandInsideAShortPage)
+{
+    auto panel = openTraining();
+    ASSERT_TRUE(panel && panel->pages());
+    auto& stage = *panel->stage();
+    const double pageTop = panel->pages()->getBounds(&stage).y;
+    for (size_t i = 0; i < panel->pages()->cells().size(); ++i) {
+        auto& page = cell(*panel, i);
+        auto* top = dynamic_cast<lumo::ui::components::VQCell*>(page.materialCells().at(0).get());
+        ASSERT_TRUE(top && top->countBadge() && page.targetCell()) << i;
+        EXPECT_GE(top->getBounds(&stage).y, pageTop) << i;
+        EXPECT_GE(top->countBadge()->getBounds(&stage).y, pageTop) << i;
+        auto material = top->getBounds(&stage);
+        EXPECT_LT(material.y + material.height, page.targetCell()->getBounds(&stage).y) << i;
+    }
+}
+
 TEST_F(SkillXiuLianPanelTest, AShortOrMalformedMaterialListLocksTheSlotsItLacks)
 {
     auto panel = openTraining();

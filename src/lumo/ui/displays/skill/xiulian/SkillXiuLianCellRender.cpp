@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/skill/xiulian/SkillXiuLianCellRender.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
@@ -136,7 +138,11 @@ const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kSlot[] = {
         },
         .y = [](const Ctx& c) {
             const auto& self = XiuLianCellParts::cell(c);
-            return self._slot == 0 ? self._centerY - 105 * c.u - c.it().height() * c.u : self._centerY + 65 * c.u;
+            if (self._slot != 0)
+                return self._centerY + 65 * c.u;
+            // On a page too short for the whole box above the circle the top material stops at
+            // the page's top, where the page clips: its count badge stands in its top corner.
+            return std::max(0.0, self._centerY - 105 * c.u - c.it().height() * c.u);
         },
         .make = [](SkillXiuLianCellRender& self, const Ctx&) -> DisplayRef {
             if (self._slotCell)
