@@ -76,12 +76,11 @@ void RenDaoCell::setFengYin(bool value)
 {
     _fengYin = value;
     clearContent();
+    // The figure starts empty: the owners set the count after each drawing.
     if (value)
         components::layout::build(*this, kSealed);
-    else {
+    else
         components::layout::build(*this, kOpen);
-        setCount(count);
-    }
 }
 
 void RenDaoCell::setShowCount(bool value)

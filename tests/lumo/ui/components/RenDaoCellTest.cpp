@@ -69,8 +69,8 @@ TEST_F(RenDaoCellTest, TheCountStandsOnItsPlateInTheCornerAboveThePicture)
 {
     const double u = lumo::common::Constants::uiScale();
     auto cell = runtime::make<RenDaoCell>(26000001, 0);
-    cell->setCount(7);
     cell->setFengYin(false);
+    cell->setCount(7);
     ASSERT_EQ(cell->numChildren(), 4);
     auto bg = cell->getChildAt(0);
     auto spirit = std::dynamic_pointer_cast<lumo::common::image::RISpiritIcon>(cell->getChildAt(1));
@@ -96,6 +96,11 @@ TEST_F(RenDaoCellTest, TheCountStandsOnItsPlateInTheCornerAboveThePicture)
     cell->setShowCount(false);
     EXPECT_FALSE(plate->visible());
     EXPECT_FALSE(count->visible());
+    // A drawing starts with an empty figure: an open slot without a shell shows no "0".
+    cell->setFengYin(false);
+    auto redrawn = std::dynamic_pointer_cast<engine::text::TextField>(cell->getChildAt(3));
+    ASSERT_TRUE(redrawn);
+    EXPECT_EQ(redrawn->text(), "");
 }
 
 TEST_F(RenDaoCellTest, ShellRegistersTheItemIconHooks)
