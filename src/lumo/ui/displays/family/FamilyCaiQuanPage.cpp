@@ -128,8 +128,7 @@ FamilyCaiQuanPage::FamilyCaiQuanPage() : GuildPage(-1, "ui2_family_caiquan_page"
 
 void FamilyCaiQuanPage::initUI()
 {
-    UIWindow::initUI();
-    const auto built = components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
+    const auto built = buildOnAtlas(kLayout);
     setgongInfo(0, 0);
     setshouInfo(0, 0);
     const runtime::Value config = duelConfig();
@@ -144,8 +143,7 @@ void FamilyCaiQuanPage::initUI()
             _timeTf->setText(::lumo::common::VQUtil::getFormatTime(seconds));
     };
     _countdown.done = [this] { timeUp(); };
-    if (auto* guild = banghui())
-        guild->requestOpenCaiquan();
+    ask(&net::client::handlers::BanghuiProcessor::requestOpenCaiquan);
 }
 
 void FamilyCaiQuanPage::timeUp()
@@ -257,8 +255,7 @@ void FamilyCaiQuanPage::onResult(const runtime::Ref<net::data::banghui::BangCaiq
         popUp(runtime::make<FamilyCaiQuanResultPopWindow>(result->win, FamilyCaiQuanResultPopWindow::Prizes {}, theirs, mine,
             result->attacker));
     }
-    if (auto* guild = banghui())
-        guild->requestOpenCaiquan();
+    ask(&net::client::handlers::BanghuiProcessor::requestOpenCaiquan);
 }
 
 void FamilyCaiQuanPage::onRecords(const runtime::Ref<net::data::banghui::BangEvents>& events)

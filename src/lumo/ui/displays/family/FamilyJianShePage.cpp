@@ -75,8 +75,7 @@ FamilyJianShePage::FamilyJianShePage() : GuildPage(-1, "ui2_family_jianshe_page"
 
 void FamilyJianShePage::initUI()
 {
-    UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
+    buildOnAtlas(kLayout);
     const runtime::Value price = ::lumo::common::dat::DatTool::getDatObj("Banghui", runtime::Value("contrib"))["1"]["yuanbao"];
     if (_goldLabel && !price.isNullish())
         _goldLabel->setText(price.toString());
@@ -89,8 +88,7 @@ void FamilyJianShePage::initUI()
         layout->setGap(::lumo::common::VQUtil::numberDPITransPC(2));
         _jiansheDynamicInfo->setLayout(layout);
     }
-    if (auto* guild = banghui())
-        guild->requestContributeStats();
+    ask(&net::client::handlers::BanghuiProcessor::requestContributeStats);
 }
 
 void FamilyJianShePage::showUsedUp()
@@ -126,8 +124,7 @@ void FamilyJianShePage::onResult(const runtime::Ref<net::data::banghui::BangCont
         return;
     systemNotice("成功建设联盟，联盟经验增加了");
     showUsedUp();
-    if (auto* guild = banghui())
-        guild->requestContributeStats();
+    ask(&net::client::handlers::BanghuiProcessor::requestContributeStats);
 }
 
 void FamilyJianShePage::build(int32_t type)

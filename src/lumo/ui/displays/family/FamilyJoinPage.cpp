@@ -72,13 +72,11 @@ FamilyJoinPage::~FamilyJoinPage() = default;
 
 void FamilyJoinPage::initUI()
 {
-    UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
+    buildOnAtlas(kLayout);
     if (_searchTf) {
         _hint = std::make_unique<HintInput>(*_searchTf, DEFAULT_TXT);
     }
-    if (auto* guild = banghui())
-        guild->requestBanghuiList();
+    ask(&net::client::handlers::BanghuiProcessor::requestBanghuiList);
 }
 
 void FamilyJoinPage::addFamilyCell(const runtime::Ref<net::data::banghui::BanghuiList>& list, bool dropOwn)

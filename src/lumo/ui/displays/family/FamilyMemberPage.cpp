@@ -63,10 +63,8 @@ FamilyMemberPage::FamilyMemberPage() : GuildPage(-1, "ui2_family_member")
 
 void FamilyMemberPage::initUI()
 {
-    UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
-    if (auto* guild = banghui())
-        guild->requestBanghuiMembers();
+    buildOnAtlas(kLayout);
+    ask(&net::client::handlers::BanghuiProcessor::requestBanghuiMembers);
 }
 
 void FamilyMemberPage::onMembers(const runtime::Ref<net::data::banghui::BanghuiMemberList>& list)

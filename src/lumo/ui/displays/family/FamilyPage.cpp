@@ -63,8 +63,7 @@ FamilyPage::FamilyPage() : GuildPage(-1, "ui2_family_first_page")
 void FamilyPage::initUI()
 {
     UIWindow::initUI();
-    if (auto* guild = banghui())
-        guild->requestOpenBanghui();
+    ask(&net::client::handlers::BanghuiProcessor::requestOpenBanghui);
 }
 
 void FamilyPage::onOpen(const runtime::Ref<net::data::banghui::BanghuiOpenInfo>& info)

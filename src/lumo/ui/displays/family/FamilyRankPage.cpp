@@ -77,10 +77,8 @@ FamilyRankPage::FamilyRankPage() : GuildPage(-1, ATLAS)
 
 void FamilyRankPage::initUI()
 {
-    UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
-    if (auto* guild = banghui())
-        guild->requestBanghuiList();
+    buildOnAtlas(kLayout);
+    ask(&net::client::handlers::BanghuiProcessor::requestBanghuiList);
 }
 
 double FamilyRankPage::familyLevelY() const { return _familyLevelBg ? _familyLevelBg->y() : 0; }

@@ -65,15 +65,13 @@ FamilyShenQingPage::FamilyShenQingPage() : GuildPage(-1, "ui2_family_shenqing") 
 
 void FamilyShenQingPage::initUI()
 {
-    UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
+    buildOnAtlas(kLayout);
     if (_memberList) {
         _memberList->setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyShenQingRender>());
         _memberList->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
         _memberList->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
     }
-    if (auto* guild = banghui())
-        guild->requestApplyList();
+    ask(&net::client::handlers::BanghuiProcessor::requestApplyList);
 }
 
 void FamilyShenQingPage::onApplications(const runtime::Ref<net::data::banghui::BanghuiMemberList>& list)

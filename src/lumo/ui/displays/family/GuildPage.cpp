@@ -1,6 +1,7 @@
 #include "lumo/ui/displays/family/GuildPage.h"
 
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 
 namespace lumo::ui::displays::family {
@@ -20,5 +21,11 @@ void GuildPage::initialize()
 }
 
 void GuildPage::onBack() { openPage("0506"); }
+
+void GuildPage::ask(void (net::client::handlers::BanghuiProcessor::*request)())
+{
+    if (auto* guild = banghui())
+        (guild->*request)();
+}
 
 }

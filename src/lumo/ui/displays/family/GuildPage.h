@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::family {
 
@@ -17,6 +21,15 @@ protected:
 
     void initialize() override;
     runtime::Ref<engine::textures::TextureAtlas> pageAtlas() { return getAtlas(_atlasName); }
+    // The window's own build, then the page's table on its atlas.
+    template <class Page, size_t N>
+    components::layout::Built buildOnAtlas(const components::layout::Row<Page> (&rows)[N])
+    {
+        UIWindow::initUI();
+        return components::layout::build(static_cast<Page&>(*this), rows, { .atlas = pageAtlas() });
+    }
+    // Asks the guild module for what the page shows; nothing before the client is made.
+    static void ask(void (net::client::handlers::BanghuiProcessor::*request)());
 
 private:
     const char* _atlasName;

@@ -41,12 +41,14 @@ const components::layout::Row<SkipRoundsPage> SkipRoundsPage::kBackground[] = {
         } },
 };
 
+std::span<const components::layout::Row<SkipRoundsPage>> SkipRoundsPage::jumpRows() const { return kJump; }
+
 void SkipRoundsPage::addJumpButton()
 {
     auto root = shell();
     if (!root)
         return;
-    components::layout::build(*this, kJump, { .atlas = getAtlas(ATLAS), .root = root.get() });
+    components::layout::build(*this, jumpRows(), { .atlas = getAtlas(ATLAS), .root = root.get() });
 }
 
 void SkipRoundsPage::addBackground(bool behind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "lumo/ui/components/layout/Builder.h"
@@ -64,6 +65,8 @@ protected:
     virtual std::string backgroundId() const = 0;
     // The skip button, hidden, centred 10 device pixels off the stage's foot on the shell's root.
     void addJumpButton();
+    // The skip button's row; a page with figures of its own at the stage's foot lifts it above them.
+    virtual std::span<const components::layout::Row<SkipRoundsPage>> jumpRows() const;
     // The full-stage background as the page's `_bg`; behind everything when `behind`.
     void addBackground(bool behind);
     // An allowed skip, after the effects and the battle are stopped.

@@ -181,7 +181,8 @@ struct SubTeamCellRender::Layout {
         auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&gem);
         return container && container->numChildren() > 0 ? container->getChildAt(container->numChildren() - 1).get() : nullptr;
     }
-    // Each position's caption under its gem, the fourth a little higher.
+    // Each position's caption at its gem's foot. The fourth stands with the others: raised 20
+    // units it left the gem's dark foot for its lighter face, where white does not read.
     template <int P>
     static constexpr Row<SubTeamCellRender> gemLabelRow()
     {
@@ -194,7 +195,7 @@ struct SubTeamCellRender::Layout {
             .y = [](const Ctx& c) {
                 auto& gem = c[kGemNames[POSITIONS - 1 - P]];
                 auto* picture = gemPicture(gem);
-                return gem.y() + (picture ? picture->height() : 0) - 20 * c.u - (P == 3 ? 20 * c.u : 0);
+                return gem.y() + (picture ? picture->height() : 0) - 20 * c.u;
             },
             .make = [](SubTeamCellRender& s, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
                 auto field = components::layout::text(150 * c.u, 25 * c.u, "", FontSize::getFontSizeFromPC(4), 0xFFFFFE);

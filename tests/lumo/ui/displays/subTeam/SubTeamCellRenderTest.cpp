@@ -18,6 +18,7 @@
 #include "lumo/ui/displays/subTeam/SubTeamCellRender.h"
 #include "lumo/ui/displays/subTeam/SubTeamPopWindow.h"
 #include "lumo/ui/displays/team/CrewTest.h"
+#include "lumo/ui/displays/FaintTexts.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
 #include "runtime/JSON.h"
@@ -105,9 +106,13 @@ TEST_F(SubTeamCellRender, PositionsAreLockedEmptyOrHeldAndAShortListLocksTheRest
     EXPECT_NE(c->cellLabels()[0]->text(), "第一位");
     EXPECT_EQ(c->cellLabels()[1]->text(), "第二位");
     EXPECT_EQ(c->gemLabels()[7]->text(), "第八位");
-    // Position 4's gem label sits 20 units higher than its gem would put it.
-    auto* gem = c->gems()[3].get();
-    EXPECT_NEAR(c->gemLabels()[3]->y(), gem->y() + gem->icon()->height() - 40 * lumo::common::Constants::uiScale(), 0.01);
+    // Every gem's caption, the fourth's too, stands 20 units up from its gem's foot.
+    for (size_t i = 0; i < 8; ++i) {
+        auto* gem = c->gems()[i].get();
+        EXPECT_NEAR(c->gemLabels()[i]->y(), gem->y() + gem->icon()->height() - 20 * lumo::common::Constants::uiScale(), 0.01)
+            << c->gemLabels()[i]->text();
+    }
+    EXPECT_EQ(faint_texts::faint(*engine, { "第" }), std::vector<std::string>()) << "each caption reads on its gem";
 }
 
 TEST_F(SubTeamCellRender, ALockedPositionActivatesOnlyInOrder)

@@ -46,10 +46,8 @@ FamilyBuZhenPage::FamilyBuZhenPage() : family::GuildPage(0, ATLAS)
 
 void FamilyBuZhenPage::initUI()
 {
-    UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
-    if (auto* guild = banghui())
-        guild->requestWarJoinerList();
+    buildOnAtlas(kLayout);
+    ask(&net::client::handlers::BanghuiProcessor::requestWarJoinerList);
 }
 
 // Rows are reused in place; a shorter record takes the rows it no longer fills away, so the

@@ -156,10 +156,8 @@ FamilyChuangGuanPage::FamilyChuangGuanPage() : family::GuildPage(-1, ATLAS)
 
 void FamilyChuangGuanPage::initUI()
 {
-    UIWindow::initUI();
-    _fixed = components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
-    if (auto* guild = banghui())
-        guild->requestOpenWar();
+    _fixed = buildOnAtlas(kLayout);
+    ask(&net::client::handlers::BanghuiProcessor::requestOpenWar);
 }
 
 void FamilyChuangGuanPage::dispose()

@@ -37,13 +37,16 @@ const components::layout::Row<MemberRow> MemberRow::kLayout[] = {
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .hAlign = "left", .width = 300, .height = 80,
         .x = alignLeft("diwen", 10), .y = alignTop("diwen", 10),
         .bind = to<&MemberRow::_nameTxt> },
+    // The figures end short of the mark and the mark (40 units, unsized until it is shown)
+    // 10 short of the ground's edge: 150 in from the strip's right, it stood on the
+    // contribution it picks by.
     { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .width = 150, .height = 40,
-        .x = rightOf("name"), .y = below("tiaowen", 30),
+        .x = leftOf("check", 10), .y = below("tiaowen", 30), .late = true,
         .bind = to<&MemberRow::_levelTf> },
     { .name = "gongxian", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .width = 150, .height = 40,
-        .x = alignLeft("level"), .y = below("level"),
+        .x = alignLeft("level"), .y = below("level"), .late = true,
         .bind = to<&MemberRow::_gongxianTf> },
-    { .name = "check", .kind = Kind::Custom, .x = rightOf("tiaowen", -150),
+    { .name = "check", .kind = Kind::Custom, .x = rightOf("diwen", -50),
         .y = centredIn(components::layout::owner), .bind = to<&MemberRow::_check>,
         .make = choiceCheck },
 };

@@ -22,6 +22,8 @@ public:
 
     const components::layout::Handle<components::PointRadioBox>& check() const { return _check; }
     std::string nameText() const;
+    engine::text::TextField* levelField() const { return _levelTf.get(); }
+    engine::text::TextField* contributionField() const { return _gongxianTf.get(); }
 
 protected:
     void onTouch(engine::events::TouchEvent& e) override;

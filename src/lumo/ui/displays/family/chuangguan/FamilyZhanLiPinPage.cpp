@@ -169,10 +169,8 @@ FamilyZhanLiPinPage::FamilyZhanLiPinPage() : family::GuildPage(-1, ATLAS)
 
 void FamilyZhanLiPinPage::initUI()
 {
-    UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = pageAtlas() });
-    if (auto* guild = banghui())
-        guild->requestBangPrizeList();
+    buildOnAtlas(kLayout);
+    ask(&net::client::handlers::BanghuiProcessor::requestBangPrizeList);
 }
 
 void FamilyZhanLiPinPage::clearCells()

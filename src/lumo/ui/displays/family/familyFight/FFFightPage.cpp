@@ -40,6 +40,8 @@ namespace {
 
 constexpr const char* kAtlas = "ui_fight";
 constexpr const char* kChallengePage = "0513";
+// The info panel's top, this far above the stage's foot.
+constexpr int kInfoRise = 80;
 
 const FFFightReportRound* roundOf(const FFFightReport* report, int32_t r)
 {
@@ -93,7 +95,7 @@ DisplayRef infoText(const std::string& text)
 
 // Bottom left: the stage, the guild side, and its four bonuses two by two to their right.
 const FFFightPage::Row FFFightPage::kInfo[] = {
-    { .name = "gate", .kind = Kind::Custom, .x = 0, .y = topFromBottom(80),
+    { .name = "gate", .kind = Kind::Custom, .x = 0, .y = topFromBottom(kInfoRise),
         .bind = to<&FFFightPage::_curGuanShu>, .make = [](FFFightPage&, const Ctx& c) { return infoText(gateLine(c)); } },
     { .name = "team", .kind = Kind::Custom, .x = 0, .y = below("gate"),
         .bind = to<&FFFightPage::_curTeamName>, .make = [](FFFightPage&, const Ctx& c) { return infoText(teamLine(c)); } },
@@ -111,7 +113,18 @@ const FFFightPage::Row FFFightPage::kInfo[] = {
         .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("mp+", bonus(c, 3)); } },
 };
 
+// The skip button is shown over the playing battle while the info panel stands at the foot,
+// so it keeps its 10 device pixels above the panel's top rather than the stage's foot, where it
+// covered the bonus figures.
+const components::layout::Row<fight::SkipRoundsPage> FFFightPage::kJumpAboveInfo[] = {
+    { .name = "jump", .kind = Kind::Button, .region = "qe_ui_btn_jump1", .x = centred,
+        .y = fromStageBottom(dp(10) + kInfoRise), .hidden = true,
+        .tap = &FFFightPage::btnTouchEventHandle, .bind = to<&SkipRoundsPage::_btnJump> },
+};
+
 FFFightPage::FFFightPage() : SkipRoundsPage(-1) {}
+
+std::span<const components::layout::Row<fight::SkipRoundsPage>> FFFightPage::jumpRows() const { return kJumpAboveInfo; }
 
 FFFightPage::~FFFightPage() = default;
 

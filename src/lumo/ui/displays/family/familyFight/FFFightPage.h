@@ -65,10 +65,12 @@ protected:
     const char* jumpSkin() const override { return "qe_ui_btn_jump1"; }
     std::string backgroundId() const override { return getBgId(_ffData.get()); }
     void initEffect() override;
+    std::span<const components::layout::Row<SkipRoundsPage>> jumpRows() const override;
 
 private:
     using Row = components::layout::Row<FFFightPage>;
     static const Row kInfo[];
+    static const components::layout::Row<SkipRoundsPage> kJumpAboveInfo[];
 
     void disposeView();
     void effectSetLoadOkHandler();

@@ -112,6 +112,40 @@ TEST_F(FamilyZhanLiPinPage, TheChestCellShowsTheCountAndOnlyTheLeaderDistributes
         "盟主给 珊瑚 分配了1个参战宝箱");
 }
 
+// The radio mark stands beside each member's level and contribution, not on them, and inside
+// the row's ground: the leader reads the figure of the member being picked.
+TEST_F(FamilySelectMemberPopWindow, EachRowsMarkStandsClearOfItsFiguresOnTheGround)
+{
+    auto page = openSpoils();
+    ASSERT_TRUE(page);
+    auto picker = openPicker(*page);
+    ASSERT_TRUE(picker);
+    frames(2);
+    auto& list = *picker->list();
+    int checked = 0;
+    for (int32_t i = 0; i < list.viewPort()->numChildren(); ++i) {
+        auto* row = dynamic_cast<cg::FamilySelectMemberRender*>(list.viewPort()->getChildAt(i).get());
+        if (!row || !row->check())
+            continue;
+        SCOPED_TRACE(row->nameText());
+        ASSERT_TRUE(row->check()->ring());
+        const runtime::geom::Rectangle mark = row->check()->ring()->getBounds(row);
+        ASSERT_GT(mark.width, 0);
+        for (auto* figure : { row->levelField(), row->contributionField() }) {
+            ASSERT_TRUE(figure);
+            const runtime::geom::Rectangle box = figure->getBounds(row);
+            EXPECT_LE(box.x + box.width, mark.x) << figure->text() << " reaches under the mark";
+        }
+        // The ground pattern is built second, over the hidden strip.
+        auto* ground = row->getChildAt(1).get();
+        ASSERT_TRUE(ground);
+        const runtime::geom::Rectangle frame = ground->getBounds(row);
+        EXPECT_LE(mark.x + mark.width, frame.x + frame.width) << "the mark leaves the ground";
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+}
+
 TEST_F(FamilySelectMemberPopWindow, ADistributionSendsTheChosenNumberForTheSelectedMemberOnce)
 {
     auto page = openSpoils();

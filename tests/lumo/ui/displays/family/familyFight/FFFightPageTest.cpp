@@ -126,6 +126,30 @@ TEST_F(FFFightPageTest, NothingBuildsBeforeAReportAndAReportWithoutRoundsReturns
     ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0513"; }));
 }
 
+// The skip button shows over the playing battle while the stage, side and bonus lines stand at
+// the foot: the player reads every figure with the button shown.
+TEST_F(FFFightPageTest, TheShownSkipStandsAboveTheRoundsInfo)
+{
+    auto shown = play(kTwoRounds);
+    ASSERT_TRUE(shown);
+    tap(10, 10);
+    ASSERT_TRUE(waitFor([&] { return shown->jumpButton()->visible(); }));
+    auto* stage = shown->stage();
+    ASSERT_TRUE(stage);
+    const runtime::geom::Rectangle button = shown->jumpButton()->getBounds(stage);
+    EXPECT_GT(button.width, 0);
+    EXPECT_NEAR(button.x + button.width / 2, stage->stageWidth() / 2, 1) << "centred";
+    const runtime::geom::Rectangle gate = shown->_curGuanShu->getBounds(stage);
+    EXPECT_LT(button.y + button.height, gate.y) << "its foot above the panel's top";
+    const std::pair<const char*, engine::display::DisplayObject*> info[] = { { "gate", shown->_curGuanShu.get() },
+        { "team", shown->_curTeamName.get() }, { "hp", shown->_hpIcon.get() }, { "attack", shown->_atkIcon.get() },
+        { "defence", shown->_defIcon.get() }, { "mana", shown->_mpIcon.get() } };
+    for (const auto& [name, element] : info) {
+        ASSERT_TRUE(element) << name;
+        EXPECT_FALSE(button.intersects(element->getBounds(stage))) << "the button covers " << name;
+    }
+}
+
 TEST_F(FFFightPageTest, TheSkipShowsOnATapAndReturnsWithTheDefaultMusic)
 {
     struct Case {
