@@ -12,6 +12,12 @@
 // Goals: home <= 150 MB, the heaviest scenario <= 250 MB, the live textures of the heaviest
 // page <= 26.7 MB (a quarter of the 106.8 MB of plain power-of-two sheets), growth <= 2%.
 // R, the part of H that is the software renderer's own libraries, is shown, not taken off.
+//
+// BENCH_MEMORY_ROUND_COUNT=N plays N rounds instead of three (to see the figure level off).
+// The rounds' child run by hand (BENCH_MEMORY_ROUNDS=1 bench_memory --gtest_filter=Memory.Round
+// --gtest_repeat=N) tells on its error stream, with BENCH_MEMORY_MAPS=1, where each start's
+// resident memory lies, and with BENCH_MEMORY_SITES=1, at the end of every round from the
+// second, what the round before made and still holds, by call stack (HeapSites.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,11 +26,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "HeapSites.h"
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "runtime/gpu/textures/TextureBase.h"
 #include "support/ManualLoop.h"
@@ -70,6 +78,10 @@ void printMappings(const std::string& label)
     std::sort(sorted.rbegin(), sorted.rend());
     for (size_t i = 0; i < sorted.size() && i < 12; ++i)
         std::fprintf(stderr, "maps %s %8.1f MB %s\n", label.c_str(), sorted[i].first, sorted[i].second.c_str());
+    // What of the heap's resident part is held and what is free but not given back.
+    struct mallinfo2 heap = ::mallinfo2();
+    std::fprintf(stderr, "maps %s heap: %.1f MB in use, %.1f MB free in its arenas, %.1f MB in mappings of their own\n",
+        label.c_str(), double(heap.uordblks) / 1048576, double(heap.fordblks) / 1048576, double(heap.hblkhd) / 1048576);
 }
 
 // The resident code and data of the software renderer's libraries (its shader compiler and
@@ -161,6 +173,8 @@ TEST_F(Memory, Round)
         GTEST_SKIP();
     static int round = 0;
     ++round;
+    if (round == 1)
+        heap_sites::start(1);
     std::string older;
     for (const char* scenario : { "veteran_home", "guild", "crew_cultivation" }) {
         playReporting(scenario, "round" + std::to_string(round) + "/" + scenario);
@@ -172,6 +186,11 @@ TEST_F(Memory, Round)
         older = storage;
         startAfresh(testing_support::respackPath("app"));
     }
+    // The round before has had a whole round to let go: what of it is still live, it keeps.
+    if (round > 1)
+        heap_sites::report("round" + std::to_string(round), uint16_t(round - 1), 30);
+    // The next round's world is made before its body runs: it counts as the next round's.
+    heap_sites::setEpoch(uint16_t(round + 1));
 }
 
 TEST(MemoryBench, EveryScenarioAndThreeRounds)
@@ -202,7 +221,9 @@ TEST(MemoryBench, EveryScenarioAndThreeRounds)
     ::setenv("BENCH_MEMORY_ROUNDS", "1", 1);
     // A round's figure: the most any of its starts held.
     std::map<int, double> rounds;
-    for (const Figure& f : runChild("Memory.Round", "--gtest_repeat=3"))
+    const char* count = std::getenv("BENCH_MEMORY_ROUND_COUNT");
+    int roundCount = std::clamp(count ? std::atoi(count) : 3, 2, 50);
+    for (const Figure& f : runChild("Memory.Round", "--gtest_repeat=" + std::to_string(roundCount)))
         rounds[std::atoi(f.name.c_str() + 5)] = std::max(rounds[std::atoi(f.name.c_str() + 5)], f.rss);
     ::unsetenv("BENCH_MEMORY_ROUNDS");
     double growth = 0;
