@@ -8,7 +8,7 @@
 
 namespace lumo::ui::displays::qiyu {
 
-// A dialog of the activity pages that loads an atlas of its own. One the back key closes
+// A dialog of the activity pages that loads an atlas of its own, if it names one. One the back key closes
 // stands on the back-key queue from its construction, or from its building for those whose
 // building joins it, until it is disposed.
 class ActivityPopup : public components::VQPopupWindow, public common::IReturnable {

@@ -40,7 +40,7 @@ const components::layout::Row<CanjuanOwnerListView> CanjuanOwnerListView::kLayou
         } },
 };
 
-CanjuanOwnerListView::CanjuanOwnerListView() : UIWindow(0) {}
+CanjuanOwnerListView::CanjuanOwnerListView() : ActivityPage(0, ATLAS) {}
 
 void CanjuanOwnerListView::initialize()
 {
@@ -51,9 +51,7 @@ void CanjuanOwnerListView::initialize()
         _skillId = _handle->selectSkillId;
         _handle->requestCanjuanOwnerQueryBySkillID(_skillId);
     }
-    UIWindow::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
+    ActivityPage::initialize();
 }
 
 void CanjuanOwnerListView::initUI()

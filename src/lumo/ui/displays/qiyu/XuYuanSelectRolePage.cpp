@@ -62,17 +62,10 @@ const components::layout::Row<XuYuanSelectRolePage> XuYuanSelectRolePage::kLayou
         } },
 };
 
-XuYuanSelectRolePage::XuYuanSelectRolePage() : UIWindow(-1)
+XuYuanSelectRolePage::XuYuanSelectRolePage() : ActivityPage(-1, ATLAS)
 {
     _poolid = bag().pool(runtime::listener(this, &XuYuanSelectRolePage::faceLoadComplete));
     forward(ClientDataType::ROLE_BAG_DATA, &XuYuanSelectRolePage::onBag);
-}
-
-void XuYuanSelectRolePage::initialize()
-{
-    addAtlas(ATLAS);
-    UIWindow::initialize();
-    loadAtlas();
 }
 
 void XuYuanSelectRolePage::initUI()
