@@ -5,6 +5,7 @@
 
 #include "lumo/ui/common/IReturnable.h"
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "runtime/Listener.h"
 
 namespace lumo::ui::displays::qiyu {
 
@@ -17,15 +18,20 @@ public:
 
     void returnToLastPnl() override { closeWindow(); }
     void dispose() override;
+    // The dialog's texture pool, -1 until it makes one; the pool goes with the dialog.
+    int32_t poolid() const { return _poolid; }
 
 protected:
     ActivityPopup(std::string atlas, BackKey backKey, int32_t bgType = 0);
     void initialize() override;
     // A dialog whose building joins the back-key queue joins it here, then the base builds.
     void initUI() override;
+    // Makes the dialog's texture pool; `loaded` runs whenever pictures of it come in.
+    void makePool(const runtime::Listener& loaded);
 
 private:
     std::string _atlas;
+    int32_t _poolid = -1;
     bool _queueOnBuild = false;
     bool _queued = false;
 };

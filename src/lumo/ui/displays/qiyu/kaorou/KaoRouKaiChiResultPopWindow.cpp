@@ -18,7 +18,7 @@ const components::layout::Row<KaoRouKaiChiResultPopWindow> KaoRouKaiChiResultPop
     { .name = "head", .kind = Kind::Custom, .x = wholeHalf(fillWidth(110)), .y = alignTop("text", 200),
         .bind = to<&KaoRouKaiChiResultPopWindow::_roleIcon>,
         .make = [](KaoRouKaiChiResultPopWindow& w, const Ctx&) -> DisplayRef {
-            return runtime::make<components::RoleHeadCell>(w._roleid, w._poolid);
+            return runtime::make<components::RoleHeadCell>(w._roleid, w.poolid());
         } },
     { .name = "gain", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = 110, .height = 45, .x = alignLeft("head"),
@@ -31,7 +31,7 @@ const components::layout::Row<KaoRouKaiChiResultPopWindow> KaoRouKaiChiResultPop
 KaoRouKaiChiResultPopWindow::KaoRouKaiChiResultPopWindow(int32_t roleid, int32_t addQianli)
     : ActivityPopup({}, BackKey::Closes), _roleid(roleid), _addQianli(addQianli)
 {
-    _poolid = bag().pool(runtime::listener(this, &KaoRouKaiChiResultPopWindow::onfun));
+    makePool(runtime::listener(this, &KaoRouKaiChiResultPopWindow::onfun));
 }
 
 void KaoRouKaiChiResultPopWindow::configUI()

@@ -22,7 +22,6 @@ public:
 
     void onfun();
 
-    int32_t poolid() const { return _poolid; }
     const components::layout::Handle<engine::text::TextField>& gainText() const { return _tf; }
     const components::layout::Handle<components::RoleHeadCell>& head() const { return _roleIcon; }
 
@@ -34,7 +33,6 @@ private:
 
     void onTrigger() { closeWindow(); }
 
-    int32_t _poolid = 0;
     int32_t _roleid;
     int32_t _addQianli;
     components::layout::Handle<components::RoleHeadCell> _roleIcon;
