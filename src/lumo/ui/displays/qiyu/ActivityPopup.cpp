@@ -14,8 +14,6 @@ ActivityPopup::ActivityPopup(std::string atlas, BackKey backKey, int32_t bgType)
         common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
 }
 
-void ActivityPopup::makePool(const runtime::Listener& loaded) { _poolid = bag().pool(loaded); }
-
 void ActivityPopup::initialize()
 {
     if (!_atlas.empty())

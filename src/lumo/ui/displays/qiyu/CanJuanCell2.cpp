@@ -294,7 +294,7 @@ CanJuanCell2::CanJuanCell2() : ActivityCell(ATLAS) {}
 void CanJuanCell2::initialize()
 {
     addAtlas(ICON_ATLAS);
-    _poolid = bag().pool(runtime::Listener::fn(this, [this] { imageLoaded(); }));
+    makePool(bag(), runtime::Listener::fn(this, [this] { imageLoaded(); }));
     ActivityCell::initialize();
 }
 
@@ -327,7 +327,7 @@ const components::layout::Row<CanJuanCell2> CanJuanCell2::kFragment[] = {
             return small != nullptr;
         },
         .make = [](CanJuanCell2& cell, const Ctx& c) -> DisplayRef {
-            auto small = runtime::make<SuiPianCell>(cell.getAtlas(ATLAS), cell._descriptor["skills"][size_t(c.index)], cell._poolid,
+            auto small = runtime::make<SuiPianCell>(cell.getAtlas(ATLAS), cell._descriptor["skills"][size_t(c.index)], cell.poolid(),
                 cell.getAtlas(ICON_ATLAS));
             small->updateView(Value());
             return small;

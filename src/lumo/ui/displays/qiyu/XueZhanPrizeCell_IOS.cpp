@@ -129,7 +129,7 @@ const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayou
 XueZhanPrizeCell_IOS::XueZhanPrizeCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<BattleNodePrize> data)
     : XueZhanRecordView(std::move(parentAtlas), { PRIZE_ATLAS, "ui_xuezhan_prop2" }, std::move(data))
 {
-    _poolId = bag().pool();
+    makePool(bag());
 }
 
 bool XueZhanPrizeCell_IOS::hasPrize() const { return int64_t(record().nodeStars) - record().maxStars >= 1; }
@@ -172,7 +172,7 @@ void XueZhanPrizeCell_IOS::createPrizeItems()
         add(ui::common::VQCommonUI::getYinBiCell(), d.yinbi);
     for (const auto& item : d.items) {
         if (item)
-            add(runtime::make<components::ItemCell>(item->itemid, _poolId), item->quantity);
+            add(runtime::make<components::ItemCell>(item->itemid, poolid()), item->quantity);
     }
 }
 

@@ -40,7 +40,6 @@ private:
     void getPrizeHandler();
     void goOnHandler();
 
-    int32_t _poolId = -1;
     components::layout::Handle<components::VQButton> _prizeBtn;
     std::vector<runtime::Ref<engine::display::DisplayObject>> _prizeCells;
     // The prize whose row is being built.

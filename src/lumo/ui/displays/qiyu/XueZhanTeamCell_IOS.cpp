@@ -195,7 +195,7 @@ const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[
 XueZhanTeamCell_IOS::XueZhanTeamCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<BattleGateInfo> data)
     : XueZhanRecordView(std::move(parentAtlas), { TEAM_ATLAS, "ui_xuezhan_prop2" }, std::move(data))
 {
-    _poolId = bag().pool(runtime::Listener::fn(this, [this] { imageLoadComplete(); }));
+    makePool(bag(), runtime::Listener::fn(this, [this] { imageLoadComplete(); }));
 }
 
 void XueZhanTeamCell_IOS::initUI()
@@ -216,7 +216,7 @@ void XueZhanTeamCell_IOS::initUI()
         note->setVisible(true);
     auto teamAtlas = getAtlas(TEAM_ATLAS);
     for (int32_t i = 0; i < 3; ++i)
-        _cells.push_back(runtime::make<XueZhanTeamCell>(i, d.npclist[size_t(i)], teamAtlas, _poolId, skip));
+        _cells.push_back(runtime::make<XueZhanTeamCell>(i, d.npclist[size_t(i)], teamAtlas, poolid(), skip));
     _cellHeight = _cells[0]->height();
     for (int32_t i = 0; i < 3; ++i)
         components::layout::build(*this, kOpponent, { .earlier = &built(), .index = i });

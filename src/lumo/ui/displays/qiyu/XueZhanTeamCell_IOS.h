@@ -80,7 +80,6 @@ private:
     static double titleHeight(const components::layout::Ctx& c);
     static Placement placeIn(const components::layout::Ctx& c);
 
-    int32_t _poolId = -1;
     double _cellHeight = 0;
     components::layout::Handle<engine::text::TextField> _titleField;
     components::layout::Handle<components::VQButton> _rankBtn;

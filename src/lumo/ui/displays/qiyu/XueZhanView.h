@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/PicturePool.h"
 #include "engine/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
@@ -36,7 +37,7 @@ std::string labelFont();
 // The base of the five views the trial page shows, one at a time: built once from the hub
 // page's atlas and the record they were made for, never redrawn. The gate and between-gate
 // views add the run's figures on the panel.
-class XueZhanView : public components::VQToolkitControl {
+class XueZhanView : public components::VQToolkitControl, public PicturePool {
 public:
     struct Stats {
         int32_t gates = 0, stars = 0, remain = 0, atk = 0, def = 0, hp = 0, mp = 0;

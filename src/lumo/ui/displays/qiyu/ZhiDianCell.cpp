@@ -89,7 +89,7 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kBody[] = {
         .y = [](const Ctx& c) { return c["textSkin"].y() + c["textSkin"].height() * 0.2; },
         .when = [](const Ctx& c) { return masterFace(c.owner<ZhiDianCell>()._data->id) != 0; }, .bind = to<&ZhiDianCell::_bodyImage>,
         .make = [](ZhiDianCell& cell, const Ctx&) -> DisplayRef {
-            return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(masterFace(cell._data->id), cell._poolid);
+            return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(masterFace(cell._data->id), cell.poolid());
         } },
 };
 
@@ -138,7 +138,7 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kThanks[] = {
 
 ZhiDianCell::ZhiDianCell(const runtime::Value& data) : ActivityCell(ATLAS, false, PAGE_CELL_HEIGHT)
 {
-    _poolid = bag().pool(runtime::listener(this, &ZhiDianCell::imgLoadComplete));
+    makePool(bag(), runtime::listener(this, &ZhiDianCell::imgLoadComplete));
     if (!data.isNullish())
         setData(ClientDataType::ZHIDIAN_DATA.name, data);
 }

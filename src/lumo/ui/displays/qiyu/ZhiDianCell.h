@@ -69,7 +69,6 @@ private:
 
     runtime::Ref<net::data::huodong::Zhidian> _data;
     int32_t _zhiDianIndex = -1;
-    int32_t _poolid = -1;
     int32_t _leftTime = 0;
     components::layout::Handle<lumo::common::image::RIFaceBody> _bodyImage;
     components::layout::Handle<engine::display::Image> _textSkin;

@@ -41,7 +41,7 @@ const components::layout::Row<CaiQuanResultWindow> CaiQuanResultWindow::kLayout[
         .make = [](CaiQuanResultWindow& w, const Ctx&) -> DisplayRef {
             auto [id, count] = w.shownItem();
             (void)count;
-            return CaiQuanItem::createOneItemIcon(id, w.poolid_);
+            return CaiQuanItem::createOneItemIcon(id, w.poolid());
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
         .width = rw(400), .height = r(60), .x = rightOf("icon"),
@@ -52,8 +52,9 @@ const components::layout::Row<CaiQuanResultWindow> CaiQuanResultWindow::kLayout[
         .tap = &CaiQuanResultWindow::onOk },
 };
 
-CaiQuanResultWindow::CaiQuanResultWindow(bool isWin, int32_t poolId) : ActivityPopup(ATLAS, BackKey::ClosesOnceBuilt), isWin_(isWin), poolid_(poolId)
+CaiQuanResultWindow::CaiQuanResultWindow(bool isWin, int32_t poolId) : ActivityPopup(ATLAS, BackKey::ClosesOnceBuilt), isWin_(isWin)
 {
+    sharePool(poolId);
     _width = Constants::StageWidth();
     _height = Constants::RationScreenHeight * 670;
 }

@@ -35,7 +35,7 @@ struct DuiHuanParts {
     static DisplayRef itemIcon(KaoRouDuiHuanPage& p, const Ctx&)
     {
         return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(
-            KaoRouDuiHuanPage::ITEM_ID, p._poolid);
+            KaoRouDuiHuanPage::ITEM_ID, p.poolid());
     }
 };
 
@@ -115,7 +115,7 @@ KaoRouDuiHuanPage::KaoRouDuiHuanPage(const Value& data) : FeastPage(ATLAS)
         _todayQuan = data["teaBagCountToday"].toInt32();
         _totalQuan = data["teaBagCount"].toInt32();
     }
-    _poolid = bag().pool(runtime::listener(this, &KaoRouDuiHuanPage::okfun));
+    makePool(bag(), runtime::listener(this, &KaoRouDuiHuanPage::okfun));
 }
 
 DisplayRef KaoRouDuiHuanPage::createCell(int32_t offer)

@@ -95,7 +95,7 @@ const components::layout::Row<KaoRouDuiHuanResultPopWindow> KaoRouDuiHuanResultP
 KaoRouDuiHuanResultPopWindow::KaoRouDuiHuanResultPopWindow(Value data) : ActivityPopup(ATLAS, BackKey::Closes), _data(std::move(data))
 {
     _height = 700 * Constants::uiScale();
-    makePool(runtime::listener(this, &KaoRouDuiHuanResultPopWindow::imgFlatten));
+    makePool(bag(), runtime::listener(this, &KaoRouDuiHuanResultPopWindow::imgFlatten));
 }
 
 std::string KaoRouDuiHuanResultPopWindow::congratulation(int32_t itemCount)

@@ -31,7 +31,7 @@ const components::layout::Row<KaoRouKaiChiResultPopWindow> KaoRouKaiChiResultPop
 KaoRouKaiChiResultPopWindow::KaoRouKaiChiResultPopWindow(int32_t roleid, int32_t addQianli)
     : ActivityPopup({}, BackKey::Closes), _roleid(roleid), _addQianli(addQianli)
 {
-    makePool(runtime::listener(this, &KaoRouKaiChiResultPopWindow::onfun));
+    makePool(bag(), runtime::listener(this, &KaoRouKaiChiResultPopWindow::onfun));
 }
 
 void KaoRouKaiChiResultPopWindow::configUI()

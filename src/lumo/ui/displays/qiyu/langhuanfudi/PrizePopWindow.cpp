@@ -117,7 +117,7 @@ const components::layout::Row<PrizePopWindow> PrizePopWindow::kLayout[] = {
 PrizePopWindow::PrizePopWindow(Value items) : ActivityPopup(ATLAS, BackKey::Closes), _items(items.isArray() ? std::move(items) : Value::newArray())
 {
     // The pool goes once, with the window.
-    makePool(runtime::listener(this, &PrizePopWindow::faceLoadComplete));
+    makePool(bag(), runtime::listener(this, &PrizePopWindow::faceLoadComplete));
 }
 
 const char* PrizePopWindow::moneyPicture(int32_t type, int32_t count)

@@ -24,7 +24,7 @@ const components::layout::Row<TanBaoGainwidow> TanBaoGainwidow::kLayout[] = {
 TanBaoGainwidow::TanBaoGainwidow() : ActivityPopup(ATLAS, BackKey::Closes)
 {
     // The pool goes once, with the window (dispose empties the bag).
-    makePool(runtime::listener(this, &TanBaoGainwidow::faceLoadComplete));
+    makePool(bag(), runtime::listener(this, &TanBaoGainwidow::faceLoadComplete));
 }
 
 void TanBaoGainwidow::configUI()

@@ -175,7 +175,7 @@ XiuLianResultPopWindow::SkillLine XiuLianResultPopWindow::skillLine(const Value&
 XiuLianResultPopWindow::XiuLianResultPopWindow(const runtime::Ref<net::data::player::RoleBiguanRes>& data)
     : ActivityPopup(ATLAS, BackKey::Closes), _data(data ? data : runtime::make<net::data::player::RoleBiguanRes>())
 {
-    makePool(runtime::listener(this, &XiuLianResultPopWindow::onfun));
+    makePool(bag(), runtime::listener(this, &XiuLianResultPopWindow::onfun));
     if (const auto& c = center(); c && c->roleData)
         _biguanInfo = c->roleData->getXiuLianInfoByRoleId(_data->roleId);
 }
