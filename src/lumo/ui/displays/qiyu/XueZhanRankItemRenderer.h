@@ -33,6 +33,12 @@ private:
     static const components::layout::Row<XueZhanRankItemRenderer> kLayout[];
 
     void createUI();
+    // A touch in flight may still hold the button after the row lets it go.
+    void clearRow() override
+    {
+        _btn = nullptr;
+        TableRow::clearRow();
+    }
     const net::data::battle::BattleRecord& player() const;
 
     runtime::Ref<net::data::battle::BattleRecord> _playerData;
