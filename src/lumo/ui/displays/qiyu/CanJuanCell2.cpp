@@ -23,6 +23,7 @@
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/qiyu/PieceText.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel2.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -152,8 +153,7 @@ void SuiPianCell::updateView(const Value& record)
         return;
     if (!_built) {
         _built = components::layout::build(*this, kLayout, { .atlas = _atlas });
-        if (auto name = std::dynamic_pointer_cast<engine::text::TextField>((*_built)["name"]))
-            name->setText(data::support::textOf(data["name"]));
+        setPieceText((*_built)["name"], data::support::textOf(data["name"]));
     }
     if (auto skill = record.as<net::data::canjuan::CanjuanSkill>()) {
         Value kinds = Value::newArray();

@@ -20,6 +20,7 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/qiyu/CanjuanOwnerListView.h"
+#include "lumo/ui/displays/qiyu/PieceText.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Strings.h"
 
@@ -121,10 +122,8 @@ void CanJuanOwnerListRender::setData(const Value& value)
         buildRow(*this, kButton, { .atlas = atlas });
     } else {
         buildRow(*this, kOwner, { .atlas = atlas });
-        if (auto name = std::dynamic_pointer_cast<engine::text::TextField>(piece("name")))
-            name->setText(data::support::textOf(value["name"]));
-        if (auto fragment = std::dynamic_pointer_cast<engine::text::TextField>(piece("fragment")))
-            fragment->setText(fragmentText(value));
+        displays::qiyu::setPieceText(piece("name"), data::support::textOf(value["name"]));
+        displays::qiyu::setPieceText(piece("fragment"), fragmentText(value));
     }
     flatten();
 }

@@ -12,6 +12,7 @@
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CaiQuanDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/qiyu/PieceText.h"
 #include "lumo/ui/displays/qiyu/caiquan/CaiQuanItem.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -75,8 +76,7 @@ void CaiQuanResultWindow::initUI()
 {
     ActivityPopup::initUI();
     auto built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
-    if (auto say = std::dynamic_pointer_cast<engine::text::TextField>(built["say"]))
-        say->setText(isWin_ ? WIN_TEXT : LOSE_TEXT);
+    setPieceText(built["say"], isWin_ ? WIN_TEXT : LOSE_TEXT);
     auto [id, count] = shownItem();
     auto frame = built["frame"];
     if (itemName_ && frame) {
