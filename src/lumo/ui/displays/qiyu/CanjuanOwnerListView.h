@@ -44,7 +44,6 @@ private:
     void imgFlatten();
     void showList();
 
-    int32_t _poolid = -1;
     int32_t _skillId = 0;
     bool _built = false;
     runtime::Value _data = runtime::Value::null();

@@ -64,7 +64,7 @@ const components::layout::Row<XuYuanSelectRolePage> XuYuanSelectRolePage::kLayou
 
 XuYuanSelectRolePage::XuYuanSelectRolePage() : ActivityPage(-1, ATLAS)
 {
-    _poolid = bag().pool(runtime::listener(this, &XuYuanSelectRolePage::faceLoadComplete));
+    makePool(bag(), runtime::listener(this, &XuYuanSelectRolePage::faceLoadComplete));
     forward(ClientDataType::ROLE_BAG_DATA, &XuYuanSelectRolePage::onBag);
 }
 
@@ -92,7 +92,7 @@ void XuYuanSelectRolePage::onBag(const runtime::Value& bag)
     auto atlas = getAtlas(ATLAS);
     if (!roles || !_list || !atlas || !stage())
         return;
-    _list->setDataProvider(roles->getXuYuanRoleData(_data, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid));
+    _list->setDataProvider(roles->getXuYuanRoleData(_data, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), poolid()));
     _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SelectRoleListRender>());
 }
 

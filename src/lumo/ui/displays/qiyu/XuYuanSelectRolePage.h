@@ -32,7 +32,6 @@ private:
     void faceLoadComplete();
 
     runtime::Value _data;
-    int32_t _poolid = -1;
     components::layout::Handle<components::VQButton> _okBtn;
     components::layout::Handle<components::VQList> _list;
 };
