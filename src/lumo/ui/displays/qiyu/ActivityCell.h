@@ -7,6 +7,7 @@
 
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/displays/qiyu/PicturePool.h"
 #include "runtime/Listener.h"
 #include "lumo/ui/Forward.h"
 
@@ -17,7 +18,7 @@ namespace lumo::ui::displays::qiyu {
 // drops its display again (keeping the items) when the list moves away. Its countdown tick
 // stops whenever the display goes, the hub goes into the page cache or the cell is disposed,
 // so no tick ever reaches a widget that is gone.
-class ActivityCell : public components::VQLayerPageListRender {
+class ActivityCell : public components::VQLayerPageListRender, public PicturePool {
 public:
     // `atlas`: the cell's own UI atlas, or "" for none. `pageCellHeight`: a cell laid out as
     // one fixed page of the hub (the stage's width by that height); 0 keeps the list's measure.

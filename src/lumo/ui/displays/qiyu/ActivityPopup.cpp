@@ -16,7 +16,8 @@ ActivityPopup::ActivityPopup(std::string atlas, BackKey backKey, int32_t bgType)
 
 void ActivityPopup::initialize()
 {
-    addAtlas(_atlas);
+    if (!_atlas.empty())
+        addAtlas(_atlas);
     VQPopupWindow::initialize();
 }
 

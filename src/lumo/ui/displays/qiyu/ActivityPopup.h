@@ -5,13 +5,14 @@
 
 #include "lumo/ui/common/IReturnable.h"
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/qiyu/PicturePool.h"
 
 namespace lumo::ui::displays::qiyu {
 
-// A dialog of the activity pages that loads an atlas of its own. One the back key closes
+// A dialog of the activity pages that loads an atlas of its own, if it names one. One the back key closes
 // stands on the back-key queue from its construction, or from its building for those whose
 // building joins it, until it is disposed.
-class ActivityPopup : public components::VQPopupWindow, public common::IReturnable {
+class ActivityPopup : public components::VQPopupWindow, public common::IReturnable, public PicturePool {
 public:
     enum class BackKey { Ignored, Closes, ClosesOnceBuilt };
 

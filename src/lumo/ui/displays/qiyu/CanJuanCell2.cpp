@@ -23,6 +23,7 @@
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/qiyu/PieceText.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel2.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -152,8 +153,7 @@ void SuiPianCell::updateView(const Value& record)
         return;
     if (!_built) {
         _built = components::layout::build(*this, kLayout, { .atlas = _atlas });
-        if (auto name = std::dynamic_pointer_cast<engine::text::TextField>((*_built)["name"]))
-            name->setText(data::support::textOf(data["name"]));
+        setPieceText((*_built)["name"], data::support::textOf(data["name"]));
     }
     if (auto skill = record.as<net::data::canjuan::CanjuanSkill>()) {
         Value kinds = Value::newArray();
@@ -294,7 +294,7 @@ CanJuanCell2::CanJuanCell2() : ActivityCell(ATLAS) {}
 void CanJuanCell2::initialize()
 {
     addAtlas(ICON_ATLAS);
-    _poolid = bag().pool(runtime::Listener::fn(this, [this] { imageLoaded(); }));
+    makePool(bag(), runtime::Listener::fn(this, [this] { imageLoaded(); }));
     ActivityCell::initialize();
 }
 
@@ -327,7 +327,7 @@ const components::layout::Row<CanJuanCell2> CanJuanCell2::kFragment[] = {
             return small != nullptr;
         },
         .make = [](CanJuanCell2& cell, const Ctx& c) -> DisplayRef {
-            auto small = runtime::make<SuiPianCell>(cell.getAtlas(ATLAS), cell._descriptor["skills"][size_t(c.index)], cell._poolid,
+            auto small = runtime::make<SuiPianCell>(cell.getAtlas(ATLAS), cell._descriptor["skills"][size_t(c.index)], cell.poolid(),
                 cell.getAtlas(ICON_ATLAS));
             small->updateView(Value());
             return small;

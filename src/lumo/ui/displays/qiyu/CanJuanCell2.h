@@ -93,7 +93,6 @@ public:
     void setData(const std::string& key, const runtime::Value& data) override;
     using ActivityCell::setData;
     const std::vector<runtime::Ref<SuiPianCell>>& cells() const { return _cells; }
-    int32_t poolid() const { return _poolid; }
 
 protected:
     void initialize() override;
@@ -108,7 +107,6 @@ private:
 
     runtime::Value _descriptor;
     std::vector<runtime::Ref<SuiPianCell>> _cells;
-    int32_t _poolid = -1;
 };
 
 }

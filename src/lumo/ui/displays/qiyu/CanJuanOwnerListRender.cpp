@@ -20,6 +20,7 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/qiyu/CanjuanOwnerListView.h"
+#include "lumo/ui/displays/qiyu/PieceText.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Strings.h"
 
@@ -99,7 +100,7 @@ const layout::Row<CanJuanOwnerListRender> CanJuanOwnerListRender::kButton[] = {
         .scaleX = [](const Ctx& c) { return c.u * ownerScreenRatio(); }, .x = 0, .noTap = true },
 };
 
-CanJuanOwnerListRender::CanJuanOwnerListRender() : VQListRender(true) {}
+CanJuanOwnerListRender::CanJuanOwnerListRender() : TableRow(true) {}
 
 std::string CanJuanOwnerListRender::fragmentText(const Value& row)
 {
@@ -111,27 +112,20 @@ std::string CanJuanOwnerListRender::fragmentText(const Value& row)
 void CanJuanOwnerListRender::setData(const Value& value)
 {
     _data = value;
-    clear();
+    clearRow();
     if (!value.isObject())
         return;
     auto atlas = displays::qiyu::CanjuanOwnerListView::atlas;
     if (!atlas)
         return;
     if (value.has("isBtn")) {
-        _built = layout::build(*this, kButton, { .atlas = atlas });
+        buildRow(*this, kButton, { .atlas = atlas });
     } else {
-        _built = layout::build(*this, kOwner, { .atlas = atlas });
-        if (auto name = std::dynamic_pointer_cast<engine::text::TextField>(piece("name")))
-            name->setText(data::support::textOf(value["name"]));
-        if (auto fragment = std::dynamic_pointer_cast<engine::text::TextField>(piece("fragment")))
-            fragment->setText(fragmentText(value));
+        buildRow(*this, kOwner, { .atlas = atlas });
+        displays::qiyu::setPieceText(piece("name"), data::support::textOf(value["name"]));
+        displays::qiyu::setPieceText(piece("fragment"), fragmentText(value));
     }
     flatten();
-}
-
-runtime::Ref<engine::display::DisplayObject> CanJuanOwnerListRender::piece(std::string_view name) const
-{
-    return _built ? (*_built)[name] : nullptr;
 }
 
 int32_t CanJuanOwnerListRender::headCount() const
@@ -174,18 +168,6 @@ void CanJuanOwnerListRender::onTouch(engine::events::TouchEvent&)
     fragments->requestCanjuanRobbery(static_cast<int32_t>(data::support::tableNumber(_data, "sid")),
         static_cast<int32_t>(data::support::tableNumber(_data, "pid")), static_cast<int32_t>(data::support::tableNumber(_data, "canjuanId")));
     common::Loading::showLoading(10, "");
-}
-
-void CanJuanOwnerListRender::clear()
-{
-    _built.reset();
-    removeChildren(0, -1, true);
-}
-
-void CanJuanOwnerListRender::dispose()
-{
-    clear();
-    VQListRender::dispose();
 }
 
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "lumo/ui/components/VQListRender.h"
-#include "lumo/ui/components/layout/Builder.h"
-#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/TableRow.h"
 #include "engine/Forward.h"
 
 namespace lumo::ui::components::listRender {
@@ -14,7 +11,7 @@ namespace lumo::ui::components::listRender {
 // A row of the fragment owners page: an owner (name, fragment number, level, up to three
 // heads and the rob button) or the last row's button that asks for other owners. A tap on an
 // owner robs that owner's fragment, or offers energy when the player has none.
-class CanJuanOwnerListRender : public VQListRender {
+class CanJuanOwnerListRender : public displays::qiyu::TableRow {
 public:
     static constexpr const char* NAME = "lumo.ui.components.listRender::CanJuanOwnerListRender";
     static constexpr double ROW_HEIGHT = 178;
@@ -26,22 +23,16 @@ public:
     static std::string fragmentText(const runtime::Value& row);
 
     void setData(const runtime::Value& value) override;
-    using VQListRender::setData;
+    using TableRow::setData;
     double width() override;
     double height() override;
-    void dispose() override;
     void onTouch(engine::events::TouchEvent& event) override;
 
-    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const;
     int32_t headCount() const;
 
 private:
     static const layout::Row<CanJuanOwnerListRender> kOwner[];
     static const layout::Row<CanJuanOwnerListRender> kButton[];
-
-    void clear();
-
-    std::optional<layout::Built> _built;
 };
 
 }

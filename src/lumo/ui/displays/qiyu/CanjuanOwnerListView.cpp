@@ -40,20 +40,18 @@ const components::layout::Row<CanjuanOwnerListView> CanjuanOwnerListView::kLayou
         } },
 };
 
-CanjuanOwnerListView::CanjuanOwnerListView() : UIWindow(0) {}
+CanjuanOwnerListView::CanjuanOwnerListView() : ActivityPage(0, ATLAS) {}
 
 void CanjuanOwnerListView::initialize()
 {
     if (auto data = center())
         _handle = data->canjuanData;
-    _poolid = bag().pool(runtime::Listener::fn(this, [this] { imgFlatten(); }));
+    makePool(bag(), runtime::Listener::fn(this, [this] { imgFlatten(); }));
     if (_handle) {
         _skillId = _handle->selectSkillId;
         _handle->requestCanjuanOwnerQueryBySkillID(_skillId);
     }
-    UIWindow::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
+    ActivityPage::initialize();
 }
 
 void CanjuanOwnerListView::initUI()
@@ -79,7 +77,7 @@ void CanjuanOwnerListView::setData(const std::string& key, const runtime::Value&
 void CanjuanOwnerListView::showList()
 {
     if (_list && _handle && !_data.isNullish())
-        _list->setDataProvider(_handle->getOwnerList(_data, _poolid));
+        _list->setDataProvider(_handle->getOwnerList(_data, poolid()));
 }
 
 void CanjuanOwnerListView::createFromCache()

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPage.h"
 #include "engine/Forward.h"
 #include "lumo/ui/Forward.h"
 
@@ -12,7 +12,7 @@ namespace lumo::ui::displays::qiyu {
 
 // The fragment owners page, "0401": up to three players holding a fragment of the chosen
 // skill, as robbery targets, and a row that asks for others. Return goes back to "09".
-class CanjuanOwnerListView : public lumo::ui::displays::UIWindow {
+class CanjuanOwnerListView : public ActivityPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::CanjuanOwnerListView";
     static constexpr const char* ATLAS = "ui_canjuan_owner";
@@ -44,7 +44,6 @@ private:
     void imgFlatten();
     void showList();
 
-    int32_t _poolid = -1;
     int32_t _skillId = 0;
     bool _built = false;
     runtime::Value _data = runtime::Value::null();

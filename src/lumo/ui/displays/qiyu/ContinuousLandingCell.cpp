@@ -81,7 +81,7 @@ const components::layout::Row<ContinuousLandingCell> ContinuousLandingCell::kLay
 
 ContinuousLandingCell::ContinuousLandingCell() : ActivityCell(ATLAS)
 {
-    _poolId = bag().pool(runtime::listener(this, &ContinuousLandingCell::faceLoadComplete));
+    makePool(bag(), runtime::listener(this, &ContinuousLandingCell::faceLoadComplete));
 }
 
 std::string ContinuousLandingCell::periodText(const runtime::Value& info)
@@ -143,7 +143,7 @@ void ContinuousLandingCell::updateView()
         return;
     auto atlas = getAtlas(ATLAS);
     _list->setDataProvider(center->qiyuData->getContinuousLandingList(
-        runtime::Value(_data), runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolId));
+        runtime::Value(_data), runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), poolid()));
 }
 
 void ContinuousLandingCell::faceLoadComplete()

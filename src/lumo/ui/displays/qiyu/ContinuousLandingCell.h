@@ -45,7 +45,6 @@ private:
     void faceLoadComplete();
 
     runtime::Ref<net::data::huodong::ContinuousLoginQueryResult> _data;
-    int32_t _poolId = -1;
     bool _rowsKnown = false;
     bool _headKnown = false;
     components::layout::Handle<engine::text::TextField> _loginDays;

@@ -30,7 +30,7 @@ const components::layout::Row<RealmHelpPopWindow> RealmHelpPopWindow::kLayout[] 
 RealmHelpPopWindow::RealmHelpPopWindow(std::string title) : ActivityPopup("ui_popupwindow", BackKey::Closes), _title(std::move(title))
 {
     _height = Constants::StageHeight - 100 * Constants::uiScale();
-    _poolid = bag().pool(runtime::listener(this, &RealmHelpPopWindow::faceLoadComplete));
+    makePool(bag(), runtime::listener(this, &RealmHelpPopWindow::faceLoadComplete));
 }
 
 void RealmHelpPopWindow::configUI()

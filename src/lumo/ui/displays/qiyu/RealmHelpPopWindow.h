@@ -35,7 +35,6 @@ private:
     static double huaWenY(const components::layout::Ctx& c);
 
     std::string _title;
-    int32_t _poolid = -1;
     components::layout::Handle<engine::text::TextField> _contentText;
 };
 

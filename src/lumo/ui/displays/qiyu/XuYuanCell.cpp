@@ -107,7 +107,7 @@ const components::layout::Row<XuYuanCell> XuYuanCell::kLayout[] = {
     { .name = "item", .kind = Kind::Custom, .x = rightOf("pray", 2),
         .y = alignTop("pray", 10), .touch = &XuYuanCell::touchItemHandler, .bind = to<&XuYuanCell::_itemCell>,
         .make = [](XuYuanCell& cell, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return runtime::make<components::ItemCell>(prayerItem(), cell._poolid);
+            return runtime::make<components::ItemCell>(prayerItem(), cell.poolid());
         } },
     { .name = "badge", .shared = &GameUI::atlas_icon, .region = "bg_point", .x = 85, .y = 0, .parent = "item", .hidden = true,
         .bind = to<&XuYuanCell::_itemCountIcon> },
@@ -136,7 +136,7 @@ const components::layout::Row<XuYuanCell> XuYuanCell::kRoles[] = {
         .bind = to<&XuYuanCell::_rolePane>,
         .make = [](XuYuanCell& cell, const Ctx& c) -> DisplayRef {
             int32_t face = roleRecord(cell._data->soulId)["face"].toInt32();
-            cell._roleBody = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(face, cell._poolid);
+            cell._roleBody = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(face, cell.poolid());
             cell._roleBody->setScale(c.u);
             cell._roleBody->setMx(-footX(face));
             return runtime::make<toolkit::core::ToolkitControl>();
@@ -144,7 +144,7 @@ const components::layout::Row<XuYuanCell> XuYuanCell::kRoles[] = {
     { .name = "head", .kind = Kind::Custom, .width = HEAD_SIZE, .height = HEAD_SIZE, .x = [](const Ctx& c) { return plateX(c) + 20 * c.u; },
         .y = [](const Ctx& c) { return plateY(c) + 25 * c.u; },
         .when = [](const Ctx& c) { return targetOf(c) != 0 && c.owner<XuYuanCell>().descSkin(); }, .bind = to<&XuYuanCell::_targetHeader>,
-        .make = [](XuYuanCell& cell, const Ctx& c) -> DisplayRef { return runtime::make<components::RoleHeadCell>(targetOf(c), cell._poolid, false); } },
+        .make = [](XuYuanCell& cell, const Ctx& c) -> DisplayRef { return runtime::make<components::RoleHeadCell>(targetOf(c), cell.poolid(), false); } },
     { .name = "soul", .shared = &GameUI::atlas_icon, .region = "icon_soul", .scale = 0.5, .x = components::layout::rw(5),
         .y = components::layout::r(40), .parent = "head", .when = [](const Ctx& c) { return c.has("head"); } },
     // Name pictures are filed under the role id moved into the face range.
@@ -154,13 +154,13 @@ const components::layout::Row<XuYuanCell> XuYuanCell::kRoles[] = {
         .bind = to<&XuYuanCell::_targetName>,
         .make = [](XuYuanCell& cell, const Ctx& c) -> DisplayRef {
             return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBodyName>(targetOf(c) + NAME_FACE_OFFSET,
-                cell._poolid);
+                cell.poolid());
         } },
 };
 
 XuYuanCell::XuYuanCell() : ActivityCell(ATLAS, false, PAGE_CELL_HEIGHT)
 {
-    _poolid = bag().pool(runtime::listener(this, &XuYuanCell::imgLoadComplete));
+    makePool(bag(), runtime::listener(this, &XuYuanCell::imgLoadComplete));
 }
 
 int32_t XuYuanCell::dailyTotal(int32_t vip)

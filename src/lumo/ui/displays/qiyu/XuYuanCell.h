@@ -77,7 +77,6 @@ private:
 
     runtime::Ref<net::data::huodong::XuyuanData> _data;
     int32_t _vipCount = 1;
-    int32_t _poolid = -1;
     std::string _buttonIcon;
     components::TapTracker _itemTap { components::TapTracker::HEADER_CELL };
     components::layout::Handle<engine::display::Image> _descSkin;

@@ -12,6 +12,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiyu/GlyphLines.h"
+#include "lumo/ui/displays/qiyu/PieceText.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -85,8 +86,7 @@ void XuYuanResultWindow::configUI()
     int32_t count = _data ? _data->count : 0;
     auto built = components::layout::build(*this, kLayout);
     _lineText = congratulation(count, name);
-    if (auto line = std::dynamic_pointer_cast<engine::text::TextField>(built["line"]))
-        line->setText(_lineText);
+    setPieceText(built["line"], _lineText);
     if (auto badge = std::dynamic_pointer_cast<engine::text::TextField>(built["badgeText"])) {
         if (auto font = fonts::FontManager::labelFont())
             badge->setFontName(font->name());

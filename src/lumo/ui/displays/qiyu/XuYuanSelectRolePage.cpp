@@ -62,17 +62,10 @@ const components::layout::Row<XuYuanSelectRolePage> XuYuanSelectRolePage::kLayou
         } },
 };
 
-XuYuanSelectRolePage::XuYuanSelectRolePage() : UIWindow(-1)
+XuYuanSelectRolePage::XuYuanSelectRolePage() : ActivityPage(-1, ATLAS)
 {
-    _poolid = bag().pool(runtime::listener(this, &XuYuanSelectRolePage::faceLoadComplete));
+    makePool(bag(), runtime::listener(this, &XuYuanSelectRolePage::faceLoadComplete));
     forward(ClientDataType::ROLE_BAG_DATA, &XuYuanSelectRolePage::onBag);
-}
-
-void XuYuanSelectRolePage::initialize()
-{
-    addAtlas(ATLAS);
-    UIWindow::initialize();
-    loadAtlas();
 }
 
 void XuYuanSelectRolePage::initUI()
@@ -99,7 +92,7 @@ void XuYuanSelectRolePage::onBag(const runtime::Value& bag)
     auto atlas = getAtlas(ATLAS);
     if (!roles || !_list || !atlas || !stage())
         return;
-    _list->setDataProvider(roles->getXuYuanRoleData(_data, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid));
+    _list->setDataProvider(roles->getXuYuanRoleData(_data, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), poolid()));
     _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SelectRoleListRender>());
 }
 

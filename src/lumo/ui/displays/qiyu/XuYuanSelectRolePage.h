@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPage.h"
 #include "runtime/Value.h"
 #include "lumo/ui/Forward.h"
 
@@ -10,7 +10,7 @@ namespace lumo::ui::displays::qiyu {
 
 // Page "0402": the crew members a prayer may be for; ok sends the choice and returns to the hub
 // without waiting for the answer.
-class XuYuanSelectRolePage : public lumo::ui::displays::UIWindow {
+class XuYuanSelectRolePage : public ActivityPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::XuYuanSelectRolePage";
     static constexpr const char* ATLAS = "ui_selectlist";
@@ -24,9 +24,6 @@ public:
     components::VQList* list() const { return _list.get(); }
     components::VQButton* okBtn() const { return _okBtn.get(); }
 
-protected:
-    void initialize() override;
-
 private:
     static const components::layout::Row<XuYuanSelectRolePage> kLayout[];
 
@@ -35,7 +32,6 @@ private:
     void faceLoadComplete();
 
     runtime::Value _data;
-    int32_t _poolid = -1;
     components::layout::Handle<components::VQButton> _okBtn;
     components::layout::Handle<components::VQList> _list;
 };

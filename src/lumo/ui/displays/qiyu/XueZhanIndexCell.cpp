@@ -52,19 +52,19 @@ const components::layout::Row<XueZhanIndexCell> XueZhanIndexCell::kLayout[] = {
         .y = alignTop("danchang") },
     { .name = "gatesFig", .kind = Kind::Custom, .x = rightOf("chuangguan"),
         .y = alignTop("danchang"),
-        .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(std::to_string(v.info().gates), 80, c); } },
+        .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(std::to_string(v.record().gates), 80, c); } },
     { .name = "yongyou", .atlas = ATLAS, .region = "yongyou", .x = [](const Ctx& c) { return textEnd(c, "gatesFig") + 30 * c.u; },
         .y = alignTop("danchang") },
     { .name = "starsFig", .kind = Kind::Custom, .x = rightOf("yongyou"),
         .y = alignTop("danchang"),
-        .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(std::to_string(v.info().stars), 80, c); } },
+        .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(std::to_string(v.record().stars), 80, c); } },
     { .name = "paihangbang", .atlas = ATLAS, .region = "paihangbang", .x = alignLeft("danchang"),
         .y = below("danchang", 6) },
     { .name = "yuce", .atlas = ATLAS, .region = "yuce", .x = rightOf("paihangbang"),
         .y = alignTop("paihangbang") },
     { .name = "rankFig", .kind = Kind::Custom, .x = rightOf("yuce"),
         .y = alignTop("paihangbang"),
-        .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(rankText(v.info().paihang), 160, c); } },
+        .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(rankText(v.record().paihang), 160, c); } },
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank_upskin", .down = "btn_rank_downskin",
         .x = fromRight(20),
         .y = centreY("info"),
@@ -77,19 +77,17 @@ XueZhanIndexCell::XueZhanIndexCell(runtime::Ref<engine::textures::TextureAtlas> 
 {
 }
 
-const net::data::battle::BattleOpenInfo& XueZhanIndexCell::info() const { return record(); }
-
 void XueZhanIndexCell::initUI()
 {
     XueZhanView::initUI();
-    _built = components::layout::build(*this, kLayout, { .atlas = parentAtlas() });
+    buildView(*this, kLayout);
     if (_titleField)
-        _titleField->setText(countText(info().enter));
+        _titleField->setText(countText(record().enter));
 }
 
 void XueZhanIndexCell::onPkHandler()
 {
-    if (info().enter >= RUNS_A_DAY) {
+    if (record().enter >= RUNS_A_DAY) {
         if (hub())
             hub()->addSystemNotice("报告船长，挑战次数已用完");
         return;

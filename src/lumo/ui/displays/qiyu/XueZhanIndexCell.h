@@ -25,7 +25,6 @@ public:
     const components::layout::Handle<components::VQButton>& pkButton() const { return _pkBtn; }
     const components::layout::Handle<components::VQButton>& rankButton() const { return _rankBtn; }
     const components::layout::Handle<engine::text::TextField>& titleField() const { return _titleField; }
-    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const { return _built[name]; }
 
 protected:
     void initUI() override;
@@ -33,11 +32,9 @@ protected:
 private:
     static const components::layout::Row<XueZhanIndexCell> kLayout[];
 
-    const net::data::battle::BattleOpenInfo& info() const;
     void onPkHandler();
     void showRankViewHandler();
 
-    components::layout::Built _built;
     components::layout::Handle<engine::text::TextField> _titleField;
     components::layout::Handle<components::VQButton> _pkBtn;
     components::layout::Handle<components::VQButton> _rankBtn;

@@ -95,14 +95,14 @@ const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayou
     { .name = "textBg2", .region = "text_bg2", .x = wholeCentred, .y = below("title") },
     { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = alignTop("textBg2"),
         .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
-            return text(titleText(v.prize()), c.W, 90 * c.r, fonts::FontSize::NORMAL(), 0xFFFFFE, false, "center");
+            return text(titleText(v.record()), c.W, 90 * c.r, fonts::FontSize::NORMAL(), 0xFFFFFE, false, "center");
         } },
     { .name = "star", .shared = &GameUI::atlas_icon, .region = "star", .x = 320, .y = alignTop("titleField") },
     { .name = "panel", .atlas = PRIZE_ATLAS, .region = "prize_skin", .x = wholeCentred, .y = panelY },
     { .name = "prizeLine", .kind = Kind::Custom, .x = alignLeft("panel"),
         .y = alignTop("panel", -60), .when = prizeShown,
         .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
-            return resultLine("超出今天最佳成绩" + std::to_string(int64_t(v.prize().nodeStars) - v.prize().maxStars) + "船锚，获得", 0xFFFFFE, c);
+            return resultLine("超出今天最佳成绩" + std::to_string(int64_t(v.record().nodeStars) - v.record().maxStars) + "船锚，获得", 0xFFFFFE, c);
         } },
     { .name = "claim", .kind = Kind::Button, .atlas = PRIZE_ATLAS, .region = "btn_prize_upskin", .down = "btn_prize_downskin",
         .icon = "text_lingqujiangli1", .downIcon = "text_lingqujiangli2", .x = wholeCentred, .y = below("panel"), .when = prizeShown,
@@ -112,7 +112,7 @@ const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayou
         .tap = &XueZhanPrizeCell_IOS::goOnHandler, .bind = to<&XueZhanPrizeCell_IOS::_prizeBtn> },
     { .name = "noPrizeLine", .kind = Kind::Custom, .x = alignLeft("panel"),
         .y = alignTop("panel", 75), .when = noPrize, .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
-            return resultLine("未超出今天最佳成绩（" + std::to_string(v.prize().maxStars) + "船锚），无奖励", 0x330000, c);
+            return resultLine("未超出今天最佳成绩（" + std::to_string(v.record().maxStars) + "船锚），无奖励", 0x330000, c);
         } },
     { .name = "info", .region = "info_bg", .width = share(0.9), .x = share(0.05), .y = infoY },
     // Centred on the panel by its glyphs.
@@ -129,17 +129,15 @@ const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayou
 XueZhanPrizeCell_IOS::XueZhanPrizeCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<BattleNodePrize> data)
     : XueZhanRecordView(std::move(parentAtlas), { PRIZE_ATLAS, "ui_xuezhan_prop2" }, std::move(data))
 {
-    _poolId = bag().pool();
+    makePool(bag());
 }
 
-const net::data::battle::BattleNodePrize& XueZhanPrizeCell_IOS::prize() const { return record(); }
-
-bool XueZhanPrizeCell_IOS::hasPrize() const { return int64_t(prize().nodeStars) - prize().maxStars >= 1; }
+bool XueZhanPrizeCell_IOS::hasPrize() const { return int64_t(record().nodeStars) - record().maxStars >= 1; }
 
 void XueZhanPrizeCell_IOS::initUI()
 {
     XueZhanView::initUI();
-    _built = components::layout::build(*this, kLayout, { .atlas = parentAtlas() });
+    buildView(*this, kLayout);
     if (hasPrize())
         createPrizeItems();
 }
@@ -156,32 +154,32 @@ const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kPrize
 
 void XueZhanPrizeCell_IOS::createPrizeItems()
 {
-    if (!_built["panel"])
+    if (!piece("panel"))
         return;
     auto add = [&](const runtime::Ref<components::VQToolkitControl>& prize, int32_t count) {
         if (!prize)
             return;
         _nextPrize = prize;
         _nextCount = count;
-        components::layout::build(*this, kPrize, { .earlier = &_built });
+        components::layout::build(*this, kPrize, { .earlier = &built() });
         _nextPrize = nullptr;
         _prizeCells.push_back(prize);
     };
-    const auto& d = prize();
+    const auto& d = record();
     if (d.yuanbao >= 1)
         add(ui::common::VQCommonUI::getYuanBaoCell(), d.yuanbao);
     if (d.yinbi >= 1)
         add(ui::common::VQCommonUI::getYinBiCell(), d.yinbi);
     for (const auto& item : d.items) {
         if (item)
-            add(runtime::make<components::ItemCell>(item->itemid, _poolId), item->quantity);
+            add(runtime::make<components::ItemCell>(item->itemid, poolid()), item->quantity);
     }
 }
 
 void XueZhanPrizeCell_IOS::getPrizeHandler()
 {
     data::support::send([](net::client::VQClient& client) { client.modBattle()->requestGainNodePrize(); });
-    auto window = runtime::make<bag::LiBaoInfoWindow>(claimItems(prize()), "bag");
+    auto window = runtime::make<bag::LiBaoInfoWindow>(claimItems(record()), "bag");
     window->sureFun = runtime::bind(this, [this] { goNextBattle(); });
     ui::common::VQPopUpManager::addPopUp(window, true);
 }

@@ -28,7 +28,6 @@ public:
     void goNextBattle();
     const components::layout::Handle<components::VQButton>& prizeButton() const { return _prizeBtn; }
     const std::vector<runtime::Ref<engine::display::DisplayObject>>& prizeCells() const { return _prizeCells; }
-    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const { return _built[name]; }
 
 protected:
     void initUI() override;
@@ -37,13 +36,10 @@ private:
     static const components::layout::Row<XueZhanPrizeCell_IOS> kLayout[];
     static const components::layout::Row<XueZhanPrizeCell_IOS> kPrize[];
 
-    const net::data::battle::BattleNodePrize& prize() const;
     void createPrizeItems();
     void getPrizeHandler();
     void goOnHandler();
 
-    int32_t _poolId = -1;
-    components::layout::Built _built;
     components::layout::Handle<components::VQButton> _prizeBtn;
     std::vector<runtime::Ref<engine::display::DisplayObject>> _prizeCells;
     // The prize whose row is being built.

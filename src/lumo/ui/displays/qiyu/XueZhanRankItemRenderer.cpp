@@ -92,17 +92,10 @@ void XueZhanRankItemRenderer::setData(const runtime::Value& value)
 
 void XueZhanRankItemRenderer::createUI()
 {
-    clear();
+    clearRow();
     if (!_atlas)
         return;
-    _built = components::layout::build(*this, kLayout, { .atlas = _atlas });
-}
-
-void XueZhanRankItemRenderer::clear()
-{
-    _btn = nullptr;
-    _built = {};
-    removeChildren(0, -1, true);
+    buildRow(*this, kLayout, { .atlas = _atlas });
 }
 
 double XueZhanRankItemRenderer::height() { return ROW_HEIGHT * lumo::common::Constants::uiScale(); }
@@ -113,12 +106,6 @@ void XueZhanRankItemRenderer::onTouchHandler()
     if (p.serverid == 0 || !center() || !center()->teamData)
         return;
     center()->teamData->requestShowTeam(p.serverid, p.playerid);
-}
-
-void XueZhanRankItemRenderer::dispose()
-{
-    clear();
-    VQListRender::dispose();
 }
 
 }

@@ -74,13 +74,7 @@ const components::layout::Row<XueZhanRankWindow> XueZhanRankWindow::kLayout[] = 
         .bind = to<&XueZhanRankWindow::_list> },
 };
 
-XueZhanRankWindow::XueZhanRankWindow() : VQPopupWindow(true) {}
-
-void XueZhanRankWindow::initialize()
-{
-    addAtlas(ATLAS);
-    VQPopupWindow::initialize();
-}
+XueZhanRankWindow::XueZhanRankWindow() : ActivityPopup(ATLAS, BackKey::Ignored) {}
 
 void XueZhanRankWindow::configUI()
 {

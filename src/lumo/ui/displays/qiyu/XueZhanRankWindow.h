@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <map>
 
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "engine/Forward.h"
 #include "lumo/net/Forward.h"
 #include "lumo/ui/Forward.h"
@@ -14,7 +14,7 @@ namespace lumo::ui::displays::qiyu {
 
 // The trial ranking pop-up: one tab per team size (5 to 8), the player's rank and today's
 // forecast, and the rows the server sends. Rankings once seen are drawn again from a cache.
-class XueZhanRankWindow : public components::VQPopupWindow {
+class XueZhanRankWindow : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::XueZhanRankWindow";
     static constexpr const char* ATLAS = "ui_xuezhan_rank";
@@ -44,7 +44,6 @@ public:
     const components::layout::Handle<engine::text::TextField>& descField() const { return _descField; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

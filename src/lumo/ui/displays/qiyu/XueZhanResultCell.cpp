@@ -65,13 +65,7 @@ const components::layout::Row<XueZhanResultCell> XueZhanResultCell::kLayout[] = 
         .bind = to<&XueZhanResultCell::_okBtn> },
 };
 
-XueZhanResultCell::XueZhanResultCell(runtime::Ref<net::data::battle::BattleResult> data) : VQPopupWindow(true), _data(std::move(data)) {}
-
-void XueZhanResultCell::initialize()
-{
-    addAtlas("ui_popupwindow2");
-    VQPopupWindow::initialize();
-}
+XueZhanResultCell::XueZhanResultCell(runtime::Ref<net::data::battle::BattleResult> data) : ActivityPopup("ui_popupwindow2", BackKey::Ignored), _data(std::move(data)) {}
 
 void XueZhanResultCell::configUI()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "engine/Forward.h"
 #include "lumo/net/Forward.h"
 
@@ -10,7 +10,7 @@ namespace lumo::ui::displays::qiyu {
 
 // The end of a trial run: the gates passed and the anchors gathered. Either way out goes back
 // to the fight hub and opens the tower again.
-class XueZhanResultCell : public components::VQPopupWindow {
+class XueZhanResultCell : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::XueZhanResultCell";
     std::string className() const override { return NAME; }
@@ -27,7 +27,6 @@ public:
     const components::layout::Handle<engine::text::TextField>& starField() const { return _starField; }
 
 protected:
-    void initialize() override;
     void configUI() override;
 
 private:

@@ -139,21 +139,19 @@ XueZhanSelectedPropCell2_IOS::XueZhanSelectedPropCell2_IOS(runtime::Ref<engine::
 runtime::Ref<engine::display::DisplayObject> XueZhanSelectedPropCell2_IOS::option(int32_t index)
 {
     // Only an option the run's unspent anchors can pay is enabled.
-    const bool enabled = buff().starsRemain >= XueZhanPropCell::valueOf(index);
-    auto cell = runtime::make<XueZhanPropCell>(buff().buff, parentAtlas(), index, getAtlas(PROP_ATLAS), enabled);
+    const bool enabled = record().starsRemain >= XueZhanPropCell::valueOf(index);
+    auto cell = runtime::make<XueZhanPropCell>(record().buff, parentAtlas(), index, getAtlas(PROP_ATLAS), enabled);
     _cells.push_back(cell);
     return cell;
 }
-
-const net::data::battle::BattleNodeBuff& XueZhanSelectedPropCell2_IOS::buff() const { return record(); }
 
 void XueZhanSelectedPropCell2_IOS::initUI()
 {
     XueZhanView::initUI();
     _cells.clear();
-    _built = components::layout::build(*this, kLayout, { .atlas = parentAtlas() });
-    const auto& d = buff();
-    buildStats({ d.gates, d.currStars, d.starsRemain, d.atk, d.def, d.hp, d.mp }, _built);
+    buildView(*this, kLayout);
+    const auto& d = record();
+    buildStats({ d.gates, d.currStars, d.starsRemain, d.atk, d.def, d.hp, d.mp }, built());
 }
 
 void XueZhanSelectedPropCell2_IOS::dispose()

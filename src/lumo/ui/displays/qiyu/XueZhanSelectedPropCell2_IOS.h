@@ -52,7 +52,6 @@ public:
     std::string className() const override { return NAME; }
 
     const std::vector<runtime::Ref<XueZhanPropCell>>& cells() const { return _cells; }
-    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const { return _built[name]; }
 
 protected:
     void initUI() override;
@@ -61,10 +60,8 @@ protected:
 private:
     static const components::layout::Row<XueZhanSelectedPropCell2_IOS> kLayout[];
 
-    const net::data::battle::BattleNodeBuff& buff() const;
     runtime::Ref<engine::display::DisplayObject> option(int32_t index);
 
-    components::layout::Built _built;
     std::vector<runtime::Ref<XueZhanPropCell>> _cells;
 };
 

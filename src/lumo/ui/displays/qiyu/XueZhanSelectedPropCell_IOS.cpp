@@ -40,7 +40,7 @@ const components::layout::Row<XueZhanSelectedPropCell_IOS> XueZhanSelectedPropCe
     { .name = "textBg1", .region = "text_bg1", .x = wholeCentred, .y = below("title") },
     { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = alignTop("textBg1"),
         .make = [](XueZhanSelectedPropCell_IOS& v, const Ctx& c) {
-            return text("您昨天单场作战最高得星 " + std::to_string(v.buff().yestodayStars) + ",可提前为一项属性", c.W, dpi(20),
+            return text("您昨天单场作战最高得星 " + std::to_string(v.record().yestodayStars) + ",可提前为一项属性", c.W, dpi(20),
                 fonts::FontSize::NORMAL(), 0xFFFFFE, true, "center");
         } },
     { .name = "textBg2", .region = "text_bg2", .x = wholeCentred, .y = alignTop("textBg1", r(50)) },
@@ -53,7 +53,7 @@ const components::layout::Row<XueZhanSelectedPropCell_IOS> XueZhanSelectedPropCe
         .x = rightOf("rightHuawen", 70), .y = alignTop("textBg2", r(2)) },
     { .name = "prop", .kind = Kind::Custom, .x = [](const Ctx& c) { return textEnd(c, "label") + 10 * c.u; },
         .y = alignTop("label", r(6)), .make = [](XueZhanSelectedPropCell_IOS& v, const Ctx&) {
-            return text(std::to_string(v.buff().buffValue) + "%", dpi(70), dpi(30), lumo::common::VQUtil::getFontDPI(11), 0xFFFF00, true, "left",
+            return text(std::to_string(v.record().buffValue) + "%", dpi(70), dpi(30), lumo::common::VQUtil::getFontDPI(11), 0xFFFF00, true, "left",
                 labelFont());
         } },
     { .name = "prompt", .kind = Kind::Text, .text = "选择一项后开始战斗", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
@@ -94,12 +94,10 @@ components::layout::Handle<components::VQButton> XueZhanSelectedPropCell_IOS::bu
     }
 }
 
-const net::data::battle::BattleYestodayBuff& XueZhanSelectedPropCell_IOS::buff() const { return record(); }
-
 void XueZhanSelectedPropCell_IOS::initUI()
 {
     XueZhanView::initUI();
-    _built = components::layout::build(*this, kLayout, { .atlas = parentAtlas() });
+    buildView(*this, kLayout);
 }
 
 void XueZhanSelectedPropCell_IOS::choose(const char* type)

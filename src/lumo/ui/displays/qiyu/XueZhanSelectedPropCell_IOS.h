@@ -20,7 +20,6 @@ public:
 
     // The attribute buttons left to right: life, attack, defence, energy.
     components::layout::Handle<components::VQButton> button(int32_t index) const;
-    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const { return _built[name]; }
 
 protected:
     void initUI() override;
@@ -28,14 +27,12 @@ protected:
 private:
     static const components::layout::Row<XueZhanSelectedPropCell_IOS> kLayout[];
 
-    const net::data::battle::BattleYestodayBuff& buff() const;
     void choose(const char* type);
     void touchHpBtnHandler();
     void touchAtkBtnHandler();
     void touchDefendBtnHandler();
     void touchMpBtnHandler();
 
-    components::layout::Built _built;
     components::layout::Handle<components::VQButton> _hpBtn;
     components::layout::Handle<components::VQButton> _atkBtn;
     components::layout::Handle<components::VQButton> _defendBtn;

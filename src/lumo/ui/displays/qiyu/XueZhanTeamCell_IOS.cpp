@@ -166,7 +166,7 @@ XueZhanTeamCell_IOS::Placement XueZhanTeamCell_IOS::place(double avail, double h
 double XueZhanTeamCell_IOS::titleHeight(const Ctx& c)
 {
     return runtime::ecma::toInt32(
-        lumo::common::VQUtil::getTextHeight(c.W, titleText(c.owner<XueZhanTeamCell_IOS>().gate()), fonts::FontSize::NORMAL(), true));
+        lumo::common::VQUtil::getTextHeight(c.W, titleText(c.owner<XueZhanTeamCell_IOS>().record()), fonts::FontSize::NORMAL(), true));
 }
 
 const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[] = {
@@ -186,7 +186,7 @@ const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[
     { .name = "star", .shared = &GameUI::atlas_icon, .region = "star",
         .x = [](const Ctx& c) {
             return c["titleField"].x()
-                + lumo::common::VQUtil::getTextWidth(thirdLine(c.owner<XueZhanTeamCell_IOS>().gate()), fonts::FontSize::NORMAL(), false);
+                + lumo::common::VQUtil::getTextWidth(thirdLine(c.owner<XueZhanTeamCell_IOS>().record()), fonts::FontSize::NORMAL(), false);
         },
         .y = alignTop("titleField", 60) },
     { .name = "info", .region = "info_bg", .width = share(0.9), .x = share(0.05), .y = infoY },
@@ -195,33 +195,31 @@ const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[
 XueZhanTeamCell_IOS::XueZhanTeamCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<BattleGateInfo> data)
     : XueZhanRecordView(std::move(parentAtlas), { TEAM_ATLAS, "ui_xuezhan_prop2" }, std::move(data))
 {
-    _poolId = bag().pool(runtime::Listener::fn(this, [this] { imageLoadComplete(); }));
+    makePool(bag(), runtime::Listener::fn(this, [this] { imageLoadComplete(); }));
 }
-
-const net::data::battle::BattleGateInfo& XueZhanTeamCell_IOS::gate() const { return record(); }
 
 void XueZhanTeamCell_IOS::initUI()
 {
     XueZhanView::initUI();
-    const auto& d = gate();
-    _built = components::layout::build(*this, kLayout, { .atlas = parentAtlas() });
+    const auto& d = record();
+    buildView(*this, kLayout);
     if (_titleField)
         _titleField->setText(titleText(d));
-    buildStats({ d.currGates, d.currStars, d.starsRemain, d.atk, d.def, d.hp, d.mp }, _built);
+    buildStats({ d.currGates, d.currStars, d.starsRemain, d.atk, d.def, d.hp, d.mp }, built());
     _cells.clear();
     // Without three opponents there is nothing to fight from here.
     if (d.npclist.size() <= 2)
         return;
     const bool skip = skippable(d.currGates, d.historyStars);
-    auto note = _built["skip"];
+    auto note = piece("skip");
     if (note && skip)
         note->setVisible(true);
     auto teamAtlas = getAtlas(TEAM_ATLAS);
     for (int32_t i = 0; i < 3; ++i)
-        _cells.push_back(runtime::make<XueZhanTeamCell>(i, d.npclist[size_t(i)], teamAtlas, _poolId, skip));
+        _cells.push_back(runtime::make<XueZhanTeamCell>(i, d.npclist[size_t(i)], teamAtlas, poolid(), skip));
     _cellHeight = _cells[0]->height();
     for (int32_t i = 0; i < 3; ++i)
-        components::layout::build(*this, kOpponent, { .earlier = &_built, .index = i });
+        components::layout::build(*this, kOpponent, { .earlier = &built(), .index = i });
 }
 
 void XueZhanTeamCell_IOS::imageLoadComplete()

@@ -67,7 +67,6 @@ public:
     const std::vector<runtime::Ref<XueZhanTeamCell>>& cells() const { return _cells; }
     const components::layout::Handle<components::VQButton>& rankButton() const { return _rankBtn; }
     const components::layout::Handle<engine::text::TextField>& titleField() const { return _titleField; }
-    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const { return _built[name]; }
 
 protected:
     void initUI() override;
@@ -77,14 +76,11 @@ private:
     static const components::layout::Row<XueZhanTeamCell_IOS> kLayout[];
     static const components::layout::Row<XueZhanTeamCell_IOS> kOpponent[];
 
-    const net::data::battle::BattleGateInfo& gate() const;
     void showRankViewHandler();
     static double titleHeight(const components::layout::Ctx& c);
     static Placement placeIn(const components::layout::Ctx& c);
 
-    int32_t _poolId = -1;
     double _cellHeight = 0;
-    components::layout::Built _built;
     components::layout::Handle<engine::text::TextField> _titleField;
     components::layout::Handle<components::VQButton> _rankBtn;
     std::vector<runtime::Ref<XueZhanTeamCell>> _cells;

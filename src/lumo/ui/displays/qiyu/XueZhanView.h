@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/PicturePool.h"
 #include "engine/Forward.h"
 
 namespace lumo::ui::displays::qiyu {
@@ -36,7 +37,7 @@ std::string labelFont();
 // The base of the five views the trial page shows, one at a time: built once from the hub
 // page's atlas and the record they were made for, never redrawn. The gate and between-gate
 // views add the run's figures on the panel.
-class XueZhanView : public components::VQToolkitControl {
+class XueZhanView : public components::VQToolkitControl, public PicturePool {
 public:
     struct Stats {
         int32_t gates = 0, stars = 0, remain = 0, atk = 0, def = 0, hp = 0, mp = 0;
@@ -52,9 +53,19 @@ public:
     const runtime::Ref<engine::textures::TextureAtlas>& parentAtlas() const { return _parentAtlas; }
     // The run's figures as drawn on the panel, by row name ("gatesFig", "atkFig", ...).
     runtime::Ref<engine::display::DisplayObject> statsPiece(std::string_view name) const;
+    // An element of the view's own table, by row name.
+    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const { return _built[name]; }
 
 protected:
     void initialize() override;
+    // Builds the view's own table from the hub page's atlas and keeps what it made.
+    template <class View, size_t N>
+    const components::layout::Built& buildView(View& view, const components::layout::Row<View> (&rows)[N])
+    {
+        _built = components::layout::build(view, rows, { .atlas = _parentAtlas });
+        return _built;
+    }
+    const components::layout::Built& built() const { return _built; }
     // The panel's two rows of figures, read from `stats`, over the "info" row of `earlier`.
     void buildStats(const Stats& stats, const components::layout::Built& earlier);
 
@@ -64,6 +75,7 @@ private:
     runtime::Ref<engine::textures::TextureAtlas> _parentAtlas;
     std::vector<std::string> _atlases;
     Stats _stats;
+    components::layout::Built _built;
     components::layout::Built _statsBuilt;
 };
 

@@ -22,6 +22,7 @@
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/TimeLeft.h"
+#include "lumo/ui/displays/qiyu/PieceText.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -89,7 +90,7 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kBody[] = {
         .y = [](const Ctx& c) { return c["textSkin"].y() + c["textSkin"].height() * 0.2; },
         .when = [](const Ctx& c) { return masterFace(c.owner<ZhiDianCell>()._data->id) != 0; }, .bind = to<&ZhiDianCell::_bodyImage>,
         .make = [](ZhiDianCell& cell, const Ctx&) -> DisplayRef {
-            return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(masterFace(cell._data->id), cell._poolid);
+            return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(masterFace(cell._data->id), cell.poolid());
         } },
 };
 
@@ -138,7 +139,7 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kThanks[] = {
 
 ZhiDianCell::ZhiDianCell(const runtime::Value& data) : ActivityCell(ATLAS, false, PAGE_CELL_HEIGHT)
 {
-    _poolid = bag().pool(runtime::listener(this, &ZhiDianCell::imgLoadComplete));
+    makePool(bag(), runtime::listener(this, &ZhiDianCell::imgLoadComplete));
     if (!data.isNullish())
         setData(ClientDataType::ZHIDIAN_DATA.name, data);
 }
@@ -217,20 +218,23 @@ void ZhiDianCell::updateView()
         drawZhiDianView();
 }
 
+components::layout::Built ZhiDianCell::showView(const char* speech, std::span<const components::layout::Row<ZhiDianCell>> rows)
+{
+    clearZhiDianView();
+    clearBaiXieView();
+    if (_descField)
+        _descField->setText(speech);
+    return components::layout::build(*this, rows, { .atlas = getAtlas(ATLAS) });
+}
+
 void ZhiDianCell::drawZhiDianView()
 {
-    clearBaiXieView();
-    clearZhiDianView();
-    if (_descField)
-        _descField->setText(GUIDING);
-    auto built = components::layout::build(*this, kCountdown, { .atlas = getAtlas(ATLAS) });
+    auto built = showView(GUIDING, kCountdown);
     if (_timeField) {
         if (auto font = fonts::FontManager::labelFont())
             _timeField->setFontName(font->name());
     }
-    std::string rule = "指点倒计时结束后，拜谢老师，即可让所有出战船员获得" + std::to_string(_data->exp) + "经验。";
-    if (auto text = std::dynamic_pointer_cast<engine::text::TextField>(built["rule"]))
-        text->setText(rule);
+    setPieceText(built["rule"], "指点倒计时结束后，拜谢老师，即可让所有出战船员获得" + std::to_string(_data->exp) + "经验。");
     startTick(runtime::listener(this, &ZhiDianCell::updateTime));
 }
 
@@ -247,15 +251,9 @@ void ZhiDianCell::updateTime()
 
 void ZhiDianCell::drawBaiXieView()
 {
-    clearZhiDianView();
-    clearBaiXieView();
-    if (_descField)
-        _descField->setText(THANKING);
-    auto built = components::layout::build(*this, kThanks, { .atlas = getAtlas(ATLAS) });
-    if (auto plain = std::dynamic_pointer_cast<engine::text::TextField>(built["plain"]))
-        plain->setText("上阵船员获得" + std::to_string(_data->exp) + "经验。");
-    if (auto doubled = std::dynamic_pointer_cast<engine::text::TextField>(built["doubled"]))
-        doubled->setText("承上" + std::to_string(giftBoxes(_data->id)) + "份礼盒，获得双倍奖励");
+    auto built = showView(THANKING, kThanks);
+    setPieceText(built["plain"], "上阵船员获得" + std::to_string(_data->exp) + "经验。");
+    setPieceText(built["doubled"], "承上" + std::to_string(giftBoxes(_data->id)) + "份礼盒，获得双倍奖励");
 }
 
 void ZhiDianCell::clearZhiDianView()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
@@ -57,6 +58,8 @@ private:
 
     void parseData(const runtime::Value& data);
     void updateView();
+    // Shows one of the two views over the master, the other gone, the speech box reading `speech`.
+    components::layout::Built showView(const char* speech, std::span<const components::layout::Row<ZhiDianCell>> rows);
     void drawZhiDianView();
     void drawBaiXieView();
     void clearZhiDianView();
@@ -69,7 +72,6 @@ private:
 
     runtime::Ref<net::data::huodong::Zhidian> _data;
     int32_t _zhiDianIndex = -1;
-    int32_t _poolid = -1;
     int32_t _leftTime = 0;
     components::layout::Handle<lumo::common::image::RIFaceBody> _bodyImage;
     components::layout::Handle<engine::display::Image> _textSkin;

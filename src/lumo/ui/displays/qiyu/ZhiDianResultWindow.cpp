@@ -82,7 +82,7 @@ const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kHeader[
         .late = true,
         .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
             int32_t role = masterRole(w._data->npc);
-            auto head = runtime::make<components::RoleHeadCell>(role, w._poolId, false);
+            auto head = runtime::make<components::RoleHeadCell>(role, w.poolid(), false);
             w._cells.push_back(head);
             return head;
         } },
@@ -102,7 +102,7 @@ const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kMember[
             return w._entriesTop + entryRow(w._entryIndex) * (w.HEADER_WIDTH + 20 * c.u);
         } },
     { .name = "head", .kind = Kind::Custom, .parent = "entry", .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
-         auto head = runtime::make<components::RoleHeadCell>(w._entry->role, w._poolId, false);
+         auto head = runtime::make<components::RoleHeadCell>(w._entry->role, w.poolid(), false);
          w._cells.push_back(head);
          return head;
      } },
@@ -166,7 +166,7 @@ void ZhiDianResultWindow::configUI()
 {
     VQPopupWindow::configUI();
     double u = Constants::uiScale();
-    _poolId = bag().pool(runtime::listener(this, &ZhiDianResultWindow::imgLoadComplete));
+    makePool(bag(), runtime::listener(this, &ZhiDianResultWindow::imgLoadComplete));
     setTitle("高人指点结果");
     auto atlas = getAtlas(ATLAS);
     auto header = components::layout::build(*this, kHeader, { .atlas = atlas });

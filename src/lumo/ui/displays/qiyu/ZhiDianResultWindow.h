@@ -46,7 +46,6 @@ private:
     const double HEADER_WIDTH;
     runtime::Value _res;
     runtime::Ref<net::data::huodong::ZhidianGainResult> _data;
-    int32_t _poolId = -1;
     std::vector<runtime::Ref<components::RoleHeadCell>> _cells;
     std::vector<runtime::Ref<engine::display::Sprite>> _entries;
     // The member whose entry is being built.

@@ -9,9 +9,11 @@
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "lumo/ui/displays/qiyu/ZhiDianResultWindow.h"
+#include "lumo/ui/displays/qiyu/caiquan/CaiQuanFailedTipWindow.h"
 #include "lumo/ui/displays/qiyu/caiquan/CaiQuanPopWindow.h"
 #include "lumo/ui/displays/qiyu/caiquan/CaiQuanResultWindow.h"
 #include "lumo/ui/displays/qiyu/kaorou/KaoRouDuiHuanResultPopWindow.h"
+#include "lumo/ui/displays/qiyu/kaorou/KaoRouKaiChiResultPopWindow.h"
 #include "lumo/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuPaiHangWindow.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
@@ -43,6 +45,9 @@ std::vector<Case> cases()
         { "training result",
             [] { return runtime::make<xiulian::XiuLianResultPopWindow>(runtime::make<lumo::net::data::player::RoleBiguanRes>()); }, Queued::FromMaking },
         { "exchange result", [] { return runtime::make<kaorou::KaoRouDuiHuanResultPopWindow>(runtime::Value::newObject()); }, Queued::FromMaking },
+        { "pond result", [] { return runtime::make<kaorou::KaoRouKaiChiResultPopWindow>(1, 5); }, Queued::FromMaking },
+        { "stake not held", [] { return runtime::make<caiquan::CaiQuanFailedTipWindow>(caiquan::CaiQuanFailedTipWindow::TYPE_ITEM); },
+            Queued::FromMaking },
         { "boss ranking", [] { return runtime::make<luoxu::LuoXuPaiHangWindow>(); }, Queued::Never },
         { "guidance result", [] { return runtime::make<ZhiDianResultWindow>(runtime::Value::newObject()); }, Queued::Never },
     };

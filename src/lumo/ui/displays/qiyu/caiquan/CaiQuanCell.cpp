@@ -73,7 +73,7 @@ const components::layout::Row<CaiQuanCell> CaiQuanCell::kLayout[] = {
 
 CaiQuanCell::CaiQuanCell() : ActivityCell(ATLAS), lastRefreshTime_(std::numeric_limits<double>::quiet_NaN())
 {
-    poolId_ = bag().pool(runtime::listener(this, &CaiQuanCell::onResUpdate));
+    makePool(bag(), runtime::listener(this, &CaiQuanCell::onResUpdate));
 }
 
 void CaiQuanCell::initialize()
@@ -159,7 +159,7 @@ void CaiQuanCell::showPairs(const runtime::Ref<CaiQuanQueryReuslt>& record)
     items_.clear();
     const runtime::Ref<net::data::huodong::CaiQuanPairData> pairs[ROWS] = { record->pair0, record->pair1, record->pair2 };
     for (int32_t i = 0; i < ROWS; ++i) {
-        auto row = CaiQuanItem::create(getAtlas(ATLAS), poolId_, i == 2);
+        auto row = CaiQuanItem::create(getAtlas(ATLAS), poolid(), i == 2);
         if (i < n)
             row->setData1(pairs[i], i);
         row->setMy(110 + 190 * i);
@@ -219,7 +219,7 @@ void CaiQuanCell::onResult(const runtime::Ref<CaiQuanDoResult>& record)
 
 void CaiQuanCell::openResult(bool win)
 {
-    common::VQPopUpManager::addPopUp(runtime::make<CaiQuanResultWindow>(win, poolId_), true);
+    common::VQPopUpManager::addPopUp(runtime::make<CaiQuanResultWindow>(win, poolid()), true);
 }
 
 void CaiQuanCell::onResUpdate()

@@ -62,7 +62,6 @@ private:
     void updateTime();
     void openResult(bool win);
 
-    int32_t poolId_ = 0;
     std::vector<components::layout::Handle<CaiQuanItem>> items_;
     components::layout::Handle<engine::text::TextField> refreshLabel_;
     double lastRefreshTime_;

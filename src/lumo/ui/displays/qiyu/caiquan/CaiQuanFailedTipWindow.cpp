@@ -6,7 +6,6 @@
 #include "lumo/common/Constants.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -54,10 +53,9 @@ const CaiQuanFailedTipWindow::Tip* CaiQuanFailedTipWindow::tipOf(const std::stri
     return nullptr;
 }
 
-CaiQuanFailedTipWindow::CaiQuanFailedTipWindow(std::string type) : VQPopupWindow(true), type_(std::move(type))
+CaiQuanFailedTipWindow::CaiQuanFailedTipWindow(std::string type) : ActivityPopup({}, BackKey::Closes), type_(std::move(type))
 {
     _height = Constants::RationScreenHeight * 380;
-    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
 }
 
 void CaiQuanFailedTipWindow::configUI()
@@ -78,12 +76,6 @@ void CaiQuanFailedTipWindow::onAction()
     auto& hub = game::handlers::GameHandle::getInstance();
     if (tip && hub && hub->ui())
         hub->ui()->swapPage(tip->page);
-}
-
-void CaiQuanFailedTipWindow::dispose()
-{
-    common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
-    VQPopupWindow::dispose();
 }
 
 }

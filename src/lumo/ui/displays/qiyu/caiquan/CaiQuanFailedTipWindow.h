@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "lumo/ui/common/IReturnable.h"
-#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPopup.h"
 #include "engine/Forward.h"
 
 namespace lumo::ui::displays::qiyu::caiquan {
 
 // A stake that is not held: an item leads to the campaign, money to the cash shop.
-class CaiQuanFailedTipWindow : public components::VQPopupWindow, public common::IReturnable {
+class CaiQuanFailedTipWindow : public ActivityPopup {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.caiquan::CaiQuanFailedTipWindow";
     static constexpr const char* TYPE_ITEM = "item";
@@ -23,8 +22,6 @@ public:
     void onClose() { closeWindow(); }
     // Closes, then opens the page where the stake can be had.
     void onAction();
-    void returnToLastPnl() override { closeWindow(); }
-    void dispose() override;
 
     // Title, text and the page the action opens; empty for an unknown type.
     struct Tip {

@@ -12,6 +12,7 @@
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CaiQuanDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/qiyu/PieceText.h"
 #include "lumo/ui/displays/qiyu/caiquan/CaiQuanItem.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -41,7 +42,7 @@ const components::layout::Row<CaiQuanResultWindow> CaiQuanResultWindow::kLayout[
         .make = [](CaiQuanResultWindow& w, const Ctx&) -> DisplayRef {
             auto [id, count] = w.shownItem();
             (void)count;
-            return CaiQuanItem::createOneItemIcon(id, w.poolid_);
+            return CaiQuanItem::createOneItemIcon(id, w.poolid());
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
         .width = rw(400), .height = r(60), .x = rightOf("icon"),
@@ -52,8 +53,9 @@ const components::layout::Row<CaiQuanResultWindow> CaiQuanResultWindow::kLayout[
         .tap = &CaiQuanResultWindow::onOk },
 };
 
-CaiQuanResultWindow::CaiQuanResultWindow(bool isWin, int32_t poolId) : ActivityPopup(ATLAS, BackKey::ClosesOnceBuilt), isWin_(isWin), poolid_(poolId)
+CaiQuanResultWindow::CaiQuanResultWindow(bool isWin, int32_t poolId) : ActivityPopup(ATLAS, BackKey::ClosesOnceBuilt), isWin_(isWin)
 {
+    sharePool(poolId);
     _width = Constants::StageWidth();
     _height = Constants::RationScreenHeight * 670;
 }
@@ -74,8 +76,7 @@ void CaiQuanResultWindow::initUI()
 {
     ActivityPopup::initUI();
     auto built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
-    if (auto say = std::dynamic_pointer_cast<engine::text::TextField>(built["say"]))
-        say->setText(isWin_ ? WIN_TEXT : LOSE_TEXT);
+    setPieceText(built["say"], isWin_ ? WIN_TEXT : LOSE_TEXT);
     auto [id, count] = shownItem();
     auto frame = built["frame"];
     if (itemName_ && frame) {

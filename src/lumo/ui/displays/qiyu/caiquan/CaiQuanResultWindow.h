@@ -41,7 +41,6 @@ private:
     void onOk() { closeWindow(); }
 
     bool isWin_;
-    int32_t poolid_;
     components::layout::Handle<engine::text::TextField> itemName_;
     components::layout::Handle<components::VQCell> icon_;
 };

@@ -80,7 +80,7 @@ struct DianCanParts {
     static KaoRouDianCanPage& page(const Ctx& c) { return c.owner<KaoRouDianCanPage>(); }
     static DisplayRef head(KaoRouDianCanPage& p, const Ctx&)
     {
-        return runtime::make<components::RoleHeadCell>(p._roleid, p._poolid);
+        return runtime::make<components::RoleHeadCell>(p._roleid, p.poolid());
     }
     static DisplayRef priceLabel(KaoRouDianCanPage&, const Ctx& c, const char* text)
     {
@@ -176,7 +176,7 @@ KaoRouDianCanPage::KaoRouDianCanPage(const Value& data) : FeastPage(ATLAS)
     _roleid = data["roleid"].toInt32();
     _potentialOfTea = data["potentialOfTea"].toInt32();
     _totalPotentialOfTea = data["totalPotentialOfTea"].toInt32();
-    _poolid = bag().pool(runtime::listener(this, &KaoRouDianCanPage::faceLoadComplete));
+    makePool(bag(), runtime::listener(this, &KaoRouDianCanPage::faceLoadComplete));
 }
 
 int32_t KaoRouDianCanPage::slotOf(int32_t pos) { return CENTRE + std::clamp(pos, 0, GRADES - 1); }

@@ -86,7 +86,6 @@ private:
     void placeHead();
     double foodRowY() const;
 
-    int32_t _poolid = 0;
     int32_t _roleid = 0;
     int32_t _potentialOfTea = 0;
     int32_t _totalPotentialOfTea = 0;

@@ -21,6 +21,7 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
+#include "lumo/ui/displays/qiyu/PieceText.h"
 #include "lumo/ui/displays/qiyu/kaorou/FeastLayout.h"
 #include "lumo/ui/displays/qiyu/kaorou/KaoRouDuiHuanResultPopWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -35,7 +36,7 @@ struct DuiHuanParts {
     static DisplayRef itemIcon(KaoRouDuiHuanPage& p, const Ctx&)
     {
         return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(
-            KaoRouDuiHuanPage::ITEM_ID, p._poolid);
+            KaoRouDuiHuanPage::ITEM_ID, p.poolid());
     }
 };
 
@@ -115,7 +116,7 @@ KaoRouDuiHuanPage::KaoRouDuiHuanPage(const Value& data) : FeastPage(ATLAS)
         _todayQuan = data["teaBagCountToday"].toInt32();
         _totalQuan = data["teaBagCount"].toInt32();
     }
-    _poolid = bag().pool(runtime::listener(this, &KaoRouDuiHuanPage::okfun));
+    makePool(bag(), runtime::listener(this, &KaoRouDuiHuanPage::okfun));
 }
 
 DisplayRef KaoRouDuiHuanPage::createCell(int32_t offer)
@@ -123,10 +124,8 @@ DisplayRef KaoRouDuiHuanPage::createCell(int32_t offer)
     auto strip = runtime::make<engine::display::Sprite>();
     auto built = components::layout::build(*this, offer == 0 ? kSmall : kLarge, { .atlas = getAtlas(ATLAS), .root = strip.get() });
     const Offer& o = offerOf(offer);
-    if (auto cost = std::dynamic_pointer_cast<engine::text::TextField>(built["cost"]))
-        cost->setText(std::to_string(o.cost) + "优惠券");
-    if (auto count = std::dynamic_pointer_cast<engine::text::TextField>(built["count"]))
-        count->setText(std::to_string(o.count) + "秘制朱玉球");
+    setPieceText(built["cost"], std::to_string(o.cost) + "优惠券");
+    setPieceText(built["count"], std::to_string(o.count) + "秘制朱玉球");
     return strip;
 }
 

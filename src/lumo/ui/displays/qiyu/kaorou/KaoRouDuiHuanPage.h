@@ -57,7 +57,6 @@ private:
 
     runtime::Ref<engine::display::DisplayObject> createCell(int32_t offer);
 
-    int32_t _poolid = 0;
     int32_t _todayQuan = 0;
     int32_t _totalQuan = 0;
     int32_t _prizeid = 0;

@@ -66,7 +66,7 @@ const components::layout::Row<KaoRouDuiHuanResultPopWindow> KaoRouDuiHuanResultP
         .bind = to<&KaoRouDuiHuanResultPopWindow::_titleDesc> },
     { .name = "item", .kind = Kind::Custom, .x = rw(45), .y = r(190), .bind = to<&KaoRouDuiHuanResultPopWindow::_item>,
         .make = [](KaoRouDuiHuanResultPopWindow& w, const Ctx&) -> DisplayRef {
-            return runtime::make<components::ItemIcon>(w._data["itemId"].toInt32(), w._poolid);
+            return runtime::make<components::ItemIcon>(w._data["itemId"].toInt32(), w.poolid());
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = INK, .bold = true, .hAlign = "left",
         .vAlign = "top", .width = 300, .height = 50, .x = rw(170), .y = alignTop("item"),
@@ -95,7 +95,7 @@ const components::layout::Row<KaoRouDuiHuanResultPopWindow> KaoRouDuiHuanResultP
 KaoRouDuiHuanResultPopWindow::KaoRouDuiHuanResultPopWindow(Value data) : ActivityPopup(ATLAS, BackKey::Closes), _data(std::move(data))
 {
     _height = 700 * Constants::uiScale();
-    _poolid = bag().pool(runtime::listener(this, &KaoRouDuiHuanResultPopWindow::imgFlatten));
+    makePool(bag(), runtime::listener(this, &KaoRouDuiHuanResultPopWindow::imgFlatten));
 }
 
 std::string KaoRouDuiHuanResultPopWindow::congratulation(int32_t itemCount)

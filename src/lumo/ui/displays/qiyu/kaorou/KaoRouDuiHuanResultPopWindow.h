@@ -28,7 +28,6 @@ public:
     void onGoOn();
     void onFoster();
 
-    int32_t poolid() const { return _poolid; }
     const components::layout::Handle<engine::text::TextField>& titleDesc() const { return _titleDesc; }
     const components::layout::Handle<engine::text::TextField>& itemCount() const { return _itemCount; }
     const components::layout::Handle<engine::text::TextField>& nameText() const { return _nameTxt; }
@@ -43,7 +42,6 @@ private:
     friend struct DuiHuanResultParts;
 
     runtime::Value _data;
-    int32_t _poolid = 0;
     components::layout::Handle<engine::display::DisplayObject> _item;
     components::layout::Handle<engine::text::TextField> _titleDesc;
     components::layout::Handle<engine::text::TextField> _nameTxt;

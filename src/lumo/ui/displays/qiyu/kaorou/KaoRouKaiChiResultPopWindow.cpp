@@ -2,7 +2,6 @@
 
 #include "engine/text/TextField.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -19,7 +18,7 @@ const components::layout::Row<KaoRouKaiChiResultPopWindow> KaoRouKaiChiResultPop
     { .name = "head", .kind = Kind::Custom, .x = wholeHalf(fillWidth(110)), .y = alignTop("text", 200),
         .bind = to<&KaoRouKaiChiResultPopWindow::_roleIcon>,
         .make = [](KaoRouKaiChiResultPopWindow& w, const Ctx&) -> DisplayRef {
-            return runtime::make<components::RoleHeadCell>(w._roleid, w._poolid);
+            return runtime::make<components::RoleHeadCell>(w._roleid, w.poolid());
         } },
     { .name = "gain", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = 110, .height = 45, .x = alignLeft("head"),
@@ -30,10 +29,9 @@ const components::layout::Row<KaoRouKaiChiResultPopWindow> KaoRouKaiChiResultPop
 };
 
 KaoRouKaiChiResultPopWindow::KaoRouKaiChiResultPopWindow(int32_t roleid, int32_t addQianli)
-    : VQPopupWindow(true), _roleid(roleid), _addQianli(addQianli)
+    : ActivityPopup({}, BackKey::Closes), _roleid(roleid), _addQianli(addQianli)
 {
-    _poolid = bag().pool(runtime::listener(this, &KaoRouKaiChiResultPopWindow::onfun));
-    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
+    makePool(bag(), runtime::listener(this, &KaoRouKaiChiResultPopWindow::onfun));
 }
 
 void KaoRouKaiChiResultPopWindow::configUI()
@@ -49,12 +47,6 @@ void KaoRouKaiChiResultPopWindow::onfun()
 {
     if (_roleIcon)
         _roleIcon->flatten();
-}
-
-void KaoRouKaiChiResultPopWindow::dispose()
-{
-    common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
-    VQPopupWindow::dispose();
 }
 
 }

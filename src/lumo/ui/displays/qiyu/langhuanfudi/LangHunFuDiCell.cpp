@@ -152,7 +152,7 @@ const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
 
 LangHunFuDiCell::LangHunFuDiCell() : ActivityCell(ATLAS, true)
 {
-    _poolid = bag().pool(runtime::listener(this, &LangHunFuDiCell::faceLoadComplete));
+    makePool(bag(), runtime::listener(this, &LangHunFuDiCell::faceLoadComplete));
 }
 
 const char* LangHunFuDiCell::gradeName(int32_t grade)
@@ -451,15 +451,15 @@ Ref<qiandao::ItemIcon> LangHunFuDiCell::makeSquare()
     const int32_t quantity = prize ? prize->quantity : 0;
     Ref<qiandao::ItemIcon> square;
     switch (type) {
-    case 2: square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_YUANBAO, _poolid, nullptr, Value::null(), quantity); break;
-    case 3: square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_YINBI, _poolid, nullptr, Value::null(), quantity); break;
+    case 2: square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_YUANBAO, poolid(), nullptr, Value::null(), quantity); break;
+    case 3: square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_YINBI, poolid(), nullptr, Value::null(), quantity); break;
     case 4: {
         auto extra = Value::newObject();
         extra.set("icon", Value("renshu_" + std::to_string(prize->itemid)));
-        square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_SKILL, _poolid, getAtlas(ATLAS), extra);
+        square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_SKILL, poolid(), getAtlas(ATLAS), extra);
         break;
     }
-    default: square = runtime::make<qiandao::ItemIcon>(prize ? prize->itemid : 0, _poolid, nullptr, Value::null(), quantity); break;
+    default: square = runtime::make<qiandao::ItemIcon>(prize ? prize->itemid : 0, poolid(), nullptr, Value::null(), quantity); break;
     }
     square->setTouchable(true);
     return square;
@@ -504,7 +504,7 @@ void LangHunFuDiCell::onTouch(engine::events::TouchEvent& event)
         if (id < 1)
             return;
         reward::PrizeItemDetails::Variant variant;
-        variant.poolId = _poolid;
+        variant.poolId = poolid();
         variant.kinds = { ItemType::ZhuangBei, ItemType::FuZhu, ItemType::TeShu, ItemType::ZhuangBeiSuiPian, ItemType::Soul,
             ItemType::Spirit, ItemType::Stone };
         reward::PrizeItemDetails::show(id, 1, variant);

@@ -134,7 +134,6 @@ private:
     // The prize of the running or pending sequence, taken when its reply came.
     runtime::Value _prize;
     uint32_t _prizeTimeout = 0;
-    int32_t _poolid = 0;
 
     components::layout::Handle<components::VQButton> _zpBtn;
     components::layout::Handle<components::VQButton> _jpBtn;

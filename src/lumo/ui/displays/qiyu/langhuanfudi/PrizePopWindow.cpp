@@ -117,7 +117,7 @@ const components::layout::Row<PrizePopWindow> PrizePopWindow::kLayout[] = {
 PrizePopWindow::PrizePopWindow(Value items) : ActivityPopup(ATLAS, BackKey::Closes), _items(items.isArray() ? std::move(items) : Value::newArray())
 {
     // The pool goes once, with the window.
-    _poolid = bag().pool(runtime::listener(this, &PrizePopWindow::faceLoadComplete));
+    makePool(bag(), runtime::listener(this, &PrizePopWindow::faceLoadComplete));
 }
 
 const char* PrizePopWindow::moneyPicture(int32_t type, int32_t count)
@@ -165,11 +165,11 @@ DisplayRef PrizePopWindow::makeIcon()
     const int32_t id = entryOf(entry, "itemid").toInt32();
     DisplayRef icon;
     if (type == 4)
-        icon = runtime::make<components::SkillIcon>(id, _poolid, 1);
+        icon = runtime::make<components::SkillIcon>(id, poolid(), 1);
     else if (const char* money = moneyPicture(type, count))
         icon = common::VQCommonUI::getItemCell(money);
     else if (type == 1)
-        icon = runtime::make<qiandao::ItemIcon>(id, _poolid);
+        icon = runtime::make<qiandao::ItemIcon>(id, poolid());
     // Any other kind still leaves the name's column in place.
     return icon ? icon : runtime::make<engine::display::Sprite>();
 }

@@ -33,7 +33,6 @@ public:
 
     const components::layout::Handle<engine::text::TextField>& nameText() const { return _nameText; }
     const components::layout::Handle<engine::display::DisplayObject>& icon() const { return _icon; }
-    int32_t poolid() const { return _poolid; }
     const runtime::Ref<engine::display::Image>& decoration() const { return _huaWen; }
 
 protected:
@@ -46,7 +45,6 @@ private:
     runtime::Ref<engine::display::DisplayObject> makeIcon();
 
     runtime::Value _items;
-    int32_t _poolid = 0;
     components::layout::Handle<engine::display::DisplayObject> _icon;
     components::layout::Handle<engine::text::TextField> _nameText;
 };

@@ -108,7 +108,7 @@ const components::layout::Row<LuoXuFightPage> LuoXuFightPage::kLayout[] = {
         .bind = to<&LuoXuFightPage::_rankHolder> },
 };
 
-LuoXuFightPage::LuoXuFightPage() : UIWindow(-1) {}
+LuoXuFightPage::LuoXuFightPage() : ActivityPage(-1, ATLAS) {}
 
 std::string LuoXuFightPage::attackText(const WorldBossAttackInfo& attack)
 {
@@ -136,13 +136,6 @@ LuoXuManager* LuoXuFightPage::manager() const
 {
     const auto& data = center();
     return data ? data->luoxuData.get() : nullptr;
-}
-
-void LuoXuFightPage::initialize()
-{
-    UIWindow::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
 }
 
 // The ticker's lines, as wide as its backing; the last waits above the window for the next attack.

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/data/support/TimeLeft.h"
+#include "lumo/ui/displays/qiyu/ActivityPage.h"
 #include "engine/Forward.h"
 #include "lumo/net/Forward.h"
 #include "lumo/ui/Forward.h"
@@ -23,7 +23,7 @@ class LuoXuManager;
 // The running world-boss battle, page "0502": the boss's health, the fleet's attacks and
 // damage, the revive countdown, attack / revive-attack buttons, the live damage ranking and a
 // ticker of everyone's attacks. Its data lives in the boss manager so a new page shows it at once.
-class LuoXuFightPage : public lumo::ui::displays::UIWindow {
+class LuoXuFightPage : public ActivityPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.luoxu::LuoXuFightPage";
     static constexpr const char* ATLAS = "ui2_qiheng_page2";
@@ -64,7 +64,6 @@ public:
     bool rolling() const { return _rollTick.has_value(); }
 
 protected:
-    void initialize() override;
     void initUI() override;
 
 private:

@@ -151,25 +151,25 @@ std::string PaiHangListRender::headText(const runtime::Value& row)
 void PaiHangListRender::setData(const runtime::Value& value)
 {
     _data = value;
-    removeDisplay();
+    clearRow();
     if (!value.isObject())
         return;
     _atlas = value["atlas"].as<engine::textures::TextureAtlas>();
     const std::string type = data::support::textOf(value["type"]);
     if (type == "desc" || type == "worldBossDesc") {
-        _built = components::layout::build(*this, kHead, { .atlas = _atlas });
+        buildRow(*this, kHead, { .atlas = _atlas });
         if (_desc)
             _desc->setText(headText(value));
     } else if (type == "content") {
-        _built = components::layout::build(*this, kContent, { .atlas = _atlas });
+        buildRow(*this, kContent, { .atlas = _atlas });
         if (_name)
             _name->setText(data::support::textOf(value["playerName"]));
         if (_hurt)
             _hurt->setText("伤害：" + std::to_string(paiHangNumber(value, "hurt")));
-        if (_built["levelIcon"]) {
+        if (piece("levelIcon")) {
             _level = std::to_string(paiHangNumber(value, "level"));
             for (_digit = 0; _digit < _level.size(); ++_digit)
-                components::layout::build(*this, kDigit, { .atlas = _atlas, .earlier = &_built });
+                components::layout::build(*this, kDigit, { .atlas = _atlas, .earlier = &built() });
         }
     }
     flatten();
@@ -201,20 +201,12 @@ double PaiHangListRender::height()
 
 double PaiHangListRender::width() { return _bg ? _bg->width() : Constants::StageWidth() - 60 * Constants::uiScale(); }
 
-void PaiHangListRender::removeDisplay()
+void PaiHangListRender::clearRow()
 {
-    // The level's digits are children too: nothing of the previous record stays.
-    removeChildren(0, -1, true);
-    _built = {};
+    TableRow::clearRow();
     _digits.clear();
     _level.clear();
     _atlas = nullptr;
-}
-
-void PaiHangListRender::dispose()
-{
-    removeDisplay();
-    VQListRender::dispose();
 }
 
 }

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "lumo/ui/components/VQListRender.h"
-#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/TableRow.h"
 #include "engine/Forward.h"
 #include "lumo/ui/Forward.h"
 
@@ -16,27 +15,25 @@ namespace lumo::ui::displays::qiyu::luoxu {
 // "worldBossDesc" sums up the player's battle) or a fleet ("content": its place on a badge, or
 // the last blow's mark for place 0, name, damage, level in digit pictures and a line-up button).
 // The row's pictures come from the ranking window's atlas, passed in the record as "atlas".
-class PaiHangListRender : public components::VQListRender {
+class PaiHangListRender : public TableRow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.luoxu::PaiHangListRender";
     static constexpr const char* NO_LINEUP = "该船队无法查看阵容";
     static constexpr double DIGIT_STEP = 20;
 
-    PaiHangListRender() : VQListRender(false) {}
+    PaiHangListRender() : TableRow(false) {}
     std::string className() const override { return NAME; }
 
     // The text of a head row ("desc" or "worldBossDesc"); empty for any other row.
     static std::string headText(const runtime::Value& row);
 
     void setData(const runtime::Value& value) override;
-    using VQListRender::setData;
+    using TableRow::setData;
     double height() override;
     double width() override;
-    void dispose() override;
 
     void showZhenRong();
 
-    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const { return _built[name]; }
     const components::layout::Handle<components::VQButton>& button() const { return _btn; }
     // The level's digit pictures, left to right.
     const std::vector<runtime::Ref<engine::display::DisplayObject>>& digits() const { return _digits; }
@@ -46,10 +43,10 @@ private:
     static const components::layout::Row<PaiHangListRender> kContent[];
     static const components::layout::Row<PaiHangListRender> kDigit[];
 
-    void removeDisplay();
+    // The level's digits are children too: nothing of the previous record stays.
+    void clearRow() override;
 
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    components::layout::Built _built;
     std::vector<runtime::Ref<engine::display::DisplayObject>> _digits;
     std::string _level;
     size_t _digit = 0;

@@ -103,23 +103,15 @@ void TanBaoGainRender::setData(const Value& value)
     if (value.strictEquals(_data))
         return;
     _data = value;
-    removeAll();
+    clearRow();
     if (!value.isObject())
         return;
-    components::layout::build(*this, kLayout);
+    buildRow(*this, kLayout);
     if (_nameLabel)
         _nameLabel->setText(nameOf(value));
     if (_contLabel)
         _contLabel->setText("x" + runtime::ecma::numberToString(value["count"].toNumber()));
     flatten();
-}
-
-void TanBaoGainRender::removeAll() { removeChildren(0, -1, true); }
-
-void TanBaoGainRender::dispose()
-{
-    removeAll();
-    VQListRender::dispose();
 }
 
 }

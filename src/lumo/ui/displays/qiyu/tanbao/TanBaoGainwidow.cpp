@@ -24,7 +24,7 @@ const components::layout::Row<TanBaoGainwidow> TanBaoGainwidow::kLayout[] = {
 TanBaoGainwidow::TanBaoGainwidow() : ActivityPopup(ATLAS, BackKey::Closes)
 {
     // The pool goes once, with the window (dispose empties the bag).
-    _poolid = bag().pool(runtime::listener(this, &TanBaoGainwidow::faceLoadComplete));
+    makePool(bag(), runtime::listener(this, &TanBaoGainwidow::faceLoadComplete));
 }
 
 void TanBaoGainwidow::configUI()
@@ -38,7 +38,7 @@ void TanBaoGainwidow::configUI()
     _list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
     _list->setItemRendererType(toolkit::controls::ItemRendererType::of<TanBaoGainRender>());
     if (auto data = center(); data && data->tanbaoData)
-        _list->setDataProvider(data->tanbaoData->getGainsData(getAtlas(ATLAS), _poolid));
+        _list->setDataProvider(data->tanbaoData->getGainsData(getAtlas(ATLAS), poolid()));
     auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
     layout->setVerticalAlign(toolkit::layout::VerticalLayout::VERTICAL_ALIGN_MIDDLE);
     layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_CENTER);

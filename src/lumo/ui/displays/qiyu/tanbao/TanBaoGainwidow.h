@@ -20,7 +20,6 @@ public:
     void faceLoadComplete();
     void closeWindow() override;
 
-    int32_t poolid() const { return _poolid; }
     const components::layout::Handle<components::VQList>& list() const { return _list; }
 
 protected:
@@ -29,7 +28,6 @@ protected:
 private:
     static const components::layout::Row<TanBaoGainwidow> kLayout[];
 
-    int32_t _poolid = 0;
     components::layout::Handle<components::VQList> _list;
 };
 

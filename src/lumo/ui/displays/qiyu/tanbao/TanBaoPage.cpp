@@ -190,7 +190,7 @@ const Row<TanBaoPage> TanBaoPage::Layout::kControls[] = {
         .bind = to<&TanBaoPage::_shaiziContainer> },
 };
 
-TanBaoPage::TanBaoPage() : UIWindow(-1)
+TanBaoPage::TanBaoPage() : ActivityPage(-1, ATLAS)
 {
     isNoTopBoard = true;
     on(ClientDataType::TANBAO_REQUEST, &TanBaoPage::onBoard);
@@ -200,9 +200,7 @@ TanBaoPage::TanBaoPage() : UIWindow(-1)
 
 void TanBaoPage::initialize()
 {
-    UIWindow::initialize();
-    addAtlas(ATLAS);
-    loadAtlas();
+    ActivityPage::initialize();
     if (auto& eventer = game::Eventer::getInstance())
         bag().listen(*eventer, game::PHPEvent::REQUEST_FAILED, runtime::listener(this, &TanBaoPage::onRequestFailed));
 }

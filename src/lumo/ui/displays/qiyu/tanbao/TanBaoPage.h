@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityPage.h"
 #include "lumo/ui/displays/qiyu/tanbao/EffectHolder.h"
 #include "engine/Forward.h"
 #include "lumo/Forward.h"
@@ -23,7 +23,7 @@ class TanBaoManager;
 // Page "0501": a ring of 20 prize squares, a piece that walks it and a die. A roll goes to the
 // server; its reply plays die, halo and walk, and the landing square's prize flies to the
 // gains button. Ten rolls in a row run while they can be paid.
-class TanBaoPage : public lumo::ui::displays::UIWindow {
+class TanBaoPage : public ActivityPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.tanbao::TanBaoPage";
     static constexpr const char* ATLAS = "ui2_tanbao_second";

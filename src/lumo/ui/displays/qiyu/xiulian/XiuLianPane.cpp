@@ -20,6 +20,7 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/qiyu/PieceText.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/utils/Timing.h"
@@ -55,8 +56,7 @@ DisplayRef PaneParts::named(XiuLianPane& p, const Ctx&)
     auto box = runtime::make<engine::display::Sprite>();
     p._naming = Role;
     auto built = components::layout::build(p, XiuLianPane::kNamed, { .atlas = p._atlas, .root = box.get() });
-    if (auto text = std::dynamic_pointer_cast<engine::text::TextField>(built["name"]))
-        text->setText(p._iconName);
+    setPieceText(built["name"], p._iconName);
     return box;
 }
 

@@ -72,7 +72,7 @@ const components::layout::Row<XiuLianResultPopWindow> XiuLianResultPopWindow::kN
     { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.it().width(); },
         .make = [](XiuLianResultPopWindow& w, const Ctx& c) -> DisplayRef {
             const int32_t id = w._namingRole ? w._data->roleId : fieldOf(w._biguanInfo, "skillId").toInt32();
-            return parts::trainingIcon(id, w._poolid, w._namingRole, c.u, w._iconName);
+            return parts::trainingIcon(id, w.poolid(), w._namingRole, c.u, w._iconName);
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return 3 * c["icon"].width(); }, .height = wholePx(60),
@@ -175,7 +175,7 @@ XiuLianResultPopWindow::SkillLine XiuLianResultPopWindow::skillLine(const Value&
 XiuLianResultPopWindow::XiuLianResultPopWindow(const runtime::Ref<net::data::player::RoleBiguanRes>& data)
     : ActivityPopup(ATLAS, BackKey::Closes), _data(data ? data : runtime::make<net::data::player::RoleBiguanRes>())
 {
-    _poolid = bag().pool(runtime::listener(this, &XiuLianResultPopWindow::onfun));
+    makePool(bag(), runtime::listener(this, &XiuLianResultPopWindow::onfun));
     if (const auto& c = center(); c && c->roleData)
         _biguanInfo = c->roleData->getXiuLianInfoByRoleId(_data->roleId);
 }

@@ -37,7 +37,6 @@ public:
     std::string attrText(bool after) const;
     std::string skillText(bool after) const;
     const components::layout::Handle<components::SkillIcon>& skillIcon() const { return _skill; }
-    int32_t poolid() const { return _poolid; }
 
 protected:
     void configUI() override;
@@ -52,7 +51,6 @@ private:
     runtime::Ref<engine::display::DisplayObject> getAttSp(int32_t level, bool after);
     runtime::Value skillRecord() const;
 
-    int32_t _poolid = 0;
     runtime::Value _biguanInfo;
     runtime::Ref<net::data::player::RoleBiguanRes> _data;
     // The panel the panel table is making, and its level.

@@ -170,6 +170,20 @@ TEST_F(CaiQuanCellTest, AnOutcomeOutsideTheThreeOrNotTakenShowsNothing)
     EXPECT_EQ(cell->keptItems().size(), 0u);
 }
 
+TEST_F(CaiQuanCellTest, TheResultOfABoutDrawsItsPrizeFromTheCellsPicturePool)
+{
+    stakes().itemsDataCache_ = pairs(100);
+    auto cell = shown();
+    auto draw = runtime::make<CaiQuanDoResult>();
+    draw->rand = 1;
+    draw->success = true;
+    cell->setData(ClientDataType::CAI_QUAN_RESULT.name, runtime::Value(draw));
+    auto window = waitForPopUp<CaiQuanResultWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_NE(cell->poolid(), -1);
+    EXPECT_EQ(window->poolid(), cell->poolid());
+}
+
 TEST_F(CaiQuanCellTest, TheResultShowsThePairAsItStoodAtTheThrow)
 {
     stakes().itemsDataCache_ = pairs(100);
