@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "ZipWriter.h"
 #include "runtime/JSON.h"
 #include "runtime/utils/ByteArray.h"
+#include "runtime/xml/XML.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
@@ -119,6 +121,33 @@ std::vector<ZipEntryRead> readZip(const std::vector<uint8_t>& zip)
         at += 46 + nameLength + extra + comment;
     }
     return out;
+}
+
+
+std::map<std::string, Box> subTextures(const std::vector<uint8_t>& xml)
+{
+    std::map<std::string, Box> out;
+    auto document = runtime::xml::XML::parse(std::string(xml.begin(), xml.end()));
+    for (const auto& sub : document->child("SubTexture")) {
+        const int x = std::stoi(sub->attribute("x")), y = std::stoi(sub->attribute("y"));
+        out[sub->attribute("name")] = { x, y, x + std::stoi(sub->attribute("width")), y + std::stoi(sub->attribute("height")) };
+    }
+    return out;
+}
+
+Box drawnBox(const std::vector<uint8_t>& rgba, int sheetWidth, const Box& region)
+{
+    Box drawn { region.right, region.bottom, region.left, region.top };
+    for (int y = region.top; y < region.bottom; ++y) {
+        for (int x = region.left; x < region.right; ++x) {
+            if (rgba[(size_t(y) * sheetWidth + x) * 4 + 3] == 0)
+                continue;
+            drawn = { std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1), std::max(drawn.bottom, y + 1) };
+        }
+    }
+    if (drawn.empty())
+        return {};
+    return { drawn.left - region.left, drawn.top - region.top, drawn.right - region.left, drawn.bottom - region.top };
 }
 
 }

@@ -2,6 +2,7 @@
 
 // The built pack (build/respack, written by the build) and its manifest, for the pack tests.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,18 @@ struct Region {
     int height = 0;
 };
 std::vector<Region> regionsOf(const runtime::Value& atlas);
+
+// A rectangle in pixels; `right` and `bottom` lie past its last pixel.
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+    bool operator==(const Box&) const = default;
+};
+// The regions of an atlas document, by name, as rectangles of its sheet.
+std::map<std::string, Box> subTextures(const std::vector<uint8_t>& xml);
+// The smallest box, relative to the region, holding the region's pixels that are not fully
+// transparent in an RGBA sheet `sheetWidth` pixels wide; empty when all are clear.
+Box drawnBox(const std::vector<uint8_t>& rgba, int sheetWidth, const Box& region);
 
 
 // A ZIP archive's entries by its central directory, their data inflated (a reader of our own

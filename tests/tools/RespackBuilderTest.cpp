@@ -8,8 +8,11 @@
 #include "PackBuilder.h"
 #include "PackFixture.h"
 #include "runtime/JSON.h"
+#include "runtime/display/ImageCodec.h"
+#include "runtime/gpu/CtfContainer.h"
 #include "support/TempDir.h"
 
+using pack_test::Box;
 using respack::BuildError;
 using respack::PackBuilder;
 using runtime::Value;
@@ -110,6 +113,17 @@ TEST(RespackBuilder, FaultsStopTheBuildNamingTheEntry)
         { "clip origin of one number", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("origin", json("[5]")); }, { "clip \"c/hit\"", "origin" } },
         { "clip and atlas writing one file", [](SmallPack& p) { p.manifest["clips"].push(json(R"({"path": "c/hit", "frames": 1})")); }, { "c/hit", "twice" } },
         { "item region list that is no list", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("regions", "x"); }, { "item textures of T", "regions" } },
+        { "item content larger than its texture", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("content", json("[8, 4]")); }, { "item textures of T", "content 8x4", "6x6" } },
+        { "item content off the texture's centre", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("content", json("[3, 4]")); }, { "item textures of T", "content 3x4", "even margin" } },
+        { "item content of no pixels", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("content", json("[0, 0]")); }, { "item textures of T", "content 0x0" } },
+        { "item content of one number", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("content", json("[4]")); }, { "item textures of T icon.texture content", "2 whole numbers" } },
+        { "item region drawn in two content boxes",
+            [](SmallPack& p) {
+                Value twin = runtime::JSON::parse(runtime::JSON::stringify(p.manifest["itemTextures"][size_t(0)]));
+                twin.set("content", json("[4, 4]"));
+                p.manifest["itemTextures"].push(twin);
+            },
+            { "record a", "\"t_a\"", "two content boxes" } },
         { "item region of an unknown placeholder", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("regions", json(R"(["{zz}"])")); }, { "item textures of T", "{zz}" } },
         { "missing face file", [](SmallPack& p) { p.manifest.set("fontFile", "/nonexistent/face.ttf"); }, { "fontFile" } },
         { "kind row of an unknown kind", [](SmallPack& p) { p.manifest.set("art", json(R"({"kinds": [["btn*", "knob"]]})")); }, { "btn*", "knob" } },
@@ -217,6 +231,58 @@ TEST(RespackBuilder, ItemRulesNameRegionsByPattern)
     std::string text(xml.begin(), xml.end());
     EXPECT_NE(text.find("name=\"t_a\""), std::string::npos) << text;
     EXPECT_NE(text.find("name=\"T_a_icon\""), std::string::npos) << text;
+}
+
+// Art that stands inside a larger texture: the placeholder picture fills the rule's content box
+// at the region's centre, and the margin stays clear in the drawn sheet and in the texture the
+// client loads, so a page that lays the texture out for the real art shows no more than it.
+TEST(RespackBuilder, ItemPicturesStandInTheirContentBoxWithAClearMargin)
+{
+    const struct {
+        const char* what;
+        const char* size;
+        const char* content; // nullptr: none
+        Box box;
+    } cases[] = {
+        { "a disc in the middle of a large square", "[41, 41]", "[17, 17]", { 12, 12, 29, 29 } },
+        { "a pill in a wide box of a tall region", "[30, 40]", "[16, 8]", { 7, 16, 23, 24 } },
+        { "a box as large as the region", "[20, 20]", "[20, 20]", { 0, 0, 20, 20 } },
+        { "no box: the picture fills the region", "[20, 20]", nullptr, { 0, 0, 20, 20 } },
+    };
+    for (const auto& c : cases) {
+        SmallPack pack;
+        Value rule = pack.manifest["itemTextures"][size_t(0)];
+        rule.set("size", json(c.size));
+        if (c.content)
+            rule.set("content", json(c.content));
+        auto files = pack.build();
+        auto region = pack_test::subTextures(files["unpacked/vqResources/texture/T/T_a.xml"]).at("t_a");
+        const auto& png = files["preview/texture/T/T_a.png"];
+        std::vector<uint8_t> drawn;
+        int w = 0, h = 0;
+        std::string error;
+        ASSERT_TRUE(runtime::display::ImageCodec::decodeRgba(png.data(), png.size(), drawn, w, h, error)) << c.what << error;
+        const auto& bytes = files["unpacked/vqResources/texture/T/T_a.ctf"];
+        auto ctf = runtime::gpu::CtfContainer::parse(bytes.data(), bytes.size());
+        ASSERT_EQ(ctf.width, w) << c.what;
+        auto shown = runtime::gpu::CtfContainer::levelToRgba(ctf.format, ctf.levels[0]);
+        EXPECT_EQ(region.right - region.left, json(c.size)[size_t(0)].toInt32()) << c.what << ": the texture keeps its size";
+        for (const auto* pixels : { &drawn, &shown }) {
+            const char* which = pixels == &drawn ? "drawn" : "shown";
+            Box seen = pack_test::drawnBox(*pixels, w, region);
+            ASSERT_FALSE(seen.empty()) << c.what << " " << which << ": nothing drawn";
+            // Inside the box, and reaching within a pixel of each of its sides (the disc's
+            // anti-aliased rim may leave the outermost row clear).
+            EXPECT_GE(seen.left, c.box.left) << c.what << " " << which;
+            EXPECT_GE(seen.top, c.box.top) << c.what << " " << which;
+            EXPECT_LE(seen.right, c.box.right) << c.what << " " << which;
+            EXPECT_LE(seen.bottom, c.box.bottom) << c.what << " " << which;
+            EXPECT_LE(seen.left, c.box.left + 1) << c.what << " " << which;
+            EXPECT_LE(seen.top, c.box.top + 1) << c.what << " " << which;
+            EXPECT_GE(seen.right, c.box.right - 1) << c.what << " " << which;
+            EXPECT_GE(seen.bottom, c.box.bottom - 1) << c.what << " " << which;
+        }
+    }
 }
 
 // Each motion moves the pictures about their centre, the clip's origin; sprites stand at the

@@ -435,6 +435,48 @@ TEST(RespackAtlas, RegionsLieInsideTheirSheetWithoutOverlapping)
 // Every texture of the pack shows the picture drawn for it (its preview): plain sheets
 // exactly, compressed ones region by region within the writer's bounds; a sheet stays plain
 // only where the manifest names it, so the plain list is the one a reader consults.
+// The pack's item pictures that stand inside a larger texture (a spirit shell in its 183-pixel
+// square) show only inside their rule's centred box: the client's texture is clear around it.
+TEST(RespackAtlas, ItemPicturesOfAContentBoxLeaveTheirMarginClear)
+{
+    const Value& rules = manifest()["itemTextures"];
+    int rulesWithBox = 0;
+    for (size_t i = 0; i < rules.length(); ++i) {
+        const Value& rule = rules[i];
+        if (!rule.has("content"))
+            continue;
+        ++rulesWithBox;
+        const int w = rule["size"][size_t(0)].toInt32(), h = rule["size"][size_t(1)].toInt32();
+        const int cw = rule["content"][size_t(0)].toInt32(), ch = rule["content"][size_t(1)].toInt32();
+        const Box box { (w - cw) / 2, (h - ch) / 2, (w + cw) / 2, (h + ch) / 2 };
+        const std::string pattern = rule["atlas"].asString(), prefix = pattern.substr(0, pattern.find('{'));
+        const std::string folder = "unpacked/vqResources/texture/" + prefix.substr(0, prefix.rfind('/'));
+        int regions = 0;
+        for (const auto& f : std::filesystem::directory_iterator(packPath(folder))) {
+            const std::string stem = "texture/" + std::filesystem::relative(f.path(), packPath("unpacked/vqResources/texture")).string();
+            if (f.path().extension() != ".xml" || stem.rfind("texture/" + prefix, 0) != 0)
+                continue;
+            const std::string file = stem.substr(0, stem.size() - 4);
+            auto bytes = packFile("unpacked/vqResources/" + file + ".ctf");
+            auto ctf = runtime::gpu::CtfContainer::parse(bytes.data(), bytes.size());
+            auto shown = runtime::gpu::CtfContainer::levelToRgba(ctf.format, ctf.levels[0]);
+            for (const auto& [name, region] : subTextures(packFile("unpacked/vqResources/" + file + ".xml"))) {
+                ASSERT_EQ(region.right - region.left, w) << file << " " << name;
+                ASSERT_EQ(region.bottom - region.top, h) << file << " " << name;
+                Box seen = drawnBox(shown, ctf.width, region);
+                ASSERT_FALSE(seen.empty()) << file << " " << name;
+                EXPECT_TRUE(seen.left >= box.left && seen.top >= box.top && seen.right <= box.right && seen.bottom <= box.bottom)
+                    << file << " " << name << " shows (" << seen.left << ", " << seen.top << ")-(" << seen.right << ", " << seen.bottom
+                    << "), past its box (" << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom << ")";
+                ++regions;
+            }
+        }
+        EXPECT_GT(regions, 0) << pattern;
+    }
+    // The shells' pictures, large and small.
+    EXPECT_GE(rulesWithBox, 2);
+}
+
 TEST(RespackAtlas, EveryTextureShowsItsPictureAndOnlyNamedSheetsStayPlain)
 {
     std::vector<std::string> plainNames;

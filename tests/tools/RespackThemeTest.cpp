@@ -49,7 +49,7 @@ const Theme& packTheme()
     return theme;
 }
 
-RegionSpec region(const std::string& name, int w = 96, int h = 48) { return RegionSpec { name, w, h, {}, {}, {} }; }
+RegionSpec region(const std::string& name, int w = 96, int h = 48) { return RegionSpec { name, w, h, {}, {}, {}, {} }; }
 
 const respack::GlyphRenderer& face()
 {

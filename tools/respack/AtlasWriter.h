@@ -25,6 +25,9 @@ struct RegionSpec {
     std::vector<int> slice3;
     // The kind when the theme's tables name none (a clip's picture, an item's picture).
     std::optional<Kind> fallback;
+    // The picture's (width, height), centred in the region with the rest left transparent, as
+    // art that stands inside a larger texture; empty for the whole region.
+    std::vector<int> content;
 };
 
 // How a decoded picture shows against the drawn one, per texel the larger of the alpha's

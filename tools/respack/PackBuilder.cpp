@@ -183,7 +183,7 @@ struct Build {
             if (size.size() != 2)
                 fail(what + " region \"" + pattern + "\": no size and no default size");
             for (const std::string& name : PackBuilder::expand(pattern))
-                out.push_back(RegionSpec { name, size[0], size[1], grid, slice3, {} });
+                out.push_back(RegionSpec { name, size[0], size[1], grid, slice3, {}, {} });
         }
         return out;
     }
@@ -426,6 +426,15 @@ struct Build {
             std::vector<int> size = integers(what + " size", rule["size"], 2);
             if (size.empty())
                 fail(what + ": no size");
+            // The art's own box inside the texture, centred: a whole number of pixels each side, so
+            // the picture stands at the texture's centre as real art of that size would.
+            std::vector<int> content = integers(what + " content", rule["content"], 2);
+            for (size_t k = 0; k < content.size(); ++k) {
+                if (content[k] < 1 || content[k] > size[k] || (size[k] - content[k]) % 2 != 0)
+                    fail(what + ": content " + std::to_string(content[0]) + "x" + std::to_string(content[1])
+                        + " must lie centred in the size " + std::to_string(size[0]) + "x" + std::to_string(size[1])
+                        + " (1 to its side, an even margin)");
+            }
             // The names each record's atlas holds: its texture name unless the rule lists more.
             std::vector<std::string> regionPatterns;
             if (rule.has("regions")) {
@@ -472,9 +481,11 @@ struct Build {
                         fail(what + " record " + id + ": an empty region name");
                     auto same = std::find_if(it->second.begin(), it->second.end(), [&](const RegionSpec& r) { return r.name == region; });
                     if (same == it->second.end())
-                        it->second.push_back(RegionSpec { region, size[0], size[1], {}, {}, Kind::Icon });
+                        it->second.push_back(RegionSpec { region, size[0], size[1], {}, {}, Kind::Icon, content });
                     else if (same->width != size[0] || same->height != size[1])
                         fail(what + " record " + id + ": region \"" + region + "\" of " + path + " is listed with two sizes");
+                    else if (same->content != content)
+                        fail(what + " record " + id + ": region \"" + region + "\" of " + path + " is listed with two content boxes");
                 }
             }
         }
@@ -543,7 +554,7 @@ struct Build {
         }
         std::vector<RegionSpec> regions;
         for (const std::string& image : spec.images)
-            regions.push_back(RegionSpec { image, spec.width + 2 * ClipWriter::BORDER, spec.height + 2 * ClipWriter::BORDER, {}, {}, Kind::Effect });
+            regions.push_back(RegionSpec { image, spec.width + 2 * ClipWriter::BORDER, spec.height + 2 * ClipWriter::BORDER, {}, {}, Kind::Effect, {} });
         atlasJobs.push_back({ atlasPath.substr(atlasPath.rfind('/') + 1), "preview/" + atlasPath + ".png", std::move(regions), [=, this](AtlasImage& image) {
             addPackaged(what, path + "-clipData.xml", bytesOf(ClipWriter::document(spec, image.xml)));
             addPackaged(what, atlasPath + ".ctf", image.ctf);

@@ -574,8 +574,15 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
     }
     Kind kind = kindOf(r, atlasName);
     uint32_t accent = palette.accents[AtlasWriter::nameHash(atlasName) % palette.accents.size()];
-    Painter paint { canvas, *this, palette, glyphs, r, x, y, r.width, r.height, accent, captionBoxes };
-    canvas.setClip(x, y, r.width, r.height);
+    // Art standing inside a larger texture is drawn in its own box; the clip keeps the margin clear.
+    int bw = r.width, bh = r.height;
+    if (r.content.size() == 2) {
+        bw = std::clamp(r.content[0], 1, r.width);
+        bh = std::clamp(r.content[1], 1, r.height);
+    }
+    const int bx = x + (r.width - bw) / 2, by = y + (r.height - bh) / 2;
+    Painter paint { canvas, *this, palette, glyphs, r, bx, by, bw, bh, accent, captionBoxes };
+    canvas.setClip(bx, by, bw, bh);
     std::string text = captionOf(r, kind, atlasName);
     switch (kind) {
     case Kind::Button: paint.button(text, stateOf(r.name)); break;
@@ -585,7 +592,7 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
     case Kind::Icon: paint.icon(text); break;
     case Kind::Portrait: paint.portrait(); break;
     case Kind::Text:
-        paint.caption(text, x + 1, y + 1, r.width - 2, r.height - 2, std::min(28, r.height * 4 / 5),
+        paint.caption(text, bx + 1, by + 1, bw - 2, bh - 2, std::min(28, bh * 4 / 5),
             stateOf(r.name) == State::Pressed ? mix(palette.ink, 0xFF000000, 48) : palette.ink);
         break;
     case Kind::Bar: paint.bar(); break;

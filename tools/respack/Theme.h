@@ -89,7 +89,8 @@ public:
     // A short readable form of a region name: the parts naming skins and states dropped.
     static std::string shortForm(const std::string& name);
 
-    // Draws the region at (x, y) of the sheet; appends where its caption went.
+    // Draws the region at (x, y) of the sheet, its picture inside the region's content box when
+    // it has one (label mode shows the whole region); appends where its caption went.
     void draw(Canvas& canvas, const RegionSpec& region, int x, int y, const std::string& atlasName,
         const GlyphRenderer& glyphs, std::vector<CaptionBox>& captionBoxes) const;
 
