@@ -30,6 +30,20 @@ std::string silverText(double silver);
 void showInfo(BaseInfoView& info, const net::data::player::PlayerData& player, const runtime::Value& levelRow);
 runtime::Ref<components::VQIconLabel> label(double width, int32_t fontSize, uint32_t color, const std::string& icon,
     const std::string& text);
+// The player's gold and silver, for the bars that show them. A label the build did not make
+// is left out rather than written through.
+class PurseLabels {
+public:
+    const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
+    const components::layout::Handle<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
+
+protected:
+    void showPurse(const net::data::player::PlayerData& player);
+
+    components::layout::Handle<components::VQIconLabel> _goldLabel;
+    components::layout::Handle<components::VQIconLabel> _silverLabel;
+};
+
 // A touch that began on the bar counts when it ends, wherever that is: the player info
 // manager gets the bar's atlas and sends the recovery query.
 void onTouch(components::VQToolkitControl& bar, engine::events::TouchEvent& event);

@@ -44,8 +44,7 @@ void TitleInfoUI2::showPlayer(const runtime::Ref<PlayerData>& player)
     _data = player;
     if (!inStage || !_infoView)
         return;
-    _goldLabel->setText(titlebar::goldText(_data->yuanbao));
-    _silverLabel->setText(titlebar::silverText(_data->yinbi));
+    showPurse(*_data);
     titlebar::showInfo(*_infoView, *_data, titlebar::levelRecord());
 }
 
