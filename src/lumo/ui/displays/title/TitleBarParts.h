@@ -51,15 +51,23 @@ void onTouch(components::VQToolkitControl& bar, engine::events::TouchEvent& even
 // The player block of the bar's "ui_title" atlas.
 runtime::Ref<engine::display::DisplayObject> makeInfo(components::VQToolkitControl& bar);
 
-// The row of the player block a little above the bar's top, into its handle `Member`.
-template <auto Member>
-constexpr components::layout::Row<typename components::layout::HandleMember<decltype(Member)>::Owner> infoRow()
-{
-    using Bar = typename components::layout::HandleMember<decltype(Member)>::Owner;
-    return { .name = "info", .kind = components::layout::Kind::Custom, .y = components::layout::r(-20),
-        .bind = components::layout::to<Member>,
-        .make = [](Bar& bar, const components::layout::Ctx&) { return makeInfo(bar); } };
-}
+// The player block, for the bars that show it.
+class InfoBlock {
+public:
+    const components::layout::Handle<BaseInfoView>& infoView() const { return _infoView; }
+
+protected:
+    // The block's row a little above the bar's top.
+    template <class Bar>
+    static constexpr components::layout::Row<Bar> infoRow()
+    {
+        return { .name = "info", .kind = components::layout::Kind::Custom, .y = components::layout::r(-20),
+            .bind = components::layout::to<&InfoBlock::_infoView>,
+            .make = [](Bar& bar, const components::layout::Ctx&) { return makeInfo(bar); } };
+    }
+
+    components::layout::Handle<BaseInfoView> _infoView;
+};
 
 }
 
