@@ -54,15 +54,8 @@ void FenJieResultPopWindow::initialize()
 
 const components::layout::Row<FenJieResultPopWindow> FenJieResultPopWindow::kLayout[] = {
     { .name = "panel", .atlas = POP_ATLAS, .region = "contentSkin",
-        .scale = [](const Ctx& c) {
-            auto& w = c.owner<FenJieResultPopWindow>();
-            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
-        },
-        .x = wholeCentredIn(owner),
-        .y = [](const Ctx& c) {
-            auto& w = c.owner<FenJieResultPopWindow>();
-            return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
-        } },
+        .scale = pop::places::skinScale<FenJieResultPopWindow>, .x = wholeCentredIn(owner),
+        .y = pop::places::skinTop<FenJieResultPopWindow> },
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
         .width = int32(widthOf("panel", -60)),
         .height = int32(300),

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "lumo/ui/components/PromptWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::chongzhu {
 
 // The decomposition result: how many pieces went, the materials gained three to a line, and
 // the silver.
-class FenJieResultPopWindow : public components::MessageWindow<components::VQPopupWindow> {
+class FenJieResultPopWindow : public components::MessageWindow<pop::DecoratedPopupWindow> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.chongzhu::FenJieResultPopWindow";
 

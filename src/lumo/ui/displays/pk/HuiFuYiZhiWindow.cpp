@@ -46,12 +46,8 @@ double mealHalf(const Ctx& c) { return double(runtime::ecma::toInt32(mealWindow(
 // none runs into the next; the two buttons in the middle of each half below the panel.
 const HuiFuYiZhiWindow::Row HuiFuYiZhiWindow::kLayout[] = {
     { .name = "panel", .atlas = "ui_popupwindow2", .region = "contentSkin",
-        .scale = [](const Ctx& c) {
-            auto& w = mealWindow(c);
-            return ((w._huaWen ? w._huaWen->width() : w.width()) - 60 * c.u) / c.unscaledWidth();
-        },
-        .x = wholeCentredIn(owner),
-        .y = [](const Ctx& c) { return (mealWindow(c)._huaWen ? mealWindow(c)._huaWen->y() : 0) + 40 * c.u; } },
+        .scale = pop::places::skinScale<HuiFuYiZhiWindow>, .x = wholeCentredIn(owner),
+        .y = pop::places::skinTop<HuiFuYiZhiWindow> },
     { .name = "border", .atlas = "ui_popupwindow2", .region = "border",
         .scale = [](const Ctx& c) { return c["panel"].scaleX(); }, .x = alignLeft("panel", 30),
         .y = alignTop("panel", 30) },
@@ -92,7 +88,7 @@ const HuiFuYiZhiWindow::Row HuiFuYiZhiWindow::kLayout[] = {
 };
 
 HuiFuYiZhiWindow::HuiFuYiZhiWindow(runtime::Value res)
-    : VQPopupWindow(true)
+    : DecoratedPopupWindow(true)
     , _res(std::move(res))
     , _data(_res.as<net::data::arena::BuyYiZhiRes>())
 {
