@@ -188,8 +188,8 @@ TEST_F(NewUserRoad, TheGiftResultsViewGoesToTheBagAndFramesGoOn)
     auto result = runtime::make<lumo::ui::displays::pop::CDKeyResult>();
     lumo::ui::common::VQPopUpManager::addPopUp(result, true);
     frames();
-    ASSERT_TRUE(result->viewButton());
-    tap(*result->viewButton());
+    ASSERT_TRUE(result->okButton());
+    tap(*result->okButton());
     frames();
     EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "0105");
     for (auto& line : uncaught)

@@ -32,7 +32,10 @@ bool isIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c
 // straight into the pop-up manager; each named by its header's NAME.
 std::set<std::string> dialogNames()
 {
-    std::map<std::string, std::string> baseOf, nameOf;
+    // A class's base and, for a base template (`PromptWindow<SmallPopupWindow>`), the frame it
+    // is given: either may lead to a dialog's frame.
+    std::map<std::string, std::vector<std::string>> basesOf;
+    std::map<std::string, std::string> nameOf;
     std::set<std::string> made, popped;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(testing_support::sourcePath("src/lumo"))) {
         const auto extension = entry.path().extension();
@@ -79,10 +82,19 @@ std::set<std::string> dialogNames()
             size_t b = publicAt + 7, e = b;
             while (e < text.size() && (isIdentifierChar(text[e]) || text[e] == ':'))
                 ++e;
-            std::string base = text.substr(b, e - b);
-            if (auto last = base.rfind("::"); last != std::string::npos)
-                base = base.substr(last + 2);
-            baseOf[name] = base;
+            auto unqualified = [](std::string base) {
+                if (auto last = base.rfind("::"); last != std::string::npos)
+                    base = base.substr(last + 2);
+                return base;
+            };
+            std::vector<std::string>& bases = basesOf[name];
+            bases = { unqualified(text.substr(b, e - b)) };
+            if (e < text.size() && text[e] == '<') {
+                size_t a = e + 1, z = a;
+                while (z < text.size() && (isIdentifierChar(text[z]) || text[z] == ':'))
+                    ++z;
+                bases.push_back(unqualified(text.substr(a, z - a)));
+            }
             const size_t next = text.find("class ", brace);
             const size_t constant = text.find("NAME = \"", brace);
             if (constant != std::string::npos && (next == std::string::npos || constant < next)) {
@@ -92,15 +104,18 @@ std::set<std::string> dialogNames()
         }
     }
     std::set<std::string> out;
-    for (auto& [name, base] : baseOf) {
+    for (auto& [name, bases] : basesOf) {
         std::set<std::string> seen;
+        std::vector<std::string> next = bases;
         bool dialog = false;
-        for (std::string at = base; !dialog && seen.insert(at).second;) {
+        while (!dialog && !next.empty()) {
+            const std::string at = next.back();
+            next.pop_back();
+            if (!seen.insert(at).second)
+                continue;
             dialog = at == "PopupFrame" || at == "CardPageFrame";
-            auto up = baseOf.find(at);
-            if (up == baseOf.end())
-                break;
-            at = up->second;
+            if (auto up = basesOf.find(at); up != basesOf.end())
+                next.insert(next.end(), up->second.begin(), up->second.end());
         }
         if (((dialog && made.count(name)) || popped.count(name)) && nameOf.count(name))
             out.insert(nameOf[name]);

@@ -121,12 +121,12 @@ const components::layout::Row<BaoXiangInfoWindow> BaoXiangInfoWindow::kPlacement
         .y = [](const Ctx& c) {
             auto& w = c.owner<BaoXiangInfoWindow>();
             const double skinY = w._skin ? w._skin->y() : 0, skinH = w._skin ? w._skin->height() : 0;
-            return w.itemCount() >= 2 ? skinY + skinH - c.it().height() - 10 * c.u : w.frameY() + w.frameHeight() - c.it().height() - 50 * c.u;
+            return w.itemCount() >= 2 ? skinY + skinH - c.it().height() - 10 * c.u : w.decorationY() + w.frameHeight() - c.it().height() - 50 * c.u;
         } },
-    { .name = "list", .width = [](const Ctx& c) { return c.owner<BaoXiangInfoWindow>().frameWidth() - 40 * c.u; },
+    { .name = "list", .width = [](const Ctx& c) { return c.owner<BaoXiangInfoWindow>().decorationWidth() - 40 * c.u; },
         .height = [](const Ctx& c) {
             auto& w = c.owner<BaoXiangInfoWindow>();
-            const double okY = w._okBtn ? w._okBtn->y() : w.frameY() + w.frameHeight();
+            const double okY = w._okBtn ? w._okBtn->y() : w.decorationY() + w.frameHeight();
             return okY - (c["line"].y() + 85 * c.u) - (w._isTenTimes ? 10 * c.u : 0);
         },
         .x = alignLeft("line"), .y = alignTop("line", 85) },

@@ -39,16 +39,13 @@ constexpr double BANNER_TILT = -0.0872664626;
 
 struct ItemInfoWindow::Layout {
     static ItemInfoWindow& win(const Ctx& c) { return c.owner<ItemInfoWindow>(); }
-    static double huaWenX(const Ctx& c) { return win(c)._huaWen ? win(c)._huaWen->x() : 0; }
-    static double huaWenY(const Ctx& c) { return win(c)._huaWen ? win(c)._huaWen->y() : 0; }
-    static double huaWenWidth(const Ctx& c) { return win(c)._huaWen ? win(c)._huaWen->width() : win(c)._width; }
     static double huaWenHeight(const Ctx& c) { return win(c)._huaWen ? win(c)._huaWen->height() : win(c)._height; }
     static const char* caption(const ItemInfoWindow& w) { return w._isShow ? nullptr : itemKindOf(w.itemid()).windowCaption; }
 
     static runtime::Ref<engine::display::DisplayObject> makeScroll(ItemInfoWindow&, const Ctx& c)
     {
         auto scroll = runtime::make<toolkit::controls::ScrollContainer>();
-        scroll->setWidth(huaWenWidth(c) - 40 * c.u);
+        scroll->setWidth(win(c).decorationWidth() - 40 * c.u);
         scroll->setHeight(huaWenHeight(c) - 43 * c.u);
         scroll->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
         scroll->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
@@ -77,8 +74,8 @@ struct ItemInfoWindow::Layout {
     static double buttonsY(const Ctx& c) { return win(c)._scroll->height() - win(c)._rightBtn->height() - 30 * c.u; }
 
     static constexpr components::layout::Row<ItemInfoWindow> kRows[] = {
-        { .name = "scroll", .kind = Kind::Custom, .x = [](const Ctx& c) { return huaWenX(c) + 20 * c.u; },
-            .y = [](const Ctx& c) { return huaWenY(c) + 23 * c.u; }, .bind = to<&ItemInfoWindow::_scroll>, .make = makeScroll },
+        { .name = "scroll", .kind = Kind::Custom, .x = [](const Ctx& c) { return win(c).decorationX() + 20 * c.u; },
+            .y = [](const Ctx& c) { return win(c).decorationY() + 23 * c.u; }, .bind = to<&ItemInfoWindow::_scroll>, .make = makeScroll },
         { .name = "itemBg", .atlas = "ui_infopanel", .region = "info_bg", .x = rw(15), .y = r(17), .parent = "scroll",
             .bind = to<&ItemInfoWindow::_itemBgSkin> },
         { .name = "itemBacking", .atlas = "ui_item_bg", .region = "item_bg", .scale = 0.95,
@@ -122,7 +119,7 @@ struct ItemInfoWindow::Layout {
 };
 
 ItemInfoWindow::ItemInfoWindow(Value data, std::string title, bool isShow)
-    : VQPopupWindow(true, 1), _data(std::move(data)), _titleStr(std::move(title)), _isShow(isShow)
+    : DecoratedPopupWindow(true, 1), _data(std::move(data)), _titleStr(std::move(title)), _isShow(isShow)
 {
     _poolid = bag().pool(runtime::listener(this, &ItemInfoWindow::imageLoadComplete));
 }

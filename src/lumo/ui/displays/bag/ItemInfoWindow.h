@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
@@ -16,7 +16,7 @@ namespace lumo::ui::displays::bag {
 
 // One item shown big: its icon on a framed backing, its name on a tilted banner, its
 // description, close and, unless the opener only shows it, the action a bag row would offer.
-class ItemInfoWindow : public components::VQPopupWindow {
+class ItemInfoWindow : public pop::DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.bag::ItemInfoWindow";
     // `data`: {itemData} (its `itemid` is read); `isShow`: shown only, no action.

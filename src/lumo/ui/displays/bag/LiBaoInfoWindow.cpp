@@ -56,16 +56,16 @@ const components::layout::Row<LiBaoInfoWindow> LiBaoInfoWindow::kPlacement[] = {
     { .name = "ok", .x = centredIn(owner),
         .y = [](const Ctx& c) {
             auto& w = c.owner<LiBaoInfoWindow>();
-            return w.frameY() + w.frameHeight() - c.it().height() - 50 * c.u;
+            return w.decorationY() + w.frameHeight() - c.it().height() - 50 * c.u;
         } },
     { .name = "list",
         .width = [](const Ctx& c) {
             auto& w = c.owner<LiBaoInfoWindow>();
-            return w._skin ? w._skin->width() : w.frameWidth() - 60 * c.u;
+            return w._skin ? w._skin->width() : w.decorationWidth() - 60 * c.u;
         },
         .height = [](const Ctx& c) {
             auto& w = c.owner<LiBaoInfoWindow>();
-            const double skinBottom = w._skin ? w._skin->y() + w._skin->height() : w.frameY() + w.frameHeight();
+            const double skinBottom = w._skin ? w._skin->y() + w._skin->height() : w.decorationY() + w.frameHeight();
             return skinBottom - 40 * c.u - listY(c);
         },
         .x = 20, .y = listY },

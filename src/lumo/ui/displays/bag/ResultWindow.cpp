@@ -18,7 +18,7 @@ namespace lumo::ui::displays::bag {
 
 using namespace components::layout::vocabulary;
 
-ResultWindow::ResultWindow(bool showCloseBtn, double lineHeight) : VQPopupWindow(showCloseBtn, 1), _lineHeight(lineHeight)
+ResultWindow::ResultWindow(bool showCloseBtn, double lineHeight) : DecoratedPopupWindow(showCloseBtn, 1), _lineHeight(lineHeight)
 {
     _poolId = bag().pool();
 }
@@ -30,9 +30,6 @@ void ResultWindow::initialize()
     VQPopupWindow::initialize();
 }
 
-double ResultWindow::frameX() const { return _huaWen ? _huaWen->x() : 0; }
-double ResultWindow::frameY() const { return _huaWen ? _huaWen->y() : 0; }
-double ResultWindow::frameWidth() const { return _huaWen ? _huaWen->width() : _width; }
 double ResultWindow::frameHeight() const { return _huaWen ? _huaWen->height() : _height; }
 
 namespace {
@@ -43,10 +40,10 @@ const ResultWindow& win(const Ctx& c) { return c.owner<ResultWindow>(); }
 
 const components::layout::Row<ResultWindow> ResultWindow::kLayout[] = {
     { .name = "skin", .atlas = "ui_popupwindow2", .region = "contentSkin",
-        .scale = [](const Ctx& c) { return (win(c).frameWidth() - 60 * c.u) / c.unscaledWidth(); },
+        .scale = pop::places::skinScale<ResultWindow>,
         .scaleY = [](const Ctx& c) { return c.it().scaleY() * win(c)._skinStretch; },
         .x = wholeCentredIn(owner),
-        .y = [](const Ctx& c) { return win(c).frameY() + 40 * c.u; }, .bind = to<&ResultWindow::_skin> },
+        .y = pop::places::skinTop<ResultWindow>, .bind = to<&ResultWindow::_skin> },
     { .name = "line", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .bold = true, .hAlign = "left",
         .vAlign = "top", .width = wholePx(widthOf("skin", -60)),
         .height = [](const Ctx& c) { return std::trunc(win(c)._lineHeight * c.u); },

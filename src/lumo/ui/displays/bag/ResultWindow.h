@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
@@ -14,7 +14,7 @@ namespace lumo::ui::displays::bag {
 // What the box-opening and gift-pack windows share: the content skin under the frame, the line
 // saying what the list is, OK and the layered list of rows, whose icons load into the window's
 // own texture pool (released once, however the window closes).
-class ResultWindow : public components::VQPopupWindow {
+class ResultWindow : public pop::DecoratedPopupWindow {
 public:
     engine::text::TextField* label() const { return _label.get(); }
     components::VQButton* okButton() const { return _okBtn.get(); }
@@ -31,9 +31,7 @@ protected:
     components::layout::Built buildResult(const std::string& line, double skinStretch = 1);
     virtual void onOk() { closeWindow(); }
 
-    double frameX() const;
-    double frameY() const;
-    double frameWidth() const;
+    // The decoration's height, the whole window's where the pack has no decoration.
     double frameHeight() const;
 
     int32_t _poolId = -1;

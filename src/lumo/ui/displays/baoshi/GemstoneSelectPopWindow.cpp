@@ -89,9 +89,8 @@ struct GemstoneSelectPopWindow::Layout {
 };
 
 GemstoneSelectPopWindow::GemstoneSelectPopWindow(int32_t qianghuaLv, std::string equipUid, int32_t pos)
-    : VQPopupWindow(true), _pos(pos), _qianghuaLv(qianghuaLv), _equipUid(std::move(equipUid))
+    : PickerWindow(true), _pos(pos), _qianghuaLv(qianghuaLv), _equipUid(std::move(equipUid))
 {
-    _poolid = bag().pool(runtime::listener(this, &GemstoneSelectPopWindow::faceLoadComplete));
 }
 
 void GemstoneSelectPopWindow::initialize()
@@ -105,12 +104,6 @@ void GemstoneSelectPopWindow::configUI()
     VQPopupWindow::configUI();
     setTitle("选择宝石");
     components::layout::build(*this, Layout::kRows, { .atlas = getAtlas(ATLAS) });
-}
-
-void GemstoneSelectPopWindow::faceLoadComplete()
-{
-    if (_list)
-        _list->childrenFlatten();
 }
 
 void GemstoneSelectPopWindow::onQuit()

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
-#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/PickerWindow.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/Forward.h"
 
@@ -12,7 +11,7 @@ namespace lumo::ui::displays::baoshi {
 
 // "选择宝石": every gem of the stone bag, one to pick for an empty slot of a piece; confirming
 // checks that the piece's strengthen level takes a gem of that level, then inlays it.
-class GemstoneSelectPopWindow : public components::VQPopupWindow {
+class GemstoneSelectPopWindow : public components::PickerWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.baoshi::GemstoneSelectPopWindow";
     static constexpr const char* ATLAS = "ui2_baoshi_select_pop";
@@ -24,25 +23,17 @@ public:
     void onOk();
     void onQuit();
 
-    const components::layout::Handle<components::VQList>& list() const { return _list; }
-    const components::layout::Handle<components::VQButton>& okButton() const { return _okBtn; }
-    const components::layout::Handle<components::VQButton>& quitButton() const { return _quitBtn; }
     bool poolReleased() const;
 
 protected:
     void initialize() override;
     void configUI() override;
-    void faceLoadComplete();
 
 private:
     struct Layout;
-    int32_t _poolid = -1;
     int32_t _pos;
     int32_t _qianghuaLv;
     std::string _equipUid;
-    components::layout::Handle<components::VQList> _list;
-    components::layout::Handle<components::VQButton> _quitBtn;
-    components::layout::Handle<components::VQButton> _okBtn;
 };
 
 }

@@ -24,7 +24,7 @@ constexpr int ENTRIES_PER_LINE = 3;
 }
 
 FenJieResultPopWindow::FenJieResultPopWindow(runtime::Ref<net::data::player::EquipSmeltRes> res)
-    : VQPopupWindow(true), _res(res ? std::move(res) : runtime::make<net::data::player::EquipSmeltRes>())
+    : MessageWindow(true), _res(res ? std::move(res) : runtime::make<net::data::player::EquipSmeltRes>())
 {
 }
 
@@ -54,20 +54,13 @@ void FenJieResultPopWindow::initialize()
 
 const components::layout::Row<FenJieResultPopWindow> FenJieResultPopWindow::kLayout[] = {
     { .name = "panel", .atlas = POP_ATLAS, .region = "contentSkin",
-        .scale = [](const Ctx& c) {
-            auto& w = c.owner<FenJieResultPopWindow>();
-            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
-        },
-        .x = wholeCentredIn(owner),
-        .y = [](const Ctx& c) {
-            auto& w = c.owner<FenJieResultPopWindow>();
-            return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
-        } },
+        .scale = pop::places::skinScale<FenJieResultPopWindow>, .x = wholeCentredIn(owner),
+        .y = pop::places::skinTop<FenJieResultPopWindow> },
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
         .width = int32(widthOf("panel", -60)),
         .height = int32(300),
         .x = alignLeft("panel", 30), .y = alignTop("panel", 40),
-        .bind = to<&FenJieResultPopWindow::_text> },
+        .bind = to<&FenJieResultPopWindow::_desc> },
     { .name = "ok", .kind = Kind::Button, .atlas = POP_ATLAS, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
         .x = wholeCentredIn(owner),
         .y = below("panel", 20), .tap = &FenJieResultPopWindow::onTrigger,
@@ -79,8 +72,8 @@ void FenJieResultPopWindow::configUI()
     VQPopupWindow::configUI();
     setTitle("分解结果");
     components::layout::build(*this, kLayout);
-    if (_text)
-        _text->setText(resultText(*_res));
+    if (_desc)
+        _desc->setText(resultText(*_res));
 }
 
 void FenJieResultPopWindow::onTrigger()

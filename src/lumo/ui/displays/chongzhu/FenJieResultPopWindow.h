@@ -2,17 +2,15 @@
 
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
-#include "lumo/ui/components/layout/Handle.h"
-#include "lumo/ui/components/layout/Row.h"
-#include "engine/Forward.h"
+#include "lumo/ui/components/PromptWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/net/Forward.h"
 
 namespace lumo::ui::displays::chongzhu {
 
 // The decomposition result: how many pieces went, the materials gained three to a line, and
 // the silver.
-class FenJieResultPopWindow : public components::VQPopupWindow {
+class FenJieResultPopWindow : public components::MessageWindow<pop::DecoratedPopupWindow> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.chongzhu::FenJieResultPopWindow";
 
@@ -20,8 +18,6 @@ public:
     std::string className() const override { return NAME; }
 
     static std::string resultText(const net::data::player::EquipSmeltRes& res);
-    const components::layout::Handle<engine::text::TextField>& textField() const { return _text; }
-    const components::layout::Handle<components::VQButton>& okButton() const { return _btnOk; }
 
 protected:
     void initialize() override;
@@ -32,8 +28,6 @@ private:
     static const components::layout::Row<FenJieResultPopWindow> kLayout[];
 
     runtime::Ref<net::data::player::EquipSmeltRes> _res;
-    components::layout::Handle<engine::text::TextField> _text;
-    components::layout::Handle<components::VQButton> _btnOk;
 };
 
 }

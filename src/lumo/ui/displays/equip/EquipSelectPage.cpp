@@ -88,7 +88,7 @@ struct EquipSelectPage::Layout {
     };
 };
 
-EquipSelectPage::EquipSelectPage() : UIWindow(1)
+EquipSelectPage::EquipSelectPage() : ChoicePage(1)
 {
     _poolid = bag().pool(runtime::listener(this, &EquipSelectPage::faceLoadComplete));
     forward(ClientDataType::EQUIP_BAG_DATA, &EquipSelectPage::onBag);
@@ -164,12 +164,6 @@ void EquipSelectPage::onSelect()
 {
     auto* equip = equipManager();
     common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>((equip ? equip->selectEquipPos : 0) + 1), true);
-}
-
-void EquipSelectPage::faceLoadComplete()
-{
-    if (_list)
-        _list->childrenFlatten();
 }
 
 void EquipSelectPage::showGuideView()

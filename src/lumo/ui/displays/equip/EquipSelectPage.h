@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/components/UIWindow.h"
-#include "lumo/ui/components/layout/Handle.h"
-#include "runtime/Value.h"
+#include "lumo/ui/components/ChoicePage.h"
 #include "lumo/ui/Forward.h"
 
 namespace lumo::ui::displays::equip {
@@ -13,7 +11,7 @@ namespace lumo::ui::displays::equip {
 // Page "0207": picks the piece one crew member is to wear in one slot (the managers hold the
 // member and the slot), listing the owned pieces of that slot's kind but the one chosen
 // before, sends the change and returns to the crew page without waiting.
-class EquipSelectPage : public lumo::ui::displays::UIWindow {
+class EquipSelectPage : public components::ChoicePage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.equip::EquipSelectPage";
     static constexpr const char* ATLAS = "ui_selectlist";
@@ -28,15 +26,10 @@ public:
     void onOk();
     void onRank();
     void onSelect();
-    void faceLoadComplete();
     void showGuideView();
     void onFinishGuide();
 
     bool isOrder() const { return _isOrder; }
-    components::VQList* list() const { return _list.get(); }
-    components::VQButton* okBtn() const { return _okBtn.get(); }
-    components::VQButton* rankBtn() const { return _rankBtn.get(); }
-    components::VQButton* selectBtn() const { return _selectBtn.get(); }
 
 protected:
     void initialize() override;
@@ -48,12 +41,6 @@ private:
     std::string selectedUid() const;
 
     int32_t _poolid = 0;
-    bool _isOrder = false;
-    runtime::Value _data = runtime::Value::null();
-    components::layout::Handle<components::VQButton> _okBtn;
-    components::layout::Handle<components::VQButton> _rankBtn;
-    components::layout::Handle<components::VQButton> _selectBtn;
-    components::layout::Handle<components::VQList> _list;
 };
 
 }

@@ -87,13 +87,12 @@ const TeamRoleAddExpPopWindow::Row TeamRoleAddExpPopWindow::kLayout[] = {
 };
 
 TeamRoleAddExpPopWindow::TeamRoleAddExpPopWindow(int32_t expCardId, bool isKaorou, bool isXiuLian, int32_t max)
-    : VQPopupWindow(true, 0)
+    : PickerWindow(true)
     , _expCardId(expCardId)
     , _iskaorou(isKaorou)
     , _isXiuLian(isXiuLian)
     , _max(max)
 {
-    _poolid = bag().pool(runtime::listener(this, &TeamRoleAddExpPopWindow::faceLoadComplete));
 }
 
 void TeamRoleAddExpPopWindow::initialize()
@@ -211,12 +210,6 @@ void TeamRoleAddExpPopWindow::useExp(int32_t num)
     int32_t card = _expCardId, roleId = row["role_id"].toInt32();
     data::support::send([=](net::client::VQClient& client) { client.modItem()->requestUseExpCard(card, roleId, num); });
     closeWindow();
-}
-
-void TeamRoleAddExpPopWindow::faceLoadComplete()
-{
-    if (_list)
-        _list->childrenFlatten();
 }
 
 void TeamRoleAddExpPopWindow::closeWindow()

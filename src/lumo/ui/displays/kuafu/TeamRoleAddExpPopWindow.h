@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
-#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/PickerWindow.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
 #include "lumo/ui/Forward.h"
@@ -14,7 +13,7 @@ namespace lumo::ui::displays::kuafu {
 // The crew picker: the player's members, one to pick. With an experience card it asks how
 // many cards to use and sends them; in feast or training mode it hands the member to the
 // activity page on the stage (training first checks the cap and the tokens).
-class TeamRoleAddExpPopWindow : public components::VQPopupWindow {
+class TeamRoleAddExpPopWindow : public components::PickerWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.kuafu::TeamRoleAddExpPopWindow";
     using Row = components::layout::Row<TeamRoleAddExpPopWindow>;
@@ -36,10 +35,6 @@ public:
     void onQuit() { closeWindow(); }
     void onOk();
 
-    components::VQList* list() const { return _list.get(); }
-    components::VQButton* okButton() const { return _okBtn.get(); }
-    components::VQButton* quitButton() const { return _quitBtn.get(); }
-
 protected:
     void initialize() override;
     void configUI() override;
@@ -47,7 +42,6 @@ protected:
 private:
     friend struct PickerParts;
     static const Row kLayout[];
-    void faceLoadComplete();
     void fill();
     void chooseForTraining(const runtime::Value& row);
     void chooseForFeast(const runtime::Value& row);
@@ -56,10 +50,6 @@ private:
     bool _iskaorou;
     bool _isXiuLian;
     int32_t _max;
-    int32_t _poolid = -1;
-    components::layout::Handle<components::VQList> _list;
-    components::layout::Handle<components::VQButton> _quitBtn;
-    components::layout::Handle<components::VQButton> _okBtn;
 };
 
 }

@@ -56,4 +56,21 @@ private:
     const char* _titleText = "";
 };
 
+// The registration and the password change: every field required, a button at the top back
+// to the page they came from, two password fields and submit.
+class PasswordFormPage : public AccountFormPage {
+public:
+    const std::string defaultName = "必填";
+
+    const Handle<components::VQButton>& submitButton() const { return _submit; }
+    const Handle<toolkit::controls::TextInput>& oldPWInput() const { return _oldPWInput; }
+    const Handle<toolkit::controls::TextInput>& newPWInput() const { return _newPWInput; }
+
+protected:
+    Handle<components::VQButton> _btn;
+    Handle<toolkit::controls::TextInput> _oldPWInput;
+    Handle<toolkit::controls::TextInput> _newPWInput;
+    Handle<components::VQButton> _submit;
+};
+
 }

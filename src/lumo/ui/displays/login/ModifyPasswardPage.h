@@ -1,6 +1,5 @@
 #pragma once
 
-#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/login/AccountFormPage.h"
 #include "engine/Forward.h"
@@ -10,20 +9,15 @@ namespace lumo::ui::displays::login {
 // The own account's password change (page code "0001"): the old password, the new one twice,
 // checked and sent through the game client, which opens the settings page when the change
 // succeeded. The return button always leads to the settings page.
-class ModifyPasswardPage : public AccountFormPage {
+class ModifyPasswardPage : public PasswordFormPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.login::ModifyPasswardPage";
-    const std::string defaultName = "必填";
-
     std::string className() const override { return NAME; }
     void initUI() override;
     virtual bool validateInput();
 
     const Handle<components::VQButton>& returnButton() const { return _btn; }
-    const Handle<components::VQButton>& submitButton() const { return _submit; }
     const Handle<engine::text::TextField>& accountText() const { return _mailInput; }
-    const Handle<toolkit::controls::TextInput>& oldPWInput() const { return _oldPWInput; }
-    const Handle<toolkit::controls::TextInput>& newPWInput() const { return _newPWInput; }
     const Handle<toolkit::controls::TextInput>& checkPWInput() const { return _checkPWInput; }
 
 private:
@@ -31,12 +25,8 @@ private:
     void submitHandler();
     void onReturn();
 
-    Handle<components::VQButton> _btn;
     Handle<engine::text::TextField> _mailInput;
-    Handle<toolkit::controls::TextInput> _oldPWInput;
-    Handle<toolkit::controls::TextInput> _newPWInput;
     Handle<toolkit::controls::TextInput> _checkPWInput;
-    Handle<components::VQButton> _submit;
 };
 
 }

@@ -3,7 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/dat/DatTool.h"
+#include "lumo/ui/displays/pop/MealOffer.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
@@ -30,11 +30,7 @@ using fonts::FontSize;
 
 namespace {
 
-struct VipHint {
-    int32_t fromVip, toVip;
-    const char* hint;
-};
-constexpr VipHint kVipHints[] = {
+constexpr pop::meal::VipHint kVipHints[] = {
     { 0, 4, "成为VIP5,每天可以喝6份海鲜饭哦~" },
     { 5, 6, "成为VIP7,每天可以喝21份海鲜饭哦~" },
     { 7, 8, "成为VIP9,每天可以喝46份海鲜饭哦~" },
@@ -50,12 +46,8 @@ double mealHalf(const Ctx& c) { return double(runtime::ecma::toInt32(mealWindow(
 // none runs into the next; the two buttons in the middle of each half below the panel.
 const HuiFuYiZhiWindow::Row HuiFuYiZhiWindow::kLayout[] = {
     { .name = "panel", .atlas = "ui_popupwindow2", .region = "contentSkin",
-        .scale = [](const Ctx& c) {
-            auto& w = mealWindow(c);
-            return ((w._huaWen ? w._huaWen->width() : w.width()) - 60 * c.u) / c.unscaledWidth();
-        },
-        .x = wholeCentredIn(owner),
-        .y = [](const Ctx& c) { return (mealWindow(c)._huaWen ? mealWindow(c)._huaWen->y() : 0) + 40 * c.u; } },
+        .scale = pop::places::skinScale<HuiFuYiZhiWindow>, .x = wholeCentredIn(owner),
+        .y = pop::places::skinTop<HuiFuYiZhiWindow> },
     { .name = "border", .atlas = "ui_popupwindow2", .region = "border",
         .scale = [](const Ctx& c) { return c["panel"].scaleX(); }, .x = alignLeft("panel", 30),
         .y = alignTop("panel", 30) },
@@ -96,7 +88,7 @@ const HuiFuYiZhiWindow::Row HuiFuYiZhiWindow::kLayout[] = {
 };
 
 HuiFuYiZhiWindow::HuiFuYiZhiWindow(runtime::Value res)
-    : VQPopupWindow(true)
+    : DecoratedPopupWindow(true)
     , _res(std::move(res))
     , _data(_res.as<net::data::arena::BuyYiZhiRes>())
 {
@@ -105,20 +97,10 @@ HuiFuYiZhiWindow::HuiFuYiZhiWindow(runtime::Value res)
 
 std::string HuiFuYiZhiWindow::countText(int32_t used, int32_t total, int32_t vip)
 {
-    std::string text = "已喝" + std::to_string(used) + "份（最多" + std::to_string(total) + "份）";
-    for (const auto& row : kVipHints) {
-        if (vip >= row.fromVip && vip <= row.toVip)
-            text += row.hint;
-    }
-    return text;
+    return pop::meal::countText("已喝", used, total, vip, kVipHints);
 }
 
-int32_t HuiFuYiZhiWindow::priceOf(int32_t used)
-{
-    const runtime::Value prices = lumo::common::dat::DatTool::getDatObj("Vip", runtime::Value("tili"));
-    const runtime::Value* price = prices.isObject() ? prices.asObject().find(std::to_string(used + 1)) : nullptr;
-    return price && !price->isNullish() ? runtime::ecma::toInt32(price->toNumber()) : 0;
-}
+int32_t HuiFuYiZhiWindow::priceOf(int32_t used) { return pop::meal::priceOf(used, 0); }
 
 void HuiFuYiZhiWindow::initialize()
 {

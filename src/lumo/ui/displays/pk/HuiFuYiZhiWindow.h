@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -15,7 +15,7 @@ namespace lumo::ui::displays::pk {
 
 // The energy meal offer: today's meals bought and the day's limit, the next one's price and
 // a VIP hint; buy a meal or go to the campaign.
-class HuiFuYiZhiWindow : public components::VQPopupWindow {
+class HuiFuYiZhiWindow : public pop::DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pk::HuiFuYiZhiWindow";
     static constexpr const char* SPEECH = "船长，您的精力不足，不能再继续了。要不要来份海鲜饭，能恢复8点精力哦~";

@@ -31,7 +31,6 @@ using runtime::Value;
 
 namespace {
 
-UseItemWindow& ticketWindow(const Ctx& c) { return c.owner<UseItemWindow>(); }
 std::string infoText(const Value& item, const char* key)
 {
     const Value info = item.isObject() ? item["info"] : Value();
@@ -42,12 +41,8 @@ std::string infoText(const Value& item, const char* key)
 
 const UseItemWindow::Row UseItemWindow::kLayout[] = {
     { .name = "panel", .atlas = "ui_popupwindow2", .region = "contentSkin",
-        .scale = [](const Ctx& c) {
-            auto& w = ticketWindow(c);
-            return ((w._huaWen ? w._huaWen->width() : w.width()) - 60 * c.u) / c.unscaledWidth();
-        },
-        .x = wholeCentredIn(owner),
-        .y = [](const Ctx& c) { return (ticketWindow(c)._huaWen ? ticketWindow(c)._huaWen->y() : 0) + 40 * c.u; } },
+        .scale = pop::places::skinScale<UseItemWindow>, .x = wholeCentredIn(owner),
+        .y = pop::places::skinTop<UseItemWindow> },
     { .name = "label", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
         .width = widthOf("panel", -60), .height = 100,
         .x = alignLeft("panel", 30), .y = alignTop("panel", 30),
@@ -95,7 +90,7 @@ void UseItemWindow::showWindow()
     common::VQPopUpManager::addPopUp(made, true);
 }
 
-UseItemWindow::UseItemWindow() : VQPopupWindow(true)
+UseItemWindow::UseItemWindow() : DecoratedPopupWindow(true)
 {
     _height = 620 * lumo::common::Constants::uiScale();
     // Released with the window's bag, at its close at the latest.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -15,7 +15,7 @@ namespace lumo::ui::displays::pk {
 
 // The arena ticket offer when no challenge is left: use one, or buy one in the shop first.
 // At most one is open, `window`.
-class UseItemWindow : public components::VQPopupWindow {
+class UseItemWindow : public pop::DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pk::UseItemWindow";
     static constexpr int32_t TICKET = 25040001;

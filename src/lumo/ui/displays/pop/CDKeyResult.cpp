@@ -16,7 +16,7 @@ namespace lumo::ui::displays::pop {
 
 using lumo::common::Constants;
 
-CDKeyResult::CDKeyResult() : VQPopupWindow(true)
+CDKeyResult::CDKeyResult() : MessageWindow(true)
 {
     _height = 330 * Constants::uiScale();
 }
@@ -26,11 +26,11 @@ using namespace components::layout::vocabulary;
 const components::layout::Row<CDKeyResult> CDKeyResult::kLayout[] = {
     { .name = "text", .kind = Kind::Text, .text = CDKeyResult::MESSAGE, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
         .bold = true, .vAlign = "top", .width = widthOf(owner, -40),
-        .height = 100, .x = rw(20), .y = r(80), .touchable = true, .bind = to<&CDKeyResult::_text> },
+        .height = 100, .x = rw(20), .y = r(80), .touchable = true, .bind = to<&CDKeyResult::_desc> },
     { .name = "view", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_view", .downIcon = "text_view_down",
         .x = wholeCentredIn(owner),
-        .y = r(170), .tap = &CDKeyResult::onView, .bind = to<&CDKeyResult::_viewBtn> },
+        .y = r(170), .tap = &CDKeyResult::onView, .bind = to<&CDKeyResult::_btnOk> },
 };
 
 void CDKeyResult::configUI()

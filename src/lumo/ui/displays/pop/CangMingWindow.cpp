@@ -62,7 +62,7 @@ const components::layout::Row<CangMingWindow> CangMingWindow::kLayout[] = {
 };
 
 CangMingWindow::CangMingWindow(bool flag, int32_t type, std::function<void()> onOk)
-    : VQPopupWindow(flag)
+    : PromptWindow(flag)
     , _type(type)
     , _onOkFun(std::move(onOk))
 {

@@ -3,17 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
-#include "lumo/ui/components/layout/Handle.h"
-#include "lumo/ui/components/layout/Row.h"
-#include "engine/Forward.h"
-#include "lumo/ui/Forward.h"
+#include "lumo/ui/components/PromptWindow.h"
 
 namespace lumo::ui::displays::pop {
 
 // What the world boss's auto-battle does and costs, before the player turns it on: OK runs
 // the caller's request and closes, cancel only closes.
-class CangMingWindow : public components::VQPopupWindow {
+class CangMingWindow : public components::PromptWindow<components::VQPopupWindow> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::CangMingWindow";
     static constexpr const char* TITLE = "托管说明";
@@ -24,11 +20,6 @@ public:
     // The rules with the day's price filled in at both places it is named.
     static std::string description(int32_t cost);
 
-    template <class T>
-    using Handle = components::layout::Handle<T>;
-    const Handle<components::VQButton>& okButton() const { return _btnOk; }
-    const Handle<components::VQButton>& cancelButton() const { return _btnExit; }
-    const Handle<engine::text::TextField>& descField() const { return _desc; }
     int32_t type() const { return _type; }
     void dispose() override;
 
@@ -44,9 +35,6 @@ private:
 
     int32_t _type;
     std::function<void()> _onOkFun;
-    Handle<components::VQButton> _btnOk;
-    Handle<components::VQButton> _btnExit;
-    Handle<engine::text::TextField> _desc;
 };
 
 }

@@ -28,7 +28,7 @@ namespace {
 using data::support::center;
 }
 
-ChongZhiConfirmWindow::ChongZhiConfirmWindow() : VQPopupWindow(true)
+ChongZhiConfirmWindow::ChongZhiConfirmWindow() : PromptWindow(true)
 {
     _poolid = bag().pool();
 }
@@ -81,7 +81,7 @@ const components::layout::Row<ChongZhiConfirmWindow> ChongZhiConfirmWindow::kLay
         .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",
         .x = places::rightOfMiddle<places::ownWidth<ChongZhiConfirmWindow>>,
         .y = alignTop("exit"), .tap = &ChongZhiConfirmWindow::onPay,
-        .bind = to<&ChongZhiConfirmWindow::_btnPay> },
+        .bind = to<&ChongZhiConfirmWindow::_btnOk> },
 };
 
 void ChongZhiConfirmWindow::configUI()

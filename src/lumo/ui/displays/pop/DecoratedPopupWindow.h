@@ -12,6 +12,7 @@ class DecoratedPopupWindow : public components::VQPopupWindow {
 public:
     using VQPopupWindow::VQPopupWindow;
 
+    double decorationX() const { return _huaWen ? _huaWen->x() : 0; }
     double decorationWidth() const { return _huaWen ? _huaWen->width() : _width; }
     double decorationY() const { return _huaWen ? _huaWen->y() : 0; }
     double decorationHeight() const { return _huaWen ? _huaWen->height() : 0; }

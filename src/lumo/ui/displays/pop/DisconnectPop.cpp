@@ -27,7 +27,7 @@ namespace {
 [[maybe_unused]] const bool countReset = (runtime::registerSingletonReset([] { DisconnectPop::disconnectedTimes = 0; }), true);
 }
 
-DisconnectPop::DisconnectPop() : SmallPopupWindow(false)
+DisconnectPop::DisconnectPop() : MessageWindow(false)
 {
     ++disconnectedTimes;
 }
@@ -45,12 +45,12 @@ const components::layout::Row<DisconnectPop> DisconnectPop::kLayout[] = {
     { .name = "message", .kind = Kind::Text, .text = DisconnectPop::MESSAGE, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
         .hAlign = "center", .vAlign = "top", .width = places::messageWidth<DisconnectPop>,
         .height = px(100), .x = 40, .y = [](const Ctx& c) { return c.owner<DisconnectPop>().contentY() + 60 * c.u; },
-        .touchable = true, .bind = to<&DisconnectPop::_txt> },
+        .touchable = true, .bind = to<&DisconnectPop::_desc> },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
         .x = places::wholeCentredIn<places::frameWidth<DisconnectPop>>,
         .y = places::buttonsTop<DisconnectPop>,
-        .tap = &DisconnectPop::onOk, .bind = to<&DisconnectPop::_btn> },
+        .tap = &DisconnectPop::onOk, .bind = to<&DisconnectPop::_btnOk> },
 };
 
 void DisconnectPop::configUI()

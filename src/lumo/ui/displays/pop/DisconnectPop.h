@@ -1,16 +1,13 @@
 #pragma once
 
-#include "lumo/ui/components/SmallPopupWindow.h"
-#include "lumo/ui/components/layout/Handle.h"
-#include "lumo/ui/components/layout/Row.h"
-#include "engine/Forward.h"
+#include "lumo/ui/components/PromptWindow.h"
 
 namespace lumo::ui::displays::pop {
 
 // Shown when the connection to the game server is lost. It clears every other dialog; its
 // button goes back to the login page and reconnects, or, from the fifth loss of the run on,
 // advises leaving the game.
-class DisconnectPop : public components::SmallPopupWindow {
+class DisconnectPop : public components::MessageWindow<components::SmallPopupWindow> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::DisconnectPop";
     static constexpr const char* TITLE = "网络连接中断";
@@ -25,18 +22,12 @@ public:
     DisconnectPop();
     std::string className() const override { return NAME; }
 
-    const components::layout::Handle<components::VQButton>& okButton() const { return _btn; }
-    const components::layout::Handle<engine::text::TextField>& messageField() const { return _txt; }
-
 protected:
     void configUI() override;
     virtual void onOk();
 
 private:
     static const components::layout::Row<DisconnectPop> kLayout[];
-
-    components::layout::Handle<engine::text::TextField> _txt;
-    components::layout::Handle<components::VQButton> _btn;
 };
 
 }

@@ -16,7 +16,7 @@ namespace lumo::ui::displays::pop {
 using lumo::common::Constants;
 
 MonthCardPopWindow::MonthCardPopWindow(runtime::Value data, int32_t type, int32_t need)
-    : VQPopupWindow(true), _data(std::move(data)), _type(type), _need(need)
+    : PromptWindow(true), _data(std::move(data)), _type(type), _need(need)
 {
     _height = 360 * Constants::uiScale();
 }
@@ -30,12 +30,12 @@ const components::layout::Row<MonthCardPopWindow> MonthCardPopWindow::kLayout[] 
     { .name = "exit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down", .x = rw(80),
         .y = fromBottom(50, owner),
-        .tap = &MonthCardPopWindow::closeWindow, .bind = to<&MonthCardPopWindow::_exitBtn> },
+        .tap = &MonthCardPopWindow::closeWindow, .bind = to<&MonthCardPopWindow::_btnExit> },
     { .name = "pay", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",
         .x = [](const Ctx& c) { return c.owner<MonthCardPopWindow>()._width - c.it().width() - c["exit"].x(); },
         .y = alignTop("exit"), .tap = &MonthCardPopWindow::onPay,
-        .bind = to<&MonthCardPopWindow::_okBtn> },
+        .bind = to<&MonthCardPopWindow::_btnOk> },
 };
 
 void MonthCardPopWindow::configUI()

@@ -58,7 +58,7 @@ const NoticePopWindow::TypeRow& NoticePopWindow::typeRow(int32_t type)
 }
 
 NoticePopWindow::NoticePopWindow(std::string title, std::string desc, std::function<void()> onOk, int32_t type)
-    : SmallPopupWindow(type == 1), _titleStr(std::move(title)), _descStr(std::move(desc)), _onOkFun(std::move(onOk)),
+    : PromptWindow(type == 1), _titleStr(std::move(title)), _descStr(std::move(desc)), _onOkFun(std::move(onOk)),
       _type(type)
 {
 }

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "lumo/ui/components/layout/Handle.h"
-#include "lumo/ui/components/layout/Row.h"
 #include <functional>
 #include <string>
 
-#include "lumo/ui/components/SmallPopupWindow.h"
-#include "engine/Forward.h"
+#include "lumo/ui/components/PromptWindow.h"
 
 namespace lumo::ui::displays::pop {
 
 // The generic notice and confirm dialog: a title, a message and, by its type, a cancel and an
 // ok button (see types()). Openers go through the hub's addPopNoticeWindow or show().
-class NoticePopWindow : public components::SmallPopupWindow {
+class NoticePopWindow : public components::PromptWindow<components::SmallPopupWindow> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::NoticePopWindow";
     // Closing a dialog with this message does not show the next parked dialog.
@@ -54,9 +51,6 @@ public:
     const std::string& title() const { return _titleStr; }
     const std::string& desc() const { return _descStr; }
     int32_t type() const { return _type; }
-    const components::layout::Handle<components::VQButton>& okButton() const { return _btnOk; }
-    const components::layout::Handle<components::VQButton>& cancelButton() const { return _btnExit; }
-    const components::layout::Handle<engine::text::TextField>& descField() const { return _desc; }
 
 protected:
     // The points where the second layout differs.
@@ -75,9 +69,6 @@ protected:
     static const components::layout::Row<NoticePopWindow> kLayout[];
     double frameWidth();
     double frameHeight();
-    components::layout::Handle<components::VQButton> _btnExit;
-    components::layout::Handle<components::VQButton> _btnOk;
-    components::layout::Handle<engine::text::TextField> _desc;
     int32_t _type;
 
 private:

@@ -23,7 +23,7 @@ using lumo::common::VQUtil;
 
 NoticePopWindowForQMRT::NoticePopWindowForQMRT(std::string title, std::string desc, std::function<void()> onOk,
     int32_t type, bool sureCloseWin)
-    : VQPopupWindow(true), _titleStr(std::move(title)), _descStr(std::move(desc)), _onOkFun(std::move(onOk)), _type(type),
+    : PromptWindow(true), _titleStr(std::move(title)), _descStr(std::move(desc)), _onOkFun(std::move(onOk)), _type(type),
       _sureCloseWin(sureCloseWin)
 {
     if (type >= 1)

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "lumo/ui/components/layout/Handle.h"
-#include "lumo/ui/components/layout/Row.h"
 #include <functional>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
-#include "engine/Forward.h"
+#include "lumo/ui/components/PromptWindow.h"
 
 namespace lumo::ui::displays::pop {
 
 // The notice dialog in the taller window, its message box as high as the text needs. Ok
 // calls back and closes when sureCloseWin is set, whatever the type.
-class NoticePopWindowForQMRT : public components::VQPopupWindow {
+class NoticePopWindowForQMRT : public components::PromptWindow<components::VQPopupWindow> {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::NoticePopWindowForQMRT";
     // Closing a dialog with this message does not show the next parked dialog.
@@ -31,9 +28,6 @@ public:
 
     const std::string& desc() const { return _descStr; }
     int32_t type() const { return _type; }
-    const components::layout::Handle<components::VQButton>& okButton() const { return _btnOk; }
-    const components::layout::Handle<components::VQButton>& cancelButton() const { return _btnExit; }
-    const components::layout::Handle<engine::text::TextField>& descField() const { return _desc; }
 
 protected:
     void configUI() override;
@@ -43,9 +37,6 @@ private:
     std::string _descStr;
     std::function<void()> _onOkFun;
     static const components::layout::Row<NoticePopWindowForQMRT> kLayout[];
-    components::layout::Handle<components::VQButton> _btnExit;
-    components::layout::Handle<components::VQButton> _btnOk;
-    components::layout::Handle<engine::text::TextField> _desc;
     int32_t _type;
     bool _sureCloseWin;
     bool _closed = false;

@@ -30,7 +30,7 @@ int32_t vipLevel() { return center()->player ? center()->player->vip : 0; }
 
 }
 
-QuestTimePopWindow::QuestTimePopWindow(runtime::Value data) : SmallPopupWindow(true), _data(std::move(data))
+QuestTimePopWindow::QuestTimePopWindow(runtime::Value data) : PromptWindow(true), _data(std::move(data))
 {
 }
 
@@ -48,20 +48,20 @@ const components::layout::Row<QuestTimePopWindow> QuestTimePopWindow::kLayout[] 
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
         .x = places::leftOfMiddle<places::frameWidth<QuestTimePopWindow>>,
         .y = places::buttonsTop<QuestTimePopWindow>,
-        .tap = &QuestTimePopWindow::onExit, .bind = to<&QuestTimePopWindow::_exitBtn> },
+        .tap = &QuestTimePopWindow::onExit, .bind = to<&QuestTimePopWindow::_btnExit> },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
         .x = places::rightOfMiddle<places::frameWidth<QuestTimePopWindow>>,
         .y = alignTop("exit"), .when = canReset, .tap = &QuestTimePopWindow::onOk,
-        .bind = to<&QuestTimePopWindow::_okBtn> },
+        .bind = to<&QuestTimePopWindow::_btnOk> },
     { .name = "pay", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_pay", .downIcon = "text_pay_down",
         .x = places::rightOfMiddle<places::frameWidth<QuestTimePopWindow>>,
         .y = alignTop("exit"), .when = cannotReset, .tap = &QuestTimePopWindow::onOk,
-        .bind = to<&QuestTimePopWindow::_okBtn> },
+        .bind = to<&QuestTimePopWindow::_btnOk> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = places::messageWidth<QuestTimePopWindow>,
-        .height = [](const Ctx& c) { return c.owner<QuestTimePopWindow>()._okBtn->y() - c.owner<QuestTimePopWindow>().contentY() - 40 * c.u; },
+        .height = [](const Ctx& c) { return c.owner<QuestTimePopWindow>()._btnOk->y() - c.owner<QuestTimePopWindow>().contentY() - 40 * c.u; },
         .x = 40, .y = places::messageTop<QuestTimePopWindow>,
         .bind = to<&QuestTimePopWindow::_desc> },
 };

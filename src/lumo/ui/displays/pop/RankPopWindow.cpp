@@ -65,7 +65,7 @@ game::dataCenter::AnyDataKey RankPopWindow::dataKeyOf(int32_t rankType)
     return ClientDataType::EQUIP_BAG_DATA;
 }
 
-RankPopWindow::RankPopWindow(int32_t rankType) : VQPopupWindow(true), _rankType(rankType)
+RankPopWindow::RankPopWindow(int32_t rankType) : DecoratedPopupWindow(true), _rankType(rankType)
 {
 }
 
@@ -115,8 +115,8 @@ runtime::Ref<engine::display::DisplayObject> skull(RankPopWindow& window, const 
 double RankPopWindow::columnLeft(const Ctx& c, int k)
 {
     auto& w = c.owner<RankPopWindow>();
-    const double column = ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / 3;
-    return (w._huaWen ? w._huaWen->x() : 0) + 30 * c.u + column * k;
+    const double column = places::skinWidth<RankPopWindow>(c) / 3;
+    return w.decorationX() + 30 * c.u + column * k;
 }
 
 const components::layout::Row<RankPopWindow> RankPopWindow::kColumns[] = {

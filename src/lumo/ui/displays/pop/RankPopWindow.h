@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "engine/Forward.h"
@@ -12,7 +12,7 @@ namespace lumo::ui::displays::pop {
 
 // The filter and sort settings of one selection list: which qualities it shows and whether it
 // runs by falling or rising quality. Confirming stores them and sends the list's data again.
-class RankPopWindow : public components::VQPopupWindow {
+class RankPopWindow : public DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::RankPopWindow";
 

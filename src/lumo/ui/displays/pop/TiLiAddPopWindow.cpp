@@ -5,7 +5,6 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/dat/DatTool.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/BuyTiliRes.h"
@@ -19,6 +18,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/displays/pop/DialogPlaces.h"
+#include "lumo/ui/displays/pop/MealOffer.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -42,22 +42,10 @@ const std::vector<TiLiAddPopWindow::VipHint>& TiLiAddPopWindow::vipHints()
 
 std::string TiLiAddPopWindow::countText(int32_t used, int32_t total, int32_t vip)
 {
-    std::string text = "已吃" + std::to_string(used) + "份（最多" + std::to_string(total) + "份）";
-    for (auto& row : vipHints()) {
-        if (vip >= row.fromVip && vip <= row.toVip)
-            text += row.hint;
-    }
-    return text;
+    return meal::countText("已吃", used, total, vip, vipHints());
 }
 
-int32_t TiLiAddPopWindow::priceOf(int32_t used)
-{
-    runtime::Value prices = lumo::common::dat::DatTool::getDatObj("Vip", runtime::Value("tili"));
-    const runtime::Value* price = prices.isObject() ? prices.asObject().find(std::to_string(used + 1)) : nullptr;
-    if (!price || price->isNullish())
-        return DEFAULT_PRICE;
-    return runtime::ecma::toInt32(price->toNumber());
-}
+int32_t TiLiAddPopWindow::priceOf(int32_t used) { return meal::priceOf(used, DEFAULT_PRICE); }
 
 TiLiAddPopWindow::TiLiAddPopWindow() : DecoratedPopupWindow(true)
 {

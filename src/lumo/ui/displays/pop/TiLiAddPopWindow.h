@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
+#include "lumo/ui/displays/pop/MealOffer.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -18,12 +19,7 @@ public:
     // The price of a meal the price table lacks.
     static constexpr int32_t DEFAULT_PRICE = 20;
 
-    // The VIP hints: from `fromVip` to `toVip` the hint names the next step.
-    struct VipHint {
-        int32_t fromVip;
-        int32_t toVip;
-        const char* hint;
-    };
+    using VipHint = meal::VipHint;
     static const std::vector<VipHint>& vipHints();
     static std::string countText(int32_t used, int32_t total, int32_t vip);
     static int32_t priceOf(int32_t used);

@@ -29,7 +29,7 @@ const components::layout::Row<YuanBaoNoticeWindow> YuanBaoNoticeWindow::kLayout[
         .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",
         .x = places::rightOfMiddle<places::frameWidth<YuanBaoNoticeWindow>>,
         .y = places::buttonsTop<YuanBaoNoticeWindow>,
-        .tap = &YuanBaoNoticeWindow::onPay, .bind = to<&YuanBaoNoticeWindow::_btnPay> },
+        .tap = &YuanBaoNoticeWindow::onPay, .bind = to<&YuanBaoNoticeWindow::_btnOk> },
     { .name = "cancel", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_cancel", .downIcon = "text_cancel_down",
         .x = [](const Ctx& c) { return c.owner<YuanBaoNoticeWindow>().frameWidth() * 0.5 - c["pay"].width() - 40 * c.u; },

@@ -30,15 +30,9 @@ using namespace components::layout::vocabulary;
 // window's foot.
 const components::layout::Row<ChuanGongPopWindow> ChuanGongPopWindow::kLayout[] = {
     { .name = "stones", .kind = Kind::Custom,
-        .width = [](const Ctx& c) {
-            auto& pop = c.owner<ChuanGongPopWindow>();
-            return pop._huaWen ? pop._huaWen->width() : pop._width;
-        },
+        .width = [](const Ctx& c) { return c.owner<ChuanGongPopWindow>().decorationWidth(); },
         .height = heightOf(owner, -(r(100) + 20)),
-        .x = [](const Ctx& c) {
-            auto& pop = c.owner<ChuanGongPopWindow>();
-            return (pop._huaWen ? pop._huaWen->x() : 0) + 35 * c.u;
-        },
+        .x = [](const Ctx& c) { return c.owner<ChuanGongPopWindow>().decorationX() + 35 * c.u; },
         .y = r(100), .bind = to<&ChuanGongPopWindow::_layerScrollContainer>,
         .make = [](ChuanGongPopWindow&, const Ctx&) -> DisplayRef {
             auto container = runtime::make<LayerScrollContainer>();
@@ -47,7 +41,7 @@ const components::layout::Row<ChuanGongPopWindow> ChuanGongPopWindow::kLayout[] 
         } },
 };
 
-ChuanGongPopWindow::ChuanGongPopWindow() : VQPopupWindow(true, 0) {}
+ChuanGongPopWindow::ChuanGongPopWindow() : DecoratedPopupWindow(true, 0) {}
 
 void ChuanGongPopWindow::initialize()
 {

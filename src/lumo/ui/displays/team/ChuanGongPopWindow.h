@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/Forward.h"
@@ -13,7 +13,7 @@ class ChuanGongBagRender;
 
 // The transfer stone pop-up: one row per transfer stone the tables know, each with its owned
 // count, kept up to date by the bag manager while the pop-up is open.
-class ChuanGongPopWindow : public components::VQPopupWindow {
+class ChuanGongPopWindow : public pop::DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.team::ChuanGongPopWindow";
 

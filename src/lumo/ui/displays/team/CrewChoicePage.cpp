@@ -45,10 +45,4 @@ void CrewChoicePage::showList(const runtime::Ref<toolkit::data::ListCollection>&
         _promptText->setVisible(!rows || rows->length() == 0);
 }
 
-void CrewChoicePage::faceLoadComplete()
-{
-    if (_list)
-        _list->childrenFlatten();
-}
-
 }

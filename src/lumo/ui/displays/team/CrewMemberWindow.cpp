@@ -1,6 +1,7 @@
 #include "lumo/ui/displays/team/CrewMemberWindow.h"
 
 #include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -8,6 +9,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -45,6 +47,14 @@ runtime::Ref<engine::display::DisplayObject> CrewMemberWindow::levelLabel(uint32
 runtime::Ref<engine::display::DisplayObject> CrewMemberWindow::gradeMark(int32_t grade)
 {
     return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(grade));
+}
+
+void CrewMemberWindow::showNameLevel(const runtime::Value& member)
+{
+    if (_nameTxt)
+        _nameTxt->setText(data::support::textOf(data::support::fieldOf(member, "name")));
+    if (_levelLabel)
+        _levelLabel->setText(data::support::textOf(data::support::fieldOf(member, "level")));
 }
 
 void CrewMemberWindow::onClose()

@@ -64,7 +64,6 @@ public:
     components::VQIconLabel* attrNow(size_t i) const { return _attrs[i].get(); }
     components::VQIconLabel* attrNext(size_t i) const { return _attrs[i + 4].get(); }
     components::VQButton* breakButton() const { return _breakBtn.get(); }
-    components::VQButton* closeButton() const { return _closeBtn.get(); }
     components::VQButton* practiceButton() const { return _practiceBtn.get(); }
     components::VQButton* quickPracticeButton() const { return _quickpracticeBtn.get(); }
     components::VQButton* helpButton() const { return _helpBtn.get(); }
@@ -101,11 +100,7 @@ private:
     components::layout::Built _built;
     components::layout::Handle<components::VQTitlePanel> _tabPanel;
     components::layout::Handle<components::VQButton> _breakBtn;
-    components::layout::Handle<components::VQButton> _closeBtn;
-    components::layout::Handle<engine::text::TextField> _nameTxt;
     components::layout::Handle<engine::display::Image> _qualityLabel;
-    components::layout::Handle<engine::display::Image> _qualityIcon;
-    components::layout::Handle<components::VQIconLabel> _levelLabel;
     components::layout::Handle<engine::text::TextField> _cengciTxt;
     components::layout::Handle<engine::text::TextField> _cengciTxt2;
     components::layout::Handle<engine::text::TextField> _txt_qianli;

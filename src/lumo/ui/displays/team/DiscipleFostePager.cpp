@@ -225,10 +225,7 @@ void DiscipleFostePager::drawMember()
     Value member = selectedCrewMember();
     if (member.isNullish())
         lumo::common::Debug::qeTrace("training page: no crew member selected");
-    if (_nameTxt)
-        _nameTxt->setText(textOf(fieldOf(member, "name")));
-    if (_levelLabel)
-        _levelLabel->setText(textOf(fieldOf(member, "level")));
+    showNameLevel(member);
     components::layout::drop(_qualityIcon);
     if (_qualityLabel)
         components::layout::build(*this, kGrade, { .earlier = &_built });

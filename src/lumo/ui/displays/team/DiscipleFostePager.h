@@ -55,7 +55,6 @@ public:
     engine::text::TextField* itemText() const { return _danTxt.get(); }
     components::VQIconLabel* attrLabel(size_t i) const { return _attrs[i].get(); }
     components::VQButton* fosterButton() const { return _fosterBtn.get(); }
-    components::VQButton* closeButton() const { return _closeBtn.get(); }
 
 protected:
     void initUI() override;
@@ -75,12 +74,8 @@ private:
     int32_t _playerLevel = 0;
     runtime::Ref<toolkit::core::ToggleGroup> _radioGroup;
     components::layout::Handle<components::VQButton> _fosterBtn;
-    components::layout::Handle<components::VQButton> _closeBtn;
     components::layout::Handle<engine::display::Image> _title;
-    components::layout::Handle<engine::text::TextField> _nameTxt;
     components::layout::Handle<engine::text::TextField> _qualityLabel;
-    components::layout::Handle<engine::display::Image> _qualityIcon;
-    components::layout::Handle<components::VQIconLabel> _levelLabel;
     std::array<components::layout::Handle<components::VQIconLabel>, 4> _attrs;
     components::layout::Handle<engine::text::TextField> _attrTxt;
     components::layout::Handle<engine::text::TextField> _danTxt;

@@ -45,7 +45,6 @@ public:
     engine::display::DisplayObject* sourceCell() const { return _cellRight.get(); }
     engine::text::TextField* rightDesc() const { return _rightDesc.get(); }
     components::VQButton* transferButton() const { return _transBtn.get(); }
-    components::VQButton* closeButton() const { return _closeBtn.get(); }
 
 protected:
     void initUI() override;
@@ -67,7 +66,6 @@ private:
     int32_t _stone = 0;
     runtime::Value _sideRole = runtime::Value::null();
     components::layout::Handle<components::VQButton> _transBtn;
-    components::layout::Handle<components::VQButton> _closeBtn;
     components::layout::Handle<engine::display::DisplayObject> _cellLeft;
     components::layout::Handle<engine::display::DisplayObject> _cellRight;
     components::layout::Handle<engine::text::TextField> _rightDesc;

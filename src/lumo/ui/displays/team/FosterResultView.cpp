@@ -157,10 +157,7 @@ void FosterResultView::drawMember()
             old->removeFromParent(true);
     }
     components::layout::build(*this, kMember, { .earlier = &_built });
-    if (_nameTxt)
-        _nameTxt->setText(textOf(fieldOf(member, "name")));
-    if (_levelLabel)
-        _levelLabel->setText(textOf(fieldOf(member, "level")));
+    showNameLevel(member);
 }
 
 void FosterResultView::onRoll(const Value& data)

@@ -34,7 +34,6 @@ public:
     engine::text::TextField* potentialText() const { return _qianliTxt.get(); }
     engine::text::TextField* itemText() const { return _danCountTxt.get(); }
     components::VQButton* acceptButton() const { return _acceptBtn.get(); }
-    components::VQButton* cancelButton() const { return _closeBtn.get(); }
 
 protected:
     void initUI() override;
@@ -49,10 +48,6 @@ private:
     runtime::Value _data = runtime::Value::null();
     components::layout::Built _built;
     components::layout::Handle<components::VQButton> _acceptBtn;
-    components::layout::Handle<components::VQButton> _closeBtn;
-    components::layout::Handle<engine::text::TextField> _nameTxt;
-    components::layout::Handle<components::VQIconLabel> _levelLabel;
-    components::layout::Handle<engine::display::Image> _qualityIcon;
     components::layout::Handle<engine::text::TextField> _qualityLabel;
     components::layout::Handle<engine::text::TextField> _qianliTxt;
     components::layout::Handle<engine::text::TextField> _danCountTxt;

@@ -51,6 +51,14 @@ std::string silverText(double silver)
     return numberText(silver);
 }
 
+void PurseLabels::showPurse(const net::data::player::PlayerData& player)
+{
+    if (_goldLabel)
+        _goldLabel->setText(goldText(player.yuanbao));
+    if (_silverLabel)
+        _silverLabel->setText(silverText(player.yinbi));
+}
+
 void showInfo(BaseInfoView& info, const net::data::player::PlayerData& player, const Value& levelRow)
 {
     info.setTeamName(player.name.value_or(""));

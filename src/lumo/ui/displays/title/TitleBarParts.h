@@ -30,6 +30,20 @@ std::string silverText(double silver);
 void showInfo(BaseInfoView& info, const net::data::player::PlayerData& player, const runtime::Value& levelRow);
 runtime::Ref<components::VQIconLabel> label(double width, int32_t fontSize, uint32_t color, const std::string& icon,
     const std::string& text);
+// The player's gold and silver, for the bars that show them. A label the build did not make
+// is left out rather than written through.
+class PurseLabels {
+public:
+    const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
+    const components::layout::Handle<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
+
+protected:
+    void showPurse(const net::data::player::PlayerData& player);
+
+    components::layout::Handle<components::VQIconLabel> _goldLabel;
+    components::layout::Handle<components::VQIconLabel> _silverLabel;
+};
+
 // A touch that began on the bar counts when it ends, wherever that is: the player info
 // manager gets the bar's atlas and sends the recovery query.
 void onTouch(components::VQToolkitControl& bar, engine::events::TouchEvent& event);
@@ -37,15 +51,23 @@ void onTouch(components::VQToolkitControl& bar, engine::events::TouchEvent& even
 // The player block of the bar's "ui_title" atlas.
 runtime::Ref<engine::display::DisplayObject> makeInfo(components::VQToolkitControl& bar);
 
-// The row of the player block a little above the bar's top, into its handle `Member`.
-template <auto Member>
-constexpr components::layout::Row<typename components::layout::HandleMember<decltype(Member)>::Owner> infoRow()
-{
-    using Bar = typename components::layout::HandleMember<decltype(Member)>::Owner;
-    return { .name = "info", .kind = components::layout::Kind::Custom, .y = components::layout::r(-20),
-        .bind = components::layout::to<Member>,
-        .make = [](Bar& bar, const components::layout::Ctx&) { return makeInfo(bar); } };
-}
+// The player block, for the bars that show it.
+class InfoBlock {
+public:
+    const components::layout::Handle<BaseInfoView>& infoView() const { return _infoView; }
+
+protected:
+    // The block's row a little above the bar's top.
+    template <class Bar>
+    static constexpr components::layout::Row<Bar> infoRow()
+    {
+        return { .name = "info", .kind = components::layout::Kind::Custom, .y = components::layout::r(-20),
+            .bind = components::layout::to<&InfoBlock::_infoView>,
+            .make = [](Bar& bar, const components::layout::Ctx&) { return makeInfo(bar); } };
+    }
+
+    components::layout::Handle<BaseInfoView> _infoView;
+};
 
 }
 

@@ -39,7 +39,7 @@ TitleInfoPk::TitleInfoPk(int32_t bgType) : TitleBar(bgType) {}
 using namespace components::layout::vocabulary;
 
 const components::layout::Row<TitleInfoPk> TitleInfoPk::kLayout[] = {
-    titlebar::infoRow<&TitleInfoPk::_infoView>(),
+    infoRow<TitleInfoPk>(),
     { .name = "zhen", .kind = Kind::Custom, .x = rw(385), .y = r(80), .bind = to<&TitleInfoPk::_zhenLabel>,
         .make = [](TitleInfoPk&, const Ctx&) -> DisplayRef {
             return titlebar::label(200, fonts::FontSize::NORMAL(), 0x000000, "zhen", "0/0");

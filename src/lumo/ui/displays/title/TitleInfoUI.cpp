@@ -86,8 +86,7 @@ void TitleInfoUI::showPlayer(const runtime::Ref<PlayerData>& player)
     titlebar::showInfo(*_infoView, *_data, levelRow);
     _strengthLabel->setText(std::to_string(_data->tili) + "/" + std::to_string(titlebar::maxOf(levelRow, "max_tili")));
     _breathLabel->setText(std::to_string(_data->yuanqi) + "/" + std::to_string(titlebar::maxOf(levelRow, "max_yuanqi")));
-    _goldLabel->setText(titlebar::goldText(_data->yuanbao));
-    _silverLabel->setText(titlebar::silverText(_data->yinbi));
+    showPurse(*_data);
 }
 
 }

@@ -12,16 +12,13 @@ class BaseInfoView;
 
 // The home page's title bar: the player block, gold and silver, stamina and energy against
 // the level's maxima, each value on a backing. A touch asks for the recovery times.
-class TitleInfoUI : public TitleBar<TitleInfoUI, components::VQToolkitControl> {
+class TitleInfoUI : public TitleBar<TitleInfoUI, components::VQToolkitControl>, public titlebar::PurseLabels, public titlebar::InfoBlock {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.title::TitleInfoUI";
 
     TitleInfoUI();
     std::string className() const override { return NAME; }
 
-    const components::layout::Handle<BaseInfoView>& infoView() const { return _infoView; }
-    const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
-    const components::layout::Handle<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
     const components::layout::Handle<components::VQIconLabel>& breathLabel() const { return _breathLabel; }
     const components::layout::Handle<components::VQIconLabel>& strengthLabel() const { return _strengthLabel; }
 
@@ -36,9 +33,6 @@ private:
 
     static const components::layout::Row<TitleInfoUI> kLayout[];
 
-    components::layout::Handle<BaseInfoView> _infoView;
-    components::layout::Handle<components::VQIconLabel> _goldLabel;
-    components::layout::Handle<components::VQIconLabel> _silverLabel;
     components::layout::Handle<components::VQIconLabel> _breathLabel;
     components::layout::Handle<components::VQIconLabel> _strengthLabel;
 };

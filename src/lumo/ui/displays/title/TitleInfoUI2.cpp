@@ -23,7 +23,7 @@ using net::data::player::PlayerData;
 using namespace components::layout::vocabulary;
 
 const components::layout::Row<TitleInfoUI2> TitleInfoUI2::kLayout[] = {
-    titlebar::infoRow<&TitleInfoUI2::_infoView>(),
+    infoRow<TitleInfoUI2>(),
     { .name = "gold", .kind = Kind::Custom, .x = share(0.5, 1, 10), .y = r(75),
         .bind = to<&TitleInfoUI2::_goldLabel>, .make = [](TitleInfoUI2& bar, const Ctx&) -> DisplayRef {
             return titlebar::label(bar._goldWidth, fonts::FontSize::NORMAL(), bar._labelColor, "gold", "");
@@ -44,8 +44,7 @@ void TitleInfoUI2::showPlayer(const runtime::Ref<PlayerData>& player)
     _data = player;
     if (!inStage || !_infoView)
         return;
-    _goldLabel->setText(titlebar::goldText(_data->yuanbao));
-    _silverLabel->setText(titlebar::silverText(_data->yinbi));
+    showPurse(*_data);
     titlebar::showInfo(*_infoView, *_data, titlebar::levelRecord());
 }
 

@@ -11,16 +11,13 @@ namespace lumo::ui::displays::title {
 class BaseInfoView;
 
 // The feature pages' title bar: the player block raised a little, gold and silver.
-class TitleInfoUI2 : public TitleBar<TitleInfoUI2, components::VQToolkitControl> {
+class TitleInfoUI2 : public TitleBar<TitleInfoUI2, components::VQToolkitControl>, public titlebar::PurseLabels, public titlebar::InfoBlock {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.title::TitleInfoUI2";
 
     TitleInfoUI2();
     std::string className() const override { return NAME; }
 
-    const components::layout::Handle<BaseInfoView>& infoView() const { return _infoView; }
-    const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
-    const components::layout::Handle<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
 
 protected:
     // The labels' look, which the guild pages' bar changes.
@@ -34,9 +31,6 @@ private:
     void showPlayer(const runtime::Ref<net::data::player::PlayerData>& player);
 
     static const components::layout::Row<TitleInfoUI2> kLayout[];
-    components::layout::Handle<components::VQIconLabel> _goldLabel;
-    components::layout::Handle<components::VQIconLabel> _silverLabel;
-    components::layout::Handle<BaseInfoView> _infoView;
 };
 
 }

@@ -38,10 +38,8 @@ void TitleInfoUI3::buildLayout() { components::layout::build(*this, kLayout); }
 void TitleInfoUI3::showPlayer(const runtime::Ref<PlayerData>& player)
 {
     _data = player;
-    if (!inStage || !_goldLabel)
-        return;
-    _goldLabel->setText(titlebar::goldText(_data->yuanbao));
-    _silverLabel->setText(titlebar::silverText(_data->yinbi));
+    if (inStage)
+        showPurse(*_data);
 }
 
 }

@@ -9,15 +9,13 @@
 namespace lumo::ui::displays::title {
 
 // The shop pages' title bar: gold and silver only.
-class TitleInfoUI3 : public TitleBar<TitleInfoUI3, components::VQToolkitControl> {
+class TitleInfoUI3 : public TitleBar<TitleInfoUI3, components::VQToolkitControl>, public titlebar::PurseLabels {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.title::TitleInfoUI3";
 
     TitleInfoUI3();
     std::string className() const override { return NAME; }
 
-    const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
-    const components::layout::Handle<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
 
 private:
     friend TitleBar;
@@ -25,8 +23,6 @@ private:
     void showPlayer(const runtime::Ref<net::data::player::PlayerData>& player);
 
     static const components::layout::Row<TitleInfoUI3> kLayout[];
-    components::layout::Handle<components::VQIconLabel> _goldLabel;
-    components::layout::Handle<components::VQIconLabel> _silverLabel;
 };
 
 }

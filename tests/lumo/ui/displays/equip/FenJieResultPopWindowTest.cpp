@@ -43,7 +43,7 @@ TEST_F(FenJieResultPopWindowTest, ShowsTheResultAndClosesOnOk)
     auto window = runtime::make<FenJieResultPopWindow>(res(R"({"equips": ["a"], "yinbi": 12})"));
     ASSERT_TRUE(showPopUp(window));
     EXPECT_EQ(window->titleField()->text(), "分解结果");
-    EXPECT_EQ(window->textField()->text(), "分解装备1件\n\n获得：\n苏兰：12");
+    EXPECT_EQ(window->descField()->text(), "分解装备1件\n\n获得：\n苏兰：12");
     tapOn(*window->okButton());
     EXPECT_FALSE(popUp<FenJieResultPopWindow>());
 }

@@ -70,7 +70,7 @@ TEST_F(DialogsDisconnect, TheFirstLossClearsOtherDialogsAndItsButtonGoesBackToLo
     EXPECT_EQ(popUpCount(), 1u);
     EXPECT_EQ(lumo::common::mp3::MP3Player::getInstance().mp3Name(), "bg");
     EXPECT_EQ(window->titleField()->text(), "网络连接中断");
-    EXPECT_EQ(window->messageField()->text(), "网络不给力，连接中断，请重新登录！");
+    EXPECT_EQ(window->descField()->text(), "网络不给力，连接中断，请重新登录！");
     expectGolden(*window->background(), "DisconnectPop");
 
     tapOn(*window->okButton());
@@ -216,9 +216,9 @@ TEST_F(DialogsCode, AGiftPackReplyLeavesOnlyTheResultWhoseButtonOpensTheBag)
     EXPECT_EQ(popUpCount(), 1u);
     EXPECT_FALSE(VQPopUpManager::isPopUp(other.get()));
     EXPECT_EQ(result->titleField()->text(), "兑换成功");
-    EXPECT_EQ(result->textField()->text(), "船长，您兑换的礼包已经放入包裹，可在【首页-背包】中查看");
+    EXPECT_EQ(result->descField()->text(), "船长，您兑换的礼包已经放入包裹，可在【首页-背包】中查看");
     expectGolden(*result->background(), "CDKeyResult");
-    tapOn(*result->viewButton());
+    tapOn(*result->okButton());
     EXPECT_EQ(popUpCount(), 0u);
     EXPECT_EQ(ui()->nowPageIndex(), "0105");
 }

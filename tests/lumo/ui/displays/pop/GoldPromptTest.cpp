@@ -47,7 +47,7 @@ TEST_F(DialogsGold, ShortGoldAfterARechargeRaisesTheNoticeWhosePayOpensTheRechar
     EXPECT_EQ(notice->descField()->text(), "船长，您的元宝不足，通过充值可获得元宝。");
     EXPECT_EQ(notice->closeButton(), nullptr);
     expectGolden(*notice->background(), "YuanBaoNoticeWindow");
-    tapOn(*notice->payButton());
+    tapOn(*notice->okButton());
     EXPECT_FALSE(VQPopUpManager::isPopUp(notice.get()));
     EXPECT_TRUE(notice->isDisposed());
     EXPECT_NE(popUp<ChongZhiPopWindow>(), nullptr);
@@ -70,9 +70,9 @@ TEST_F(DialogsGold, TheMonthCardHintNamesWhatWasRechargedAndWhatIsMissing)
     EXPECT_EQ(window->titleField()->text(), "提示");
     EXPECT_EQ(window->descField()->text(), "已充值 120元宝，再充值380元宝\n可购买50元月卡.");
     // The two buttons mirror each other.
-    EXPECT_DOUBLE_EQ(window->payButton()->x() + window->payButton()->width(), window->width() - window->exitButton()->x());
+    EXPECT_DOUBLE_EQ(window->okButton()->x() + window->okButton()->width(), window->width() - window->cancelButton()->x());
     expectGolden(*window->background(), "MonthCardPopWindow");
-    tapOn(*window->payButton());
+    tapOn(*window->okButton());
     EXPECT_FALSE(VQPopUpManager::isPopUp(window.get()));
     EXPECT_NE(popUp<ChongZhiPopWindow>(), nullptr);
 
@@ -80,6 +80,6 @@ TEST_F(DialogsGold, TheMonthCardHintNamesWhatWasRechargedAndWhatIsMissing)
     VQPopUpManager::addPopUp(closing, true);
     ASSERT_TRUE(waitFor([&] { return closing->atlasLoadComplete() && !Loading::isLoading(); }));
     size_t before = popUpCount();
-    tapOn(*closing->exitButton());
+    tapOn(*closing->cancelButton());
     EXPECT_EQ(popUpCount(), before - 1);
 }

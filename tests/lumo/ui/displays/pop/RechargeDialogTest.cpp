@@ -250,7 +250,7 @@ TEST_F(Recharge, ShortGoldWithoutARechargeRaisesTheFirstRechargeOffer)
     ASSERT_EQ(offer->offers()->numElements(), 1);
     EXPECT_EQ(offer->offers()->getElementAt(0)->y(), 0);
     expectGoldenOf(*offer, "ChongZhiConfirmWindow");
-    tapOn(*offer->payButton());
+    tapOn(*offer->okButton());
     EXPECT_FALSE(VQPopUpManager::isPopUp(offer.get()));
     EXPECT_TRUE(waitForPopUp<ChongZhiPopWindow>());
 }
@@ -264,7 +264,7 @@ TEST_F(Recharge, WithNoOffersTheFirstRechargeOfferShowsNoRow)
     auto offer = waitForPopUp<ChongZhiConfirmWindow>();
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->offers()->numElements(), 0);
-    tapOn(*offer->exitButton());
+    tapOn(*offer->cancelButton());
     EXPECT_EQ(popUpCount(), 0u);
 }
 

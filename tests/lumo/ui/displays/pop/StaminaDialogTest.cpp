@@ -154,6 +154,6 @@ TEST_F(DialogsStamina, FromVipThreeTheCountIsResetWhenTheGoldCheckPasses)
     EXPECT_EQ(data["chapter"].toInt32(), 2);
     EXPECT_EQ(data["mission"].toInt32(), 5);
     auto closing = usedUp(0);
-    tapOn(*closing->exitButton());
+    tapOn(*closing->cancelButton());
     EXPECT_FALSE(VQPopUpManager::isPopUp(closing.get()));
 }

@@ -143,7 +143,7 @@ TEST_F(TrainingTest, TheResultShowsEachChangeOnTheCurrentValues)
     EXPECT_EQ(v->potentialText()->text(), "潜力：\r12");
     EXPECT_EQ(v->itemText()->text(), "拥有秘制朱玉球：45");
 
-    tapOn(*v->cancelButton());
+    tapOn(*v->closeButton());
     EXPECT_TRUE(reaches("01010101"));
     EXPECT_TRUE(sentOf(8, 3).empty());
 

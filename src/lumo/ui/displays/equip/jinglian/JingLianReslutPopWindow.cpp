@@ -75,16 +75,10 @@ ResultRef captionText(double width, const char* text, const char* align)
 }
 
 struct JingLianReslutPopWindow::Layout {
-    static JingLianReslutPopWindow& pop(const Ctx& c) { return c.owner<JingLianReslutPopWindow>(); }
-
     static constexpr Row<JingLianReslutPopWindow> kRows[] = {
         { .name = "panel", .atlas = RESULT_ATLAS, .region = "contentSkin",
-            .scale = [](const Ctx& c) {
-                auto& w = pop(c);
-                return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
-            },
-            .x = wholeCentredIn(owner),
-            .y = [](const Ctx& c) { return (pop(c)._huaWen ? pop(c)._huaWen->y() : 0) + 40 * c.u; } },
+            .scale = pop::places::skinScale<JingLianReslutPopWindow>, .x = wholeCentredIn(owner),
+            .y = pop::places::skinTop<JingLianReslutPopWindow> },
         { .name = "cell", .kind = Kind::Custom, .x = wholeHalf(widthOf(owner, -110)),
             .y = 150, .make = [](JingLianReslutPopWindow& w, const Ctx&) -> ResultRef {
                 const Value& r = w._itemData;
@@ -131,7 +125,7 @@ struct JingLianReslutPopWindow::Layout {
     };
 };
 
-JingLianReslutPopWindow::JingLianReslutPopWindow(Value res) : VQPopupWindow(true), _itemData(std::move(res))
+JingLianReslutPopWindow::JingLianReslutPopWindow(Value res) : DecoratedPopupWindow(true), _itemData(std::move(res))
 {
     if (!_itemData.isObject())
         _itemData = Value::newObject();

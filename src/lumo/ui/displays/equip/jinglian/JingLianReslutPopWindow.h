@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/pop/DecoratedPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -15,7 +15,7 @@ class EquipJingLianCell;
 
 // The refine result ("精炼结果"): the piece at its new stage, the bonus every ten levels and
 // the total attribute bonus before and after, as the reply gives them.
-class JingLianReslutPopWindow : public components::VQPopupWindow {
+class JingLianReslutPopWindow : public pop::DecoratedPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.equip.jinglian::JingLianReslutPopWindow";
     explicit JingLianReslutPopWindow(runtime::Value res);
