@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::size_t kLine = 64;
 constexpr std::size_t kMaxLines = 64;
-// Address space only: pages are backed when first touched.
-constexpr std::size_t kRegionBytes = std::size_t(1) << 30;
+// Address space only: pages are backed when first touched. A 32-bit process has little of it.
+constexpr std::size_t kRegionBytes = std::size_t(1) << (sizeof(void*) >= 8 ? 30 : 26);
 constexpr std::size_t kRegionLines = kRegionBytes / kLine;
 
 struct FreeBlock {
