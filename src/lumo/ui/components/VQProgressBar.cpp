@@ -69,10 +69,7 @@ void VQProgressBar::setValue(double value)
         value = 0;
     if (value > 1)
         value = 1;
-    if (value == _value)
-        return;
-    _value = value;
-    invalidate(QE_PROGRESS_BAR_LAYOUT);
+    setInvalidating(_value, value, QE_PROGRESS_BAR_LAYOUT);
 }
 
 void VQProgressBar::setText(const std::string& text)
@@ -98,18 +95,12 @@ void VQProgressBar::setTextSize(double size)
 
 void VQProgressBar::setPaddingLeft(double value)
 {
-    if (value == _paddingLeft)
-        return;
-    _paddingLeft = value;
-    invalidate(QE_PROGRESS_BAR_LAYOUT);
+    setInvalidating(_paddingLeft, value, QE_PROGRESS_BAR_LAYOUT);
 }
 
 void VQProgressBar::setPaddingTop(double value)
 {
-    if (value == _paddingTop)
-        return;
-    _paddingTop = value;
-    invalidate(QE_PROGRESS_BAR_LAYOUT);
+    setInvalidating(_paddingTop, value, QE_PROGRESS_BAR_LAYOUT);
 }
 
 void VQProgressBar::setTxtValign(const std::string& align)
