@@ -206,19 +206,9 @@ vexil::ReplaceMap SkillBaseFullScreenQun::getSBHitReplaceObj(int32_t faceId, int
     if (effect != 3)
         return {};
     const double s = m();
-    auto word = runtime::make<Sprite>();
-    auto words = _battleRes ? _battleRes->getAtlasByPNGXML(effectWordsPngUrl(), effectWordsXmlUrl()) : nullptr;
-    if (words && words->getRegion("shanbi")) {
-        auto image = runtime::make<Image>(words->getTexture("shanbi"));
-        image->setX(_direction == 2 ? -160 * s : 0);
-        word->addChild(image);
-    }
-    word->flatten();
+    auto word = dodgeWord(_battleRes ? _battleRes->getAtlasByPNGXML(effectWordsPngUrl(), effectWordsXmlUrl()) : nullptr, s);
     auto icon = runtime::make<Sprite>();
-    const std::string name = "Face_" + std::to_string(faceId) + "_icon";
-    auto icons = _battleRes ? _battleRes->getAtlas(getFaceIconResUrl(faceId)) : nullptr;
-    if (icons && icons->getRegion(name)) {
-        auto image = runtime::make<Image>(icons->getTexture(name));
+    if (auto image = faceIconImage(faceId)) {
         image->setY(40 * s);
         if (_direction == 2) {
             image->setX(160 * s);

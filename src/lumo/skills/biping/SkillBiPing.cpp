@@ -62,22 +62,20 @@ const std::vector<SkillBiPing::MemberRef>& SkillBiPing::members(int team) const 
 void SkillBiPing::initParams()
 {
     _dicMemeberToMc.clear();
-    _totalHpMp1 = _totalHpMp2 = _totalHp1 = _totalMp1 = _totalHp2 = _totalMp2 = 0;
-    for (const auto& member : _members1) {
-        member->curhp = member->hp;
-        member->curmp = member->mp;
-        _totalHpMp1 += member->hp + member->mp;
-        _totalHp1 += member->hp;
-        _totalMp1 += member->mp;
-    }
+    // Every member starts whole; a team's totals are its members' sums.
+    auto total = [](const std::vector<MemberRef>& team, int32_t& hpMp, int32_t& hp, int32_t& mp) {
+        hpMp = hp = mp = 0;
+        for (const auto& member : team) {
+            member->curhp = member->hp;
+            member->curmp = member->mp;
+            hpMp += member->hp + member->mp;
+            hp += member->hp;
+            mp += member->mp;
+        }
+    };
+    total(_members1, _totalHpMp1, _totalHp1, _totalMp1);
+    total(_members2, _totalHpMp2, _totalHp2, _totalMp2);
     _curHpMpLeft1 = _totalHpMp1;
-    for (const auto& member : _members2) {
-        member->curhp = member->hp;
-        member->curmp = member->mp;
-        _totalHpMp2 += member->hp + member->mp;
-        _totalHp2 += member->hp;
-        _totalMp2 += member->mp;
-    }
     _curHpMpLeft2 = _totalHpMp2;
     _loseDirection = _curHpMpLeft1 >= _curHpMpLeft2 ? 1 : 2;
     const int32_t m = std::min(_totalHpMp1, _totalHpMp2);
