@@ -91,10 +91,7 @@ battle::ResNeedList SkillBaseFullScreenQun::resNeedVec()
     battle::ResNeedList list { { BattleResNeed::TYPE_BITMAP, PNGEffect() }, { BattleResNeed::TYPE_XML, AtlasXmlEffect() },
         { BattleResNeed::TYPE_BITMAP, PNGCycle() }, { BattleResNeed::TYPE_XML, AtlasXmlCycle() },
         { BattleResNeed::TYPE_BITMAP, PNGHIT() }, { BattleResNeed::TYPE_XML, AtlasXmlHIT() } };
-    for (const char* kind : { "baoji", "gedang", "shanbi" }) {
-        list.push_back({ BattleResNeed::TYPE_BITMAP, overlayPngUrl(kind) });
-        list.push_back({ BattleResNeed::TYPE_XML, overlayXmlUrl(kind) });
-    }
+    addHitOverlays(list);
     list.push_back({ BattleResNeed::TYPE_BITMAP, effectWordsPngUrl() });
     list.push_back({ BattleResNeed::TYPE_XML, effectWordsXmlUrl() });
     list.push_back({ BattleResNeed::TYPE_ATLAS, getFaceBodyResUrl(_faceRole) });

@@ -58,10 +58,7 @@ std::string SkillBaseSmart::skillNameXmlResUrl() { return effectWordsXmlUrl(); }
 battle::ResNeedList SkillBaseSmart::resNeedVec()
 {
     battle::ResNeedList list { { BattleResNeed::TYPE_BITMAP, PNGResUrl() }, { BattleResNeed::TYPE_XML, XMLresUrl() } };
-    for (const char* kind : { "baoji", "gedang", "shanbi" }) {
-        list.push_back({ BattleResNeed::TYPE_BITMAP, overlayPngUrl(kind) });
-        list.push_back({ BattleResNeed::TYPE_XML, overlayXmlUrl(kind) });
-    }
+    addHitOverlays(list);
     list.push_back({ BattleResNeed::TYPE_BITMAP, skillNamePngResUrl() });
     list.push_back({ BattleResNeed::TYPE_XML, skillNameXmlResUrl() });
     list.push_back({ BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(_faceRole) });

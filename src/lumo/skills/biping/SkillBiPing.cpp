@@ -318,28 +318,22 @@ void SkillBiPing::endDrain()
 
 void SkillBiPing::refreshXueTiao()
 {
+    // A team's bar drains its magic first, then its health.
+    using Setter = void (XueTiao::*)(int32_t);
+    auto show = [this](double left, int32_t totalHp, int32_t totalMp, Setter setMp, Setter setHp) {
+        if (!_xuetiao)
+            return;
+        XueTiao& bar = *_xuetiao;
+        const bool magicLeft = left > totalHp;
+        (bar.*setMp)(magicLeft ? percent(left - totalHp, totalMp) : 0);
+        (bar.*setHp)(magicLeft ? 100 : percent(left, totalHp));
+    };
     _curHpMpLeft2 -= _hpmpLosePerFrame;
-    if (_xuetiao) {
-        if (_curHpMpLeft2 > _totalHp2) {
-            _xuetiao->setMp2(percent(_curHpMpLeft2 - _totalHp2, _totalMp2));
-            _xuetiao->setHp2(100);
-        } else {
-            _xuetiao->setMp2(0);
-            _xuetiao->setHp2(percent(_curHpMpLeft2, _totalHp2));
-        }
-    }
+    show(_curHpMpLeft2, _totalHp2, _totalMp2, &XueTiao::setMp2, &XueTiao::setHp2);
     if (_curHpMpLeft2 <= 0)
         return;
     _curHpMpLeft1 -= _hpmpLosePerFrame;
-    if (_xuetiao) {
-        if (_curHpMpLeft1 > _totalHp1) {
-            _xuetiao->setMp1(percent(_curHpMpLeft1 - _totalHp1, _totalMp1));
-            _xuetiao->setHp1(100);
-        } else {
-            _xuetiao->setMp1(0);
-            _xuetiao->setHp1(percent(_curHpMpLeft1, _totalHp1));
-        }
-    }
+    show(_curHpMpLeft1, _totalHp1, _totalMp1, &XueTiao::setMp1, &XueTiao::setHp1);
 }
 
 void SkillBiPing::drainSide(int team, double loss)
