@@ -23,6 +23,7 @@
 #include "lumo/welcome/Version.h"
 #include "lumo/welcome/VersionEvent.h"
 #include "lumo/welcome/WelcomeAssets.h"
+#include "lumo/welcome/WelcomeBG.h"
 #include "lumo/welcome/WelcomeProgressBar.h"
 #include "platforms/PlatformConstants.h"
 #include "runtime/Bind.h"
@@ -82,12 +83,7 @@ void VersionPage::onAddToStage()
 
 runtime::Ref<Image> VersionPage::getImage(const std::string& name, bool touchable)
 {
-    auto texture = _atlas ? _atlas->getTexture(name) : nullptr;
-    if (!texture)
-        return nullptr;
-    auto image = runtime::make<Image>(texture);
-    image->setTouchable(touchable);
-    return image;
+    return _atlas ? WelcomeBG::getImage(name, *_atlas, touchable) : nullptr;
 }
 
 void VersionPage::initUI()

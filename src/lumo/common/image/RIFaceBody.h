@@ -1,20 +1,12 @@
 #pragma once
 
-#include "lumo/common/image/ResTextureImageBase.h"
+#include "lumo/common/image/KindImage.h"
 
 namespace lumo::common::image {
 
-class RIFaceBody : public ResTextureImageBase {
+class RIFaceBody : public KindImage {
 public:
-    using ResTextureImageBase::ResTextureImageBase;
-
-    std::string className() const override { return "lumo.common.image::RIFaceBody"; }
-
-    std::string filePath() override;
-
-protected:
-    std::string createDatType() override { return "Face"; }
-    std::string textureStrPath() override { return "body.texture"; }
+    RIFaceBody(int32_t id, int32_t poolId) : KindImage(id, poolId, ImageKind::FaceBody) {}
 };
 
 }

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "lumo/common/image/ResTextureImageBase.h"
+#include "lumo/common/image/KindImage.h"
 
 namespace lumo::common::image {
 
-class RIFaceBodyName : public ResTextureImageBase {
+class RIFaceBodyName : public KindImage {
 public:
-    using ResTextureImageBase::ResTextureImageBase;
-
-    std::string className() const override { return "lumo.common.image::RIFaceBodyName"; }
-
-    std::string filePath() override;
-
-protected:
-    std::string createDatType() override { return "Face"; }
-    std::string textureStrPath() override { return "bodyName.texture"; }
+    RIFaceBodyName(int32_t id, int32_t poolId) : KindImage(id, poolId, ImageKind::FaceBodyName) {}
 };
 
 }

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "lumo/common/image/ResTextureImageBase.h"
+#include "lumo/common/image/KindImage.h"
 
 namespace lumo::common::image {
 
-class RIItemSmallIcon : public ResTextureImageBase {
+class RIItemSmallIcon : public KindImage {
 public:
-    using ResTextureImageBase::ResTextureImageBase;
-
-    std::string className() const override { return "lumo.common.image::RIItemSmallIcon"; }
-
-    std::string filePath() override;
-
-protected:
-    std::string createDatType() override { return createItemType(); }
-    std::string textureStrPath() override { return "smallIcon.texture"; }
+    RIItemSmallIcon(int32_t id, int32_t poolId) : KindImage(id, poolId, ImageKind::ItemSmallIcon) {}
 };
 
 }

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "lumo/common/image/ResTextureImageBase.h"
+#include "lumo/common/image/KindImage.h"
 
 namespace lumo::common::image {
 
-class RISkillSmallIcon : public ResTextureImageBase {
+class RISkillSmallIcon : public KindImage {
 public:
-    using ResTextureImageBase::ResTextureImageBase;
-
-    std::string className() const override { return "lumo.common.image::RISkillSmallIcon"; }
-
-    std::string filePath() override;
-
-protected:
-    std::string createDatType() override { return "Skill"; }
-    std::string textureStrPath() override { return "smallIcon.texture"; }
+    RISkillSmallIcon(int32_t id, int32_t poolId) : KindImage(id, poolId, ImageKind::SkillSmallIcon) {}
 };
 
 }

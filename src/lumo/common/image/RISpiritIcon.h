@@ -1,19 +1,12 @@
 #pragma once
 
-#include "lumo/common/image/SpiritIconBase.h"
+#include "lumo/common/image/KindImage.h"
 
 namespace lumo::common::image {
 
-class RISpiritIcon : public SpiritIconBase {
+class RISpiritIcon : public KindImage {
 public:
-    using SpiritIconBase::SpiritIconBase;
-
-    std::string className() const override { return "lumo.common.image::RISpiritIcon"; }
-
-    std::string filePath() override;
-
-protected:
-    std::string textureStrPath() override { return "icon.texture"; }
+    RISpiritIcon(int32_t id, int32_t poolId) : KindImage(id, poolId, ImageKind::SpiritIcon) {}
 };
 
 }

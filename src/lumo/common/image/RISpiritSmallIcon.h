@@ -1,19 +1,12 @@
 #pragma once
 
-#include "lumo/common/image/SpiritIconBase.h"
+#include "lumo/common/image/KindImage.h"
 
 namespace lumo::common::image {
 
-class RISpiritSmallIcon : public SpiritIconBase {
+class RISpiritSmallIcon : public KindImage {
 public:
-    using SpiritIconBase::SpiritIconBase;
-
-    std::string className() const override { return "lumo.common.image::RISpiritSmallIcon"; }
-
-    std::string filePath() override;
-
-protected:
-    std::string textureStrPath() override { return "smallIcon.texture"; }
+    RISpiritSmallIcon(int32_t id, int32_t poolId) : KindImage(id, poolId, ImageKind::SpiritSmallIcon) {}
 };
 
 }

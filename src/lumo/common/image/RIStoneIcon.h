@@ -1,25 +1,12 @@
 #pragma once
 
-#include "lumo/common/image/ResTextureImageBase.h"
+#include "lumo/common/image/KindImage.h"
 
 namespace lumo::common::image {
 
-class RIStoneIcon : public ResTextureImageBase {
+class RIStoneIcon : public KindImage {
 public:
-    using ResTextureImageBase::ResTextureImageBase;
-
-    std::string className() const override { return "lumo.common.image::RIStoneIcon"; }
-
-    std::string filePath() override;
-    // The record is member `id` of the table's record "items".
-    runtime::Value datobj() override;
-    // Always 100 x 100, loaded or not.
-    double width() override { return 100; }
-    double height() override { return 100; }
-
-protected:
-    std::string createDatType() override { return "Stone"; }
-    std::string textureStrPath() override { return "icon.texture"; }
+    RIStoneIcon(int32_t id, int32_t poolId) : KindImage(id, poolId, ImageKind::StoneIcon) {}
 };
 
 }

@@ -9,14 +9,12 @@
 #include "lumo/idea/fb/FBSubListCell.h"
 #include "lumo/idea/fb/protocol/FBSubData.h"
 #include "lumo/ui/components/TouchGate.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Listener.h"
 #include "toolkit/controls/ScrollContainer.h"
-#include "toolkit/core/PropertyProxy.h"
-#include "toolkit/layout/HorizontalLayout.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::idea::fb {
 
@@ -41,14 +39,7 @@ const FBSubPage::Row FBSubPage::kLayout[] = {
     { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 2 * 30 * c.rw; }, .height = 171,
         .x = rw(30), .y = r(1), .bind = to<&FBSubPage::_list>, .make = [](FBSubPage&, const Ctx&) -> DisplayRef {
             auto list = runtime::make<lumo::ui::components::VQList>();
-            auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
-            layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
-            layout->setGap(10);
-            layout->setPaddingLeft(10);
-            layout->setPaddingRight(10);
-            list->setLayout(layout);
-            list->scrollerProperties()->setProperty("horizontalScrollPolicy", Value("on"));
-            list->scrollerProperties()->setProperty("verticalScrollPolicy", Value("off"));
+            lumo::ui::components::choice::horizontalStrip(*list, 10, 10);
             return list;
         } },
     { .name = "scroll", .kind = Kind::Custom, .width = fillWidth(20),
@@ -56,15 +47,7 @@ const FBSubPage::Row FBSubPage::kLayout[] = {
         .x = 10, .y = below("list"), .bind = to<&FBSubPage::_scroll>,
         .make = [](FBSubPage&, const Ctx& c) -> DisplayRef {
             auto scroll = runtime::make<toolkit::controls::ScrollContainer>();
-            scroll->setScrollerDelayMoveDuration(5);
-            Value policies = Value::newObject();
-            policies.set("horizontalScrollPolicy", "off");
-            policies.set("verticalScrollPolicy", "on");
-            scroll->setScrollerProperties(policies);
-            auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-            layout->setGap(14 * c.u);
-            layout->setPaddingTop(10 * c.u);
-            scroll->setLayout(layout);
+            lumo::ui::components::choice::missionColumn(*scroll, 14 * c.u, 10 * c.u);
             return scroll;
         } },
 };

@@ -170,6 +170,27 @@ void SkillBase::useBackgroundWidthColor()
     _backgroundImage->setTouchable(true);
 }
 
+Ref<Sprite> SkillBase::dodgeWord(const Ref<engine::textures::TextureAtlas>& words, double scale) const
+{
+    auto word = runtime::make<Sprite>();
+    if (words && words->getRegion("shanbi")) {
+        auto image = runtime::make<Image>(words->getTexture("shanbi"));
+        image->setX(_direction == 2 ? -160 * scale : 0);
+        word->addChild(image);
+    }
+    word->flatten();
+    return word;
+}
+
+Ref<Image> SkillBase::faceIconImage(int32_t faceId) const
+{
+    const std::string name = "Face_" + std::to_string(faceId) + "_icon";
+    auto icons = _battleRes ? _battleRes->getAtlas(getFaceIconResUrl(faceId)) : nullptr;
+    if (!icons || !icons->getRegion(name))
+        return nullptr;
+    return runtime::make<Image>(icons->getTexture(name));
+}
+
 std::string SkillBase::getFaceIconResUrl(int32_t face) { return "Face/icon/icon_" + std::to_string(mod(face, 10)); }
 
 std::string SkillBase::getFaceBodyResUrl(int32_t face)

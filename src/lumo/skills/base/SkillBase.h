@@ -101,6 +101,12 @@ protected:
     virtual bool prepareProcess() { return false; }
     // Shows or hides a cell when it is set.
     static void showCell(const DisplayRef& cell, bool visible);
+    // A dodged hit's word: "shanbi" of `words`, 160 units (of `scale`) to the left when the
+    // skill faces left; empty without the picture. Flattened.
+    runtime::Ref<engine::display::Sprite> dodgeWord(const runtime::Ref<engine::textures::TextureAtlas>& words,
+        double scale) const;
+    // The icon picture of face `faceId` from the battle's resources; null without it.
+    runtime::Ref<engine::display::Image> faceIconImage(int32_t faceId) const;
 
     DisplayRef _targetRole;
     DisplayRef _targetEnemy;

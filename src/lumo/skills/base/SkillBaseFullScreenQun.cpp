@@ -91,10 +91,7 @@ battle::ResNeedList SkillBaseFullScreenQun::resNeedVec()
     battle::ResNeedList list { { BattleResNeed::TYPE_BITMAP, PNGEffect() }, { BattleResNeed::TYPE_XML, AtlasXmlEffect() },
         { BattleResNeed::TYPE_BITMAP, PNGCycle() }, { BattleResNeed::TYPE_XML, AtlasXmlCycle() },
         { BattleResNeed::TYPE_BITMAP, PNGHIT() }, { BattleResNeed::TYPE_XML, AtlasXmlHIT() } };
-    for (const char* kind : { "baoji", "gedang", "shanbi" }) {
-        list.push_back({ BattleResNeed::TYPE_BITMAP, overlayPngUrl(kind) });
-        list.push_back({ BattleResNeed::TYPE_XML, overlayXmlUrl(kind) });
-    }
+    addHitOverlays(list);
     list.push_back({ BattleResNeed::TYPE_BITMAP, effectWordsPngUrl() });
     list.push_back({ BattleResNeed::TYPE_XML, effectWordsXmlUrl() });
     list.push_back({ BattleResNeed::TYPE_ATLAS, getFaceBodyResUrl(_faceRole) });
@@ -206,19 +203,9 @@ vexil::ReplaceMap SkillBaseFullScreenQun::getSBHitReplaceObj(int32_t faceId, int
     if (effect != 3)
         return {};
     const double s = m();
-    auto word = runtime::make<Sprite>();
-    auto words = _battleRes ? _battleRes->getAtlasByPNGXML(effectWordsPngUrl(), effectWordsXmlUrl()) : nullptr;
-    if (words && words->getRegion("shanbi")) {
-        auto image = runtime::make<Image>(words->getTexture("shanbi"));
-        image->setX(_direction == 2 ? -160 * s : 0);
-        word->addChild(image);
-    }
-    word->flatten();
+    auto word = dodgeWord(_battleRes ? _battleRes->getAtlasByPNGXML(effectWordsPngUrl(), effectWordsXmlUrl()) : nullptr, s);
     auto icon = runtime::make<Sprite>();
-    const std::string name = "Face_" + std::to_string(faceId) + "_icon";
-    auto icons = _battleRes ? _battleRes->getAtlas(getFaceIconResUrl(faceId)) : nullptr;
-    if (icons && icons->getRegion(name)) {
-        auto image = runtime::make<Image>(icons->getTexture(name));
+    if (auto image = faceIconImage(faceId)) {
         image->setY(40 * s);
         if (_direction == 2) {
             image->setX(160 * s);

@@ -58,10 +58,7 @@ std::string SkillBaseSmart::skillNameXmlResUrl() { return effectWordsXmlUrl(); }
 battle::ResNeedList SkillBaseSmart::resNeedVec()
 {
     battle::ResNeedList list { { BattleResNeed::TYPE_BITMAP, PNGResUrl() }, { BattleResNeed::TYPE_XML, XMLresUrl() } };
-    for (const char* kind : { "baoji", "gedang", "shanbi" }) {
-        list.push_back({ BattleResNeed::TYPE_BITMAP, overlayPngUrl(kind) });
-        list.push_back({ BattleResNeed::TYPE_XML, overlayXmlUrl(kind) });
-    }
+    addHitOverlays(list);
     list.push_back({ BattleResNeed::TYPE_BITMAP, skillNamePngResUrl() });
     list.push_back({ BattleResNeed::TYPE_XML, skillNameXmlResUrl() });
     list.push_back({ BattleResNeed::TYPE_ATLAS, getFaceIconResUrl(_faceRole) });
@@ -159,20 +156,9 @@ vexil::ReplaceMap SkillBaseSmart::getSBHitReplaceObj(int32_t effect)
     if (effect != 3)
         return {};
     const double s = uiScale();
-    auto word = runtime::make<Sprite>();
-    auto words = _battleRes ? _battleRes->getAtlasByPNGXML(skillNamePngResUrl(), skillNameXmlResUrl()) : nullptr;
-    if (words && words->getRegion("shanbi")) {
-        auto image = runtime::make<Image>(words->getTexture("shanbi"));
-        image->setX(_direction == 2 ? -160 * s : 0);
-        word->addChild(image);
-    }
-    word->flatten();
+    auto word = dodgeWord(_battleRes ? _battleRes->getAtlasByPNGXML(skillNamePngResUrl(), skillNameXmlResUrl()) : nullptr, s);
     auto face = runtime::make<Sprite>();
-    const int32_t target = uniqueEnemyFaceId();
-    const std::string name = "Face_" + std::to_string(target) + "_icon";
-    auto icons = _battleRes ? _battleRes->getAtlas(getFaceIconResUrl(target)) : nullptr;
-    if (icons && icons->getRegion(name)) {
-        auto image = runtime::make<Image>(icons->getTexture(name));
+    if (auto image = faceIconImage(uniqueEnemyFaceId())) {
         if (_direction == 2) {
             image->setPivotX(50 * s);
             image->setScaleX(-image->scaleX());

@@ -29,6 +29,14 @@ std::string overlayPngUrl(const std::string& name)
 
 std::string overlayXmlUrl(const std::string& name) { return "resources/effects/uieffects/" + name + "-clipData.xml"; }
 
+void addHitOverlays(battle::ResNeedList& list)
+{
+    for (const char* kind : { "baoji", "gedang", "shanbi" }) {
+        list.push_back({ battle::BattleResNeed::TYPE_BITMAP, overlayPngUrl(kind) });
+        list.push_back({ battle::BattleResNeed::TYPE_XML, overlayXmlUrl(kind) });
+    }
+}
+
 std::string effectWordsPngUrl() { return "resources/effects/effectnames/effectnames." + common::Constants::imageExtension(); }
 
 std::string effectWordsXmlUrl() { return "resources/effects/effectnames/effectnames.xml"; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lumo/skills/battle/BattleResNeed.h"
 #include "runtime/Object.h"
 #include "vexil/FrameData.h"
 #include "vexil/TimelineClipImporter.h"
@@ -22,6 +23,8 @@ namespace lumo::skills::base {
 const char* hitKindName(int32_t effect);
 std::string overlayPngUrl(const std::string& name);
 std::string overlayXmlUrl(const std::string& name);
+// The overlay clips of the three hit kinds, each a texture and its document, added to `list`.
+void addHitOverlays(battle::ResNeedList& list);
 // The atlas of effect words.
 std::string effectWordsPngUrl();
 std::string effectWordsXmlUrl();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumo/skills/base/SkillBase.h"
+#include "runtime/Bind.h"
 
 namespace lumo::skills::base {
 
@@ -68,6 +69,22 @@ public:
         return list;
     }
 
+    // The front's stop callback: while the wrapper may go on, the inner skill starts (the
+    // wrapper ends at once without one); a front stopped by the wrapper's own stop starts nothing.
+    void frontStopHandler(SkillBase*)
+    {
+        if (!innerMayFollow())
+            return;
+        if (!inner()) {
+            this->stop();
+            return;
+        }
+        inner()->setStopFunc(runtime::bind(this, &SkillWrapper::skillStopHandler));
+        inner()->start();
+    }
+    // The inner skill's stop callback: the wrapper ends.
+    void skillStopHandler(SkillBase*) { this->stop(); }
+
     // Parts prepared ahead and never started are taken down with the wrapper.
     void dispose() override
     {
@@ -83,6 +100,21 @@ protected:
     }
     virtual SkillBase* front() const = 0;
     virtual SkillBase* inner() const = 0;
+    virtual bool innerMayFollow() const { return this->_running; }
+
+    // The front plays first; its end leads on to the inner skill.
+    void startFront()
+    {
+        front()->setStopFunc(runtime::bind(this, &SkillWrapper::frontStopHandler));
+        front()->start();
+    }
+    // The inner skill stops first, then the front.
+    void stopParts()
+    {
+        if (inner())
+            inner()->stop();
+        front()->stop();
+    }
 
 private:
     template <class F>

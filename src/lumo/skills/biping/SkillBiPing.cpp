@@ -62,22 +62,20 @@ const std::vector<SkillBiPing::MemberRef>& SkillBiPing::members(int team) const 
 void SkillBiPing::initParams()
 {
     _dicMemeberToMc.clear();
-    _totalHpMp1 = _totalHpMp2 = _totalHp1 = _totalMp1 = _totalHp2 = _totalMp2 = 0;
-    for (const auto& member : _members1) {
-        member->curhp = member->hp;
-        member->curmp = member->mp;
-        _totalHpMp1 += member->hp + member->mp;
-        _totalHp1 += member->hp;
-        _totalMp1 += member->mp;
-    }
+    // Every member starts whole; a team's totals are its members' sums.
+    auto total = [](const std::vector<MemberRef>& team, int32_t& hpMp, int32_t& hp, int32_t& mp) {
+        hpMp = hp = mp = 0;
+        for (const auto& member : team) {
+            member->curhp = member->hp;
+            member->curmp = member->mp;
+            hpMp += member->hp + member->mp;
+            hp += member->hp;
+            mp += member->mp;
+        }
+    };
+    total(_members1, _totalHpMp1, _totalHp1, _totalMp1);
+    total(_members2, _totalHpMp2, _totalHp2, _totalMp2);
     _curHpMpLeft1 = _totalHpMp1;
-    for (const auto& member : _members2) {
-        member->curhp = member->hp;
-        member->curmp = member->mp;
-        _totalHpMp2 += member->hp + member->mp;
-        _totalHp2 += member->hp;
-        _totalMp2 += member->mp;
-    }
     _curHpMpLeft2 = _totalHpMp2;
     _loseDirection = _curHpMpLeft1 >= _curHpMpLeft2 ? 1 : 2;
     const int32_t m = std::min(_totalHpMp1, _totalHpMp2);
@@ -320,28 +318,22 @@ void SkillBiPing::endDrain()
 
 void SkillBiPing::refreshXueTiao()
 {
+    // A team's bar drains its magic first, then its health.
+    using Setter = void (XueTiao::*)(int32_t);
+    auto show = [this](double left, int32_t totalHp, int32_t totalMp, Setter setMp, Setter setHp) {
+        if (!_xuetiao)
+            return;
+        XueTiao& bar = *_xuetiao;
+        const bool magicLeft = left > totalHp;
+        (bar.*setMp)(magicLeft ? percent(left - totalHp, totalMp) : 0);
+        (bar.*setHp)(magicLeft ? 100 : percent(left, totalHp));
+    };
     _curHpMpLeft2 -= _hpmpLosePerFrame;
-    if (_xuetiao) {
-        if (_curHpMpLeft2 > _totalHp2) {
-            _xuetiao->setMp2(percent(_curHpMpLeft2 - _totalHp2, _totalMp2));
-            _xuetiao->setHp2(100);
-        } else {
-            _xuetiao->setMp2(0);
-            _xuetiao->setHp2(percent(_curHpMpLeft2, _totalHp2));
-        }
-    }
+    show(_curHpMpLeft2, _totalHp2, _totalMp2, &XueTiao::setMp2, &XueTiao::setHp2);
     if (_curHpMpLeft2 <= 0)
         return;
     _curHpMpLeft1 -= _hpmpLosePerFrame;
-    if (_xuetiao) {
-        if (_curHpMpLeft1 > _totalHp1) {
-            _xuetiao->setMp1(percent(_curHpMpLeft1 - _totalHp1, _totalMp1));
-            _xuetiao->setHp1(100);
-        } else {
-            _xuetiao->setMp1(0);
-            _xuetiao->setHp1(percent(_curHpMpLeft1, _totalHp1));
-        }
-    }
+    show(_curHpMpLeft1, _totalHp1, _totalMp1, &XueTiao::setMp1, &XueTiao::setHp1);
 }
 
 void SkillBiPing::drainSide(int team, double loss)

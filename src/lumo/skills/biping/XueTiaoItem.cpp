@@ -14,18 +14,12 @@ XueTiaoItem::XueTiaoItem(std::string type, runtime::Ref<engine::textures::Textur
 
 void XueTiaoItem::setValue(int32_t value)
 {
-    if (value == _value)
-        return;
-    _value = value;
-    invalidate(INVALIDATION_FLAG_DATA);
+    setInvalidating(_value, value, INVALIDATION_FLAG_DATA);
 }
 
 void XueTiaoItem::setReverse(bool value)
 {
-    if (value == _reverse)
-        return;
-    _reverse = value;
-    invalidate(INVALIDATION_FLAG_LAYOUT);
+    setInvalidating(_reverse, value, INVALIDATION_FLAG_LAYOUT);
 }
 
 void XueTiaoItem::initialize()

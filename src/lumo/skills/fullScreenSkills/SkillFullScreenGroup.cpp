@@ -2,7 +2,6 @@
 
 #include "lumo/skills/battle/BattleSkillFactory.h"
 #include "lumo/skills/fullScreenSkills/SkillFullScreenFront.h"
-#include "runtime/Bind.h"
 #include "toplevel/ScenarioReport.h"
 
 namespace lumo::skills::fullScreenSkills {
@@ -27,32 +26,14 @@ void SkillFullScreenGroup::start()
         return;
     _running = true;
     ScenarioReport::skill(className());
-    _skillFullScreenFront->setStopFunc(runtime::bind(this, &SkillFullScreenGroup::frontStopHandler));
-    _skillFullScreenFront->start();
+    startFront();
 }
-
-void SkillFullScreenGroup::frontStopHandler(base::SkillBase*)
-{
-    // An intro stopped by the composite's own stop starts nothing.
-    if (!_running || _stopping)
-        return;
-    if (!_skill) {
-        stop();
-        return;
-    }
-    _skill->setStopFunc(runtime::bind(this, &SkillFullScreenGroup::skillStopHandler));
-    _skill->start();
-}
-
-void SkillFullScreenGroup::skillStopHandler(base::SkillBase*) { stop(); }
 
 void SkillFullScreenGroup::stop()
 {
     auto self = selfRef();
     _stopping = true;
-    if (_skill)
-        _skill->stop();
-    _skillFullScreenFront->stop();
+    stopParts();
     _stopping = false;
     SkillBase::stop();
 }

@@ -23,12 +23,10 @@ public:
     const runtime::Ref<SkillFullScreenFront>& skillFullScreenFront() const { return _skillFullScreenFront; }
     const runtime::Ref<base::SkillBase>& skill() const { return _skill; }
 
-    void frontStopHandler(base::SkillBase* front);
-    void skillStopHandler(base::SkillBase* inner);
-
 protected:
     base::SkillBase* front() const override;
     base::SkillBase* inner() const override;
+    bool innerMayFollow() const override { return _running && !_stopping; }
 
 private:
     runtime::Ref<SkillFullScreenFront> _skillFullScreenFront;

@@ -2,7 +2,6 @@
 
 #include "lumo/skills/battle/BattleSkillFactory.h"
 #include "lumo/skills/smartSkills/SkillSmartFront.h"
-#include "runtime/Bind.h"
 
 namespace lumo::skills::smartSkills {
 
@@ -28,29 +27,12 @@ void SkillSmartGroup::setLocation(const runtime::geom::Point& value)
 
 void SkillSmartGroup::startProcess()
 {
-    _skillSmartFront->setStopFunc(runtime::bind(this, &SkillSmartGroup::frontStopHandler));
-    _skillSmartFront->start();
+    startFront();
 }
-
-void SkillSmartGroup::frontStopHandler(base::SkillBase*)
-{
-    if (!_running)
-        return;
-    if (!_skill) {
-        stop();
-        return;
-    }
-    _skill->setStopFunc(runtime::bind(this, &SkillSmartGroup::skillStopHandler));
-    _skill->start();
-}
-
-void SkillSmartGroup::skillStopHandler(base::SkillBase*) { stop(); }
 
 void SkillSmartGroup::stopProcess()
 {
-    if (_skill)
-        _skill->stop();
-    _skillSmartFront->stop();
+    stopParts();
     showCell(_targetRole, true);
     showCell(_targetEnemy, true);
 }

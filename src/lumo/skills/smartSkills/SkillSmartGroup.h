@@ -19,9 +19,6 @@ public:
     const runtime::Ref<SkillSmartFront>& skillSmartFront() const { return _skillSmartFront; }
     const runtime::Ref<base::SkillBaseSmart>& skill() const { return _skill; }
 
-    void frontStopHandler(base::SkillBase* front);
-    void skillStopHandler(base::SkillBase* inner);
-
 protected:
     base::SkillBase* front() const override;
     base::SkillBase* inner() const override;

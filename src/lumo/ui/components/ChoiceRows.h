@@ -5,6 +5,7 @@
 #include "lumo/ui/components/layout/Words.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/Forward.h"
+#include "toolkit/Forward.h"
 
 // The top of the choice pages (a crew member, a piece of equipment, a member to take
 // experience from): the flourish under the title, the ok button at the right, and the rank
@@ -17,6 +18,12 @@ namespace lumo::ui::components::choice {
 void column(VQList& list, double gap, const char* hAlign = "justify");
 // The same column without the held touch, as the crew and skill lists scroll.
 void verticalColumn(VQList& list, double gap, const char* hAlign = "justify");
+// A strip scrolling sideways only, its cells as tall as the strip, `gap` apart and `padding`
+// in from either end (the campaign's and the dungeons' chapters, the fusion heads).
+void horizontalStrip(VQList& list, double gap, double padding = 0);
+// The missions under such a strip: a column scrolling vertically only, after a touch is held
+// 5 frames.
+void missionColumn(toolkit::controls::ScrollContainer& scroll, double gap, double paddingTop);
 
 // Centred on the stage, halved to a whole pixel.
 inline double flourishX(const layout::Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }

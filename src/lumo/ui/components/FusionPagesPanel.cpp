@@ -11,6 +11,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQLayerPageListRender.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/EquipDataManager.h"
@@ -18,9 +19,7 @@
 #include "lumo/ui/data/SkillDataManager.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/HorizontalLayout.h"
 
 namespace lumo::ui::components {
 
@@ -102,12 +101,7 @@ runtime::Ref<toolkit::data::ListCollection> FusionPagesPanel::recipes(int32_t po
 runtime::Ref<engine::display::DisplayObject> FusionPagesPanel::headStrip(double gap)
 {
     auto list = runtime::make<VQList>();
-    auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
-    layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
-    layout->setGap(gap);
-    list->setLayout(layout);
-    list->scrollerProperties()->setProperty("horizontalScrollPolicy", Value("on"));
-    list->scrollerProperties()->setProperty("verticalScrollPolicy", Value("off"));
+    choice::horizontalStrip(*list, gap);
     return list;
 }
 

@@ -152,24 +152,26 @@ ItemIcon2::ItemIcon2(int32_t itemId, int32_t poolId) : _itemId(itemId), _poolId(
 
 bool ItemIcon2::stone(ItemIcon2& cell, Pieces& p)
 {
-    Value record = itemRecord("Stone", cell._itemId);
-    if (record.isNull())
-        return false;
-    p.bg = layout::image(GameUI::atlas_icon, "head_5", true);
-    p.front = layout::image(GameUI::atlas_icon, "icon_item", true);
-    p.icon = ResTextureImageBase::create<lumo::common::image::RIStoneIcon>(cell._itemId, cell._poolId);
-    cell._name = IconKinds::field(record, "name");
-    return true;
+    return framedItem(cell, p, "Stone", [](int32_t id, int32_t pool) -> Ref<DisplayObject> {
+        return ResTextureImageBase::create<lumo::common::image::RIStoneIcon>(id, pool);
+    });
 }
 
 bool ItemIcon2::spirit(ItemIcon2& cell, Pieces& p)
 {
-    Value record = itemRecord("Spirit", cell._itemId);
+    return framedItem(cell, p, "Spirit", [](int32_t id, int32_t pool) -> Ref<DisplayObject> {
+        return ResTextureImageBase::create<lumo::common::image::RISpiritSmallIcon>(id, pool);
+    });
+}
+
+bool ItemIcon2::framedItem(ItemIcon2& cell, Pieces& p, const char* table, Picture picture)
+{
+    Value record = itemRecord(table, cell._itemId);
     if (record.isNull())
         return false;
     p.bg = layout::image(GameUI::atlas_icon, "head_5", true);
     p.front = layout::image(GameUI::atlas_icon, "icon_item", true);
-    p.icon = ResTextureImageBase::create<lumo::common::image::RISpiritSmallIcon>(cell._itemId, cell._poolId);
+    p.icon = picture(cell._itemId, cell._poolId);
     cell._name = IconKinds::field(record, "name");
     return true;
 }

@@ -69,6 +69,9 @@ private:
     static bool equipment(ItemIcon2&, Pieces&);
     static bool skill(ItemIcon2&, Pieces&);
     static bool plainItem(ItemIcon2&, Pieces&);
+    // A gem or a spirit: the picture of its table's record on the item frame.
+    using Picture = runtime::Ref<engine::display::DisplayObject> (*)(int32_t id, int32_t poolId);
+    static bool framedItem(ItemIcon2&, Pieces&, const char* table, Picture picture);
     static bool crewPieces(ItemIcon2&, Pieces&, int32_t crewId);
     static bool engravingPieces(ItemIcon2&, Pieces&, const std::string& letter, const std::string& code, int32_t skillId);
     static bool pilePieces(ItemIcon2&, Pieces&, bool silver);

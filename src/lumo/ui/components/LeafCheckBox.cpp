@@ -59,10 +59,7 @@ void LeafCheckBox::initialize()
 
 void LeafCheckBox::setSelected(bool value)
 {
-    if (value == _selected)
-        return;
-    _selected = value;
-    invalidate(INVALIDATION_FLAG_SELECTED);
+    setInvalidating(_selected, value, INVALIDATION_FLAG_SELECTED);
 }
 
 void LeafCheckBox::setDisabeld(bool value)

@@ -6,18 +6,12 @@ namespace lumo::ui::components {
 
 void TextAreaTextEditor::setMultiline(bool value)
 {
-    if (_multiline == value)
-        return;
-    _multiline = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
+    setInvalidating(_multiline, value, INVALIDATION_FLAG_STYLES);
 }
 
 void TextAreaTextEditor::setWordWrap(bool value)
 {
-    if (_wordWrap == value)
-        return;
-    _wordWrap = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
+    setInvalidating(_wordWrap, value, INVALIDATION_FLAG_STYLES);
 }
 
 void TextAreaTextEditor::refreshStageTextProperties()

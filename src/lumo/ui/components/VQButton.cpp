@@ -15,60 +15,33 @@ using lumo::common::Constants;
 
 namespace {
 
-void scaled(const toolkit::controls::Button::DisplayObjectRef& value)
+// Every skin and icon is drawn at the interface scale.
+const toolkit::controls::Button::DisplayObjectRef& scaled(const toolkit::controls::Button::DisplayObjectRef& value)
 {
     if (value)
         value->setScale(Constants::uiScale());
+    return value;
 }
 
 }
 
-void VQButton::setDefaultSkin(const DisplayObjectRef& value)
-{
-    Button::setDefaultSkin(value);
-    scaled(value);
-}
+void VQButton::setDefaultSkin(const DisplayObjectRef& value) { Button::setDefaultSkin(scaled(value)); }
 
-void VQButton::setDownSkin(const DisplayObjectRef& value)
-{
-    Button::setDownSkin(value);
-    scaled(value);
-}
+void VQButton::setDownSkin(const DisplayObjectRef& value) { Button::setDownSkin(scaled(value)); }
 
-void VQButton::setDisabledSkin(const DisplayObjectRef& value)
-{
-    Button::setDisabledSkin(value);
-    scaled(value);
-}
+void VQButton::setDisabledSkin(const DisplayObjectRef& value) { Button::setDisabledSkin(scaled(value)); }
 
-void VQButton::setSelectedUpSkin(const DisplayObjectRef& value)
-{
-    Button::setSelectedUpSkin(value);
-    scaled(value);
-}
+void VQButton::setSelectedUpSkin(const DisplayObjectRef& value) { Button::setSelectedUpSkin(scaled(value)); }
 
-void VQButton::setSelectedDownSkin(const DisplayObjectRef& value)
-{
-    Button::setSelectedDownSkin(value);
-    scaled(value);
-}
+void VQButton::setSelectedDownSkin(const DisplayObjectRef& value) { Button::setSelectedDownSkin(scaled(value)); }
 
-void VQButton::setSelectedHoverSkin(const DisplayObjectRef& value)
-{
-    Button::setSelectedHoverSkin(value);
-    scaled(value);
-}
+void VQButton::setSelectedHoverSkin(const DisplayObjectRef& value) { Button::setSelectedHoverSkin(scaled(value)); }
 
-void VQButton::setDefaultIcon(const DisplayObjectRef& value)
-{
-    Button::setDefaultIcon(value);
-    scaled(value);
-}
+void VQButton::setDefaultIcon(const DisplayObjectRef& value) { Button::setDefaultIcon(scaled(value)); }
 
 void VQButton::setDownIcon(const DisplayObjectRef& value)
 {
-    Button::setDownIcon(value);
-    scaled(value);
+    Button::setDownIcon(scaled(value));
     if (value)
         value->setTouchable(false);
 }
@@ -80,8 +53,7 @@ void VQButton::setIcon(const DisplayObjectRef& value)
     if (!value)
         return;
     _icon = value;
-    Button::setDefaultIcon(value);
-    value->setScale(Constants::uiScale());
+    Button::setDefaultIcon(scaled(value));
     value->setTouchable(false);
 }
 

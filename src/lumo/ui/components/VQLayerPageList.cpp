@@ -15,6 +15,19 @@ namespace lumo::ui::components {
 using runtime::Value;
 using toolkit::layout::TiledRowsLayout;
 
+namespace {
+
+// The value is kept for the container or layout made later, and passed on to one made already.
+template <class Target, class Setter>
+void keepAndPass(double& field, double value, Target* target, Setter set)
+{
+    field = value;
+    if (target)
+        (target->*set)(value);
+}
+
+}
+
 VQLayerPageList::VQLayerPageList(std::string direction) : _direction(std::move(direction))
 {
 }
@@ -57,44 +70,32 @@ void VQLayerPageList::initUI()
 
 void VQLayerPageList::setWidth(double value)
 {
-    _scrollWidth = value;
-    if (_scroll)
-        _scroll->setWidth(value);
+    keepAndPass(_scrollWidth, value, _scroll.get(), &toolkit::controls::ScrollContainer::setWidth);
 }
 
 void VQLayerPageList::setHeight(double value)
 {
-    _scrollHeight = value;
-    if (_scroll)
-        _scroll->setHeight(value);
+    keepAndPass(_scrollHeight, value, _scroll.get(), &toolkit::controls::ScrollContainer::setHeight);
 }
 
 void VQLayerPageList::setPaddingTop(double value)
 {
-    _paddingTop = value;
-    if (_listLayout)
-        _listLayout->setPaddingTop(value);
+    keepAndPass(_paddingTop, value, _listLayout.get(), &TiledRowsLayout::setPaddingTop);
 }
 
 void VQLayerPageList::setPaddingBottom(double value)
 {
-    _paddingBottom = value;
-    if (_listLayout)
-        _listLayout->setPaddingBottom(value);
+    keepAndPass(_paddingBottom, value, _listLayout.get(), &TiledRowsLayout::setPaddingBottom);
 }
 
 void VQLayerPageList::setPaddingRight(double value)
 {
-    _paddingRight = value;
-    if (_listLayout)
-        _listLayout->setPaddingRight(value);
+    keepAndPass(_paddingRight, value, _listLayout.get(), &TiledRowsLayout::setPaddingRight);
 }
 
 void VQLayerPageList::setPaddingLeft(double value)
 {
-    _paddingLeft = value;
-    if (_listLayout)
-        _listLayout->setPaddingLeft(value);
+    keepAndPass(_paddingLeft, value, _listLayout.get(), &TiledRowsLayout::setPaddingLeft);
 }
 
 void VQLayerPageList::scrollToPageIndex(int32_t page)

@@ -5,9 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "lumo/ui/components/TapTracker.h"
-#include "lumo/ui/components/VQToolkitControl.h"
-#include "runtime/Subscription.h"
+#include "lumo/ui/components/ScrolledRowControl.h"
 #include "engine/Forward.h"
 #include "toolkit/Forward.h"
 
@@ -17,7 +15,7 @@ namespace lumo::ui::components {
 // asks (`createUIWidthData`, near the shown page) and drops it again when the page moves away
 // (`removeDisExceptData`), keeping its data. Taps as the list renderers, released within 8
 // pixels.
-class VQLayerPageListRender : public VQToolkitControl {
+class VQLayerPageListRender : public ScrolledRowControl {
 public:
     explicit VQLayerPageListRender(bool canTouch = false);
 
@@ -40,17 +38,10 @@ public:
     virtual void setOwner(toolkit::controls::ScrollContainer* value);
     // A cell is no page: the page cache's marking does not apply.
     void addToCache() override {}
-    void dispose() override;
 
     bool isCreate() const { return _isCreate; }
-    int32_t touchPointID() const { return _tap.touchPointID(); }
-    bool hasScrolled() const { return _tap.hasScrolled(); }
 
 protected:
-    virtual void owner_scrollHandler();
-    virtual void removedFromStageHandler();
-    virtual void touchEventHandle(engine::events::TouchEvent& event);
-    virtual void onTouch(engine::events::TouchEvent& event);
     // The list decides when a cell builds, not its arrival on the stage.
     bool buildsWithoutAtlases() const override { return false; }
 
@@ -58,11 +49,6 @@ protected:
     bool _isCreate = false;
     double _ownerWidth = std::numeric_limits<double>::quiet_NaN();
     double _ownerHeight = std::numeric_limits<double>::quiet_NaN();
-    bool _canTouch;
-
-private:
-    ScrollOwner _owner;
-    TapTracker _tap { TapTracker::PAGE_CELL };
 };
 
 }

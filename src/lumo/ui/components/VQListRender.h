@@ -4,9 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "lumo/ui/components/TapTracker.h"
-#include "lumo/ui/components/VQToolkitControl.h"
-#include "runtime/Subscription.h"
+#include "lumo/ui/components/ScrolledRowControl.h"
 #include "toolkit/controls/renderers/IListItemRenderer.h"
 #include "engine/Forward.h"
 
@@ -16,7 +14,7 @@ namespace lumo::ui::components {
 // follows the list's scrolling, and, when made with `canTouch`, calls `onTouch` for a tap (a
 // touch during which the list scrolled is never one). Subclasses override the `data` setter to
 // store the item and redraw.
-class VQListRender : public VQToolkitControl, public toolkit::controls::renderers::IListItemRenderer {
+class VQListRender : public ScrolledRowControl, public toolkit::controls::renderers::IListItemRenderer {
 public:
     explicit VQListRender(bool canTouch = false);
 
@@ -34,26 +32,13 @@ public:
     void setOwner(toolkit::controls::List* value) override;
     void dispose() override;
 
-    int32_t touchPointID() const { return _tap.touchPointID(); }
-    bool hasScrolled() const { return _tap.hasScrolled(); }
-
 protected:
-    virtual void owner_scrollHandler();
-    virtual void removedFromStageHandler();
-    virtual void touchEventHandle(engine::events::TouchEvent& event);
-    // A tap; nothing here.
-    virtual void onTouch(engine::events::TouchEvent& event);
     // Takes every piece off the row and keeps `value` as its item; true when it is an object to
     // draw (a row of one piece of the item).
     bool takeItem(const runtime::Value& value);
 
     runtime::Value _data = runtime::Value::null();
     int32_t _index = 0;
-    bool _canTouch;
-
-private:
-    ScrollOwner _owner;
-    TapTracker _tap { TapTracker::LIST_ROW };
 };
 
 }

@@ -31,16 +31,24 @@ void disposeImage(VQProgressBar::ImageRef& image)
 
 VQProgressBar::VQProgressBar(int32_t type) : _type(type) {}
 
+bool VQProgressBar::swapSkin(ImageRef& slot, const ImageRef& skin, toolkit::core::ToolkitControl* layer)
+{
+    disposeImage(slot);
+    slot = skin;
+    if (!slot)
+        return false;
+    slot->setScale(Constants::uiScale());
+    if (!stage() || !layer)
+        return false;
+    layer->addChild(slot);
+    return true;
+}
+
 void VQProgressBar::setBgSkin(const ImageRef& skin)
 {
     if (skin == _bgSkin)
         return;
-    disposeImage(_bgSkin);
-    _bgSkin = skin;
-    if (_bgSkin)
-        _bgSkin->setScale(Constants::uiScale());
-    if (stage() && _bgSkinLayer && _bgSkin) {
-        _bgSkinLayer->addChild(_bgSkin);
+    if (swapSkin(_bgSkin, skin, _bgSkinLayer.get())) {
         if (_text)
             _text->setWidth(_bgSkin->width());
         else
@@ -53,12 +61,7 @@ void VQProgressBar::setFillSkin(const ImageRef& skin)
 {
     if (skin == _fillSkin)
         return;
-    disposeImage(_fillSkin);
-    _fillSkin = skin;
-    if (_fillSkin)
-        _fillSkin->setScale(Constants::uiScale());
-    if (stage() && _fillSkinLayer && _fillSkin)
-        _fillSkinLayer->addChild(_fillSkin);
+    swapSkin(_fillSkin, skin, _fillSkinLayer.get());
     invalidate(QE_PROGRESS_BAR_LAYOUT);
 }
 
@@ -69,10 +72,7 @@ void VQProgressBar::setValue(double value)
         value = 0;
     if (value > 1)
         value = 1;
-    if (value == _value)
-        return;
-    _value = value;
-    invalidate(QE_PROGRESS_BAR_LAYOUT);
+    setInvalidating(_value, value, QE_PROGRESS_BAR_LAYOUT);
 }
 
 void VQProgressBar::setText(const std::string& text)
@@ -98,18 +98,12 @@ void VQProgressBar::setTextSize(double size)
 
 void VQProgressBar::setPaddingLeft(double value)
 {
-    if (value == _paddingLeft)
-        return;
-    _paddingLeft = value;
-    invalidate(QE_PROGRESS_BAR_LAYOUT);
+    setInvalidating(_paddingLeft, value, QE_PROGRESS_BAR_LAYOUT);
 }
 
 void VQProgressBar::setPaddingTop(double value)
 {
-    if (value == _paddingTop)
-        return;
-    _paddingTop = value;
-    invalidate(QE_PROGRESS_BAR_LAYOUT);
+    setInvalidating(_paddingTop, value, QE_PROGRESS_BAR_LAYOUT);
 }
 
 void VQProgressBar::setTxtValign(const std::string& align)

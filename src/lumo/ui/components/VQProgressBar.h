@@ -47,6 +47,9 @@ protected:
     void draw() override;
 
 private:
+    // Disposes the old skin and keeps `skin`, scaled; true when it went onto `layer` (only
+    // while the bar is on the stage).
+    bool swapSkin(ImageRef& slot, const ImageRef& skin, toolkit::core::ToolkitControl* layer);
     // The text field takes the background skin's size; a bar given its background only later
     // gets its text field then.
     void makeTextField();

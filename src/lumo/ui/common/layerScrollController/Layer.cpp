@@ -60,21 +60,21 @@ void Layer::shiftElementIndexes(int32_t from, int32_t delta)
 
 void Layer::setVerticalScrollPosition(double value)
 {
-    if (_scrollFlatten)
-        return;
-    for (auto it = _vecObjs.rbegin(); it != _vecObjs.rend(); ++it) {
-        if (it->displayObject)
-            setDOScrollVisible(*it->displayObject, !(it->top > _contentHeight + value || it->bottom < value));
-    }
+    showWithin(value, _contentHeight, &LayerObject::top, &LayerObject::bottom);
 }
 
 void Layer::setHorizontalScrollPosition(double value)
+{
+    showWithin(value, _contentWidth, &LayerObject::left, &LayerObject::right);
+}
+
+void Layer::showWithin(double value, double extent, double LayerObject::*from, double LayerObject::*to)
 {
     if (_scrollFlatten)
         return;
     for (auto it = _vecObjs.rbegin(); it != _vecObjs.rend(); ++it) {
         if (it->displayObject)
-            setDOScrollVisible(*it->displayObject, !(it->left > _contentWidth + value || it->right < value));
+            setDOScrollVisible(*it->displayObject, !((*it).*from > extent + value || (*it).*to < value));
     }
 }
 

@@ -44,6 +44,9 @@ public:
 
 private:
     void setDOScrollVisible(engine::display::DisplayObject& piece, bool visible);
+    // Shows the pieces that reach into the view from `value` over `extent` along one axis (a
+    // piece spans `from` to `to` on it) and hides the others.
+    void showWithin(double value, double extent, double LayerObject::*from, double LayerObject::*to);
     bool outsideInitialWindow(const LayerObject& obj) const;
 
     bool _scrollFlatten = false;

@@ -26,9 +26,6 @@ public:
     void onFoster();
     void onTransform();
 
-    engine::text::TextField* nameText() const { return _nameTxt.get(); }
-    engine::text::TextField* stateText() const { return _stateTxt.get(); }
-    VQIconLabel* priceLabel() const { return _priceTxt.get(); }
     VQButton* fosterButton() const { return _fosterBtn.get(); }
     VQButton* transformButton() const { return _transformBtn.get(); }
 
@@ -42,9 +39,6 @@ private:
     // The item becomes the selected member (without the page's atlas).
     bool selectItem();
 
-    layout::Handle<engine::text::TextField> _nameTxt;
-    layout::Handle<engine::text::TextField> _stateTxt;
-    layout::Handle<VQIconLabel> _priceTxt;
     layout::Handle<VQButton> _fosterBtn;
     layout::Handle<VQButton> _transformBtn;
 };

@@ -31,8 +31,6 @@ public:
     void onRealm();
     void onFly();
 
-    engine::text::TextField* nameText() const { return _nameTxt.get(); }
-    engine::text::TextField* stateText() const { return _stateTxt.get(); }
     engine::text::TextField* levelText() const { return _levelTxt.get(); }
     engine::text::TextField* realmText() const { return _realmTxt.get(); }
     VQButton* tupoButton() const { return _tupoBtn.get(); }
@@ -50,8 +48,6 @@ private:
     bool selectMember();
     void open(int32_t realmPage, const char* page);
 
-    layout::Handle<engine::text::TextField> _nameTxt;
-    layout::Handle<engine::text::TextField> _stateTxt;
     layout::Handle<engine::text::TextField> _levelTxt;
     layout::Handle<engine::text::TextField> _realmTxt;
     layout::Handle<VQButton> _tupoBtn;

@@ -1,38 +1,21 @@
 #include "lumo/ui/components/listRender/RongHeHeadListRender.h"
 
-#include "lumo/common/Constants.h"
 #include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 
 namespace lumo::ui::components::listRender {
 
-using lumo::common::Constants;
-
 void RongHeHeadListRender::setData(const runtime::Value& value)
 {
-    _dis = nullptr;
+    _piece = nullptr;
     if (!takeItem(value))
         return;
     auto head = runtime::make<RoleHeadCell>(value["targetId"].toInt32(), value["poolid"].toInt32(), false);
     addChild(head);
-    _dis = head;
+    _piece = runtime::Ref<engine::display::Sprite>(head);
 }
 
-double RongHeHeadListRender::width()
-{
-    return 110 * Constants::uiScale();
-}
-
-double RongHeHeadListRender::height()
-{
-    return 110 * Constants::uiScale();
-}
-
-void RongHeHeadListRender::flatten()
-{
-    if (_dis)
-        _dis->flatten();
-}
+RoleHeadCell* RongHeHeadListRender::head() const { return static_cast<RoleHeadCell*>(_piece.get()); }
 
 void RongHeHeadListRender::onTouch(engine::events::TouchEvent&)
 {

@@ -1,6 +1,5 @@
 #include "lumo/ui/components/listRender/SkillHeadRender.h"
 
-#include "lumo/common/Constants.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/ui/components/PageHooks.h"
@@ -24,7 +23,7 @@ std::string textOf(const Value& value)
 void SkillHeadRender::setData(const Value& data)
 {
     removeChildren(0, -1, true);
-    _cell = nullptr;
+    _piece = nullptr;
     _data = data;
     if (!data.isObject())
         return;
@@ -45,7 +44,7 @@ void SkillHeadRender::setData(const Value& data)
     }
     if (!icon)
         return;
-    _cell = icon;
+    _piece = runtime::Ref<engine::display::Sprite>(icon);
     addChild(icon);
 }
 
@@ -54,27 +53,13 @@ void SkillHeadRender::onTouch(engine::events::TouchEvent&)
     PageHooks::callSelectTrainingRecipe(_index);
 }
 
-double SkillHeadRender::width()
-{
-    return 110 * lumo::common::Constants::uiScale();
-}
-
-double SkillHeadRender::height()
-{
-    return 110 * lumo::common::Constants::uiScale();
-}
-
-void SkillHeadRender::flatten()
-{
-    if (_cell)
-        _cell->flatten();
-}
+VQCell* SkillHeadRender::cell() const { return static_cast<VQCell*>(_piece.get()); }
 
 void SkillHeadRender::dispose()
 {
     VQListRender::dispose();
     removeChildren(0, -1, true);
-    _cell = nullptr;
+    _piece = nullptr;
 }
 
 }

@@ -25,10 +25,6 @@ public:
     void onThink();
 
     SkillIcon* cell() const { return _cell.get(); }
-    engine::text::TextField* nameText() const { return _nameTxt.get(); }
-    engine::text::TextField* stateText() const { return _stateTxt.get(); }
-    VQIconLabel* attLabel() const { return _attLabel.get(); }
-    VQIconLabel* priceLabel() const { return _priceTxt.get(); }
     VQButton* thinkButton() const { return _strengthBtn.get(); }
 
 protected:

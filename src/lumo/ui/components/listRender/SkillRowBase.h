@@ -33,6 +33,11 @@ public:
     double height() override;
     void dispose() override;
 
+    engine::text::TextField* nameText() const { return _nameTxt.get(); }
+    engine::text::TextField* stateText() const { return _stateTxt.get(); }
+    VQIconLabel* attLabel() const { return _attLabel.get(); }
+    VQIconLabel* priceLabel() const { return _priceTxt.get(); }
+
 protected:
     SkillRowBase() : VQListRender(false) {}
     void initialize() override;
@@ -54,7 +59,7 @@ protected:
     // The row's own texts of the item and its item table, built with `itemOptions()`.
     virtual layout::Built showItemParts(const data::rows::SkillRow&) { return {}; }
 
-    // The pieces both rows name alike; each row's table binds them.
+    // The pieces the skill and crew rows name alike; each row's table binds those it has.
     layout::Handle<engine::text::TextField> _nameTxt;
     layout::Handle<engine::text::TextField> _stateTxt;
     layout::Handle<VQIconLabel> _attLabel;

@@ -25,8 +25,6 @@ public:
 
     SkillIcon* cell() const { return _cell.get(); }
     PointRadioBox* check() const { return _check.get(); }
-    engine::text::TextField* stateText() const { return _stateTxt.get(); }
-    VQIconLabel* attLabel() const { return _attLabel.get(); }
 
 protected:
     layout::Built buildFixedParts(const layout::Options& options) override;

@@ -29,8 +29,6 @@ public:
 
     void onRecruit();
 
-    engine::text::TextField* nameText() const { return _nameTxt.get(); }
-    engine::text::TextField* stateText() const { return _stateTxt.get(); }
     engine::text::TextField* countText() const { return _countTxt.get(); }
     VQButton* recruitButton() const { return _btn.get(); }
 
@@ -42,8 +40,6 @@ private:
     static const Row kFixed[];
     static const Row kItem[];
 
-    layout::Handle<engine::text::TextField> _nameTxt;
-    layout::Handle<engine::text::TextField> _stateTxt;
     layout::Handle<engine::text::TextField> _countTxt;
     layout::Handle<VQButton> _btn;
 };

@@ -10,6 +10,7 @@
 #include "lumo/net/data/player/QuestData.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -21,10 +22,7 @@
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
 #include "toolkit/controls/ScrollContainer.h"
-#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
-#include "toolkit/layout/HorizontalLayout.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::war {
 
@@ -54,14 +52,7 @@ const WarPage::Row WarPage::kLayout[] = {
     { .name = "list", .kind = Kind::Custom, .width = fillWidth(rw(60)), .height = 171, .x = rw(30),
         .y = r(130), .bind = to<&WarPage::_list>, .make = [](WarPage& page, const Ctx& c) -> DisplayRef {
             auto list = runtime::make<components::VQList>();
-            auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
-            layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
-            layout->setGap(10);
-            layout->setPaddingLeft(10);
-            layout->setPaddingRight(10);
-            list->setLayout(layout);
-            list->scrollerProperties()->setProperty("horizontalScrollPolicy", Value("on"));
-            list->scrollerProperties()->setProperty("verticalScrollPolicy", Value("off"));
+            lumo::ui::components::choice::horizontalStrip(*list, 10, 10);
             list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::WarSelectRender>());
             list->addEventListener(engine::events::Event::CHANGE, runtime::listener(&page, &WarPage::onChapterChange));
             (void)c;
@@ -74,15 +65,7 @@ const WarPage::Row WarPage::kLayout[] = {
         .x = 10, .y = below("list"), .bind = to<&WarPage::_scroll>,
         .make = [](WarPage& page, const Ctx& c) -> DisplayRef {
             auto scroll = runtime::make<toolkit::controls::ScrollContainer>();
-            scroll->setScrollerDelayMoveDuration(5);
-            Value policies = Value::newObject();
-            policies.set("horizontalScrollPolicy", "off");
-            policies.set("verticalScrollPolicy", "on");
-            scroll->setScrollerProperties(policies);
-            auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-            layout->setGap(kCellGap * c.u);
-            layout->setPaddingTop(10 * c.u);
-            scroll->setLayout(layout);
+            lumo::ui::components::choice::missionColumn(*scroll, kCellGap * c.u, 10 * c.u);
             scroll->addEventListener(engine::events::Event::SCROLL, runtime::listener(&page, &WarPage::owner_scrollHandler));
             return scroll;
         } },
