@@ -654,3 +654,105 @@ TEST_F(QuadBatchTest, AnImageTurnedEveryFrameThenStillIsDrawnAsOneTurnedAtOnce)
     fresh.setX(14.5);
     EXPECT_TRUE(image->transformationMatrix().equals(fresh.transformationMatrix()));
 }
+
+// Neighbours that all join one batch are written in one run, which hands back to the walk's
+// quad-by-quad path for any quad it does not take (faded under the floor, skewed, rescaled
+// since the last frame, transparent, hidden, flat) and takes up again after it: every drawn
+// quad must hold what drawing it alone holds, and the batch's tint must follow every quad.
+TEST_F(QuadBatchTest, ARunOfNeighboursDrawsWhatEachDrawsAlone)
+{
+    struct Child {
+        const char* what;
+        std::function<void(Image&)> place;
+        bool drawn = true;
+        bool tints = false;
+    };
+    const std::vector<Child> children = {
+        { "opens the run", [](Image& c) { c.setX(3); } },
+        { "another region of the atlas", [](Image& c) { c.setY(9.5); } },
+        { "moving about a pivot", [](Image& c) { c.setPivotX(16), c.setX(40); } },
+        { "turned", [](Image& c) { c.setRotation(0.6), c.setScaleX(1.25); } },
+        { "faded", [](Image& c) { c.setAlpha(0.4); }, true, true },
+        { "transparent", [](Image& c) { c.setAlpha(0); }, false },
+        { "after the transparent one", [](Image& c) { c.setX(-7.75); } },
+        { "skewed", [](Image& c) { c.setSkewX(0.3); } },
+        { "faded under the floor", [](Image& c) { c.setAlpha(0.0015); }, true, true },
+        { "hidden", [](Image& c) { c.setVisible(false); }, false },
+        { "flat", [](Image& c) { c.setScaleY(0); }, false },
+        { "at an infinite x", [](Image& c) { c.setX(std::numeric_limits<double>::infinity()); } },
+        { "coloured", [](Image& c) { c.setColor(0x80FF40); }, true, true },
+        { "the last", [](Image& c) { c.setY(100); } },
+    };
+    struct Parent {
+        const char* what;
+        std::function<void(Sprite&)> place;
+    };
+    const std::vector<Parent> parents = {
+        { "in place", [](Sprite&) {} },
+        { "moved", [](Sprite& p) { p.setX(12.25), p.setY(-3.5); } },
+        { "turned", [](Sprite& p) { p.setRotation(0.4); } },
+    };
+    for (const Parent& parent : parents) {
+        for (double parentAlpha : { 1.0, 0.5 }) {
+            // Only faded or coloured children tint the batch: each alone, then all together.
+            for (int onlyTinting = -1; onlyTinting < static_cast<int>(children.size()); ++onlyTinting) {
+                if (onlyTinting >= 0 && !children[onlyTinting].tints)
+                    continue;
+                root().removeChildren(0, -1, true);
+                auto sprite = runtime::make<Sprite>();
+                parent.place(*sprite);
+                sprite->setAlpha(parentAlpha);
+                root().addChild(sprite);
+                std::vector<Ref<Image>> images;
+                bool tinted = parentAlpha != 1.0;
+                for (size_t i = 0; i < children.size(); ++i) {
+                    images.push_back(runtime::make<Image>(i % 2 ? regionB : regionA));
+                    if (onlyTinting < 0 || !children[i].tints || static_cast<int>(i) == onlyTinting) {
+                        children[i].place(*images.back());
+                        tinted = tinted || children[i].tints;
+                    }
+                    sprite->addChild(images.back());
+                }
+                // The first frame builds every matrix; the second draws the kept ones, moved,
+                // after one child was rescaled.
+                for (const char* frame : { "first frame", "after a move" }) {
+                    engine->makeCurrent();
+                    support().nextFrame();
+                    support().setOrthographicProjection(0, 0, kWidth, kHeight);
+                    engine->stage()->render(support(), 1.0);
+                    const QuadBatch& batch = support().currentQuadBatch();
+                    const std::string where = std::string(parent.what) + ", alpha " + std::to_string(parentAlpha)
+                        + ", " + (onlyTinting < 0 ? "all" : children[onlyTinting].what) + ", " + frame;
+                    EXPECT_EQ(batch.tinted(), tinted) << where;
+                    const float* raw = batch.vertexData().rawData().data();
+                    int32_t slot = 0;
+                    for (size_t i = 0; i < children.size(); ++i) {
+                        Image& image = *images[i];
+                        if (!image.hasVisibleArea())
+                            continue;
+                        const runtime::geom::Matrix matrix = engine::utils::MatrixUtil::product(
+                            sprite->transformationMatrix(), image.transformationMatrix());
+                        const std::vector<float> expected
+                            = copiedMovedAndFaded(image, true, matrix, parentAlpha * image.alpha());
+                        for (size_t k = 0; k < expected.size(); ++k) {
+                            const float actual = raw[32 * slot + k];
+                            if (std::isnan(actual) && std::isnan(expected[k]))
+                                continue;
+                            EXPECT_EQ(std::bit_cast<uint32_t>(actual), std::bit_cast<uint32_t>(expected[k]))
+                                << where << ", " << children[i].what << ", number " << k;
+                        }
+                        ++slot;
+                    }
+                    int32_t drawn = 0;
+                    for (const Child& child : children)
+                        drawn += child.drawn ? 1 : 0;
+                    EXPECT_EQ(batch.numQuads(), drawn) << where;
+                    support().finishQuadBatch();
+                    for (auto& image : images)
+                        image->setX(image->x() + 1.5);
+                    images[2]->setScaleX(0.75);
+                }
+            }
+        }
+    }
+}

@@ -236,27 +236,27 @@ void DisplayObject::updateRotationTrig() const
 {
     mCosine = std::cos(mRotation);
     mSine = std::sin(mRotation);
-    mMatrixBuild |= kTrigValid;
+    mBits.matrixBuild |= kTrigValid;
 }
 
 void DisplayObject::updateTransformationMatrix() const
 {
     Matrix& m = mTransformationMatrix;
-    if ((mMatrixStale & kOrientationStale) == 0 && (mMatrixBuild & kUnskewedBuild)) {
+    if ((mBits.matrixStale & kOrientationStale) == 0 && (mBits.matrixBuild & kUnskewedBuild)) {
         rebuildMovedOrTurned();
         return;
     }
-    mMatrixStale = 0;
+    mBits.matrixStale = 0;
     // One test for both scales: an infinite or not-a-number factor makes the product so, and a
     // finite product that overflows only takes the general path, which gives the same numbers.
-    const bool unskewed = (mSwitches & kSkewed) == 0 && std::isfinite(mScaleX * mScaleY);
-    mMatrixBuild = unskewed ? (mMatrixBuild | kUnskewedBuild) : (mMatrixBuild & ~kUnskewedBuild);
+    const bool unskewed = (mBits.object & kSkewed) == 0 && std::isfinite(mScaleX * mScaleY);
+    mBits.matrixBuild = unskewed ? (mBits.matrixBuild | kUnskewedBuild) : (mBits.matrixBuild & ~kUnskewedBuild);
     if (unskewed) {
         // Scale then rotation, written out: the same numbers as the general path below, each
         // element stored once.
         double a = mScaleX, b = 0, c = 0, d = mScaleY;
         if (mRotation != 0) {
-            if (!(mMatrixBuild & kTrigValid))
+            if (!(mBits.matrixBuild & kTrigValid))
                 updateRotationTrig();
             const double cosine = mCosine, sine = mSine;
             a = mScaleX * cosine;
@@ -275,7 +275,7 @@ void DisplayObject::updateTransformationMatrix() const
     m.identity();
     if (mScaleX != 1 || mScaleY != 1)
         m.scale(mScaleX, mScaleY);
-    if (mSwitches & kSkewed)
+    if (mBits.object & kSkewed)
         MatrixUtil::skew(m, skewX(), skewY());
     if (mRotation != 0)
         m.rotate(mRotation);
@@ -290,9 +290,9 @@ void DisplayObject::updateTransformationMatrix() const
 void DisplayObject::setTransformationMatrix(const Matrix& matrix)
 {
     // Taken as given: a later move rebuilds it from the decomposed fields.
-    mMatrixStale = 0;
+    mBits.matrixStale = 0;
     markStageChanged();
-    mMatrixBuild &= ~kUnskewedBuild;
+    mBits.matrixBuild &= ~kUnskewedBuild;
     mTransformationMatrix.copyFrom(matrix);
     mX = matrix.tx;
     mY = matrix.ty;
@@ -310,7 +310,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix)
         skewX = std::acos(matrix.d / mScaleY);
     }
     setScaleSwitch();
-    mMatrixBuild &= ~kTrigValid;
+    mBits.matrixBuild &= ~kTrigValid;
     if (isEquivalent(skewX, skewY)) {
         mRotation = skewX;
         skewX = skewY = 0;

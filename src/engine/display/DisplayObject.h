@@ -57,7 +57,7 @@ public:
     virtual void render(core::RenderSupport& support, double parentAlpha) = 0;
     // Shown, with an alpha and both scales other than zero. A zero scale is kept as a switch
     // beside the others, so the render walk tests one byte and the alpha for each child.
-    bool hasVisibleArea() const { return (mSwitches & kShownMask) == kShown && mAlpha != 0; }
+    bool hasVisibleArea() const { return (mBits.object & kShownMask) == kShown && mAlpha != 0; }
 
     // Called by containers only.
     virtual void setParent(DisplayObjectContainer* value);
@@ -68,35 +68,67 @@ public:
     // The local matrix, rebuilt first if stale; callers treat it as read-only.
     const Matrix& transformationMatrix() const
     {
-        if (mMatrixStale != 0)
+        if (mBits.matrixStale != 0)
             updateTransformationMatrix();
         return mTransformationMatrix;
     }
+    // The local matrix in the walk's form: its columns (a, b) and (c, d) and its translation,
+    // each a pair that one instruction adds or multiplies.
+    using Double2 = double __attribute__((vector_size(16)));
+    struct WalkPlacement {
+        Double2 ab, cd, t;
+        Matrix matrix() const { return Matrix(ab[0], ab[1], cd[0], cd[1], t[0], t[1]); }
+        static WalkPlacement of(const Matrix& m) { return { Double2 { m.a, m.b }, Double2 { m.c, m.d }, Double2 { m.tx, m.ty } }; }
+        // True when every element is finite; false for an infinity or a not-a-number, and for
+        // finite elements whose sum overflows (rare, and no harm to a caller that then takes
+        // the longer way).
+        bool finite() const
+        {
+            const Double2 sum = ab + cd + t;
+            const Double2 probe = sum - sum;
+            return probe[0] + probe[1] == 0;
+        }
+    };
     // The local matrix as the render walk draws with it: the same numbers as
     // transformationMatrix(), but for an unskewed object whose scale and pivot stand (moving,
     // turning or still) computed from the placement without reading or storing the cached
     // matrix, so that the walk reads only the object's first two lines of hot state.
-    [[gnu::always_inline]] Matrix walkMatrix() const
+    [[gnu::always_inline]] WalkPlacement walkPlacement() const
     {
-        if ((mMatrixStale & kOrientationStale) != 0 || !(mMatrixBuild & kUnskewedBuild))
-            return transformationMatrix();
-        using Double2 = double __attribute__((vector_size(16)));
+        if ((mBits.matrixStale & kOrientationStale) != 0 || !(mBits.matrixBuild & kUnskewedBuild))
+            return WalkPlacement::of(transformationMatrix());
+        return quickPlacement();
+    }
+    [[gnu::always_inline]] Matrix walkMatrix() const { return walkPlacement().matrix(); }
+    // Whether the walk may draw this object in a run of quads (its alpha aside): a shown quad
+    // without its own blend mode or filter, unskewed and with no change of scale, pivot or skew
+    // pending (so its matrix comes from quickPlacement()), whose subclass byte under `mask`
+    // equals `expected`. One read of the switch word.
+    bool drawsInRun(uint8_t mask, uint8_t expected) const
+    {
+        constexpr uint32_t kRunMask = kOrientationStale | kUnskewedBuild << 8 | uint32_t(0xFF & ~kSkewed) << 16;
+        constexpr uint32_t kRunExpected = kUnskewedBuild << 8 | uint32_t(kShown | kQuad) << 16;
+        return (switchWord() & (kRunMask | uint32_t(mask) << 24)) == (kRunExpected | uint32_t(expected) << 24);
+    }
+    // walkPlacement() of an object that drawsInRun().
+    [[gnu::always_inline]] WalkPlacement quickPlacement() const
+    {
         Double2 ab, cd;
         if (mRotation != 0) {
             Double2 trig;
-            if (mMatrixBuild & kTrigValid) {
+            if (mBits.matrixBuild & kTrigValid) {
                 trig = Double2 { mCosine, mSine };
             } else {
                 trig = Double2 { std::cos(mRotation), std::sin(mRotation) };
                 // An object turning every frame keeps its sine and cosine in registers, so its
                 // line of them is never written; one that stood still since the last walk
                 // keeps them.
-                if (mMatrixBuild & kTurnedSinceWalk) {
-                    mMatrixBuild &= ~kTurnedSinceWalk;
+                if (mBits.matrixBuild & kTurnedSinceWalk) {
+                    mBits.matrixBuild &= ~kTurnedSinceWalk;
                 } else {
                     mCosine = trig[0];
                     mSine = trig[1];
-                    mMatrixBuild |= kTrigValid;
+                    mBits.matrixBuild |= kTrigValid;
                 }
             }
             ab = mScaleX * Double2 { trig[0], trig[1] };
@@ -108,7 +140,7 @@ public:
         Double2 t { mX, mY };
         if (mPivotX != 0 || mPivotY != 0)
             t = t - ab * mPivotX - cd * mPivotY;
-        return Matrix(ab[0], ab[1], cd[0], cd[1], t[0], t[1]);
+        return { ab, cd, t };
     }
     // Copies the matrix and decomposes it into position, scale, skew and rotation.
     virtual void setTransformationMatrix(const Matrix& matrix);
@@ -145,10 +177,10 @@ public:
     double alpha() const { return mAlpha; }
     virtual void setAlpha(double value);
     // Both the object's own switch and scrollVisible.
-    bool visible() const { return (mSwitches & (kVisible | kScrollVisible)) == (kVisible | kScrollVisible); }
+    bool visible() const { return (mBits.object & (kVisible | kScrollVisible)) == (kVisible | kScrollVisible); }
     virtual void setVisible(bool value) { setShownSwitch(kVisible, value); }
     // A second switch with which scroll layers hide objects scrolled out of view.
-    bool scrollVisible() const { return (mSwitches & kScrollVisible) != 0; }
+    bool scrollVisible() const { return (mBits.object & kScrollVisible) != 0; }
     virtual void setScrollVisible(bool value) { setShownSwitch(kScrollVisible, value); }
     bool touchable() const { return !mCold || mCold->touchable; }
     virtual void setTouchable(bool value);
@@ -156,19 +188,19 @@ public:
     // The same name, compared by address.
     utils::InternedName blendModeName() const { return mCold ? mCold->blendMode : autoBlendModeName(); }
     // Whether the blend mode is other than "auto" (which keeps the mode in force).
-    bool hasOwnBlendMode() const { return (mSwitches & kOwnBlendMode) != 0; }
+    bool hasOwnBlendMode() const { return (mBits.object & kOwnBlendMode) != 0; }
     virtual void setBlendMode(std::string_view value) { setBlendModeName(utils::InternedName(value)); }
     virtual const std::string& name() const;
     virtual void setName(std::string_view value);
     // Drawn through this filter when set; disposed with the object. Replacing it does not
     // dispose the old one.
     const runtime::Ref<filters::FragmentFilter>& filter() const { return mCold ? mCold->filter : kNoFilter; }
-    bool hasFilter() const { return (mSwitches & kHasFilter) != 0; }
+    bool hasFilter() const { return (mBits.object & kHasFilter) != 0; }
     // A quad without its own blend mode or a filter: the render walk draws it without the
     // virtual call (Quad's render is final).
-    bool drawnAsPlainQuad() const { return (mSwitches & (kQuad | kOwnBlendMode | kHasFilter)) == kQuad; }
+    bool drawnAsPlainQuad() const { return (mBits.object & (kQuad | kOwnBlendMode | kHasFilter)) == kQuad; }
     // Such a quad with a visible area.
-    bool drawnAsShownPlainQuad() const { return (mSwitches & ~kSkewed) == (kShown | kQuad) && mAlpha != 0; }
+    bool drawnAsShownPlainQuad() const { return (mBits.object & ~kSkewed) == (kShown | kQuad) && mAlpha != 0; }
     virtual void setFilter(runtime::Ref<filters::FragmentFilter> value);
 
     DisplayObjectContainer* parent() const { return mParent; }
@@ -231,7 +263,7 @@ protected:
     }
 
     // Only Quad's constructor calls this.
-    void setIsQuad() { mSwitches |= kQuad; }
+    void setIsQuad() { mBits.object |= kQuad; }
 
     // Placement fields that subclasses with their own setters may write directly.
     void setOrientationChanged() { placementChanged(kOrientationStale); }
@@ -293,9 +325,9 @@ private:
         using Double2 = double __attribute__((vector_size(16)));
         Matrix& m = mTransformationMatrix;
         Double2 ab, cd;
-        if (mMatrixStale & kRotationStale) {
+        if (mBits.matrixStale & kRotationStale) {
             if (mRotation != 0) {
-                if (!(mMatrixBuild & kTrigValid))
+                if (!(mBits.matrixBuild & kTrigValid))
                     updateRotationTrig();
                 // c is -(scaleY * sine): a product's sign is its factors', so negating a factor
                 // gives the same number.
@@ -313,7 +345,7 @@ private:
             ab = Double2 { m.a, m.b };
             cd = Double2 { m.c, m.d };
         }
-        mMatrixStale = 0;
+        mBits.matrixStale = 0;
         Double2 t { mX, mY };
         if (mPivotX != 0 || mPivotY != 0)
             t = t - ab * mPivotX - cd * mPivotY;
@@ -323,19 +355,19 @@ private:
     void updateRotationTrig() const;
     void setScaleSwitch() { setSwitch(kFlat, mScaleX == 0 || mScaleY == 0); }
     Cold& cold();
-    void setSwitch(uint8_t flag, bool on) { mSwitches = on ? (mSwitches | flag) : (mSwitches & ~flag); }
+    void setSwitch(uint8_t flag, bool on) { mBits.object = on ? (mBits.object | flag) : (mBits.object & ~flag); }
     // For switches that change what is drawn: only a real change marks the stage, so that code
     // setting the same value every frame keeps a still stage still.
     void setShownSwitch(uint8_t flag, bool on)
     {
-        if (((mSwitches & flag) != 0) != on) {
+        if (((mBits.object & flag) != 0) != on) {
             setSwitch(flag, on);
             markStageChanged();
         }
     }
     void placementChanged(uint8_t stale)
     {
-        mMatrixStale |= stale;
+        mBits.matrixStale |= stale;
         markStageChanged();
     }
     void setSkew(double& stored, double value);
@@ -348,15 +380,27 @@ private:
     // and the rotation's sine and cosine, read only for a turned or skewed object.
     DisplayObjectContainer* mParent = nullptr;
     std::unique_ptr<Cold> mCold;
-    mutable uint8_t mMatrixStale = 0;
-    // kUnskewedBuild, kTrigValid and kTurnedSinceWalk.
-    mutable uint8_t mMatrixBuild = kUnskewedBuild;
-    uint8_t mSwitches = kVisible | kScrollVisible;
-
 protected:
-    // A byte of a subclass's own (a quad's switches), kept here beside the object's so that all
-    // the walk reads of a quad fits those two lines.
-    uint8_t mSubclassSwitches = 0;
+    // The switches the walk tests for every object, in one word it reads at once: the matrix's
+    // stale marks and how it was built (kept current by const reads, hence mutable), the
+    // object's switches, and a byte of a subclass's own (a quad's switches), the only one a
+    // subclass touches.
+    struct Switches {
+        uint8_t matrixStale = 0;
+        // kUnskewedBuild, kTrigValid and kTurnedSinceWalk.
+        uint8_t matrixBuild = kUnskewedBuild;
+        uint8_t object = kVisible | kScrollVisible;
+        uint8_t subclass = 0;
+    };
+    static_assert(sizeof(Switches) == 4);
+    mutable Switches mBits;
+    // The word, object's byte third and subclass's fourth from the lowest.
+    uint32_t switchWord() const
+    {
+        uint32_t word;
+        __builtin_memcpy(&word, &mBits, sizeof word);
+        return word;
+    }
 
 private:
     int32_t mEnterFrameListeners = 0;
@@ -407,7 +451,7 @@ inline void DisplayObject::setRotation(double value)
     value = normalizeAngle(value);
     if (changes(mRotation, value)) {
         mRotation = value;
-        mMatrixBuild = (mMatrixBuild & ~kTrigValid) | kTurnedSinceWalk;
+        mBits.matrixBuild = (mBits.matrixBuild & ~kTrigValid) | kTurnedSinceWalk;
         placementChanged(kRotationStale);
     }
 }

@@ -66,6 +66,84 @@ bool movedProduct(const Matrix& base, const Matrix& prepended, Matrix& result)
     return true;
 }
 
+using Double2 = DisplayObject::Double2;
+
+// One quad of a run of quads (below): false, with nothing written, when it does not join.
+template <bool kParentOnlyMoves>
+[[gnu::always_inline]] inline bool drawInRun(QuadBatch::QuadRun& run, const Quad& quad, const Matrix& parentMatrix,
+    Double2 parentTranslation, double parentAlpha)
+{
+    if (!quad.drawsInRunWith(run.smoothingKey) || !run.takes(quad.shownTexture()))
+        return false;
+    // Most quads are opaque: one test for them. A quad of alpha 0 is not drawn, which the walk
+    // does quad by quad.
+    const double own = quad.alpha();
+    double alpha = parentAlpha;
+    if (own != 1.0) {
+        if (own == 0)
+            return false;
+        alpha = parentAlpha * own;
+        run.tinted = true;
+    }
+    if (alpha != 1.0 && !run.fadesInPlace(quad.batchRectangle(), alpha))
+        return false;
+    // As movedProduct: the same numbers as the full product for a parent that only moves.
+    DisplayObject::WalkPlacement placement = quad.quickPlacement();
+    if (kParentOnlyMoves && placement.finite())
+        placement.t += parentTranslation;
+    else
+        placement = DisplayObject::WalkPlacement::of(MatrixUtil::product(parentMatrix, placement.matrix()));
+    run.append(quad, placement, alpha);
+    return true;
+}
+
+template <bool kParentOnlyMoves>
+size_t drawRunOf(QuadBatch::QuadRun& run, DisplayObject* const* children, size_t count, size_t limit,
+    const Matrix& parentMatrix, double parentAlpha)
+{
+    // Held in registers for the loop, written back once.
+    QuadBatch::QuadRun held = run;
+    const Double2 parentTranslation { parentMatrix.tx, parentMatrix.ty };
+    // The objects ahead asked for while there are any, then the last few.
+    const size_t ahead = count > kPrefetchAhead ? std::min(limit, count - kPrefetchAhead) : 0;
+    size_t drawn = 0;
+    for (; drawn < ahead; ++drawn) {
+        prefetchObject(children[drawn + kPrefetchAhead]);
+        if (!drawInRun<kParentOnlyMoves>(held, static_cast<const Quad&>(*children[drawn]), parentMatrix,
+                parentTranslation, parentAlpha))
+            break;
+    }
+    if (drawn == ahead) {
+        for (; drawn < limit; ++drawn) {
+            if (!drawInRun<kParentOnlyMoves>(held, static_cast<const Quad&>(*children[drawn]), parentMatrix,
+                    parentTranslation, parentAlpha))
+                break;
+        }
+    }
+    run = held;
+    return drawn;
+}
+
+// The children after a quad that joined the support's batch, for as long as each is a shown
+// plain quad joining that batch as its usual case: written in one loop, the batch's checks
+// held in the run rather than asked again of the support and the batch for every quad. The
+// same numbers as drawing them one by one. Returns how many it drew.
+size_t drawQuadRun(core::RenderSupport& support, const Quad& last, DisplayObject* const* children, size_t count,
+    const Matrix& parentMatrix, bool parentOnlyMoves, double parentAlpha)
+{
+    if (count == 0)
+        return 0;
+    QuadBatch& batch = support.currentQuadBatch();
+    QuadBatch::QuadRun run;
+    if (!batch.openRun(run, last, support.blendModeName(), parentAlpha))
+        return 0;
+    const size_t limit = std::min(count, static_cast<size_t>(run.room));
+    const size_t drawn = parentOnlyMoves ? drawRunOf<true>(run, children, count, limit, parentMatrix, parentAlpha)
+                                         : drawRunOf<false>(run, children, count, limit, parentMatrix, parentAlpha);
+    batch.closeRun(run);
+    return drawn;
+}
+
 // A strong reference where the object is owned by one, else a non-owning one (no
 // allocation either way).
 Ref<DisplayObject> hold(DisplayObject* object)
@@ -357,6 +435,11 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
             if (!parentOnlyMoves || !movedProduct(parentMatrix, local, childModelView))
                 childModelView = MatrixUtil::product(parentMatrix, local);
             static_cast<Quad*>(child)->renderWith(support, childModelView, alpha);
+            // Drawing may have reported a lost texture; the children are read afresh.
+            if (i + 1 < mChildObjects.size()) {
+                i += drawQuadRun(support, *static_cast<Quad*>(child), mChildObjects.data() + i + 1,
+                    mChildObjects.size() - i - 1, parentMatrix, parentOnlyMoves, alpha);
+            }
             continue;
         }
         if (!child->hasVisibleArea())

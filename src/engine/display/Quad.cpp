@@ -51,7 +51,7 @@ void Quad::setSmoothingName(utils::InternedName value)
     const utils::InternedName* names = smoothingNames();
     for (uint8_t i = 0; i < 4; ++i) {
         if (names[i] == value) {
-            mSubclassSwitches = static_cast<uint8_t>((mSubclassSwitches & ((1u << kSmoothingShift) - 1)) | (i << kSmoothingShift));
+            mBits.subclass = static_cast<uint8_t>((mBits.subclass & ((1u << kSmoothingShift) - 1)) | (i << kSmoothingShift));
             return;
         }
     }
@@ -105,7 +105,7 @@ void Quad::updateBatchForm()
     BatchVertices full;
     updateBatchVertices(full);
     const bool rectangle = isRectangle(full);
-    mSubclassSwitches = static_cast<uint8_t>((mSubclassSwitches & ~(kBatchFormStale | kBatchRectangle)) | (rectangle ? kBatchRectangle : 0));
+    mBits.subclass = static_cast<uint8_t>((mBits.subclass & ~(kBatchFormStale | kBatchRectangle)) | (rectangle ? kBatchRectangle : 0));
     if (rectangle) {
         constexpr int kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
         const float* v0 = full.data();

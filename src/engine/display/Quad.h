@@ -45,21 +45,34 @@ public:
     // quad batchVertices().
     bool batchFormIsRectangle()
     {
-        if (mSubclassSwitches & kBatchFormStale)
+        if (mBits.subclass & kBatchFormStale)
             updateBatchForm();
-        return (mSubclassSwitches & kBatchRectangle) != 0;
+        return (mBits.subclass & kBatchRectangle) != 0;
     }
     const BatchRectangle& batchRectangle() const { return mQuadRectangle; }
     const BatchVertices& batchVertices() const { return *mBatchVertices; }
     // Whether the shader needs per-vertex colour: a vertex is not opaque white, or the quad is
     // faded.
-    bool tinted() const { return (mSubclassSwitches & kTinted) || alpha() != 1.0; }
+    bool tinted() const { return hasTintedVertex() || alpha() != 1.0; }
+    bool hasTintedVertex() const { return (mBits.subclass & kTinted) != 0; }
+    // How the texture is sampled; "" for a plain quad.
+    utils::InternedName smoothingName() const { return smoothingNames()[mBits.subclass >> kSmoothingShift]; }
+    // The smoothing as the walk compares it between neighbours: its bits of the switches.
+    uint8_t smoothingKey() const { return mBits.subclass & kSmoothingMask; }
+    // Whether the walk may draw this quad in a run after a neighbour of that smoothing: as
+    // drawsInRun(), with a batch form that is a rectangle already up to date.
+    bool drawsInRunWith(uint8_t smoothingKey) const
+    {
+        return drawsInRun(kBatchFormStale | kBatchRectangle | kSmoothingMask, kBatchRectangle | smoothingKey);
+    }
+    // The texture shown, read from the placement's lines; null for a plain quad.
+    const textures::Texture* shownTexture() const { return mQuadTexture; }
 
 protected:
     // Called after every change of the vertex data; overrides call this one too.
     virtual void onVertexDataChanged()
     {
-        mSubclassSwitches |= kBatchFormStale;
+        mBits.subclass |= kBatchFormStale;
         // Quads outside any tree are drawn only by their owners (filters, compiled batches),
         // whose own changes mark the stage; one that joins a tree marks it then.
         if (parent())
@@ -69,9 +82,7 @@ protected:
     virtual void updateBatchVertices(BatchVertices& target);
 
     // Whether a vertex is not opaque white.
-    void setTinted(bool value) { mSubclassSwitches = value ? (mSubclassSwitches | kTinted) : (mSubclassSwitches & ~kTinted); }
-    // How the texture is sampled; "" for a plain quad.
-    utils::InternedName smoothingName() const { return smoothingNames()[mSubclassSwitches >> kSmoothingShift]; }
+    void setTinted(bool value) { mBits.subclass = value ? (mBits.subclass | kTinted) : (mBits.subclass & ~kTinted); }
     // One of the names TextureSmoothing accepts, or "".
     void setSmoothingName(utils::InternedName value);
 
@@ -82,6 +93,7 @@ private:
     static constexpr uint8_t kBatchFormStale = 2;
     static constexpr uint8_t kBatchRectangle = 4;
     static constexpr int kSmoothingShift = 6;
+    static constexpr uint8_t kSmoothingMask = 0xFF << kSmoothingShift & 0xFF;
     // Inline, so the render walk reads the names without a call.
     static const utils::InternedName* smoothingNames()
     {

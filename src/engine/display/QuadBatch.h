@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -96,6 +97,76 @@ public:
             mTinted = true;
         appendWithRoom(quad, matrix, alpha);
     }
+    // Quads that follow one another in the walk and all join this batch as its usual case (a
+    // current rectangle of the same smoothing, a texture on the same base, fading in place,
+    // with room), written one after the other with what the batch checks held in the run:
+    // opened after a quad joined the batch, closed before anything else touches it.
+    struct QuadRun {
+        float* target = nullptr;
+        // Quads written, and how many fitted when the run opened.
+        int32_t added = 0;
+        int32_t room = 0;
+        bool tinted = false;
+        bool premultiplied = true;
+        uint8_t smoothingKey = 0;
+        // The last texture that joined: its neighbour usually shows the same.
+        const textures::Texture* texture = nullptr;
+        // What another texture must share with the batch's to join: base and repeat.
+        const runtime::gpu::textures::Texture* base = nullptr;
+        bool repeat = false;
+
+        // Whether a quad of that texture draws with the run's state.
+        bool takes(const textures::Texture* quadTexture)
+        {
+            if (quadTexture == texture)
+                return true;
+            if (!quadTexture || quadTexture->base().get() != base || quadTexture->repeat() != repeat)
+                return false;
+            texture = quadTexture;
+            return true;
+        }
+        bool fadesInPlace(const Quad::BatchRectangle& r, double alpha) const
+        {
+            return alpha == 1.0 || !premultiplied || r.alpha * alpha >= 0.001;
+        }
+        // A quad faded by `alpha` other than 1 sets `tinted` itself.
+        [[gnu::always_inline]] void append(const Quad& quad, const WalkPlacement& matrix, double alpha)
+        {
+            tinted = tinted || quad.hasTintedVertex();
+            writeRectangle(target, quad.batchRectangle(), matrix, alpha, premultiplied);
+            target += 4 * kVertexStride;
+            ++added;
+        }
+    };
+    // Opens a run after `last`, the quad the walk just gave the batch; false when the batch
+    // does not hold it as its usual case (then the walk goes on quad by quad).
+    bool openRun(QuadRun& run, const Quad& last, utils::InternedName blendMode, double parentAlpha)
+    {
+        const textures::Texture* texture = last.shownTexture();
+        if (mNumQuads == 0 || !texture || !mTexture || mSmoothing != last.smoothingName()
+            || !(mTexture.get() == texture || sharesBase(*texture)) || blendModeName() != blendMode)
+            return false;
+        run.target = mVertexData.rawData().data() + static_cast<size_t>(mNumQuads) * 4 * kVertexStride;
+        run.added = 0;
+        run.room = std::min(MAX_NUM_QUADS, capacity()) - mNumQuads;
+        if (run.room <= 0)
+            return false;
+        run.tinted = mTinted || parentAlpha != 1.0;
+        run.premultiplied = mVertexData.premultipliedAlpha();
+        run.smoothingKey = last.smoothingKey();
+        run.texture = texture;
+        run.base = mTextureBase.get();
+        run.repeat = mTexture->repeat();
+        return true;
+    }
+    void closeRun(const QuadRun& run)
+    {
+        if (run.added == 0)
+            return;
+        mNumQuads += run.added;
+        mTinted = run.tinted;
+        mSyncRequired = true;
+    }
     // A quad drawn tinted (or faded by its parent) makes the batch draw with the colours; a
     // batch without a texture always does.
     void takeTint(bool tinted, double parentAlpha) { mTinted = mTinted || (mTexture && (tinted || parentAlpha != 1.0)); }
@@ -173,17 +244,28 @@ private:
     {
         return alpha == 1.0 || !mVertexData.premultipliedAlpha() || r.alpha * alpha >= 0.001;
     }
-    // Writes a rectangle that fits and fades in place: the same numbers as copying, moving, then
-    // scaling its alpha.
-    [[gnu::always_inline]] void appendRectangle(const Quad::BatchRectangle& r, const Matrix& matrix, double alpha)
+    static constexpr int32_t kVertexStride = utils::VertexData::ELEMENTS_PER_VERTEX;
+    // A pair converted to floats in the low half (of which only that half is stored): one
+    // instruction, where a two-float vector takes a second to clear the high half.
+    [[gnu::always_inline]] static Float4 lowFloats(Double2 pair)
     {
-        constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
-        float* target = mVertexData.rawData().data() + static_cast<size_t>(mNumQuads) * 4 * kStride;
+#if defined(__SSE2__)
+        return __builtin_ia32_cvtpd2ps(pair);
+#else
+        const Float2 low = __builtin_convertvector(pair, Float2);
+        return Float4 { low[0], low[1], 0, 0 };
+#endif
+    }
+    // Writes a rectangle that fades in place at `target`, moved by the placement's matrix: the
+    // same numbers as copying, moving, then scaling its alpha.
+    [[gnu::always_inline]] static void writeRectangle(float* target, const Quad::BatchRectangle& r,
+        const WalkPlacement& matrix, double alpha, bool premultiplied)
+    {
         Float4 colour;
         static_assert(offsetof(Quad::BatchRectangle, alpha) - offsetof(Quad::BatchRectangle, red) == 3 * sizeof(float));
         __builtin_memcpy(&colour, &r.red, sizeof colour);
         if (alpha != 1.0) {
-            if (mVertexData.premultipliedAlpha()) {
+            if (premultiplied) {
                 const float f = static_cast<float>(alpha);
                 colour *= Float4 { f, f, f, 1 };
             }
@@ -192,25 +274,35 @@ private:
         // Each product once for the two corners that share it, in pairs: (a, b) times a column's
         // x, (c, d) times a row's y. Read before the first write, which the compiler must assume
         // could change the rectangle.
-        const Double2 left = Double2 { matrix.a, matrix.b } * static_cast<double>(r.left);
-        const Double2 right = Double2 { matrix.a, matrix.b } * static_cast<double>(r.right);
-        const Double2 top = Double2 { matrix.c, matrix.d } * static_cast<double>(r.top);
-        const Double2 bottom = Double2 { matrix.c, matrix.d } * static_cast<double>(r.bottom);
-        const Double2 translation { matrix.tx, matrix.ty };
-        const float uLeft = r.uLeft, uRight = r.uRight, vTop = r.vTop, vBottom = r.vBottom;
+        const Double2 left = matrix.ab * static_cast<double>(r.left);
+        const Double2 right = matrix.ab * static_cast<double>(r.right);
+        const Double2 top = matrix.cd * static_cast<double>(r.top);
+        const Double2 bottom = matrix.cd * static_cast<double>(r.bottom);
+        // The top left and bottom right texture corners stand in the rectangle as pairs.
+        static_assert(offsetof(Quad::BatchRectangle, vTop) - offsetof(Quad::BatchRectangle, uLeft) == sizeof(float)
+            && offsetof(Quad::BatchRectangle, vBottom) - offsetof(Quad::BatchRectangle, uRight) == sizeof(float));
+        Float2 topLeft, bottomRight;
+        __builtin_memcpy(&topLeft, &r.uLeft, sizeof topLeft);
+        __builtin_memcpy(&bottomRight, &r.uRight, sizeof bottomRight);
+        const Float2 topRight { bottomRight[0], topLeft[1] };
+        const Float2 bottomLeft { topLeft[0], bottomRight[1] };
         // x is a * x + c * y + tx and y is d * y + b * x + ty: the first two terms in either
         // order, as an addition's operands swapped give the same number.
-        auto corner = [&](float* t, Double2 column, Double2 row, float u, float v) {
-            const Float2 position = __builtin_convertvector(column + row + translation, Float2);
-            const Float2 texCoords { u, v };
-            __builtin_memcpy(t, &position, sizeof position);
+        auto corner = [&](float* t, Double2 column, Double2 row, Float2 texCoords) {
+            const Float4 position = lowFloats(column + row + matrix.t);
+            __builtin_memcpy(t, &position, 2 * sizeof(float));
             __builtin_memcpy(t + 2, &colour, sizeof colour);
             __builtin_memcpy(t + 6, &texCoords, sizeof texCoords);
         };
-        corner(target, left, top, uLeft, vTop);
-        corner(target + kStride, right, top, uRight, vTop);
-        corner(target + 2 * kStride, left, bottom, uLeft, vBottom);
-        corner(target + 3 * kStride, right, bottom, uRight, vBottom);
+        corner(target, left, top, topLeft);
+        corner(target + kVertexStride, right, top, topRight);
+        corner(target + 2 * kVertexStride, left, bottom, bottomLeft);
+        corner(target + 3 * kVertexStride, right, bottom, bottomRight);
+    }
+    [[gnu::always_inline]] void appendRectangle(const Quad::BatchRectangle& r, const Matrix& matrix, double alpha)
+    {
+        writeRectangle(mVertexData.rawData().data() + static_cast<size_t>(mNumQuads) * 4 * kVertexStride, r,
+            WalkPlacement::of(matrix), alpha, mVertexData.premultipliedAlpha());
         mSyncRequired = true;
         ++mNumQuads;
     }
