@@ -51,6 +51,16 @@ public:
         return quad;
     }
 
+    // Walks the stage into the support's batches without drawing them: the batch filled last.
+    const QuadBatch& walkStage()
+    {
+        engine->makeCurrent();
+        support().nextFrame();
+        support().setOrthographicProjection(0, 0, kWidth, kHeight);
+        engine->stage()->render(support(), 1.0);
+        return support().currentQuadBatch();
+    }
+
     Ref<Texture> atlas, regionA, regionB, other;
 };
 
@@ -581,11 +591,7 @@ TEST_F(QuadBatchTest, TheWalkDrawsEachImageWithItsParentsMatrixTimesItsOwn)
         }
         // Twice: first with every matrix built afresh, then with the kept ones moved.
         for (const char* frame : { "first frame", "after a move" }) {
-            engine->makeCurrent();
-            support().nextFrame();
-            support().setOrthographicProjection(0, 0, kWidth, kHeight);
-            engine->stage()->render(support(), 1.0);
-            const QuadBatch& batch = support().currentQuadBatch();
+            const QuadBatch& batch = walkStage();
             ASSERT_EQ(batch.numQuads(), static_cast<int32_t>(children.size())) << parent.what;
             const float* raw = batch.vertexData().rawData().data();
             for (size_t i = 0; i < children.size(); ++i) {
@@ -628,11 +634,7 @@ TEST_F(QuadBatchTest, AnImageTurnedEveryFrameThenStillIsDrawnAsOneTurnedAtOnce)
     for (const Frame& frame : frames) {
         image->setRotation(frame.rotation);
         image->setX(frame.x);
-        engine->makeCurrent();
-        support().nextFrame();
-        support().setOrthographicProjection(0, 0, kWidth, kHeight);
-        engine->stage()->render(support(), 1.0);
-        const QuadBatch& batch = support().currentQuadBatch();
+        const QuadBatch& batch = walkStage();
         ASSERT_EQ(batch.numQuads(), 1) << frame.what;
         Image fresh(regionA);
         fresh.setPivotX(16);
@@ -716,11 +718,7 @@ TEST_F(QuadBatchTest, ARunOfNeighboursDrawsWhatEachDrawsAlone)
                 // The first frame builds every matrix; the second draws the kept ones, moved,
                 // after one child was rescaled.
                 for (const char* frame : { "first frame", "after a move" }) {
-                    engine->makeCurrent();
-                    support().nextFrame();
-                    support().setOrthographicProjection(0, 0, kWidth, kHeight);
-                    engine->stage()->render(support(), 1.0);
-                    const QuadBatch& batch = support().currentQuadBatch();
+                    const QuadBatch& batch = walkStage();
                     const std::string where = std::string(parent.what) + ", alpha " + std::to_string(parentAlpha)
                         + ", " + (onlyTinting < 0 ? "all" : children[onlyTinting].what) + ", " + frame;
                     EXPECT_EQ(batch.tinted(), tinted) << where;
