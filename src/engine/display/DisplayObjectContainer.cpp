@@ -70,10 +70,13 @@ using Double2 = DisplayObject::Double2;
 
 // One quad of a run of quads (below): false, with nothing written, when it does not join.
 template <bool kParentOnlyMoves>
-[[gnu::always_inline]] inline bool drawInRun(QuadBatch::QuadRun& run, const Quad& quad, const Matrix& parentMatrix,
-    Double2 parentTranslation, double parentAlpha)
+[[gnu::always_inline]] inline bool drawInRun(QuadBatch::QuadRun& run, const DisplayObject& child,
+    const Matrix& parentMatrix, Double2 parentTranslation, double parentAlpha)
 {
-    if (!quad.drawsInRunWith(run.smoothingKey) || !run.takes(quad.shownTexture()))
+    if (!Quad::drawsInRunWith(child, run.smoothingKey))
+        return false;
+    const Quad& quad = static_cast<const Quad&>(child);
+    if (!run.takes(quad.shownTexture()))
         return false;
     // Most quads are opaque: one test for them. A quad of alpha 0 is not drawn, which the walk
     // does quad by quad.
@@ -109,13 +112,13 @@ size_t drawRunOf(QuadBatch::QuadRun& run, DisplayObject* const* children, size_t
     size_t drawn = 0;
     for (; drawn < ahead; ++drawn) {
         prefetchObject(children[drawn + kPrefetchAhead]);
-        if (!drawInRun<kParentOnlyMoves>(held, static_cast<const Quad&>(*children[drawn]), parentMatrix,
+        if (!drawInRun<kParentOnlyMoves>(held, *children[drawn], parentMatrix,
                 parentTranslation, parentAlpha))
             break;
     }
     if (drawn == ahead) {
         for (; drawn < limit; ++drawn) {
-            if (!drawInRun<kParentOnlyMoves>(held, static_cast<const Quad&>(*children[drawn]), parentMatrix,
+            if (!drawInRun<kParentOnlyMoves>(held, *children[drawn], parentMatrix,
                     parentTranslation, parentAlpha))
                 break;
         }

@@ -59,11 +59,12 @@ public:
     utils::InternedName smoothingName() const { return smoothingNames()[mBits.subclass >> kSmoothingShift]; }
     // The smoothing as the walk compares it between neighbours: its bits of the switches.
     uint8_t smoothingKey() const { return mBits.subclass & kSmoothingMask; }
-    // Whether the walk may draw this quad in a run after a neighbour of that smoothing: as
-    // drawsInRun(), with a batch form that is a rectangle already up to date.
-    bool drawsInRunWith(uint8_t smoothingKey) const
+    // Whether the walk may draw an object in a run after a quad of that smoothing: a quad, as
+    // drawsInRun() tells, with a batch form that is a rectangle already up to date. Asked of
+    // the object, which is known to be a quad only once this holds.
+    static bool drawsInRunWith(const DisplayObject& object, uint8_t smoothingKey)
     {
-        return drawsInRun(kBatchFormStale | kBatchRectangle | kSmoothingMask, kBatchRectangle | smoothingKey);
+        return object.drawsInRun(kBatchFormStale | kBatchRectangle | kSmoothingMask, kBatchRectangle | smoothingKey);
     }
     // The texture shown, read from the placement's lines; null for a plain quad.
     const textures::Texture* shownTexture() const { return mQuadTexture; }
