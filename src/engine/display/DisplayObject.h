@@ -78,7 +78,10 @@ public:
     struct WalkPlacement {
         Double2 ab, cd, t;
         Matrix matrix() const { return Matrix(ab[0], ab[1], cd[0], cd[1], t[0], t[1]); }
-        static WalkPlacement of(const Matrix& m) { return { Double2 { m.a, m.b }, Double2 { m.c, m.d }, Double2 { m.tx, m.ty } }; }
+        static WalkPlacement of(const Matrix& m)
+        {
+            return { Double2 { m.a, m.b }, Double2 { m.c, m.d }, Double2 { m.tx, m.ty } };
+        }
         // True when every element is finite; false for an infinity or a not-a-number, and for
         // finite elements whose sum overflows (rare, and no harm to a caller that then takes
         // the longer way).
@@ -99,7 +102,6 @@ public:
             return WalkPlacement::of(transformationMatrix());
         return quickPlacement();
     }
-    [[gnu::always_inline]] Matrix walkMatrix() const { return walkPlacement().matrix(); }
     // Whether the walk may draw this object in a run of quads (its alpha aside): a shown quad
     // without its own blend mode or filter, unskewed and with no change of scale, pivot or skew
     // pending (so its matrix comes from quickPlacement()), whose subclass byte under `mask`

@@ -47,26 +47,23 @@ void prefetchObject(const DisplayObject* object)
 // Whether the matrix only translates.
 bool onlyMoves(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
 
-// `base` times `prepended` for a base that only translates: for a finite `prepended` the full
-// product's terms with base's zeros vanish and its ones multiply exactly, so these are the
-// same numbers (a zero's sign aside), in two additions. False, with nothing written, when an
-// element is infinite or not a number, whose products by zero the full product must keep.
-bool movedProduct(const Matrix& base, const Matrix& prepended, Matrix& result)
-{
-    using Double2 = double __attribute__((vector_size(16)));
-    const Double2 ab { prepended.a, prepended.b };
-    const Double2 cd { prepended.c, prepended.d };
-    const Double2 t { prepended.tx, prepended.ty };
-    // Zero for finite numbers, not a number otherwise.
-    const Double2 probe = (ab - ab) + (cd - cd) + (t - t);
-    if (!(probe[0] + probe[1] == 0))
-        return false;
-    const Double2 moved = Double2 { base.tx, base.ty } + t;
-    result = { ab[0], ab[1], cd[0], cd[1], moved[0], moved[1] };
-    return true;
-}
-
 using Double2 = DisplayObject::Double2;
+using WalkPlacement = DisplayObject::WalkPlacement;
+
+// The parent's matrix times the child's. Under a parent that only translates, by
+// `parentTranslation`, a finite child's product has its terms with the parent's zeros vanish
+// and its ones multiply exactly, so adding the translation gives the same numbers (a zero's
+// sign aside); an infinite or missing element, whose products by zero the full product must
+// keep, takes the full product.
+[[gnu::always_inline]] inline WalkPlacement placedUnder(const Matrix& parentMatrix, Double2 parentTranslation,
+    bool parentOnlyMoves, WalkPlacement child)
+{
+    if (parentOnlyMoves && child.finite()) {
+        child.t += parentTranslation;
+        return child;
+    }
+    return WalkPlacement::of(MatrixUtil::product(parentMatrix, child.matrix()));
+}
 
 // One quad of a run of quads (below): false, with nothing written, when it does not join.
 template <bool kParentOnlyMoves>
@@ -90,13 +87,7 @@ template <bool kParentOnlyMoves>
     }
     if (alpha != 1.0 && !run.fadesInPlace(quad.batchRectangle(), alpha))
         return false;
-    // As movedProduct: the same numbers as the full product for a parent that only moves.
-    DisplayObject::WalkPlacement placement = quad.quickPlacement();
-    if (kParentOnlyMoves && placement.finite())
-        placement.t += parentTranslation;
-    else
-        placement = DisplayObject::WalkPlacement::of(MatrixUtil::product(parentMatrix, placement.matrix()));
-    run.append(quad, placement, alpha);
+    run.append(quad, placedUnder(parentMatrix, parentTranslation, kParentOnlyMoves, quad.quickPlacement()), alpha);
     return true;
 }
 
@@ -422,6 +413,7 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
     Matrix& modelView = support.modelViewMatrix();
     const Matrix parentMatrix = modelView;
     const bool parentOnlyMoves = onlyMoves(parentMatrix);
+    const Double2 parentTranslation { parentMatrix.tx, parentMatrix.ty };
     // Most containers of a page hold a few children: those are asked for together here,
     // where the loop would fetch each only when it reaches it.
     for (size_t i = 0; i < numChildren && i < kPrefetchAhead; ++i)
@@ -433,10 +425,8 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         if (child->drawnAsShownPlainQuad()) {
             // The product stays with the walk; a quad changes neither the blend mode nor the
             // matrix, so nothing is restored after it.
-            const Matrix local = child->walkMatrix();
-            Matrix childModelView;
-            if (!parentOnlyMoves || !movedProduct(parentMatrix, local, childModelView))
-                childModelView = MatrixUtil::product(parentMatrix, local);
+            const Matrix childModelView
+                = placedUnder(parentMatrix, parentTranslation, parentOnlyMoves, child->walkPlacement()).matrix();
             static_cast<Quad*>(child)->renderWith(support, childModelView, alpha);
             // Drawing may have reported a lost texture; the children are read afresh.
             if (i + 1 < mChildObjects.size()) {

@@ -427,7 +427,7 @@ void QuadBatch::appendQuadInGeneral(Quad& quad, const Matrix& matrix, double alp
     const int32_t vertexID = mNumQuads * 4;
     if (quad.batchFormIsRectangle()) {
         const Quad::BatchRectangle& r = quad.batchRectangle();
-        if (fadesInPlace(r, alpha)) {
+        if (fadesInPlace(r, alpha, mVertexData.premultipliedAlpha())) {
             appendRectangle(r, matrix, alpha);
         } else {
             appendRectangle(r, matrix, 1.0);

@@ -127,7 +127,7 @@ public:
         }
         bool fadesInPlace(const Quad::BatchRectangle& r, double alpha) const
         {
-            return alpha == 1.0 || !premultiplied || r.alpha * alpha >= 0.001;
+            return QuadBatch::fadesInPlace(r, alpha, premultiplied);
         }
         // A quad faded by `alpha` other than 1 sets `tinted` itself.
         [[gnu::always_inline]] void append(const Quad& quad, const WalkPlacement& matrix, double alpha)
@@ -240,9 +240,9 @@ private:
     // Whether the rectangle fades as it is written: a premultiplied alpha that would fall under
     // scaleAlpha's floor takes the copy-then-scale path instead. (One stored as 0 falls under
     // it too, whatever the factor: zero times a number is zero, times the rest not a number.)
-    bool fadesInPlace(const Quad::BatchRectangle& r, double alpha) const
+    static bool fadesInPlace(const Quad::BatchRectangle& r, double alpha, bool premultiplied)
     {
-        return alpha == 1.0 || !mVertexData.premultipliedAlpha() || r.alpha * alpha >= 0.001;
+        return alpha == 1.0 || !premultiplied || r.alpha * alpha >= 0.001;
     }
     static constexpr int32_t kVertexStride = utils::VertexData::ELEMENTS_PER_VERTEX;
     // A pair converted to floats in the low half (of which only that half is stored): one
@@ -308,7 +308,8 @@ private:
     }
     [[gnu::always_inline]] void appendWithRoom(Quad& quad, const Matrix& matrix, double alpha)
     {
-        if (quad.batchFormIsRectangle() && fadesInPlace(quad.batchRectangle(), alpha)) {
+        if (quad.batchFormIsRectangle()
+            && fadesInPlace(quad.batchRectangle(), alpha, mVertexData.premultipliedAlpha())) {
             appendRectangle(quad.batchRectangle(), matrix, alpha);
         } else {
             // A copy for the call, so that the walk's matrix stays in registers on its usual path.
