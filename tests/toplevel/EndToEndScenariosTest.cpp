@@ -60,6 +60,12 @@ protected:
     void seldomDialogs();
     void arenaDungeons();
     void newPlayerShop();
+    void shops();
+    void guild();
+    void guildBattle();
+    void crewRoster();
+    void fightScreens();
+    void battlePlayback();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -129,6 +135,12 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "seldom_dialogs", &EndToEndScenarios::seldomDialogs },
         { "arena_dungeons", &EndToEndScenarios::arenaDungeons },
         { "new_player_shop", &EndToEndScenarios::newPlayerShop },
+        { "shops", &EndToEndScenarios::shops },
+        { "guild", &EndToEndScenarios::guild },
+        { "guild_battle", &EndToEndScenarios::guildBattle },
+        { "crew_roster", &EndToEndScenarios::crewRoster },
+        { "fight_screens", &EndToEndScenarios::fightScreens },
+        { "battle-playback", &EndToEndScenarios::battlePlayback },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -549,4 +561,167 @@ void EndToEndScenarios::newPlayerShop()
     ASSERT_TRUE(player);
     EXPECT_EQ(player->yuanbao, 70.0);
     EXPECT_EQ(player->yuanbao_charge, 60.0);
+}
+
+// The shop's taps as the world heard them: two goods and the VIP pack bought, the six-yuan coin
+// charge, two card payments of 98 yuan (each naming the order the account script gave it), the
+// web payment of 30, the lottery and the claim of their events, the rebate's tier, and in the
+// secret shop one exchange and one refresh.
+void EndToEndScenarios::shops()
+{
+    std::vector<std::pair<int, int>> bought;
+    for (auto& item : sentOf(17, 3))
+        bought.emplace_back(item["sn"].toInt32(), item["count"].toInt32());
+    EXPECT_EQ(bought, (std::vector<std::pair<int, int>> { { 11, 1 }, { 14, 1 } }));
+    auto packs = sentOf(19, 4);
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_EQ(packs[0]["level"].toInt32(), 0) << "the pack of VIP 0, the one sold";
+
+    auto charges = server.requestsTo("charge.php");
+    ASSERT_EQ(charges.size(), 1u);
+    EXPECT_EQ(charges[0].formValue("account"), "veteran");
+    EXPECT_EQ(charges[0].formValue("server_id"), "2");
+    EXPECT_EQ(charges[0].formValue("amount"), "6");
+
+    auto orders = server.requestsTo("get_money.php");
+    auto cards = server.requestsTo("cardPayRequest.php");
+    ASSERT_EQ(cards.size(), 2u);
+    const std::pair<const char*, const char*> typed[] = { { "13800000001", "111111111111" }, { "13800000002", "222222222222" } };
+    const char* kinds[] = { "SZX", "UNICOM" };
+    for (size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i].formValue("cardno"), typed[i].first);
+        EXPECT_EQ(cards[i].formValue("cardpwd"), typed[i].second);
+        EXPECT_EQ(cards[i].formValue("cardtype"), kinds[i]);
+        EXPECT_EQ(cards[i].formValue("amount"), "9800") << "98 yuan, in fen";
+        EXPECT_EQ(cards[i].formValue("username"), "veteran");
+        EXPECT_EQ(cards[i].formValue("extrainfo").rfind("fixture-order-", 0), 0u) << "the order the account script gave";
+    }
+    EXPECT_NE(cards[0].formValue("extrainfo"), cards[1].formValue("extrainfo")) << "each payment its own order";
+    ASSERT_FALSE(orders.empty());
+    EXPECT_EQ(orders[0].formValue("value"), "6");
+    auto web = server.requestsTo("alipayto.php");
+    ASSERT_EQ(web.size(), 1u);
+    EXPECT_EQ(web[0].queryValue("amount"), "30");
+    EXPECT_EQ(web[0].queryValue("account"), "veteran");
+
+    std::vector<std::string> events;
+    for (auto& claim : sentOf(37, 2))
+        events.push_back(claim["huodongId"].toString() + ":" + claim["index"].toString());
+    EXPECT_EQ(events, (std::vector<std::string> { "3:0", "1:0" })) << "the lottery, then the claim";
+    auto rebate = sentOf(28, 2);
+    ASSERT_EQ(rebate.size(), 1u);
+    EXPECT_EQ(rebate[0]["huoDongId"].toString(), "7");
+    EXPECT_EQ(rebate[0]["type"].toString(), "total");
+    EXPECT_EQ(rebate[0]["index"].toInt32(), 1) << "the tier ready to claim";
+    auto exchanged = sentOf(17, 7);
+    ASSERT_EQ(exchanged.size(), 1u);
+    EXPECT_EQ(exchanged[0]["id"].toInt32(), 1);
+    EXPECT_EQ(count(17, 6), 1u) << "the secret shop refreshed once";
+}
+
+// The guild's taps as the world heard them: the notice changed, a member appointed and another
+// expelled, one application agreed and one refused, a construction, a guild's details, the two
+// throws of the duel, the leadership handed over, the plain member's refused expel, the guild
+// left, a search, an application and a new guild.
+void EndToEndScenarios::guild()
+{
+    auto one = [this](int mod, int act) {
+        auto sent = sentOf(mod, act);
+        EXPECT_EQ(sent.size(), 1u) << mod << "/" << act;
+        return sent.empty() ? runtime::Value() : sent[0];
+    };
+    auto player = [](const runtime::Value& data) { return std::pair(data["server_id"].toInt32(), data["player_id"].toInt32()); };
+    EXPECT_EQ(one(34, 11)["notice"].toString(), "周末一起猜拳");
+    auto ranks = sentOf(34, 13);
+    ASSERT_EQ(ranks.size(), 2u);
+    EXPECT_EQ(player(ranks[0]), std::pair(1, 2002));
+    EXPECT_EQ(ranks[0]["rank"].toInt32(), 2);
+    EXPECT_EQ(player(ranks[1]), std::pair(1, 2001));
+    EXPECT_EQ(ranks[1]["rank"].toInt32(), 1) << "the leadership handed over";
+    auto expelled = sentOf(34, 8);
+    ASSERT_EQ(expelled.size(), 2u);
+    EXPECT_EQ(player(expelled[0]), std::pair(0, 2004));
+    EXPECT_EQ(player(expelled[1]), std::pair(1, 2002)) << "the plain member's, refused";
+    EXPECT_EQ(player(one(34, 6)), std::pair(1, 3004)) << "the application agreed";
+    EXPECT_EQ(player(one(34, 7)), std::pair(1, 3002)) << "the application refused";
+    EXPECT_EQ(one(34, 12)["type"].toInt32(), 1);
+    EXPECT_EQ(one(34, 16)["bangId"].toInt32(), 202);
+    EXPECT_EQ(one(34, 21)["chuquan"].toInt32(), 3);
+    EXPECT_EQ(one(34, 20)["chuquan"].toInt32(), 2);
+    EXPECT_EQ(count(34, 10), 1u) << "the guild left once";
+    EXPECT_EQ(one(34, 15)["bangName"].toString(), "风帆");
+    EXPECT_EQ(one(34, 5)["banghuiId"].toInt32(), 202);
+    EXPECT_EQ(one(34, 2)["bangName"].toString(), "新航线");
+}
+
+// The stage challenge's taps as the world heard them: the sign-up, two points of health bought
+// with tokens, the member order kept, yesterday's and today's status, the prize claimed and three
+// chests given to the member picked.
+void EndToEndScenarios::guildBattle()
+{
+    EXPECT_EQ(count(34, 30), 1u) << "signed up once";
+    auto totals = sentOf(34, 34);
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(totals[0]["hp"].toInt32(), 2);
+    EXPECT_EQ(totals[0]["atk"].toInt32(), 0);
+    EXPECT_EQ(totals[0]["def"].toInt32(), 0);
+    EXPECT_EQ(totals[0]["mp"].toInt32(), 0);
+    auto order = sentOf(34, 40);
+    ASSERT_EQ(order.size(), 1u);
+    std::vector<std::string> guids;
+    for (size_t i = 0; i < order[0]["guid_list"].length(); ++i)
+        guids.push_back(order[0]["guid_list"][i].toString());
+    EXPECT_EQ(guids, (std::vector<std::string> { "1:2005", "1:2002", "1:2003", "1:2001", "1:2006" }));
+    std::vector<int> history;
+    for (auto& status : sentOf(34, 33))
+        history.push_back(status["history"].toInt32());
+    EXPECT_EQ(history, (std::vector<int> { 1, 0 })) << "yesterday's, then today's";
+    EXPECT_EQ(count(34, 31), 1u) << "the prize claimed once";
+    auto given = sentOf(34, 35);
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(std::pair(given[0]["serverId"].toInt32(), given[0]["playerId"].toInt32()), std::pair(1, 2006));
+    EXPECT_EQ(given[0]["num"].toInt32(), 3) << "three steps up in the quantity window";
+}
+
+// The crew's taps as the world heard them: the formation's order, the idle member put into the
+// sixth slot, the substitute position opened, and the two recruits.
+void EndToEndScenarios::crewRoster()
+{
+    auto ordered = sentOf(9, 7);
+    ASSERT_EQ(ordered.size(), 1u);
+    std::vector<int> roles;
+    for (size_t i = 0; i < ordered[0]["role_list"].length(); ++i)
+        roles.push_back(ordered[0]["role_list"][i].toInt32());
+    EXPECT_EQ(roles, (std::vector<int> { 10010002, 10010001, 10010003, 10010004, 10010005 })) << "the first two changed places";
+    auto placed = sentOf(9, 2);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0]["teamMember"].toInt32(), 5);
+    EXPECT_EQ(placed[0]["role"].toInt32(), 10010008);
+    auto opened = sentOf(9, 9);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["formationIndex"].toInt32(), 2) << "the position next to open";
+    std::vector<int> recruits;
+    for (auto& recruit : sentOf(17, 1))
+        recruits.push_back(recruit["type"].toInt32());
+    EXPECT_EQ(recruits, (std::vector<int> { 1, 2 }));
+}
+
+// The fight's result page went back to the campaign, which asked for its chapters once.
+void EndToEndScenarios::fightScreens()
+{
+    auto fights = sentOf(4, 4);
+    ASSERT_EQ(fights.size(), 1u);
+    EXPECT_EQ(std::pair(fights[0]["chapter"].toInt32(), fights[0]["mission"].toInt32()), std::pair(1, 6));
+    EXPECT_EQ(count(4, 1), 1u);
+}
+
+// The playback asked the mixed fight, then the broken one, and nothing more of the campaign.
+void EndToEndScenarios::battlePlayback()
+{
+    std::vector<int> missions;
+    for (auto& fight : sentOf(4, 4)) {
+        EXPECT_EQ(fight["chapter"].toInt32(), 1);
+        missions.push_back(fight["mission"].toInt32());
+    }
+    EXPECT_EQ(missions, (std::vector<int> { 1, 99 }));
 }

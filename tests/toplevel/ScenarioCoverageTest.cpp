@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -126,8 +127,11 @@ std::set<std::string> dialogNames()
 struct Coverage {
     struct Row {
         std::string scenario, shot;
+        bool operator==(const Row&) const = default;
     };
-    std::map<std::string, Row> rows;
+    // A dialog class that serves several flows (one question window for many questions) has a
+    // row for each use, each with its own picture.
+    std::map<std::string, std::vector<Row>> rows;
     // "- `X`: why" items of the section "Not pictured yet", which fail, and of "Reached by no
     // flow", which pass only with the reason no flow reaches them.
     std::set<std::string> notYet;
@@ -158,7 +162,10 @@ Coverage readCoverage()
             }
             EXPECT_EQ(cells.size(), 3u) << line;
             if (cells.size() == 3) {
-                EXPECT_TRUE(coverage.rows.emplace(quoted(0), Coverage::Row { cells[1], cells[2] }).second) << "twice: " << line;
+                auto& uses = coverage.rows[quoted(0)];
+                const Coverage::Row row { cells[1], cells[2] };
+                EXPECT_EQ(std::count(uses.begin(), uses.end(), row), 0) << "twice: " << line;
+                uses.push_back(row);
             }
         } else if (line.rfind("- `", 0) == 0) {
             const std::string name = quoted(0);
@@ -176,7 +183,8 @@ Coverage readCoverage()
     return coverage;
 }
 
-// Whether the scenario's own steps wait for the page code or dialog and picture `shot` after it.
+// Whether the scenario's own steps wait for the page code or dialog and picture `shot` after it,
+// in the same start.
 std::string picturedAfterWait(const std::string& scenario, const std::string& shown, const std::string& shot)
 {
     const auto path = testing_support::sourcePath("fixtures/e2e/" + scenario + ".json");
@@ -186,6 +194,7 @@ std::string picturedAfterWait(const std::string& scenario, const std::string& sh
     bool waited = false;
     const runtime::Value& starts = file["starts"];
     for (size_t s = 0; s < starts.length(); ++s) {
+        waited = false;
         for (size_t i = 0; i < starts[s].length(); ++i) {
             const runtime::Value& step = starts[s][i];
             if (step.has("waitPage") && step["waitPage"].toString() == shown)
@@ -225,12 +234,43 @@ TEST(ScenarioCoverage, EveryRegisteredPageAndDialogIsPictured)
         EXPECT_FALSE(pictured && noFlow) << name << " is pictured and listed as reached by no flow";
         EXPECT_FALSE(pictured && coverage.notYet.count(name)) << name << " is pictured and still listed as not pictured";
     }
-    for (auto& [name, row] : coverage.rows) {
+    for (auto& [name, uses] : coverage.rows) {
         EXPECT_TRUE(shown.count(name)) << name << " is no registered page or dialog";
-        EXPECT_EQ(picturedAfterWait(row.scenario, name, row.shot), "") << name;
+        for (auto& row : uses)
+            EXPECT_EQ(picturedAfterWait(row.scenario, name, row.shot), "") << name;
     }
     for (auto& name : coverage.notYet)
         EXPECT_TRUE(shown.count(name)) << name << " is no registered page or dialog";
     for (auto& [name, why] : coverage.noFlow)
         EXPECT_TRUE(shown.count(name)) << name << " is no registered page or dialog";
+}
+
+// A scenario proves a flow by the taps a player makes; a request sent or a page opened by the
+// script stands in for a tap, so each says why no tap does it (a fixture-only fight, the
+// server's clock, a state no reply of the world brings).
+TEST(ScenarioCoverage, EveryScriptedRequestAndOpenedPageSaysWhy)
+{
+    std::vector<std::string> unexplained;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(testing_support::sourcePath("fixtures/e2e"))) {
+        if (entry.path().extension() != ".json")
+            continue;
+        ++files;
+        const runtime::Value file = runtime::JSON::parse(readFile(entry.path()));
+        const runtime::Value& starts = file["starts"];
+        for (size_t s = 0; s < starts.length(); ++s) {
+            for (size_t i = 0; i < starts[s].length(); ++i) {
+                const runtime::Value& step = starts[s][i];
+                if (!step.has("send") && !step.has("open"))
+                    continue;
+                const runtime::Value& why = step["why"];
+                if (!why.isString() || why.asString().find_first_not_of(' ') == std::string::npos)
+                    unexplained.push_back(entry.path().filename().string() + ", start " + std::to_string(s + 1) + ", step "
+                        + std::to_string(i + 1) + ": " + runtime::JSON::stringify(step));
+            }
+        }
+    }
+    EXPECT_GT(files, 0u) << "no scenario was read";
+    for (auto& line : unexplained)
+        ADD_FAILURE() << "no why: " << line;
 }
