@@ -8,7 +8,7 @@
 
 namespace runtime::net {
 
-void FormPosts::post(Object& owner, const std::string& url, const Ref<URLVariables>& form, OnText onText, OnFail onFail)
+WeakRef<URLLoader> FormPosts::post(Object& owner, const std::string& url, const Ref<URLVariables>& form, OnText onText, OnFail onFail)
 {
     auto loader = make<URLLoader>();
     loader->setDataFormat(URLLoaderDataFormat::TEXT);
@@ -38,6 +38,16 @@ void FormPosts::post(Object& owner, const std::string& url, const Ref<URLVariabl
     request.setMethod("POST");
     request.setData(Value(form));
     loader->load(request);
+    return loader;
+}
+
+void FormPosts::close(const WeakRef<URLLoader>& call)
+{
+    auto loader = call.lock();
+    if (!loader || std::find(mLoaders.begin(), mLoaders.end(), loader) == mLoaders.end())
+        return;
+    settle(call);
+    loader->close();
 }
 
 Ref<URLLoader> FormPosts::settle(const WeakRef<URLLoader>& loader)

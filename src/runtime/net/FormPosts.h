@@ -27,8 +27,11 @@ public:
     ~FormPosts() { closeAll(); }
 
     // The reply's text (empty when it is not text) goes to `onText`, a transport failure to
-    // `onFail` when given. The owner holds these posts.
-    void post(Object& owner, const std::string& url, const Ref<URLVariables>& form, OnText onText, OnFail onFail);
+    // `onFail` when given. The owner holds these posts. Returns the call, for close().
+    WeakRef<URLLoader> post(Object& owner, const std::string& url, const Ref<URLVariables>& form, OnText onText, OnFail onFail);
+    // Gives up one call that has not answered: no callback runs for it. Nothing for one that
+    // has answered.
+    void close(const WeakRef<URLLoader>& call);
     void closeAll();
     // Calls that have not answered yet.
     size_t pending() const { return mLoaders.size(); }

@@ -295,6 +295,12 @@ void configure(Transfer& t, const URLRequest& request, double timeoutMs)
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(timeoutMs, 2.0e9)));
 
     if (post && !t.isFile) {
+        // On a reused connection that dies before any reply byte the transport quietly sends
+        // the request again on a new one, though the server may have taken and acted on it
+        // (a charge credited twice). A POST is never written on a reused connection, so it is
+        // never sent twice; its connection is closed after it rather than left idle in the pool.
+        curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
         t.body = bodyOf(data);
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.body.data());

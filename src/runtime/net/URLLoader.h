@@ -18,6 +18,8 @@ namespace runtime::net {
 // A status outside 2xx is an "ioError" after its "httpStatus". An address whose scheme is
 // not http, https or file is a "securityError". Events come from the main loop, never from
 // inside load(); after close() none come. Server certificates are always verified.
+// A POST is sent at most once: it goes on a connection of its own, and one that breaks
+// before the reply ends the load with "ioError" (requestSent() true), never with a resend.
 class URLLoader : public events::EventDispatcher {
 public:
     explicit URLLoader(const Ref<URLRequest>& request = nullptr);

@@ -17,8 +17,12 @@
 
 namespace lumo::ui::common {
 
-void Loading::showLoading(int32_t time, const std::string& text)
+void Loading::showLoading(int32_t time, const std::string& text, const std::string& timeOutNotice)
 {
+    if (!timeOutNotice.empty())
+        _timeOutNotice = timeOutNotice;
+    else if (!isLoading())
+        _timeOutNotice.clear();
     if (_loading) {
         _loading->setText(text);
     } else {
@@ -48,7 +52,8 @@ void Loading::loadingOutOfTime()
         return;
     }
     lumo::common::TimerManager::getInstance().remove(_tick);
-    game::handlers::GameHandle::getInstance()->addSystemNotice(TIME_OUT_NOTICE);
+    std::string notice = _timeOutNotice.empty() ? std::string(TIME_OUT_NOTICE) : _timeOutNotice;
+    game::handlers::GameHandle::getInstance()->addSystemNotice(notice);
     hideLoading();
     _loadingTime = 0;
 }
@@ -58,6 +63,7 @@ void Loading::hideLoading()
     if (_tick)
         lumo::common::TimerManager::getInstance().remove(_tick);
     _loadingTime = 0;
+    _timeOutNotice.clear();
     if (_loading && _loading->parent())
         _loading->removeFromParent(false);
 }

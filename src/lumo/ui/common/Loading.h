@@ -12,7 +12,7 @@ namespace lumo::ui::common {
 
 // The modal loading indicator: one kept instance on top of the engine's stage. If nothing
 // hides it within 17 x time x 100 ms it hides itself and tells the player the server did not
-// answer.
+// answer, or what the caller that is waiting gave in its place.
 class Loading : public components::VQToolkitControl {
 public:
     static constexpr const char* TIME_OUT_NOTICE = "亲,响应超时，请稍后再试试！";
@@ -21,7 +21,10 @@ public:
 
     std::string className() const override { return "lumo.ui.common::Loading"; }
 
-    static void showLoading(int32_t time = 10, const std::string& text = {});
+    // A `timeOutNotice` replaces the time-out notice until the indicator is hidden: a request
+    // whose effect may have happened (a payment) must not tell the player to try again. ""
+    // keeps the one already set.
+    static void showLoading(int32_t time = 10, const std::string& text = {}, const std::string& timeOutNotice = {});
     static void hideLoading();
     static bool isLoading();
     // Whether the indicator shows above `target`: the request guard of taps. Pop-ups added
@@ -48,6 +51,7 @@ private:
 
     static inline runtime::Ref<Loading> _loading;
     static inline int32_t _loadingTime = 0;
+    static inline std::string _timeOutNotice;
     static inline runtime::Listener _tick;
     runtime::Ref<lumo::skills::effects::EffectSet> _effectSet;
     runtime::Ref<engine::display::Image> bg;

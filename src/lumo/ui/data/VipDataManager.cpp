@@ -38,6 +38,7 @@
 #include "runtime/JSON.h"
 #include "runtime/Listener.h"
 #include "runtime/net/URLVariables.h"
+#include "runtime/utils/Timing.h"
 #include "toplevel/Lang.h"
 
 namespace lumo::ui::data {
@@ -107,7 +108,7 @@ const CodeNotice kCodeNotices[] = {
 }
 
 VipDataManager::VipDataManager() = default;
-VipDataManager::~VipDataManager() = default;
+VipDataManager::~VipDataManager() { runtime::utils::clearTimeout(_chargeWait); }
 
 int32_t VipDataManager::vip() const
 {
@@ -276,10 +277,10 @@ void VipDataManager::onFirstChargeYuanbao(const runtime::Value& record)
         runtime::make<displays::bag::LiBaoInfoWindow>(runtime::Value::newArray({ runtime::Value(item) }), "bag"), true);
 }
 
-void VipDataManager::post(const std::string& url, const runtime::Ref<runtime::net::URLVariables>& form, TextHandler onText,
-    FailHandler onFail)
+runtime::WeakRef<runtime::net::URLLoader> VipDataManager::post(const std::string& url,
+    const runtime::Ref<runtime::net::URLVariables>& form, TextHandler onText, FailHandler onFail)
 {
-    _posts.post(*this, url, form, std::move(onText), std::move(onFail));
+    return _posts.post(*this, url, form, std::move(onText), std::move(onFail));
 }
 
 void VipDataManager::requestCDKey(const std::string& key)
@@ -315,21 +316,40 @@ void VipDataManager::onCDKeyReply(const std::string& text)
     systemNotice(UNKNOWN_GIFT + text);
 }
 
-void VipDataManager::requestQueryRuoQiBi(CoinCallback callBack)
+void VipDataManager::queryBalance(CoinCallback onBalance, std::function<void()> onFail, bool wholeOnly)
 {
-    Loading::showLoading(10, "");
     auto form = runtime::make<runtime::net::URLVariables>();
-    form->set("account", lumo::common::LocalParams::getInstance().readString("account").value_or(""));
+    form->set("account", storedAccount());
     form->set("server_id", Constants::Config_Channel);
-    post(Constants::YiBao_Refresh_Url(), form, runtime::bind(this, [callBack](const std::string& text) {
-        Loading::hideLoading();
+    post(Constants::YiBao_Refresh_Url(), form, runtime::bind(this, [onBalance, onFail, wholeOnly](const std::string& text) {
+        bool whole = !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (wholeOnly && !whole) {
+            if (onFail)
+                onFail();
+            return;
+        }
         int32_t balance = runtime::ecma::toInt32(runtime::ecma::toNumber(text));
         if (auto* data = support::center().get(); data && data->player)
             data->player->ruoqibi = balance;
-        if (callBack)
-            callBack(balance);
+        if (onBalance)
+            onBalance(balance);
     }),
-        [](bool) { displays::pop::NoticePopWindow::show(QUERY_FAILED); });
+        [onFail](bool) {
+            if (onFail)
+                onFail();
+        });
+}
+
+void VipDataManager::requestQueryRuoQiBi(CoinCallback callBack)
+{
+    Loading::showLoading(10, "");
+    queryBalance(
+        [callBack](int32_t balance) {
+            Loading::hideLoading();
+            if (callBack)
+                callBack(balance);
+        },
+        [] { displays::pop::NoticePopWindow::show(QUERY_FAILED); });
 }
 
 void VipDataManager::requestQueryPlatformBi(CoinCallback callBack, int32_t value)
@@ -371,9 +391,14 @@ std::string VipDataManager::chargeSignature(const std::string& account, int32_t 
         account + std::to_string(channel) + std::to_string(value) + time + lumo::common::PaymentConfig::chargeKey());
 }
 
-void VipDataManager::requestChongZhi(int32_t value, int32_t zengsong)
+bool VipDataManager::requestChongZhi(int32_t value, int32_t zengsong)
 {
-    Loading::showLoading(10, "");
+    // A second charge while the first is unsettled could pay twice for one intent.
+    if (_chargeInFlight) {
+        displays::pop::NoticePopWindow::show(Lang::VIPDATAMANAGER_NOTICE_BUYUNKNOWN);
+        return false;
+    }
+    Loading::showLoading(10, "", Lang::VIPDATAMANAGER_NOTICE_BUYUNKNOWN);
     // Seconds with the milliseconds as a fraction, in the same text in the form and the signature.
     std::string time = runtime::ecma::numberToString(runtime::Date::now() / 1000);
     std::string account = storedAccount();
@@ -383,21 +408,52 @@ void VipDataManager::requestChongZhi(int32_t value, int32_t zengsong)
     form->set("amount", value);
     form->set("time", time);
     form->set("md5", chargeSignature(account, Constants::Config_Channel, value, time));
-    post(Constants::ChongZhi_Url(), form, runtime::bind(this, [value, zengsong](const std::string& text) {
+    _chargeInFlight = true;
+    _charge = post(Constants::ChongZhi_Url(), form, runtime::bind(this, [this, value, zengsong](const std::string& text) {
+        settleCharge();
         Loading::hideLoading();
         if (text == "OK")
             displays::pop::NoticePopWindow::show(
                 "成功充值" + runtime::ecma::numberToString(double(value) * 10 + double(zengsong)) + "元宝");
         else
             displays::pop::NoticePopWindow::show(Lang::VIPDATAMANAGER_BUY_ERR);
+        queryBalance(nullptr, nullptr, true);
     }),
-        [](bool mayHaveArrived) {
-            // A charge that may have reached the server may have gone through: only the next
-            // balance query can tell, so no failure is claimed.
+        runtime::bind(this, [this](bool mayHaveArrived) {
+            settleCharge();
+            // A charge that may have reached the server may have gone through: only the
+            // balance can tell, so no failure is claimed.
+            if (mayHaveArrived) {
+                onChargeUnknown();
+                return;
+            }
             Loading::hideLoading();
-            displays::pop::NoticePopWindow::show(
-                mayHaveArrived ? Lang::VIPDATAMANAGER_NOTICE_BUYUNKNOWN : Lang::VIPDATAMANAGER_NOTICE_BUYERR);
-        });
+            displays::pop::NoticePopWindow::show(Lang::VIPDATAMANAGER_NOTICE_BUYERR);
+        }));
+    _chargeWait = runtime::utils::setTimeout(this, [this] {
+        _chargeWait = 0;
+        if (!_chargeInFlight)
+            return;
+        _posts.close(_charge);
+        settleCharge();
+        onChargeUnknown();
+    }, CHARGE_WAIT_MS);
+    return true;
+}
+
+void VipDataManager::settleCharge()
+{
+    _chargeInFlight = false;
+    _charge.reset();
+    runtime::utils::clearTimeout(_chargeWait);
+    _chargeWait = 0;
+}
+
+void VipDataManager::onChargeUnknown()
+{
+    Loading::hideLoading();
+    displays::pop::NoticePopWindow::show(Lang::VIPDATAMANAGER_NOTICE_BUYUNKNOWN);
+    queryBalance(nullptr, nullptr, true);
 }
 
 void VipDataManager::requestZhifubaoChongZhi(int32_t amount)

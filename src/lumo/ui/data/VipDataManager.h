@@ -54,8 +54,15 @@ public:
     // A payment order of `value` yuan: kept and handed to callBack (channel 0) or to the
     // store platform's payment (store channels).
     void requestQueryPlatformBi(CoinCallback callBack, int32_t value = 0);
-    // The signed coin charge of `value` yuan; the reply is a notice.
-    void requestChongZhi(int32_t value, int32_t zengsong);
+    // The signed coin charge of `value` yuan; the reply is a notice, and the balance is asked
+    // again once the charge may have reached the server. One charge at a time: while one is in
+    // flight another is refused (false, nothing sent) with the notice that its result is not
+    // known yet, which is also what the loading indicator says if it times out meanwhile.
+    bool requestChongZhi(int32_t value, int32_t zengsong);
+    bool chargeInFlight() const { return _chargeInFlight; }
+    // How long a charge without an answer is waited for before it is given up as not known
+    // (the request queue's time-out): the balance query then tells what became of it.
+    static constexpr double CHARGE_WAIT_MS = 300000;
     // Opens the Alipay page in the payment web view.
     void requestZhifubaoChongZhi(int32_t amount);
     // Posts a prepaid card against the held payment order. The serial and password go into
@@ -81,8 +88,8 @@ public:
     // Told whether the failed request may have reached the server.
     using FailHandler = std::function<void(bool mayHaveArrived)>;
     // The one road of every payment post: one request, no retry, the reply as text.
-    void post(const std::string& url, const runtime::Ref<runtime::net::URLVariables>& form, TextHandler onText,
-        FailHandler onFail);
+    runtime::WeakRef<runtime::net::URLLoader> post(const std::string& url, const runtime::Ref<runtime::net::URLVariables>& form,
+        TextHandler onText, FailHandler onFail);
 
 private:
     runtime::Value firstChargeEntry();
@@ -90,9 +97,18 @@ private:
     void onYiBaoChongZhiFail(const std::string& message);
     std::string offerTable() const;
     void onCDKeyReply(const std::string& text);
+    // The coin balance into the player record, then onBalance(balance). With `wholeOnly` (the
+    // refresh after a charge) a reply that is not a whole number changes nothing.
+    void queryBalance(CoinCallback onBalance, std::function<void()> onFail, bool wholeOnly = false);
+    // The charge ended (answered, failed or given up): payments are open again.
+    void settleCharge();
+    void onChargeUnknown();
 
     runtime::net::FormPosts _posts;
     bool _cdKeyInFlight = false;
+    bool _chargeInFlight = false;
+    runtime::WeakRef<runtime::net::URLLoader> _charge;
+    uint32_t _chargeWait = 0;
 };
 
 }

@@ -4,13 +4,17 @@
 
 #include "lumo/common/Constants.h"
 #include "lumo/common/Debug.h"
+#include "lumo/game/Eventer.h"
 #include "lumo/game/GlobalVars.h"
+#include "lumo/game/PHPEvent.h"
 #include "lumo/net/client/BaseClient.h"
 #include "lumo/net/client/UiHooks.h"
 #include "platforms/PlatformConstants.h"
 #include "runtime/Bind.h"
+#include "runtime/Listener.h"
 #include "runtime/utils/ByteArray.h"
 #include "support/GameServerFixture.h"
+#include "support/KeepAlivePeer.h"
 #include "support/ManualLoop.h"
 #include "TestProcessors.h"
 
@@ -145,6 +149,34 @@ TEST_F(HttpRoad, AnHttpErrorIsReportedOnceAndNotSentAgain)
     EXPECT_EQ(ui.back(), "notice 网络连接失败！");
     EXPECT_EQ(server.requestsTo("cmd.php").size(), 1u);
     EXPECT_TRUE(server.requestsTo("errlog.php").empty());
+}
+
+// The kept connection of a first command dies once the world has read the second: the second
+// is lost once, reported as a failed request, and never reaches the world again.
+TEST_F(HttpRoad, ACommandWhoseKeptConnectionDiesAfterBeingReadIsNotSentAgain)
+{
+    testing_support::KeepAlivePeer peer;
+    peer.answerWith("[]");
+    peer.on(2, testing_support::KeepAlivePeer::Act::DropAfterReading);
+    lumo::common::Constants::setConfig_CmdURL(peer.url("/cmd.php"));
+    std::vector<std::pair<int, int>> lost;
+    auto onLost = runtime::Listener::fn([&](lumo::game::PHPEvent& e) { lost.push_back({ e.data["mod"].toInt32(), e.data["act"].toInt32() }); });
+    lumo::game::Eventer::getInstance()->addEventListener(lumo::game::PHPEvent::REQUEST_FAILED, onLost);
+
+    item->sendRequest(1, Value::newObject());
+    ASSERT_TRUE(waitFor([&] { return ui.size() == 2; }));
+    auto recharge = runtime::make<net_test::RecordingProcessor>(28, &log);
+    client->registerProcessors({ recharge });
+    recharge->sendRequest(1, Value::newObject());
+    ASSERT_TRUE(waitFor([&] { return !lost.empty(); }));
+    loop().runFrames(5);
+    lumo::game::Eventer::getInstance()->removeEventListener(lumo::game::PHPEvent::REQUEST_FAILED, onLost);
+
+    auto paths = peer.paths();
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[1].find("/cmd.php?moduleId=28&actId=1&"), 0u) << paths[1];
+    EXPECT_EQ(lost, (std::vector<std::pair<int, int>> { { 28, 1 } }));
+    EXPECT_EQ(ui.back(), "notice 网络连接失败！");
 }
 
 TEST_F(HttpRoad, AFailingHandlerDoesNotStopTheRestOfTheReply)

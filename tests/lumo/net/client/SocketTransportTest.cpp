@@ -117,6 +117,28 @@ TEST_F(SocketTransport, SequenceNumbersRestartAtOneAfterEveryConnect)
     EXPECT_EQ(peer.frames()[2].seq, 2);
 }
 
+// A command the peer read before it dropped the connection is not written again on the next
+// connection: only what is sent after the reconnect goes there.
+TEST_F(SocketTransport, ACommandReadBeforeTheConnectionBrokeIsNotSentAgainAfterReconnecting)
+{
+    connect();
+    item->sendRequest(1, Value::null());
+    ASSERT_TRUE(waitFor([&] { return peer.frameCount() == 1; }));
+    peer.closeClient();
+    ASSERT_TRUE(waitFor([&] { return !listener->lost.empty(); }));
+
+    client->connect();
+    ASSERT_TRUE(waitFor([&] { return listener->connections == 2 && peer.clientConnected(); }));
+    item->sendRequest(2, Value::null());
+    ASSERT_TRUE(waitFor([&] { return peer.frameCount() == 2; }));
+    loop().runFrames(3);
+    auto frames = peer.frames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].body, (std::vector<uint8_t> { 0x01, 0x00 }));
+    EXPECT_EQ(frames[1].body, (std::vector<uint8_t> { 0x02, 0x00 }));
+    EXPECT_EQ(frames[1].seq, 1);
+}
+
 TEST_F(SocketTransport, ASecondConnectWhileConnectedDoesNothing)
 {
     connect();

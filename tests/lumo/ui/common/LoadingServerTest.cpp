@@ -96,3 +96,22 @@ TEST_F(LoadingOverTheServer, AHangingReplyEndsInTheTimeOutNoticeAndIsStillHandle
     ASSERT_TRUE(waitFor([&] { return playerArrived(); }));
     EXPECT_FALSE(Loading::isLoading());
 }
+
+// A caller's own time-out notice (a payment's) holds while others show the indicator too, and
+// goes with the indicator.
+TEST_F(LoadingOverTheServer, AWaitersTimeOutNoticeOutlivesAPlainShowAndGoesWithTheIndicator)
+{
+    const std::string own = "充值结果暂未确认";
+    Loading::showLoading(10, "", own);
+    server.fault("3/1:delay=600000:1");
+    askForThePlayer();
+    loop().advance(17000);
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(notices(), std::vector<std::string> { own });
+    server.release();
+    ASSERT_TRUE(waitFor([&] { return playerArrived(); }));
+
+    Loading::showLoading();
+    loop().advance(17000);
+    EXPECT_EQ(notices().back(), Loading::TIME_OUT_NOTICE);
+}
