@@ -2,10 +2,15 @@
 // world in this process, the end-to-end scenario's first start, the packaged archive enlarged to
 // about 3000 entries (50 MB). The manual clock moves one frame a loop turn and every frame is
 // drawn. Beside it, reading and inflating the same archive alone from memory; the ratio is the
-// client's own work on the way home (all but drawing) over that unpacking.
+// client's own work on the way home (all but drawing) over that unpacking. Then the home page
+// draws BENCH_HOME_FRAMES frames (default 300) as fast as it can, its clock moving a frame's
+// time a frame: the frames a second it could draw, and the process's processor time a
+// frame (the renderer's threads too). LUMO_TEXTURE_UPLOAD=blocks or plain chooses how its
+// compressed atlases reach the GPU (the runtime's setting; unset, the renderer decides).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +36,7 @@
 #include "runtime/desktop/NativeApplication.h"
 #include "runtime/display/Stage.h"
 #include "runtime/filesystem/File.h"
+#include "runtime/gpu/GpuDevice.h"
 #include "runtime/storesdk/StoreSdk.h"
 #include "toplevel/Game.h"
 #include "toplevel/GameContainer.h"
@@ -51,6 +57,13 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
+
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 constexpr size_t ENTRIES = 3000;
 constexpr double TARGET_BYTES = 50e6;
@@ -285,6 +298,27 @@ int main()
     const double wallMs = msSince(wallStart);
     const double peakMb = peakResidentMb();
     const double simMs = loop.now() - simStart;
+    const double roadDrawMs = drawMs;
+
+    // The home page standing, its animations running: settle first, so that what the road
+    // home left loading (pictures, the first frames of its effects) is not counted.
+    const char* homeFramesText = std::getenv("BENCH_HOME_FRAMES");
+    const long homeFrames = std::max(1L, homeFramesText ? std::atol(homeFramesText) : 300L);
+    auto homeFrame = [&] {
+        engine->advanceTime((loop.now() - last) / 1000.0);
+        last = loop.now();
+        loop.runFrames(1);
+    };
+    for (int i = 0; i < 60; ++i)
+        homeFrame();
+    const double homeCpuStart = cpuMs();
+    const auto homeStart = Clock::now();
+    for (long i = 0; i < homeFrames; ++i)
+        homeFrame();
+    const double homeWallMs = msSince(homeStart) / double(homeFrames);
+    const double homeCpuMs = (cpuMs() - homeCpuStart) / double(homeFrames);
+    auto device = runtime::gpu::GpuDevice::current();
+    const bool blocks = device && device->uploadsBlocks();
     engine->dispose();
     lumo::welcome::ResourceStaging::setStepHook(nullptr);
     const double unpackMs = firstWrite && unpackEnd ? double(unpackEnd - firstWrite) / 1000 : -1;
@@ -314,7 +348,9 @@ int main()
     std::printf("unpack: written_ms=%.0f then delivered_ms=%.0f then committed_ms=%.0f; first_unpack_frames=%ld\n", writtenMs,
         deliveredMs, committedMs, firstWriteFrame >= 0 && unpackEndFrame >= 0 ? unpackEndFrame - firstWriteFrame : -1L);
     std::printf("unpack: first_unpack_ms=%.0f sync_ms=%.0f (the first unpack to its exchange; every commit's sync)\n", unpackMs, syncMs);
+    std::printf("home_frames: frames=%ld fps=%.1f wall_ms/frame=%.1f cpu_ms/frame=%.1f atlases=%s\n", homeFrames,
+        1000 / homeWallMs, homeWallMs, homeCpuMs, blocks ? "blocks" : "plain");
     std::printf("start_to_home: wall_ms=%.0f sim_ms=%.0f frames=%ld draw_ms=%.0f inflate_ms=%.0f ratio=%.2f peak_rss_mb=%.0f\n", wallMs,
-        simMs, frames, drawMs, inflateMs, (wallMs - drawMs) / inflateMs, peakMb);
+        simMs, frames, roadDrawMs, inflateMs, (wallMs - roadDrawMs) / inflateMs, peakMb);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "lumo/ui/common/UICacheManager2.h"
 #include "lumo/welcome/StorageLock.h"
 #include "runtime/gpu/GpuContext.h"
+#include "runtime/gpu/GpuDevice.h"
 #include "runtime/Log.h"
 #include "runtime/MainLoop.h"
 #include "runtime/desktop/NativeApplication.h"
@@ -51,6 +52,9 @@ const char* USAGE =
     "                       (default: the resource pack of the build, build/respack/app)\n"
     "  --storage-dir DIR    the per-user storage directory, an absolute path (made if missing)\n"
     "  --window-scale S     window pixels per stage pixel (default: the largest that fits the display)\n"
+    "  --texture-upload M   how compressed textures reach the GPU: blocks, plain (decoded once at\n"
+    "                       upload) or auto (default: plain on a software renderer, else blocks;\n"
+    "                       the environment's LUMO_TEXTURE_UPLOAD gives it too)\n"
     "  --server ORIGIN      the host of the entrance mirrors, the update files' addresses,\n"
     "                       push registration and the store SDK stand-in\n"
     "                       (default http://127.0.0.1:8080)\n"
@@ -74,6 +78,7 @@ struct Options {
     std::optional<std::string> storageDir;
     std::optional<std::string> server;
     double windowScale = 0;
+    std::optional<runtime::gpu::GpuDevice::TextureUpload> textureUpload;
     std::optional<int32_t> channel;
     std::optional<std::string> replay;
     long start = 1;
@@ -146,6 +151,14 @@ Request parse(int argc, char** argv, Options& o)
             o.windowScale = std::strtod(v.c_str(), &end);
             if (v.empty() || *end || !(o.windowScale >= 0.1 && o.windowScale <= 8)) {
                 std::fprintf(stderr, "game: --window-scale takes a number from 0.1 to 8\n");
+                return Request::Invalid;
+            }
+        } else if (a == "--texture-upload") {
+            if (!value(v))
+                return Request::Invalid;
+            o.textureUpload = runtime::gpu::GpuDevice::parseTextureUpload(v);
+            if (!o.textureUpload) {
+                std::fprintf(stderr, "game: --texture-upload takes auto, blocks or plain\n");
                 return Request::Invalid;
             }
         } else if (a == "--channel") {
@@ -320,6 +333,8 @@ int run(const Options& options, const std::vector<std::string>& arguments)
         return 1;
     }
 
+    if (options.textureUpload)
+        gpu::GpuDevice::setTextureUpload(*options.textureUpload);
     display::HostOptions hostOptions;
     hostOptions.headless = options.headless;
     hostOptions.windowScale = options.windowScale;

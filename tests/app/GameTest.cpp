@@ -191,6 +191,21 @@ TEST_F(GameTest, AStorageFolderInUseIsRefused)
     EXPECT_EQ(run({ "--headless", "--frames", "1", "--storage-dir", storage }).status, 0);
 }
 
+// The setting that chooses how compressed textures reach the GPU runs either way and refuses
+// any other word.
+TEST_F(GameTest, TextureUploadTakesBlocksPlainOrAuto)
+{
+    for (const char* upload : { "blocks", "plain", "auto" }) {
+        Outcome outcome = run({ "--headless", "--frames", "1", "--texture-upload", upload, "--storage-dir", scratch + "/storage" });
+        EXPECT_EQ(outcome.status, 0) << upload << ": " << outcome.errors;
+    }
+    for (const char* bad : { "fast", "Plain", "" }) {
+        Outcome outcome = run({ "--headless", "--texture-upload", bad });
+        EXPECT_EQ(outcome.status, 2) << bad;
+        EXPECT_NE(outcome.errors.find("game: --texture-upload takes auto, blocks or plain\n"), std::string::npos) << outcome.errors;
+    }
+}
+
 TEST_F(GameTest, VersionIsTheProjectVersion)
 {
     Outcome outcome = run({ "--version" });

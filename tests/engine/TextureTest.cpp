@@ -414,7 +414,7 @@ void expectRegionsShown(const BitmapData& picture, const std::string& what)
 TEST_F(TextureTest, SheetsOfAnySizeShowTheirRegionsAndHoldTheirOwnBytes)
 {
     for (bool cpu : { false, true }) {
-        runtime::gpu::GpuDevice::forceCpuS3tc = cpu;
+        runtime::gpu::GpuDevice::setTextureUpload(cpu ? runtime::gpu::GpuDevice::TextureUpload::Plain : runtime::gpu::GpuDevice::TextureUpload::Blocks);
         for (const char* format : { "bgra", "compressed", "compressedAlpha" }) {
             std::string what = std::string(format) + (cpu ? " decoded" : "");
             size_t before = runtime::gpu::textures::TextureBase::liveBytes();
@@ -433,7 +433,7 @@ TEST_F(TextureTest, SheetsOfAnySizeShowTheirRegionsAndHoldTheirOwnBytes)
             EXPECT_EQ(runtime::gpu::textures::TextureBase::liveBytes(), before) << what;
         }
     }
-    runtime::gpu::GpuDevice::forceCpuS3tc = false;
+    runtime::gpu::GpuDevice::setTextureUpload(runtime::gpu::GpuDevice::TextureUpload::Auto);
     // A region keeps its size exactly: 15 / 22 * 22 is not 15 in doubles, and layouts cut
     // sizes to whole numbers.
     std::vector<uint8_t> rgba(22 * 4 * 4, 0xFF);

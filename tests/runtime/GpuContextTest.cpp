@@ -214,13 +214,16 @@ TEST_F(GpuTest, CompressedUploadsMatchTheBgraUploadOfTheSamePicture)
         drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
         return readBack();
     };
+    using Upload = gpu::GpuDevice::TextureUpload;
     auto bgra = drawContainer("bgra");
+    gpu::GpuDevice::setTextureUpload(Upload::Blocks);
     auto dxt5 = drawContainer("compressedAlpha");
-    gpu::GpuDevice::forceCpuS3tc = true;
+    gpu::GpuDevice::setTextureUpload(Upload::Plain);
     auto dxt5Cpu = drawContainer("compressedAlpha");
     auto dxt1Cpu = drawContainer("compressed");
-    gpu::GpuDevice::forceCpuS3tc = false;
+    gpu::GpuDevice::setTextureUpload(Upload::Blocks);
     auto dxt1 = drawContainer("compressed");
+    gpu::GpuDevice::setTextureUpload(Upload::Auto);
     EXPECT_EQ(testing_support::compareWithGolden(*bgra, "runtime/golden/compressed_bgra.png"), "");
     // Flat colour blocks survive block compression almost exactly.
     EXPECT_EQ(testing_support::compareWithGolden(*dxt5, "runtime/golden/compressed_bgra.png", 12), "");
@@ -259,7 +262,7 @@ TEST_F(GpuTest, SparseUploadsDrawAsTheWholeContainer)
         return shown;
     };
     for (bool cpu : { false, true }) {
-        gpu::GpuDevice::forceCpuS3tc = cpu;
+        gpu::GpuDevice::setTextureUpload(cpu ? gpu::GpuDevice::TextureUpload::Plain : gpu::GpuDevice::TextureUpload::Blocks);
         for (const char* format : { "bgra", "compressed", "compressedAlpha" }) {
             size_t wholeBytes = 0, sparseBytes = 0;
             auto whole = draw(format, false, wholeBytes);
@@ -270,7 +273,7 @@ TEST_F(GpuTest, SparseUploadsDrawAsTheWholeContainer)
                     ASSERT_EQ(sparse->getPixel32(x, y), whole->getPixel32(x, y)) << format << (cpu ? " decoded " : " ") << x << "," << y;
         }
     }
-    gpu::GpuDevice::forceCpuS3tc = false;
+    gpu::GpuDevice::setTextureUpload(gpu::GpuDevice::TextureUpload::Auto);
 }
 
 // The live-texture figure counts what each upload leaves on the GPU (blocks where the device
@@ -281,7 +284,7 @@ TEST_F(GpuTest, LiveTextureBytesFollowUploadsAndDisposal)
     auto bytes = gpu::CtfContainer::encode(rgba.data(), 16, 16, "compressedAlpha", false);
     size_t before = gpu::textures::TextureBase::liveBytes();
     for (bool cpu : { false, true }) {
-        gpu::GpuDevice::forceCpuS3tc = cpu;
+        gpu::GpuDevice::setTextureUpload(cpu ? gpu::GpuDevice::TextureUpload::Plain : gpu::GpuDevice::TextureUpload::Blocks);
         auto texture = context->createTexture(16, 16, "compressedAlpha", false);
         EXPECT_EQ(gpu::textures::TextureBase::liveBytes(), before);
         texture->uploadCompressedTextureFromBytes(bytes, 0, false);
@@ -292,7 +295,7 @@ TEST_F(GpuTest, LiveTextureBytesFollowUploadsAndDisposal)
         texture->dispose();
         EXPECT_EQ(gpu::textures::TextureBase::liveBytes(), before);
     }
-    gpu::GpuDevice::forceCpuS3tc = false;
+    gpu::GpuDevice::setTextureUpload(gpu::GpuDevice::TextureUpload::Auto);
     auto target = context->createTexture(8, 8, "bgra", true);
     context->setRenderToTexture(target);
     EXPECT_EQ(gpu::textures::TextureBase::liveBytes() - before, 8u * 8 * 4);

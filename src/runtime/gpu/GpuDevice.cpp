@@ -4,6 +4,8 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace runtime::gpu {
@@ -91,14 +93,65 @@ void GpuDevice::queryCapabilities()
     };
     renderer = text(GL_RENDERER);
     version = text(GL_VERSION);
+    softwareRenderer = isSoftwareRenderer(renderer);
     s3tc = false;
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     for (GLint i = 0; i < count; ++i) {
         const char* e = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
-        if (e && std::strcmp(e, "GL_EXT_texture_compression_s3tc") == 0 && !forceCpuS3tc)
+        if (e && std::strcmp(e, "GL_EXT_texture_compression_s3tc") == 0)
             s3tc = true;
     }
+}
+
+namespace {
+
+GpuDevice::TextureUpload& uploadSetting()
+{
+    static GpuDevice::TextureUpload setting = [] {
+        const char* text = std::getenv("LUMO_TEXTURE_UPLOAD");
+        if (!text || !*text)
+            return GpuDevice::TextureUpload::Auto;
+        auto parsed = GpuDevice::parseTextureUpload(text);
+        if (!parsed)
+            std::fprintf(stderr, "LUMO_TEXTURE_UPLOAD=%s: not auto, blocks or plain; taken as auto\n", text);
+        return parsed.value_or(GpuDevice::TextureUpload::Auto);
+    }();
+    return setting;
+}
+
+}
+
+GpuDevice::TextureUpload GpuDevice::textureUpload() { return uploadSetting(); }
+
+void GpuDevice::setTextureUpload(TextureUpload upload) { uploadSetting() = upload; }
+
+std::optional<GpuDevice::TextureUpload> GpuDevice::parseTextureUpload(std::string_view text)
+{
+    if (text == "auto")
+        return TextureUpload::Auto;
+    if (text == "blocks")
+        return TextureUpload::Blocks;
+    if (text == "plain")
+        return TextureUpload::Plain;
+    return std::nullopt;
+}
+
+// What Mesa's rasterisers on the CPU report: the LLVM one (also under a layered driver, which
+// names it in parentheses), the plain one, and the old classic one.
+bool GpuDevice::isSoftwareRenderer(std::string_view renderer)
+{
+    for (std::string_view name : { "llvmpipe", "softpipe", "Software Rasterizer" })
+        if (renderer.find(name) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+bool GpuDevice::choosesBlocks(bool s3tc, bool softwareRenderer, TextureUpload upload)
+{
+    if (!s3tc)
+        return false;
+    return upload == TextureUpload::Blocks || (upload == TextureUpload::Auto && !softwareRenderer);
 }
 
 std::shared_ptr<GpuDevice> GpuDevice::acquire(std::string& error)

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace runtime::gpu {
 
@@ -49,9 +51,24 @@ public:
     // Filled after the context is current for the first time.
     std::string renderer;
     std::string version;
+    // The driver takes S3TC blocks.
     bool s3tc = false;
-    // Tests set this to exercise the CPU decoding of compressed textures.
-    static inline bool forceCpuS3tc = false;
+    // The renderer draws on the CPU; known from the renderer string at context creation.
+    bool softwareRenderer = false;
+
+    // How compressed textures reach the GPU. A GPU samples blocks natively, in a quarter of
+    // the memory or less; a software renderer decodes the block on every sample, so there the
+    // blocks are decoded once at upload and the pixels uploaded plain.
+    enum class TextureUpload { Auto, Blocks, Plain };
+    // The setting: LUMO_TEXTURE_UPLOAD from the environment (auto, blocks or plain; another
+    // value is reported on the error stream and taken as auto), until set.
+    static TextureUpload textureUpload();
+    static void setTextureUpload(TextureUpload upload);
+    static std::optional<TextureUpload> parseTextureUpload(std::string_view text);
+    static bool isSoftwareRenderer(std::string_view renderer);
+    // Blocks only where the driver takes them; on Auto, not on a software renderer.
+    static bool choosesBlocks(bool s3tc, bool softwareRenderer, TextureUpload upload);
+    bool uploadsBlocks() const { return choosesBlocks(s3tc, softwareRenderer, textureUpload()); }
     // Headless test runs set this over frames no one reads: draws and clears aimed at the back
     // buffer are checked, bound and counted as ever but not rasterised, which is nearly all of
     // a headless frame's cost. Render targets still draw. No effect with a window.

@@ -21,6 +21,11 @@ Rgba from565(uint32_t c)
 
 uint8_t mix(int a, int b, int wa, int wb, int total) { return static_cast<uint8_t>((a * wa + b * wb + total / 2) / total); }
 
+// The decoder blends as the software renderer samples, so that decoded blocks draw as the
+// blocks sampled there, to the bit: a weight of i/3 (i/7 or i/5 for alpha) is taken as
+// 255 * i / n in 256ths, and the blend rounded down; the three-colour half rounds up.
+uint8_t blend(int a, int b, int i, int n) { return static_cast<uint8_t>(a + (((b - a) * (255 * i / n)) >> 8)); }
+
 // Decodes one colour block into 16 RGBA texels.
 void colourBlock(const uint8_t* block, bool allowTransparent, Rgba out[16])
 {
@@ -28,13 +33,13 @@ void colourBlock(const uint8_t* block, bool allowTransparent, Rgba out[16])
     Rgba palette[4] = { from565(c0), from565(c1) };
     if (c0 > c1 || !allowTransparent) {
         for (int i = 0; i < 3; ++i) {
-            palette[2][i] = mix(palette[0][i], palette[1][i], 2, 1, 3);
-            palette[3][i] = mix(palette[0][i], palette[1][i], 1, 2, 3);
+            palette[2][i] = blend(palette[0][i], palette[1][i], 1, 3);
+            palette[3][i] = blend(palette[0][i], palette[1][i], 2, 3);
         }
         palette[2][3] = palette[3][3] = 255;
     } else {
         for (int i = 0; i < 3; ++i)
-            palette[2][i] = mix(palette[0][i], palette[1][i], 1, 1, 2);
+            palette[2][i] = static_cast<uint8_t>((palette[0][i] + palette[1][i] + 1) / 2);
         palette[2][3] = 255;
         palette[3] = { 0, 0, 0, 0 };
     }
@@ -49,10 +54,10 @@ void alphaBlock(const uint8_t* block, Rgba texels[16])
     int levels[8] = { a0, a1 };
     if (a0 > a1) {
         for (int i = 1; i < 7; ++i)
-            levels[i + 1] = ((7 - i) * a0 + i * a1 + 3) / 7;
+            levels[i + 1] = blend(a0, a1, i, 7);
     } else {
         for (int i = 1; i < 5; ++i)
-            levels[i + 1] = ((5 - i) * a0 + i * a1 + 2) / 5;
+            levels[i + 1] = blend(a0, a1, i, 5);
         levels[6] = 0;
         levels[7] = 255;
     }

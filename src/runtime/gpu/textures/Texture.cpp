@@ -87,7 +87,7 @@ void Texture::uploadContainer(const uint8_t* data, size_t size)
         throw ArgumentError("Texture size does not match the data.", 3678);
     requireLive();
     bindForUpload();
-    bool native = mFormat != "bgra" && mState->device->s3tc && !GpuDevice::forceCpuS3tc;
+    bool native = mFormat != "bgra" && mState->device->uploadsBlocks();
     for (size_t i = 0; i < c.levels.size(); ++i) {
         const auto& level = c.levels[i];
         int index = static_cast<int>(i);
