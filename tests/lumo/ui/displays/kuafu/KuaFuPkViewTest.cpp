@@ -90,6 +90,38 @@ TEST_F(KuaFuPkViewTest, OnlyTheFivePlacesAboveCanBeAttacked)
     EXPECT_TRUE(view->jiliButton() && view->jiliButton()->visible());
 }
 
+// The five places above the player's own rank, at each end: ranked 1 nothing lies above, ranked
+// 19 the place 5 above (14) is in and the own rank (19) is not, ranked 97 or 101 the unranked's
+// window 96 to 100 shifts with it.
+TEST_F(KuaFuPkViewTest, TheAttackWindowAtItsEnds)
+{
+    auto view = crossServer(crossPanel(20, 1));
+    ASSERT_TRUE(view);
+    struct Case {
+        int rank;
+        std::vector<bool> attack; // r14, r15, r19, r96, r100
+    };
+    const Case cases[] = {
+        { 1, { false, false, false, false, false } },
+        { 19, { true, true, false, false, false } },
+        { 20, { false, true, true, false, false } },
+        { 97, { false, false, false, true, false } },
+        { 101, { false, false, false, true, true } },
+        { 105, { false, false, false, false, true } },
+    };
+    for (const auto& c : cases) {
+        auto panel = runtime::make<lumo::net::data::arena::ArenaPanel>();
+        panel->fromObject(runtime::JSON::parse(crossPanel(c.rank, 1)));
+        view->setData("kuaFuPkPlayer", Value(panel));
+        std::vector<bool> attack;
+        for (const auto& [name, button] : buttons(view)) {
+            if (name.size() > 1 && name[0] == 'r')
+                attack.push_back(button);
+        }
+        EXPECT_EQ(attack, c.attack) << "ranked " << c.rank;
+    }
+}
+
 // Unranked, the player counts as 101: ranks 96 to 100 can be attacked and the list does not
 // scroll. While the arena is closed no row but the own one has a button and encouragement hides.
 TEST_F(KuaFuPkViewTest, UnrankedAndClosedArenas)
@@ -159,6 +191,26 @@ TEST_F(KuaFuPkViewTest, ReportRowsMarkThePlayerAndComputers)
     EXPECT_EQ(runtime::JSON::stringify(lastData(13, 23)), R"({"reportId":9102})");
 }
 
+}
+
+// The reports are asked for each time the tab comes back on the stage, also from the page cache.
+TEST_F(KuaFuPkViewTest, ComingBackToTheReportsAsksForThemAgain)
+{
+    connect();
+    server.replyAction(13, 22, R"({"reports": []})");
+    auto arena = openArena(3);
+    auto view = viewOf<ZhanBaoView>(arena, 3);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitFor([&] { return sent(13, 22) == 1; }));
+    auto* parent = view->parent();
+    ASSERT_TRUE(parent);
+    view->removeFromParent(false);
+    frames(2);
+    EXPECT_EQ(sent(13, 22), 1u) << "leaving asks for nothing";
+    parent->addChild(view);
+    ASSERT_TRUE(waitFor([&] { return sent(13, 22) == 2; })) << "back on the stage it asks again";
+    frames(2);
+    EXPECT_EQ(sent(13, 22), 2u);
 }
 
 // An empty report list, or one that is no list: the tab shows its notice over no rows.

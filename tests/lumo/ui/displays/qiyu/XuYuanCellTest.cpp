@@ -176,6 +176,14 @@ TEST_F(XuYuanCellTest, TheItemBadgeShowsTheBagCount)
     cell->updateItemCount();
     EXPECT_TRUE(cell->itemCountIcon()->visible());
     EXPECT_EQ(cell->itemCountField()->text(), "5");
+    holdItems(1);
+    cell->updateItemCount();
+    EXPECT_TRUE(cell->itemCountIcon()->visible());
+    EXPECT_EQ(cell->itemCountField()->text(), "1");
+    holdItems(0);
+    cell->updateItemCount();
+    EXPECT_FALSE(cell->itemCountIcon()->visible()) << "the last one spent hides the badge again";
+    EXPECT_EQ(cell->itemCountField()->text(), "");
 }
 
 TEST_F(XuYuanCellTest, TheFirstDrawAsksOnceAndARebuildReusesTheKeptRecord)
