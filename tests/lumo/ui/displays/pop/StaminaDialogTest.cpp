@@ -188,6 +188,7 @@ TEST_F(DialogsStamina, FromVipThreeTheCountIsResetWhenTheGoldCheckPasses)
     EXPECT_EQ(data["chapter"].toInt32(), 2);
     EXPECT_EQ(data["mission"].toInt32(), 5);
     auto closing = usedUp(0);
+    ASSERT_TRUE(closing && closing->cancelButton());
     tapOn(*closing->cancelButton());
     EXPECT_FALSE(VQPopUpManager::isPopUp(closing.get()));
 }
