@@ -145,7 +145,8 @@ TEST_F(PkListViewTest, AFightPassesTheChallengeAndEnergyGate)
         int act; // 0: nothing sent
         bool ticketWindow;
     };
-    for (const Case& c : { Case { 0, 10, 0, true }, Case { 0, 0, 0, true }, Case { 2, 0, 8, false }, Case { 2, 10, 3, false } }) {
+    for (const Case& c : { Case { 0, 10, 0, true }, Case { 0, 0, 0, true }, Case { 2, 0, 8, false }, Case { 2, 10, 3, false },
+             Case { 1, 0, 8, false }, Case { 1, 1, 3, false } }) {
         player(25, c.energy);
         auto panel = center()->getDataByType("AreanPanelData").as<lumo::net::data::arena::ArenaPanel>();
         ASSERT_TRUE(panel);
