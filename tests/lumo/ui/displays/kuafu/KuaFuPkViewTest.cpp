@@ -163,7 +163,9 @@ TEST_F(KuaFuPkViewTest, ReportRowsMarkThePlayerAndComputers)
        "defender": {"sid": 1, "pid": 10001, "name": "me", "level": 25, "faces": "10010001"}, "rank1": 3, "rank2": 7, "reportId": 9101},
       {"challenger": {"sid": 1002, "pid": 30014, "name": "x", "level": 28, "faces": "10010005"},
        "defender": {"sid": 0, "pid": 0, "name": "beast", "level": 55, "faces": "1005"}, "rank1": 7, "rank2": 3, "reportId": 9102},
-      {"challenger": {"sid": 1002, "pid": 30014, "name": "x", "level": 28, "faces": "10010005"}, "defender": null, "reportId": 9103}]})");
+      {"challenger": {"sid": 1002, "pid": 30014, "name": "x", "level": 28, "faces": "10010005"}, "defender": null, "reportId": 9103},
+      {"challenger": {"sid": 1003, "pid": 30015, "name": "abcdefghijkl", "level": 28, "faces": "10010005"},
+       "defender": {"sid": 1000, "pid": 30016, "name": "江映雪", "level": 30, "faces": "10010006"}, "rank1": 4, "rank2": 6, "reportId": 9104}]})");
     auto view = viewOf<ZhanBaoView>(openArena(3), 3);
     ASSERT_TRUE(rowsIn(view));
     auto rowOf = [&](int i) {
@@ -184,6 +186,14 @@ TEST_F(KuaFuPkViewTest, ReportRowsMarkThePlayerAndComputers)
     EXPECT_EQ(other->piece("win")->x(), other->piece("rankBg2")->x() + 20 * lumo::common::Constants::uiScale());
     auto broken = rowOf(2);
     EXPECT_TRUE(broken->piece("name1")) << "a report missing a side still shows the side it has";
+    // A side's zone and name are cut to ten characters together; zone 0 gives the name alone.
+    auto named = rowOf(3);
+    auto text = [&](const char* piece) {
+        auto field = std::dynamic_pointer_cast<engine::text::TextField>(named->piece(piece));
+        return field ? field->text() : std::string("(none)");
+    };
+    EXPECT_EQ(text("name1"), "[3区]abcdef");
+    EXPECT_EQ(text("name2"), "江映雪");
 
     // The watch button asks for the report.
     other->piece("watch")->dispatchEventWith("triggered");
