@@ -122,6 +122,30 @@ TEST_F(KuaFuPkViewTest, TheAttackWindowAtItsEnds)
     }
 }
 
+// Only another player's row takes a touch: not the own row, not an opponent of no server.
+TEST_F(KuaFuPkViewTest, TheOwnRowAndAComputersRowTakeNoTouch)
+{
+    auto view = crossServer(crossPanel(20, 1));
+    ASSERT_TRUE(view);
+    std::string withComputer = crossPanel(20, 1);
+    const std::string weak = R"({"serverid": 1005, "playerid": 21)";
+    ASSERT_NE(withComputer.find(weak), std::string::npos);
+    withComputer.replace(withComputer.find(weak), weak.size(), R"({"serverid": 0, "playerid": 21)");
+    auto panel = runtime::make<lumo::net::data::arena::ArenaPanel>();
+    panel->fromObject(runtime::JSON::parse(withComputer));
+    view->setData("kuaFuPkPlayer", Value(panel));
+    std::vector<std::pair<std::string, bool>> hot;
+    for (int i = 0; i < view->list()->dataProvider()->length(); ++i) {
+        auto r = runtime::make<KuaFuPkListRender>();
+        Value data = view->list()->dataProvider()->getItemAt(i);
+        r->setData(data);
+        hot.emplace_back(data["type"].toString() == "me" ? "me" : data["name"].toString(), bool(r->hotArea()));
+        r->dispose();
+    }
+    EXPECT_EQ(hot, (std::vector<std::pair<std::string, bool>> { { "top", true }, { "r14", true }, { "r15", true }, { "r19", true },
+                       { "r96", true }, { "r100", true }, { "me", false }, { "w21", false } }));
+}
+
 // Unranked, the player counts as 101: ranks 96 to 100 can be attacked and the list does not
 // scroll. While the arena is closed no row but the own one has a button and encouragement hides.
 TEST_F(KuaFuPkViewTest, UnrankedAndClosedArenas)
