@@ -164,6 +164,8 @@ TEST_F(DataCenterPlayer, TheFirstRechargeRefreshesAnOpenShop)
         int32_t firstPayRefreshes = 0;
     };
     auto store = showOnBoard<StoreProbe>();
+    center()->updatePlayerState(JSON::parse(R"({"10":0})"));
+    EXPECT_EQ(store->firstPayRefreshes, 0) << "a total of nothing is no first recharge";
     center()->updatePlayerState(JSON::parse(R"({"10":60})"));
     center()->updatePlayerState(JSON::parse(R"({"10":120})"));
     EXPECT_EQ(store->firstPayRefreshes, 1);
