@@ -70,8 +70,10 @@ TEST_F(DialogsStamina, TheHintFollowsTheVipLevel)
         { 7, "成为VIP9,每天可以吃46份文希料理哦~" }, { 8, "成为VIP9,每天可以吃46份文希料理哦~" }, { 9, "" }, { 12, "" } };
     for (auto& [vip, hint] : cases)
         EXPECT_EQ(TiLiAddPopWindow::countText(2, 6, vip), std::string("已吃2份（最多6份）") + hint) << vip;
-    EXPECT_EQ(TiLiAddPopWindow::priceOf(2), 60);
-    EXPECT_EQ(TiLiAddPopWindow::priceOf(40), 20);
+    // The next meal's entry of the table: the first at none eaten, the last at five, and 20 past
+    // either end.
+    for (auto [used, price] : { std::pair { 0, 20 }, { 2, 60 }, { 5, 120 }, { 6, 20 }, { -1, 20 }, { 40, 20 } })
+        EXPECT_EQ(TiLiAddPopWindow::priceOf(used), price) << used;
 }
 
 TEST_F(DialogsStamina, AFightWithoutStaminaOpensTheMealWhichAsksForTheDaysCountAndBuys)
