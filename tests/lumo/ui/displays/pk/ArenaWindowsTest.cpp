@@ -83,9 +83,9 @@ TEST(HuiFuYiZhiWindowText, CountLineAndVipHint)
 
 TEST_F(ArenaWindowsTest, TheMealsPriceFollowsTheMealsBought)
 {
-    EXPECT_EQ(HuiFuYiZhiWindow::priceOf(0), 20);
-    EXPECT_EQ(HuiFuYiZhiWindow::priceOf(5), 120);
-    EXPECT_EQ(HuiFuYiZhiWindow::priceOf(9), 0) << "a meal the table does not price";
+    // Entry used + 1 of the table; a meal it does not price, past either end, costs 0.
+    for (auto [used, price] : { std::pair { 0, 20 }, { 1, 40 }, { 5, 120 }, { 6, 0 }, { 9, 0 }, { -1, 0 } })
+        EXPECT_EQ(HuiFuYiZhiWindow::priceOf(used), price) << used;
     auto window = meals(5, 6);
     ASSERT_TRUE(window->priceField());
     EXPECT_EQ(window->priceField()->text(), "价格：120元宝");
