@@ -115,6 +115,35 @@ TEST_F(TouchTest, MultiTapCountsWithinTimeAndDistance)
     EXPECT_EQ(tapCountOf(80, 50), 1);
 }
 
+// A touch continues the count of a tap that began within 25 units and at most 0.3 s before it,
+// either way along either axis; a fresh processor per case keeps the times exact.
+TEST_F(TouchTest, MultiTapAtTheEndsOfItsTimeAndDistance)
+{
+    struct Case {
+        double after, dx, dy;
+        int count;
+    };
+    const Case cases[] = {
+        { 0.3, 0, 0, 2 }, { 0.31, 0, 0, 1 }, { 0.29, 0, 0, 2 },
+        { 0.1, 15, 20, 2 }, { 0.1, -15, -20, 2 }, { 0.1, 25, 0, 2 }, { 0.1, 0, -25, 2 },
+        { 0.1, 15, 20.5, 1 }, { 0.1, -25.5, 0, 1 }, { 0.1, 0, 26, 1 },
+    };
+    for (const auto& c : cases) {
+        auto fresh = make<TouchProcessor>(stage);
+        auto tapCountOf = [&](double x, double y) {
+            fresh->enqueue(0, TouchPhase::BEGAN, x, y);
+            fresh->advanceTime(0);
+            int count = fresh->getCurrentTouch(0)->tapCount();
+            fresh->enqueue(0, TouchPhase::ENDED, x, y);
+            fresh->advanceTime(0);
+            return count;
+        };
+        ASSERT_EQ(tapCountOf(150, 150), 1);
+        fresh->advanceTime(c.after);
+        EXPECT_EQ(tapCountOf(150 + c.dx, 150 + c.dy), c.count) << c.after << " s, " << c.dx << ", " << c.dy;
+    }
+}
+
 TEST_F(TouchTest, HoverTargetsWithoutTapAndInteractsWith)
 {
     std::vector<bool> interacts;

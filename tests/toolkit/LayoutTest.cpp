@@ -149,6 +149,27 @@ TEST(VerticalLayout, VisibleIndicesWithFixedHeights)
     EXPECT_EQ(indices, (std::vector<int32_t> { 0, 1, 2, 3, 4 }));
     layout.getVisibleIndicesAtScrollPosition(0, 200, 100, 100, 10, indices);
     EXPECT_EQ(indices, (std::vector<int32_t> { 5, 6, 7, 8, 9 }));
+    // A 100-high view of 30-high items shows ceil(100 / 30) + 1 of them, starting at the item the
+    // position has reached, held within the list at both ends.
+    struct Case {
+        double scroll;
+        int32_t count;
+        std::vector<int32_t> shown;
+    };
+    const Case cases[] = {
+        { 29, 10, { 0, 1, 2, 3, 4 } },
+        { 30, 10, { 1, 2, 3, 4, 5 } },
+        { 60, 10, { 2, 3, 4, 5, 6 } },
+        { -50, 10, { 0, 1, 2, 3, 4 } },
+        { 1000, 10, { 5, 6, 7, 8, 9 } },
+        { 0, 5, { 0, 1, 2, 3, 4 } },
+        { 0, 3, { 0, 1, 2 } },
+        { 0, 0, {} },
+    };
+    for (const auto& c : cases) {
+        layout.getVisibleIndicesAtScrollPosition(0, c.scroll, 100, 100, c.count, indices);
+        EXPECT_EQ(indices, c.shown) << c.scroll << " of " << c.count;
+    }
 }
 
 TEST(VerticalLayout, VisibleIndicesWithVariableHeightsPadInFrontFirst)

@@ -91,6 +91,26 @@ TEST_F(DataCenterPlayer, TheSameLevelOrALowOneRaisesNoRebateRequest)
     EXPECT_EQ(server.requestsTo("cmd.php").size(), 1u);
 }
 
+// Every new level parks its window; the rebate is asked for from level 5 on.
+TEST_F(DataCenterPlayer, TheRebateIsAskedForFromLevelFive)
+{
+    struct Case {
+        int32_t from, to;
+        bool rebate;
+    };
+    for (const auto& c : { Case { 3, 4, false }, Case { 4, 5, true }, Case { 5, 6, true } }) {
+        VQPopUpManager::delayPopWindow.clear();
+        loadPlayer(c.from);
+        const size_t before = server.requestsTo("cmd.php").size();
+        center()->updatePlayerState(JSON::parse(R"({"7":)" + std::to_string(c.to) + "}"));
+        EXPECT_EQ(parkedLevels(), std::vector<int32_t> { c.to }) << c.from << " to " << c.to;
+        if (c.rebate)
+            EXPECT_TRUE(waitForRequests("cmd.php", before + 1)) << c.from << " to " << c.to;
+        loop().advance(1001);
+        EXPECT_EQ(server.requestsTo("cmd.php").size(), before + (c.rebate ? 1 : 0)) << c.from << " to " << c.to;
+    }
+}
+
 TEST_F(DataCenterPlayer, ChangesWithinASecondDeliverOnceWithBoth)
 {
     loadPlayer(5, 100);
@@ -144,6 +164,8 @@ TEST_F(DataCenterPlayer, TheFirstRechargeRefreshesAnOpenShop)
         int32_t firstPayRefreshes = 0;
     };
     auto store = showOnBoard<StoreProbe>();
+    center()->updatePlayerState(JSON::parse(R"({"10":0})"));
+    EXPECT_EQ(store->firstPayRefreshes, 0) << "a total of nothing is no first recharge";
     center()->updatePlayerState(JSON::parse(R"({"10":60})"));
     center()->updatePlayerState(JSON::parse(R"({"10":120})"));
     EXPECT_EQ(store->firstPayRefreshes, 1);
@@ -164,7 +186,8 @@ TEST_F(DataCenterPlayer, GoldChecksPromptByRechargeHistory)
         bool enough;
         bool firstOffer;
     };
-    const Case cases[] = { { 50, 0, true, false }, { 49, 0, false, true }, { 49, 6, false, false } };
+    const Case cases[] = { { 50, 0, true, false }, { 51, 0, true, false }, { 49, 0, false, true }, { 49, 6, false, false },
+        { 49, 1, false, false }, { 50, 6, true, false } };
     for (auto& c : cases) {
         toolkit::core::PopUpManager::removeAllPopup();
         loadPlayer(5, c.gold, c.charged);

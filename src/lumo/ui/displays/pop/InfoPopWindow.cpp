@@ -135,7 +135,9 @@ const InfoPopWindow::Row InfoPopWindow::kRows[] = {
     { .name = "fullStamina", .kind = Kind::Custom, .x = alignLeft("nextStamina"),
         .y = below("nextStamina"), .bind = to<&InfoPopWindow::_strengSubLabel2>,
         .make = [](InfoPopWindow&, const Ctx&) { return countdownLine(FULL_STAMINA); } },
-    { .name = "breath", .kind = Kind::Custom, .y = below("nextStamina", 30),
+    // The energy line's gap under the stamina countdown is 30 units scaled by the UI scale twice.
+    { .name = "breath", .kind = Kind::Custom,
+        .y = [](const Ctx& c) { return c["nextStamina"].y() + c["nextStamina"].height() + 30 * c.u * c.u; },
         .bind = to<&InfoPopWindow::_breathLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("breath", "0/12", 10); } },
     { .name = "nextEnergy", .kind = Kind::Custom, .x = alignLeft("nextStamina"),
         .y = below("breath", 20), .bind = to<&InfoPopWindow::_breathSubLabel>,
@@ -252,18 +254,16 @@ void InfoPopWindow::stareTime()
     }
 }
 
-// Whole seconds are taken off as they pass and the fraction carries to the next step, so the
-// countdown keeps pace with the clock.
+// A step shows the time it found, then takes off the whole seconds passed since the last one;
+// their fraction carries to the next step, so the countdown keeps pace with the clock.
 void InfoPopWindow::step(Countdown& countdown, engine::text::TextField* line, const char* prefix)
 {
     countdown.endTime = runtime::utils::getTimer();
-    const int32_t elapsed = runtime::ecma::toInt32(std::floor((countdown.endTime - countdown.startTime) / 1000));
-    if (elapsed <= 0)
-        return;
+    const int32_t elapsed = std::max(0, runtime::ecma::toInt32(std::floor((countdown.endTime - countdown.startTime) / 1000)));
     countdown.startTime += elapsed * 1000.0;
-    countdown.time = std::max(0.0, countdown.time - elapsed);
     if (line)
         line->setText(prefix + VQUtil::getFormatTime(runtime::ecma::toInt32(countdown.time)));
+    countdown.time = std::max(0.0, countdown.time - elapsed);
 }
 
 // A point's countdown starts again while the full one runs; both done, its timer stops.

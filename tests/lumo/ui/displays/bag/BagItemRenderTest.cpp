@@ -44,7 +44,7 @@ protected:
     runtime::Ref<BagItemRender> row(const BagPanel& p, int32_t itemid)
     {
         for (auto& r : p.rows()) {
-            if (r->itemData()->itemid == itemid)
+            if (r && r->itemData() && r->itemData()->itemid == itemid)
                 return r;
         }
         ADD_FAILURE() << "no row " << itemid;
@@ -88,10 +88,13 @@ TEST_F(BagItemRenderTest, EachKindShowsItsCaptionOrNoButton)
         EXPECT_STREQ(kind.windowCaption, c.windowCaption) << c.itemid;
     }
     auto p = open({ item(AID), item(EXP_CARD, 3), item(BOX) });
-    EXPECT_FALSE(row(*p, AID)->button()->visible());
+    ASSERT_TRUE(p);
+    auto aid = row(*p, AID), card = row(*p, EXP_CARD), box = row(*p, BOX);
+    ASSERT_TRUE(aid && aid->button() && card && card->button() && box && box->button());
+    EXPECT_FALSE(aid->button()->visible());
     // The experience card is an aid, yet it offers its use.
-    EXPECT_TRUE(row(*p, EXP_CARD)->button()->visible());
-    EXPECT_TRUE(row(*p, BOX)->button()->visible());
+    EXPECT_TRUE(card->button()->visible());
+    EXPECT_TRUE(box->button()->visible());
 }
 
 TEST_F(BagItemRenderTest, BoxesAndKeysOpenTenFromVipSix)
@@ -101,24 +104,29 @@ TEST_F(BagItemRenderTest, BoxesAndKeysOpenTenFromVipSix)
         setVip(vip);
         if (!p) {
             p = open({ item(BOX, 3), item(KEY), item(PACK) });
+            ASSERT_TRUE(p);
         } else {
             hub()->sendDataToUI("BagData", stored("BagData"));
             frames(3);
         }
         for (int32_t id : { BOX, KEY }) {
             auto r = row(*p, id);
-            ASSERT_TRUE(r);
+            ASSERT_TRUE(r && r->button());
             EXPECT_EQ(r->tenButton() != nullptr, vip >= 6) << id << " at VIP " << vip;
             if (!r->tenButton())
                 continue;
             EXPECT_DOUBLE_EQ(r->tenButton()->y(), r->button()->y());
             EXPECT_LT(r->tenButton()->x(), r->button()->x());
         }
-        EXPECT_EQ(row(*p, PACK)->tenButton(), nullptr);
+        auto pack = row(*p, PACK);
+        ASSERT_TRUE(pack);
+        EXPECT_EQ(pack->tenButton(), nullptr);
     }
     EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "bag_vip6", "lumo/golden/bag"), "");
     // Ten even with three owned: the server decides.
-    tapOn(*row(*p, BOX)->tenButton());
+    auto box = row(*p, BOX);
+    ASSERT_TRUE(box && box->tenButton());
+    tapOn(*box->tenButton());
     auto ten = sentOf(7, 6);
     ASSERT_EQ(ten.size(), 1u);
     EXPECT_EQ(ten[0]["itemid"].toInt32(), BOX);
@@ -128,20 +136,23 @@ TEST_F(BagItemRenderTest, BoxesAndKeysOpenTenFromVipSix)
 TEST_F(BagItemRenderTest, TheActionUsesOpensTheCardWindowRenamesOrGoesToCultivation)
 {
     auto p = open({ item(BOX), item(EXP_CARD, 3), item(PRACTICE) });
-    tapOn(*row(*p, BOX)->button());
+    ASSERT_TRUE(p);
+    auto box = row(*p, BOX), expCard = row(*p, EXP_CARD), practice = row(*p, PRACTICE);
+    ASSERT_TRUE(box && box->button() && expCard && expCard->button() && practice && practice->button());
+    tapOn(*box->button());
     auto used = sentOf(7, 2);
     ASSERT_EQ(used.size(), 1u);
     EXPECT_EQ(used[0]["itemid"].toInt32(), BOX);
     EXPECT_EQ(used[0]["data"].toInt32(), 1);
 
-    tapOn(*row(*p, EXP_CARD)->button());
+    tapOn(*expCard->button());
     auto card = popUpOf<lumo::ui::displays::kuafu::TeamRoleAddExpPopWindow>();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->mode(), lumo::ui::displays::kuafu::TeamRoleAddExpPopWindow::Mode::ExpCard);
     EXPECT_EQ(sentOf(7, 2).size(), 1u);
     toolkit::core::PopUpManager::removeAllPopup();
 
-    tapOn(*row(*p, PRACTICE)->button());
+    tapOn(*practice->button());
     EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0101"; }));
     EXPECT_EQ(sentOf(7, 2).size(), 1u);
 }
@@ -182,10 +193,13 @@ TEST_F(ExpCardUseTest, TheCardThePickedMemberAndTheChosenCountAreSent)
     for (const auto& c : cases)
         bag.push_back(item(c.card, c.owned));
     auto p = open(bag);
+    ASSERT_TRUE(p && p->list());
     for (const auto& c : cases) {
         const size_t before = sentOf(7, 5).size();
         // The list shows three rows and a half: the card's row is scrolled to the top first.
-        auto button = row(*p, c.card)->button();
+        auto cardRow = row(*p, c.card);
+        ASSERT_TRUE(cardRow && cardRow->button()) << c.card;
+        auto button = cardRow->button();
         p->list()->setVerticalScrollPosition(std::max(0.0, button->y() - 20));
         p->list()->validate();
         frames(2);
@@ -193,15 +207,21 @@ TEST_F(ExpCardUseTest, TheCardThePickedMemberAndTheChosenCountAreSent)
         auto picker = popUpOf<TeamRoleAddExpPopWindow>();
         ASSERT_TRUE(picker && picker->list()) << c.owned;
         frames(3);
-        auto& second = static_cast<TeamRoleAddListRender&>(*picker->list()->getRenderByIndex(1));
+        auto secondRow = std::dynamic_pointer_cast<TeamRoleAddListRender>(picker->list()->getRenderByIndex(1));
+        ASSERT_TRUE(secondRow && secondRow->nameText()) << c.owned;
+        auto& second = *secondRow;
         const int32_t roleId = picker->list()->dataProvider()->getItemAt(1)["role_id"].toInt32();
         tapOn(*second.nameText());
+        ASSERT_TRUE(picker->okButton());
         tapOn(*picker->okButton());
         frames(3);
         auto quantity = popUpOf<UseItemPop>();
         ASSERT_TRUE(quantity) << c.owned;
-        for (Step s : c.presses)
+        for (Step s : c.presses) {
+            ASSERT_TRUE(quantity->quantityButton(s));
             tapOn(*quantity->quantityButton(s));
+        }
+        ASSERT_TRUE(quantity->okButton());
         tapOn(*quantity->okButton());
         auto sent = sentOf(7, 5);
         ASSERT_EQ(sent.size(), before + 1) << c.owned << " then " << c.presses.size() << " presses";
@@ -237,13 +257,15 @@ TEST_F(BagItemRenderTest, ThePreviewListsThePacksContents)
     }
 
     auto p = open({ item(PACK), item(BOX), item(SERVER_PACK, 1, serverExtra) });
-    auto server = row(*p, SERVER_PACK);
+    ASSERT_TRUE(p);
+    auto server = row(*p, SERVER_PACK), box = row(*p, BOX), pack = row(*p, PACK);
+    ASSERT_TRUE(server && server->nameField() && server->descField() && box && box->frame() && pack && pack->frame());
     EXPECT_EQ(server->nameField()->text(), "gift");
     EXPECT_EQ(server->descField()->text(), "from the server");
     EXPECT_EQ(server->tenButton(), nullptr);
-    tapOn(*row(*p, BOX)->frame());
+    tapOn(*box->frame());
     EXPECT_FALSE(popUpOf<LiBaoInfoWindow>());
-    tapOn(*row(*p, PACK)->frame());
+    tapOn(*pack->frame());
     auto window = popUpOf<LiBaoInfoWindow>();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->winType(), "libao");

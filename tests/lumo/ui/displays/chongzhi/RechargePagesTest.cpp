@@ -196,7 +196,7 @@ TEST_F(RechargePages, TheAlipayModeTakesAFreeAmountAndRefusesOnesThatAreNoSum)
 {
     auto page = show<chongzhi::ChongZhiKaPage>("ZHIFUBAO", 45);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->faceButtons().size(), 9u);
+    ASSERT_EQ(page->faceButtons().size(), 9u);
     EXPECT_EQ(page->faceButtons()[8]->x(), page->faceButtons()[0]->x());
     ASSERT_TRUE(page->_moneyInput);
     EXPECT_FALSE(page->_nameInput);

@@ -92,6 +92,7 @@ TEST_F(EquipStrengthenWindowTest, TheCapSilverAndUnpricedPiecesDisableBothButton
     const Case cases[] = {
         { "below the cap", 10, 10000, record(29), true, "652.5" },
         { "at the cap", 10, 10000, record(30), false, "675" },
+        { "past the cap", 11, 10000, record(34), false, "765" },
         { "silver at the truncated cost", 20, 22, record(1), true, "22.5" },
         { "a unit less", 20, 21, record(1), false, "22.5" },
         { "a grade past the table", 20, 10000, record(1, 7), false, "" },
@@ -177,8 +178,11 @@ TEST_F(EquipStrengthResultPageTest, CapAndSilverDisableAndGradeZeroCostsNothing)
         bool enabled;
     };
     const Case cases[] = {
+        { "a level under the cap", 10, 3, 29, 1e6, true },
         { "reached the cap", 10, 3, 30, 1e6, false },
+        { "past the cap", 10, 3, 31, 1e6, false },
         { "silver equal to the cost", 20, 4, 5, 75, true },
+        { "a unit under the cost", 20, 4, 5, 74, false },
         { "grade 0 costs nothing", 20, 0, 5, 0, true },
     };
     for (const auto& c : cases) {

@@ -232,7 +232,7 @@ TEST_F(GemstoneItemInfoPopWindowTest, FromTheCrewTheLeftButtonChangesOnlyTheOwnP
 TEST_F(GemstoneItemInfoPopWindowTest, APieceWithoutARecordOrGemListStillOpens)
 {
     auto window = open(piece(R"({"itemid": 22990001, "strength": 3})"), 4);
-    EXPECT_TRUE(window->attrLabel());
+    ASSERT_TRUE(window && window->attrLabel());
     EXPECT_EQ(window->attrLabel()->text(), "0");
     EXPECT_EQ(slots(*window).size(), 0u);
     tapOn(*window->changeButton());

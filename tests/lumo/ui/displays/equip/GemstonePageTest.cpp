@@ -72,6 +72,7 @@ TEST_F(GemstonePageTest, SlotsShowTheirGemTheirRuleOrTheirOpeningLevel)
     ASSERT_TRUE(gem && gem->levelLabel());
     EXPECT_EQ(gem->levelLabel()->text(), "3");
     EXPECT_TRUE(gem->button());
+    ASSERT_TRUE(slot(*p, 1) && slot(*p, 1)->openingText() && slot(*p, 2) && slot(*p, 2)->openingText());
     EXPECT_EQ(slot(*p, 1)->openingText()->text(), "装备强化达到30级开启");
     EXPECT_EQ(slot(*p, 2)->openingText()->text(), "装备强化达到60级开启");
     EXPECT_FALSE(slot(*p, 1)->button());
@@ -93,7 +94,8 @@ TEST_F(GemstonePageTest, AnEntryOfAHundredHoldsNoGem)
 {
     auto p = open(30, "[100, 0, 0]");
     ASSERT_TRUE(p && p->inlayPanel());
-    EXPECT_TRUE(slot(*p, 0)->ruleText());
+    ASSERT_TRUE(slot(*p, 0) && slot(*p, 0)->ruleText());
+    ASSERT_TRUE(slot(*p, 1));
     EXPECT_TRUE(slot(*p, 1)->ruleText()) << "level 30 opens the second slot";
     EXPECT_NE(slot(*p, 0)->ruleText()->text().find("最高可镶嵌"), std::string::npos);
 }

@@ -74,8 +74,8 @@ TEST_F(FamilyPage, ShowsTheOwnGuildWithItsLevelRowAndTheFourteenNewestEvents)
     EXPECT_EQ(content.noticeField()->text(), "联盟公告：每日建设，周末猜拳");
     auto lines = runtime::str::split(content.eventsField()->text(), "\n");
     auto ages = runtime::str::split(content.agesField()->text(), "\n");
-    EXPECT_EQ(lines.size(), 15u); // fourteen lines and the empty piece after the last break
-    EXPECT_EQ(ages.size(), 15u);
+    ASSERT_EQ(lines.size(), 15u); // fourteen lines and the empty piece after the last break
+    ASSERT_EQ(ages.size(), 15u);
     EXPECT_EQ(lines[0], "潮声 建设了联盟，联盟经验增加100");
     EXPECT_EQ(ages[0], "刚刚");
     EXPECT_EQ(family().myRank, 1);

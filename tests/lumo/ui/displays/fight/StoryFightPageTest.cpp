@@ -82,7 +82,7 @@ TEST_F(StoryFightPageTest, AnyOtherIdPlaysTheThreeRoundFightWithItsTalkPerRound)
         ASSERT_TRUE(openPage("01"));
         auto story = open(data);
         EXPECT_EQ(story->builtRounds(), 3);
-        EXPECT_EQ(story->talks().size(), 3u);
+        ASSERT_EQ(story->talks().size(), 3u);
         EXPECT_EQ(story->talks()[1].size(), 4u);
     }
     auto story = page<StoryFightPage>();

@@ -34,7 +34,8 @@ TEST(JiLiTexts, LevelsAndTimeLeft)
         double seconds;
         const char* shown;
     };
-    for (const Left& c : { Left { 3661, "剩余时间：1小时1分钟" }, Left { 3600, "剩余时间：1小时0分钟" }, Left { 30, "剩余时间：0小时0分钟" } })
+    for (const Left& c : { Left { 3661, "剩余时间：1小时1分钟" }, Left { 3600, "剩余时间：1小时0分钟" }, Left { 3599, "剩余时间：0小时59分钟" },
+             Left { 60, "剩余时间：0小时1分钟" }, Left { 59, "剩余时间：0小时0分钟" }, Left { 30, "剩余时间：0小时0分钟" } })
         EXPECT_EQ(JiLiPopWindow::leftText(c.seconds), c.shown) << c.seconds;
 }
 

@@ -90,6 +90,62 @@ TEST_F(KuaFuPkViewTest, OnlyTheFivePlacesAboveCanBeAttacked)
     EXPECT_TRUE(view->jiliButton() && view->jiliButton()->visible());
 }
 
+// The five places above the player's own rank, at each end: ranked 1 nothing lies above, ranked
+// 19 the place 5 above (14) is in and the own rank (19) is not, ranked 97 or 101 the unranked's
+// window 96 to 100 shifts with it.
+TEST_F(KuaFuPkViewTest, TheAttackWindowAtItsEnds)
+{
+    auto view = crossServer(crossPanel(20, 1));
+    ASSERT_TRUE(view);
+    struct Case {
+        int rank;
+        std::vector<bool> attack; // r14, r15, r19, r96, r100
+    };
+    const Case cases[] = {
+        { 1, { false, false, false, false, false } },
+        { 19, { true, true, false, false, false } },
+        { 20, { false, true, true, false, false } },
+        { 97, { false, false, false, true, false } },
+        { 101, { false, false, false, true, true } },
+        { 105, { false, false, false, false, true } },
+    };
+    for (const auto& c : cases) {
+        auto panel = runtime::make<lumo::net::data::arena::ArenaPanel>();
+        panel->fromObject(runtime::JSON::parse(crossPanel(c.rank, 1)));
+        view->setData("kuaFuPkPlayer", Value(panel));
+        std::vector<bool> attack;
+        for (const auto& [name, button] : buttons(view)) {
+            if (name.size() > 1 && name[0] == 'r')
+                attack.push_back(button);
+        }
+        EXPECT_EQ(attack, c.attack) << "ranked " << c.rank;
+    }
+}
+
+// Only another player's row takes a touch: not the own row, not an opponent of no server.
+TEST_F(KuaFuPkViewTest, TheOwnRowAndAComputersRowTakeNoTouch)
+{
+    auto view = crossServer(crossPanel(20, 1));
+    ASSERT_TRUE(view);
+    std::string withComputer = crossPanel(20, 1);
+    const std::string weak = R"({"serverid": 1005, "playerid": 21)";
+    ASSERT_NE(withComputer.find(weak), std::string::npos);
+    withComputer.replace(withComputer.find(weak), weak.size(), R"({"serverid": 0, "playerid": 21)");
+    auto panel = runtime::make<lumo::net::data::arena::ArenaPanel>();
+    panel->fromObject(runtime::JSON::parse(withComputer));
+    view->setData("kuaFuPkPlayer", Value(panel));
+    std::vector<std::pair<std::string, bool>> hot;
+    for (int i = 0; i < view->list()->dataProvider()->length(); ++i) {
+        auto r = runtime::make<KuaFuPkListRender>();
+        Value data = view->list()->dataProvider()->getItemAt(i);
+        r->setData(data);
+        hot.emplace_back(data["type"].toString() == "me" ? "me" : data["name"].toString(), bool(r->hotArea()));
+        r->dispose();
+    }
+    EXPECT_EQ(hot, (std::vector<std::pair<std::string, bool>> { { "top", true }, { "r14", true }, { "r15", true }, { "r19", true },
+                       { "r96", true }, { "r100", true }, { "me", false }, { "w21", false } }));
+}
+
 // Unranked, the player counts as 101: ranks 96 to 100 can be attacked and the list does not
 // scroll. While the arena is closed no row but the own one has a button and encouragement hides.
 TEST_F(KuaFuPkViewTest, UnrankedAndClosedArenas)
@@ -131,7 +187,9 @@ TEST_F(KuaFuPkViewTest, ReportRowsMarkThePlayerAndComputers)
        "defender": {"sid": 1, "pid": 10001, "name": "me", "level": 25, "faces": "10010001"}, "rank1": 3, "rank2": 7, "reportId": 9101},
       {"challenger": {"sid": 1002, "pid": 30014, "name": "x", "level": 28, "faces": "10010005"},
        "defender": {"sid": 0, "pid": 0, "name": "beast", "level": 55, "faces": "1005"}, "rank1": 7, "rank2": 3, "reportId": 9102},
-      {"challenger": {"sid": 1002, "pid": 30014, "name": "x", "level": 28, "faces": "10010005"}, "defender": null, "reportId": 9103}]})");
+      {"challenger": {"sid": 1002, "pid": 30014, "name": "x", "level": 28, "faces": "10010005"}, "defender": null, "reportId": 9103},
+      {"challenger": {"sid": 1003, "pid": 30015, "name": "abcdefghijkl", "level": 28, "faces": "10010005"},
+       "defender": {"sid": 1000, "pid": 30016, "name": "江映雪", "level": 30, "faces": "10010006"}, "rank1": 4, "rank2": 6, "reportId": 9104}]})");
     auto view = viewOf<ZhanBaoView>(openArena(3), 3);
     ASSERT_TRUE(rowsIn(view));
     auto rowOf = [&](int i) {
@@ -152,6 +210,14 @@ TEST_F(KuaFuPkViewTest, ReportRowsMarkThePlayerAndComputers)
     EXPECT_EQ(other->piece("win")->x(), other->piece("rankBg2")->x() + 20 * lumo::common::Constants::uiScale());
     auto broken = rowOf(2);
     EXPECT_TRUE(broken->piece("name1")) << "a report missing a side still shows the side it has";
+    // A side's zone and name are cut to ten characters together; zone 0 gives the name alone.
+    auto named = rowOf(3);
+    auto text = [&](const char* piece) {
+        auto field = std::dynamic_pointer_cast<engine::text::TextField>(named->piece(piece));
+        return field ? field->text() : std::string("(none)");
+    };
+    EXPECT_EQ(text("name1"), "[3区]abcdef");
+    EXPECT_EQ(text("name2"), "江映雪");
 
     // The watch button asks for the report.
     other->piece("watch")->dispatchEventWith("triggered");
@@ -159,6 +225,26 @@ TEST_F(KuaFuPkViewTest, ReportRowsMarkThePlayerAndComputers)
     EXPECT_EQ(runtime::JSON::stringify(lastData(13, 23)), R"({"reportId":9102})");
 }
 
+}
+
+// The reports are asked for each time the tab comes back on the stage, also from the page cache.
+TEST_F(KuaFuPkViewTest, ComingBackToTheReportsAsksForThemAgain)
+{
+    connect();
+    server.replyAction(13, 22, R"({"reports": []})");
+    auto arena = openArena(3);
+    auto view = viewOf<ZhanBaoView>(arena, 3);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitFor([&] { return sent(13, 22) == 1; }));
+    auto* parent = view->parent();
+    ASSERT_TRUE(parent);
+    view->removeFromParent(false);
+    frames(2);
+    EXPECT_EQ(sent(13, 22), 1u) << "leaving asks for nothing";
+    parent->addChild(view);
+    ASSERT_TRUE(waitFor([&] { return sent(13, 22) == 2; })) << "back on the stage it asks again";
+    frames(2);
+    EXPECT_EQ(sent(13, 22), 2u);
 }
 
 // An empty report list, or one that is no list: the tab shows its notice over no rows.

@@ -75,15 +75,17 @@ TEST(HuiFuYiZhiWindowText, CountLineAndVipHint)
         const char* hint;
     };
     for (const Case& c : { Case { 0, "成为VIP5,每天可以喝6份海鲜饭哦~" }, Case { 4, "成为VIP5,每天可以喝6份海鲜饭哦~" },
-             Case { 6, "成为VIP7,每天可以喝21份海鲜饭哦~" }, Case { 8, "成为VIP9,每天可以喝46份海鲜饭哦~" }, Case { 9, "" } })
+             Case { 5, "成为VIP7,每天可以喝21份海鲜饭哦~" }, Case { 6, "成为VIP7,每天可以喝21份海鲜饭哦~" },
+             Case { 7, "成为VIP9,每天可以喝46份海鲜饭哦~" }, Case { 8, "成为VIP9,每天可以喝46份海鲜饭哦~" }, Case { 9, "" },
+             Case { 12, "" } })
         EXPECT_EQ(HuiFuYiZhiWindow::countText(1, 5, c.vip), std::string("已喝1份（最多5份）") + c.hint) << "VIP " << c.vip;
 }
 
 TEST_F(ArenaWindowsTest, TheMealsPriceFollowsTheMealsBought)
 {
-    EXPECT_EQ(HuiFuYiZhiWindow::priceOf(0), 20);
-    EXPECT_EQ(HuiFuYiZhiWindow::priceOf(5), 120);
-    EXPECT_EQ(HuiFuYiZhiWindow::priceOf(9), 0) << "a meal the table does not price";
+    // Entry used + 1 of the table; a meal it does not price, past either end, costs 0.
+    for (auto [used, price] : { std::pair { 0, 20 }, { 1, 40 }, { 5, 120 }, { 6, 0 }, { 9, 0 }, { -1, 0 } })
+        EXPECT_EQ(HuiFuYiZhiWindow::priceOf(used), price) << used;
     auto window = meals(5, 6);
     ASSERT_TRUE(window->priceField());
     EXPECT_EQ(window->priceField()->text(), "价格：120元宝");
@@ -155,6 +157,44 @@ TEST_F(ArenaWindowsTest, OneTicketWindowAtATime)
     second->closeButtonOfPanel()->dispatchEventWith("triggered");
     frames(2);
     EXPECT_FALSE(UseItemWindow::window.lock());
+}
+
+// The badge follows the ticket's count alone: another item's change, also to 0, and an empty
+// update leave the window as it is, and use still follows the ticket's own count.
+TEST_F(ArenaWindowsTest, OnlyTheTicketsCountMovesTheBadge)
+{
+    connect();
+    UseItemWindow::showWindow();
+    auto window = waitForPopUp<UseItemWindow>();
+    ASSERT_TRUE(window && window->useButton());
+    auto other = [](int quantity) {
+        auto item = tickets(quantity);
+        item->itemid = UseItemWindow::TICKET + 1;
+        return item;
+    };
+    struct Step {
+        Ref<lumo::net::data::player::ItemData> item;
+        int count;
+        bool shown;
+    };
+    const Step steps[] = {
+        { other(4), 0, false },
+        { tickets(2), 2, true },
+        { other(0), 2, true },
+        { nullptr, 2, true },
+        { tickets(1), 1, true },
+        { tickets(0), 0, false },
+        { other(9), 0, false },
+    };
+    for (const auto& step : steps) {
+        window->updateItemCount(step.item);
+        EXPECT_EQ(window->count(), step.count) << (step.item ? step.item->itemid : 0) << " x" << (step.item ? step.item->quantity : 0);
+        EXPECT_EQ(window->countShown(), step.shown) << (step.item ? step.item->itemid : 0);
+    }
+    window->useButton()->dispatchEventWith("triggered");
+    frames(3);
+    EXPECT_TRUE(arenaRequests().empty()) << "another item's count is not the ticket's";
+    EXPECT_TRUE(popUp<UseItemWindow>());
 }
 
 // Without a ticket and without a shop offer for one, use does nothing and the window stays;

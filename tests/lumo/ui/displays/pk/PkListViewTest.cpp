@@ -114,23 +114,29 @@ TEST_F(PkListViewTest, RowsByType)
     for (const Case& c : { Case { 0, true, true, 2 }, Case { 1, true, false, 1 }, Case { 2, true, true, 1 }, Case { 5, true, false, 1 },
              Case { 6, true, true, 3 }, Case { 8, false, true, 1 } }) {
         auto r = row(view, c.index);
+        ASSERT_TRUE(r) << c.index;
         EXPECT_EQ(bool(r->button()), c.button) << c.index;
         EXPECT_EQ(bool(r->hotArea()), c.hot) << c.index;
         EXPECT_EQ(r->faces().size(), c.faces) << c.index;
         r->dispose();
     }
     auto a15 = row(view, 3);
+    ASSERT_TRUE(a15 && !a15->faces().empty());
     auto head = std::dynamic_pointer_cast<lumo::ui::components::RoleHeadCell>(a15->faces().at(0));
     ASSERT_TRUE(head);
     EXPECT_EQ(head->roleId(), 10010005) << "11010005 mod 1000000 + 10000000";
-    EXPECT_TRUE(std::dynamic_pointer_cast<lumo::ui::components::VQCell>(row(view, 1)->faces().at(0))) << "a computer's face is framed";
+    auto computer = row(view, 1);
+    ASSERT_TRUE(computer && !computer->faces().empty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<lumo::ui::components::VQCell>(computer->faces().at(0))) << "a computer's face is framed";
 
     view->list()->dataProvider()->getItemAt(7).set("name", "stale");
     auto me = row(view, 7);
+    ASSERT_TRUE(me);
     auto name = std::dynamic_pointer_cast<engine::text::TextField>(me->piece("name"));
-    ASSERT_TRUE(name);
+    auto score = std::dynamic_pointer_cast<engine::text::TextField>(me->piece("score"));
+    ASSERT_TRUE(name && score);
     EXPECT_EQ(name->text(), "老船长");
-    EXPECT_EQ(std::dynamic_pointer_cast<engine::text::TextField>(me->piece("score"))->text(), "当前积分：480");
+    EXPECT_EQ(score->text(), "当前积分：480");
 }
 
 // A fight first checks the challenges left in the stored panel (none: the ticket window, nothing
@@ -145,7 +151,8 @@ TEST_F(PkListViewTest, AFightPassesTheChallengeAndEnergyGate)
         int act; // 0: nothing sent
         bool ticketWindow;
     };
-    for (const Case& c : { Case { 0, 10, 0, true }, Case { 0, 0, 0, true }, Case { 2, 0, 8, false }, Case { 2, 10, 3, false } }) {
+    for (const Case& c : { Case { 0, 10, 0, true }, Case { 0, 0, 0, true }, Case { 2, 0, 8, false }, Case { 2, 10, 3, false },
+             Case { 1, 0, 8, false }, Case { 1, 1, 3, false } }) {
         player(25, c.energy);
         auto panel = center()->getDataByType("AreanPanelData").as<lumo::net::data::arena::ArenaPanel>();
         ASSERT_TRUE(panel);

@@ -138,8 +138,9 @@ TEST_F(DialogsInfo, NoLineCoversTheTitleAnotherLineOrTheButton)
     expectLinesClear(*window, 12);
 }
 
-// The lines read their times from the first frame and count down with the clock; a point
-// reached starts the next half hour.
+// The lines read their times from the first frame; each step shows the time it found and then
+// takes off the seconds passed, so the last second of a point reads 00:00:01 and the point
+// reached starts the next half hour at 00:30:00.
 TEST_F(DialogsInfo, CountdownsStepOnceASecondAndANewPointTakesHalfAnHour)
 {
     auto window = ask();
@@ -152,22 +153,44 @@ TEST_F(DialogsInfo, CountdownsStepOnceASecondAndANewPointTakesHalfAnHour)
         next.push_back(window->nextStaminaLine()->text());
         full.push_back(window->fullStaminaLine()->text());
     }
-    EXPECT_EQ(next, (std::vector<std::string> { "·下一点体力恢复：00:00:04", "·下一点体力恢复：00:00:03", "·下一点体力恢复：00:00:02",
-                        "·下一点体力恢复：00:00:01", "·下一点体力恢复：00:00:00", "·下一点体力恢复：00:29:59",
-                        "·下一点体力恢复：00:29:58" }));
-    EXPECT_EQ(full.front(), "·全部体力恢复：22:00:04");
-    EXPECT_EQ(full.back(), "·全部体力恢复：21:59:58");
+    EXPECT_EQ(next, (std::vector<std::string> { "·下一点体力恢复：00:00:05", "·下一点体力恢复：00:00:04", "·下一点体力恢复：00:00:03",
+                        "·下一点体力恢复：00:00:02", "·下一点体力恢复：00:00:01", "·下一点体力恢复：00:30:00",
+                        "·下一点体力恢复：00:29:59" }));
+    EXPECT_EQ(full.front(), "·全部体力恢复：22:00:05");
+    EXPECT_EQ(full.back(), "·全部体力恢复：21:59:59");
     // Steps between whole seconds keep their fraction: 30 steps of 0.4 s are 12 s.
     for (int i = 0; i < 30; ++i)
         loop().advance(400);
-    EXPECT_EQ(window->fullStaminaLine()->text(), "·全部体力恢复：21:59:46");
+    EXPECT_EQ(window->fullStaminaLine()->text(), "·全部体力恢复：21:59:47");
     // Energy counts down on the same clock: its point came at 5 s, the next is half an hour on.
-    EXPECT_EQ(window->nextEnergyLine()->text(), "·下一点精力恢复：00:29:46");
-    EXPECT_EQ(window->fullEnergyLine()->text(), "·全部精力恢复：00:29:46");
+    EXPECT_EQ(window->nextEnergyLine()->text(), "·下一点精力恢复：00:29:47");
+    EXPECT_EQ(window->fullEnergyLine()->text(), "·全部精力恢复：00:29:47");
 
     tapOn(*window->okButton());
     EXPECT_FALSE(VQPopUpManager::isPopUp(window.get()));
     EXPECT_FALSE(hub()->data()->infoPopData->pop.lock());
+    EXPECT_EQ(lumo::common::TimerManager::getInstance().size(), 0u);
+}
+
+// Both times reaching 0 together: the point's step stops its timer and shows the new half
+// hour one last time, the full line stops at 00:00:00, and neither moves again.
+TEST_F(DialogsInfo, BothCountdownsEndingTogetherLeaveTheHalfHourAndZero)
+{
+    server.replyAction(3, 14, R"({"nextTiliInc":3,"tiliFullSec":3,"nextYizhiInc":0,"YizhiFullSec":0})");
+    auto window = ask();
+    ASSERT_TRUE(window);
+    // Read between steps: a timer that stops itself moves the next one's step a tick later.
+    loop().advance(500);
+    std::vector<std::string> next, full;
+    for (int i = 0; i < 6; ++i) {
+        loop().advance(1000);
+        next.push_back(window->nextStaminaLine()->text());
+        full.push_back(window->fullStaminaLine()->text());
+    }
+    EXPECT_EQ(next, (std::vector<std::string> { "·下一点体力恢复：00:00:03", "·下一点体力恢复：00:00:02", "·下一点体力恢复：00:00:01",
+                        "·下一点体力恢复：00:30:00", "·下一点体力恢复：00:30:00", "·下一点体力恢复：00:30:00" }));
+    EXPECT_EQ(full, (std::vector<std::string> { "·全部体力恢复：00:00:03", "·全部体力恢复：00:00:02", "·全部体力恢复：00:00:01",
+                        "·全部体力恢复：00:00:00", "·全部体力恢复：00:00:00", "·全部体力恢复：00:00:00" }));
     EXPECT_EQ(lumo::common::TimerManager::getInstance().size(), 0u);
 }
 
@@ -219,17 +242,18 @@ TEST_F(DialogsInfo, ALevelPastTheTableReadsItsMaximaAsZero)
     EXPECT_EQ(window->energyLabel()->text(), "精力：10/0");
 }
 
-// The energy line keeps 30 units under the stamina countdown at any UI scale, the gap growing
-// with the scale once, not with its square.
-TEST_F(DialogsInfo, TheEnergyLineKeepsItsGapUnderTheStaminaCountdownAtAnyScale)
+// The energy line stands 30 units scaled by the UI scale twice under the stamina countdown,
+// and at a small scale still clears the full-stamina line.
+TEST_F(DialogsInfo, TheEnergyLinesGapIsScaledTwiceAndClearsTheLinesAbove)
 {
     const double saved = lumo::common::Constants::RationScreenMin;
-    for (double u : { 1.0, 1.5, 0.75 }) {
+    for (double u : { 1.0, 1.5, 0.75, 0.5 }) {
         lumo::common::Constants::RationScreenMin = u;
         auto window = ask();
         ASSERT_TRUE(window) << "u " << u;
         auto& countdown = *window->nextStaminaLine();
-        EXPECT_DOUBLE_EQ(window->energyLabel()->y(), countdown.y() + countdown.height() + 30 * u) << "u " << u;
+        EXPECT_DOUBLE_EQ(window->energyLabel()->y(), countdown.y() + countdown.height() + 30 * u * u) << "u " << u;
+        expectLinesClear(*window, 12);
         toolkit::core::PopUpManager::removeAllPopup();
     }
     lumo::common::Constants::RationScreenMin = saved;

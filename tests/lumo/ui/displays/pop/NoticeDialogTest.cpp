@@ -46,6 +46,11 @@ TEST_F(NoticesDialogs, EachTypeShowsItsButtonsAndOkDoesWhatItsTypeSays)
         { -1, false, false, false, "top", false },
         { 999, false, false, true, "top", true },
         { 7, false, false, true, "top", false },
+        // Either side of the named types behaves as an unnamed one.
+        { 3, false, false, true, "top", false },
+        { -2, false, false, true, "top", false },
+        { 998, false, false, true, "top", false },
+        { 1000, false, false, true, "top", false },
     };
     for (auto& c : cases) {
         int calls = 0;

@@ -1,6 +1,10 @@
 // The stamina prompt from a fight without stamina, and the challenge-count prompt.
 
+#include <functional>
+
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/player/BuyTiliRes.h"
 #include "lumo/net/data/player/PlayerData.h"
@@ -11,6 +15,7 @@
 #include "lumo/ui/displays/pop/QuestTimePopWindow.h"
 #include "lumo/ui/displays/pop/TiLiAddPopWindow.h"
 #include "lumo/ui/displays/pop/YuanBaoNoticeWindow.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "runtime/JSON.h"
 
 using lumo::ui::common::VQPopUpManager;
@@ -61,11 +66,14 @@ protected:
 TEST_F(DialogsStamina, TheHintFollowsTheVipLevel)
 {
     const std::pair<int32_t, const char*> cases[] = { { 0, "成为VIP5,每天可以吃6份文希料理哦~" }, { 4, "成为VIP5,每天可以吃6份文希料理哦~" },
-        { 6, "成为VIP7,每天可以吃21份文希料理哦~" }, { 8, "成为VIP9,每天可以吃46份文希料理哦~" }, { 9, "" } };
+        { 5, "成为VIP7,每天可以吃21份文希料理哦~" }, { 6, "成为VIP7,每天可以吃21份文希料理哦~" },
+        { 7, "成为VIP9,每天可以吃46份文希料理哦~" }, { 8, "成为VIP9,每天可以吃46份文希料理哦~" }, { 9, "" }, { 12, "" } };
     for (auto& [vip, hint] : cases)
         EXPECT_EQ(TiLiAddPopWindow::countText(2, 6, vip), std::string("已吃2份（最多6份）") + hint) << vip;
-    EXPECT_EQ(TiLiAddPopWindow::priceOf(2), 60);
-    EXPECT_EQ(TiLiAddPopWindow::priceOf(40), 20);
+    // The next meal's entry of the table: the first at none eaten, the last at five, and 20 past
+    // either end.
+    for (auto [used, price] : { std::pair { 0, 20 }, { 2, 60 }, { 5, 120 }, { 6, 20 }, { -1, 20 }, { 40, 20 } })
+        EXPECT_EQ(TiLiAddPopWindow::priceOf(used), price) << used;
 }
 
 TEST_F(DialogsStamina, AFightWithoutStaminaOpensTheMealWhichAsksForTheDaysCountAndBuys)
@@ -85,6 +93,34 @@ TEST_F(DialogsStamina, AFightWithoutStaminaOpensTheMealWhichAsksForTheDaysCountA
     EXPECT_TRUE(hub()->data()->warData->tiliPop.expired());
     ASSERT_TRUE(waitFor([&] { return hub()->data()->tili && hub()->data()->tili->used == 3; }));
     EXPECT_EQ(questRequests(), (std::vector<std::pair<int, int>> { { 4, 9 }, { 4, 8 } }));
+}
+
+// The meal's name in its large letters needs a 250-unit field to stay on one line; the challenge-limit prompt's ten
+// title characters take the smaller H2 size to stay clear of the close button.
+TEST_F(DialogsStamina, TheMealsNameAndTheLimitTitleFitTheirPlaces)
+{
+    const double u = lumo::common::Constants::uiScale();
+    auto window = fightWithoutStamina();
+    ASSERT_TRUE(window);
+    engine::text::TextField* meal = nullptr;
+    std::function<void(engine::display::DisplayObject&)> find = [&](engine::display::DisplayObject& object) {
+        if (auto* field = dynamic_cast<engine::text::TextField*>(&object); field && field->text() == "文希料理")
+            meal = field;
+        if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&object)) {
+            for (int32_t i = 0; i < container->numChildren(); ++i)
+                find(*container->getChildAt(i));
+        }
+    };
+    find(*window);
+    ASSERT_TRUE(meal);
+    EXPECT_NEAR(meal->width(), 250 * u, 1);
+    EXPECT_LE(meal->textBounds().x + meal->textBounds().width, meal->width());
+    EXPECT_LE(meal->textBounds().y + meal->textBounds().height, meal->height()) << "one line, inside its field";
+    toolkit::core::PopUpManager::removeAllPopup();
+
+    auto limit = usedUp(2);
+    ASSERT_TRUE(limit && limit->titleField());
+    EXPECT_EQ(limit->titleField()->fontSize(), lumo::ui::fonts::FontSize::H2());
 }
 
 TEST_F(DialogsStamina, NoMealsLeftOrTooLittleGoldSendsNothing)
@@ -154,6 +190,7 @@ TEST_F(DialogsStamina, FromVipThreeTheCountIsResetWhenTheGoldCheckPasses)
     EXPECT_EQ(data["chapter"].toInt32(), 2);
     EXPECT_EQ(data["mission"].toInt32(), 5);
     auto closing = usedUp(0);
+    ASSERT_TRUE(closing && closing->cancelButton());
     tapOn(*closing->cancelButton());
     EXPECT_FALSE(VQPopUpManager::isPopUp(closing.get()));
 }

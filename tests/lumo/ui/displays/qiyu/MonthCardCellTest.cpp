@@ -139,6 +139,39 @@ TEST_F(MonthCardCellTest, ACardBuysOnceItsRechargeIsMetAndAsksForMoreOtherwise)
     EXPECT_EQ(sent("22").size(), 1u);
 }
 
+// Each card buys from its month's recharge on (300, 500) and asks for more a unit below it.
+TEST_F(MonthCardCellTest, EachCardBuysFromItsRechargeOnAndNotAUnitBelow)
+{
+    connect();
+    struct Case {
+        int32_t consume;
+        int32_t card;
+        bool buys;
+    };
+    const Case cases[] = {
+        { 299, 30, false }, { 300, 30, true }, { 301, 30, true },
+        { 499, 50, false }, { 500, 50, true }, { 501, 50, true },
+    };
+    for (const auto& c : cases) {
+        auto cell = shown(card(0, c.consume, 0, false));
+        ASSERT_TRUE(cell && cell->buyBtn30() && cell->buyBtn50()) << c.consume;
+        const size_t before = sent("22").size();
+        tapOn(*(c.card == 30 ? cell->buyBtn30() : cell->buyBtn50()));
+        if (c.buys) {
+            EXPECT_TRUE(waitFor([&] { return sent("22").size() == before + 1; })) << c.consume << " for " << c.card;
+            EXPECT_EQ(sent("22").back(), std::to_string(c.card)) << c.consume;
+        } else {
+            frames(3);
+            EXPECT_EQ(sent("22").size(), before) << c.consume << " for " << c.card;
+        }
+        EXPECT_EQ(bool(popUp<lumo::ui::displays::pop::MonthCardPopWindow>()), !c.buys) << c.consume << " for " << c.card;
+        EXPECT_EQ(cell->progressBar()->value(), std::min(c.consume, 500)) << c.consume;
+        toolkit::core::PopUpManager::removeAllPopup();
+        cell->removeFromParent(true);
+        frames(2);
+    }
+}
+
 TEST_F(MonthCardCellTest, AClaimDisablesTheButtonAndAReleasedCellStillSaysSo)
 {
     connect();

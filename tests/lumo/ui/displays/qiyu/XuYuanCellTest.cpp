@@ -157,9 +157,14 @@ TEST_F(XuYuanCellTest, APrayerGoesOnlyWithinTheDayAndForAMemberWithATarget)
     cell->setData(ClientDataType::XU_YUAN_DATA.name, runtime::Value(prayer(1, 1, 10010001)));
     ASSERT_TRUE(cell->targetHeader());
     EXPECT_EQ(cell->targetHeader()->roleId(), 10010003);
+    // The prayer is answered with nothing: the button stays off until the next record.
+    server.replyJson("[]", "/cmd.php");
     tapOn(*cell->btn());
     ASSERT_TRUE(waitFor([&] { return sent(25, 3) == 1; }));
     EXPECT_FALSE(cell->btn()->isEnabled());
+    loop().advance(3000);
+    frames(5);
+    EXPECT_FALSE(cell->btn()->isEnabled()) << "an empty answer enables nothing";
     // The next record enables the button again.
     cell->setData(ClientDataType::XU_YUAN_DATA.name, runtime::Value(prayer(1, 2, 10010001)));
     EXPECT_TRUE(cell->btn()->isEnabled());
@@ -176,6 +181,14 @@ TEST_F(XuYuanCellTest, TheItemBadgeShowsTheBagCount)
     cell->updateItemCount();
     EXPECT_TRUE(cell->itemCountIcon()->visible());
     EXPECT_EQ(cell->itemCountField()->text(), "5");
+    holdItems(1);
+    cell->updateItemCount();
+    EXPECT_TRUE(cell->itemCountIcon()->visible());
+    EXPECT_EQ(cell->itemCountField()->text(), "1");
+    holdItems(0);
+    cell->updateItemCount();
+    EXPECT_FALSE(cell->itemCountIcon()->visible()) << "the last one spent hides the badge again";
+    EXPECT_EQ(cell->itemCountField()->text(), "");
 }
 
 TEST_F(XuYuanCellTest, TheFirstDrawAsksOnceAndARebuildReusesTheKeptRecord)

@@ -292,7 +292,7 @@ TEST_F(RenDaoPageTest, TenPracticesKeepTheShellsThatAreNotSoldAndSayWhatCame)
         R"({"pos": 2, "freeUsed": 3, "gainSoul": 40, "spirit": [)" + list + "]}");
     EXPECT_EQ(noticeTexts().back(), "购买得到8个天阙贝, 40个彩钻,出售2个天阙贝");
     auto uids = storedUids();
-    EXPECT_EQ(uids.size(), 9u);
+    ASSERT_EQ(uids.size(), 9u);
     EXPECT_EQ(uids.front(), "k7");
     EXPECT_EQ(uids.back(), "old");
     // The grid follows 500 ms later, scrolled to its bottom: three rows, one step down.

@@ -123,6 +123,49 @@ TEST_F(SuZhanPopWindowTest, ARowPairsTheCrewLinesInTheMiddleAndPutsTheFindBelowT
     EXPECT_EQ(render->titleText()->text(), "第10次") << "no run leaves the row as it was";
 }
 
+// The find's line stands a 45-unit line under the crew heading for each pair of crew lines,
+// a lone last one counting as a pair; the row keeps its 300 units however far the lines go,
+// and no item (0 or less) gives no find line.
+TEST_F(SuZhanPopWindowTest, TheFindFollowsTheCrewPairsAndTheRowKeepsItsHeight)
+{
+    const double u = lumo::common::Constants::uiScale();
+    struct Case {
+        int members;
+        int itemid;
+        int pairs; // rows of crew lines above the find; -1: no find line
+    };
+    const Case cases[] = {
+        { 0, 22010002, 0 },
+        { 1, 22010002, 1 },
+        { 4, 22010002, 2 },
+        { 5, 22010002, 3 },
+        { 12, 22010002, 6 }, // lines reach past the row's 300 units
+        { 3, 0, -1 },
+        { 3, -1, -1 },
+        { 3, 1, 2 },
+    };
+    for (const auto& c : cases) {
+        auto render = row(run(0, c.members, c.itemid));
+        const double heading = render->titleText()->y() + 2 * 45 * u;
+        EXPECT_EQ(render->memberLines().size(), size_t(c.members)) << c.members;
+        if (!render->memberLines().empty())
+            EXPECT_DOUBLE_EQ(render->memberLines().back()->y(), heading + 35 * u * ((c.members - 1) / 2 + 1)) << c.members;
+        EXPECT_DOUBLE_EQ(render->height(), 300 * u) << c.members << " members";
+        if (c.pairs < 0) {
+            EXPECT_FALSE(render->extraLabel()) << "item " << c.itemid;
+            EXPECT_FALSE(render->extraItem()) << "item " << c.itemid;
+        } else {
+            ASSERT_TRUE(render->extraLabel()) << c.members;
+            ASSERT_TRUE(render->extraItem()) << c.members;
+            EXPECT_DOUBLE_EQ(render->extraLabel()->y(), heading + c.pairs * 45 * u) << c.members << " members";
+            EXPECT_DOUBLE_EQ(render->extraItem()->y(), render->extraLabel()->y()) << c.members;
+            EXPECT_DOUBLE_EQ(render->extraItem()->x(), render->extraLabel()->x() + render->extraLabel()->textBounds().width)
+                << "the item follows the label's text";
+        }
+        render->removeFromParent(true);
+    }
+}
+
 TEST_F(SuZhanPopWindowTest, ItemNamesFollowTheirKind)
 {
     struct Case {

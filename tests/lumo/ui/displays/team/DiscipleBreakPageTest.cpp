@@ -2,6 +2,8 @@
 // the member's values now and after, a record raising the member's potential, and the tab
 // chosen by the opener; on the realm tab the progress, growth and the one picked soul.
 
+#include <stdexcept>
+
 #include "engine/text/TextField.h"
 #include "lumo/net/data/player/RoleData.h"
 #include "lumo/net/data/player/SoulBreakRes.h"
@@ -174,7 +176,9 @@ protected:
     RealmBreakHeadListRender& head(DiscipleBreakPage& p, int32_t index)
     {
         auto r = std::dynamic_pointer_cast<RealmBreakHeadListRender>(p.soulList()->getRenderByIndex(index));
-        EXPECT_TRUE(r);
+        // A missing head fails this case only, not the whole run.
+        if (!r)
+            throw std::runtime_error("no head " + std::to_string(index));
         return *r;
     }
     std::string pick(DiscipleBreakPage& p) { return p.usedSoul().isNullish() ? "none" : p.usedSoul().toString(); }

@@ -1,6 +1,8 @@
 // The cultivation page: its tabs by level and switches, the list each tab shows, the tab kept
 // across a new build, and the rows' buttons and states.
 
+#include <stdexcept>
+
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
@@ -42,7 +44,9 @@ protected:
     R& row(DisciplePage& p, int32_t index)
     {
         auto r = std::dynamic_pointer_cast<R>(p.list()->getRenderByIndex(index));
-        EXPECT_TRUE(r);
+        // A missing row fails this case only, not the whole run.
+        if (!r)
+            throw std::runtime_error("no row " + std::to_string(index));
         return *r;
     }
 };

@@ -72,7 +72,7 @@ TEST_F(RoleGetView, ADuplicateRecruitShowsItsSoulsAndNoFates)
     // A second result takes the place of the first.
     page->setData("", recruit(R"({"item_id": 10010003, "is_soul": 0, "item_count": 1})"));
     EXPECT_FALSE(page->face().soulTxt);
-    EXPECT_EQ(page->face().fates.size(), 5u);
+    ASSERT_EQ(page->face().fates.size(), 5u);
     EXPECT_EQ(page->face().yuanSprite->numChildren(), 5);
     EXPECT_DOUBLE_EQ(page->face().fates[4]->y(), (3 * 30 - 20) * lumo::common::Constants::uiScale());
 }

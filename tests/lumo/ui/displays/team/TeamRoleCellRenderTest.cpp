@@ -157,7 +157,7 @@ TEST_F(TeamRoleCellRender, MemberCardShowsSlotsAttributesWorthAndFates)
     ASSERT_TRUE(view->body());
     EXPECT_FALSE(view->body()->showAttr());
     EXPECT_EQ(view->getChildIndex(view->body()), view->getChildIndex(view->attBg()) - 1);
-    EXPECT_EQ(view->cells().size(), 6u);
+    ASSERT_EQ(view->cells().size(), 6u);
     EXPECT_FALSE(view->cells()[0]->data().isNullish());
     EXPECT_TRUE(view->cells()[3]->data().isNullish() == false) << "the weapon";
     EXPECT_TRUE(view->cells()[0]->icon());

@@ -84,7 +84,7 @@ TEST_F(TeamRoleView, TheAttributeRowMovesTheBarAndMarksDown)
         EXPECT_DOUBLE_EQ(view->soulIcon()->y(), view->aptIcon()->y() + view->aptIcon()->height() + 10 * u);
     }
     EXPECT_DOUBLE_EQ(withRow->aptIcon()->x() - without->aptIcon()->x(), 25 * u);
-    EXPECT_TRUE(withRow->attr(0));
+    ASSERT_TRUE(withRow->attr(0) && withRow->attr(3));
     EXPECT_FALSE(without->attr(0));
     EXPECT_DOUBLE_EQ(withRow->attr(3)->x() - withRow->attr(0)->x(), 3 * 71 * u);
     EXPECT_DOUBLE_EQ(withRow->attr(0)->y(), 502 * u);

@@ -98,7 +98,7 @@ TEST_F(PaiHangListRenderTest, TheLastBlowHasItsMarkAndRankedFleetsTheirPlaceOnAB
     const double u = Constants::uiScale();
     auto rows = openRanking();
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_TRUE(rows[0]->piece("descBg"));
+    ASSERT_TRUE(rows[0]->piece("descBg"));
     EXPECT_FALSE(rows[0]->piece("bg"));
     EXPECT_DOUBLE_EQ(rows[0]->height(), rows[0]->piece("descBg")->height());
 
