@@ -29,10 +29,18 @@ uintptr_t address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 }
 
 // What the walk over a container relies on: objects made one after another lie one after
-// another at their own size, with nothing between them.
+// another at their own size, with nothing between them. Blocks of their size that earlier
+// tests freed would be taken first, wherever they lie: they are held until the end.
 TEST(ObjectArena, QuadsMadeInTurnLieAtOneStepOfTheirSize)
 {
     skipUnderSanitizer();
+    // The shared pointer's counts take the line before each object.
+    constexpr size_t kBlock = sizeof(Quad) + 64;
+    std::vector<void*> freedBefore(arena::freeBlocks(kBlock));
+    for (void*& block : freedBefore)
+        block = arena::allocate(kBlock, kLine);
+    ASSERT_EQ(arena::freeBlocks(kBlock), 0u);
+
     std::vector<runtime::Ref<Quad>> quads;
     for (int i = 0; i < 64; ++i)
         quads.push_back(runtime::make<Quad>(10, 10));
@@ -43,9 +51,10 @@ TEST(ObjectArena, QuadsMadeInTurnLieAtOneStepOfTheirSize)
     std::set<uintptr_t> steps;
     for (size_t i = 1; i < quads.size(); ++i)
         steps.insert(address(quads[i].get()) - address(quads[i - 1].get()));
-    // The shared pointer's counts take the line before each object.
     ASSERT_EQ(steps.size(), 1u);
-    EXPECT_EQ(*steps.begin(), sizeof(Quad) + 64);
+    EXPECT_EQ(*steps.begin(), kBlock);
+    for (void* block : freedBefore)
+        arena::release(block);
 }
 
 // Of sizes no object of the program has, so that no block freed before is taken here.

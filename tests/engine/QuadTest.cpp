@@ -70,14 +70,23 @@ TEST(Quad, BoundsInOwnAndParentSpace)
     EXPECT_DOUBLE_EQ(inParent.width, 100);
     EXPECT_DOUBLE_EQ(inParent.height, 50);
 
-    // Skew alone keeps the fast path and its unskewed box.
+    // A skew leans the sides: the box holds the leaned corners. Skewing x by s moves a corner
+    // at y by -y sin s, so the bottom edge (y 25 below the pivot) shifts left and the top right.
     quad->setScaleX(1);
     quad->setSkewX(0.5);
     inParent = quad->getBounds(parent.get());
-    EXPECT_DOUBLE_EQ(inParent.width, 100);
+    EXPECT_NEAR(inParent.x, 10 - 50 - 25 * std::sin(0.5), 1e-9);
+    EXPECT_NEAR(inParent.width, 100 + 50 * std::sin(0.5), 1e-9);
+    EXPECT_NEAR(inParent.y, 20 - 25 * std::cos(0.5), 1e-9);
+    EXPECT_NEAR(inParent.height, 50 * std::cos(0.5), 1e-9);
+    quad->setSkewX(0);
+    quad->setSkewY(-0.25);
+    inParent = quad->getBounds(parent.get());
+    EXPECT_NEAR(inParent.width, 100 * std::cos(0.25), 1e-9);
+    EXPECT_NEAR(inParent.height, 50 + 100 * std::sin(0.25), 1e-9);
+    quad->setSkewY(0);
 
     // A rotation goes through the transformed corners.
-    quad->setSkewX(0);
     quad->setPivotX(0);
     quad->setPivotY(0);
     quad->setRotation(M_PI / 2);

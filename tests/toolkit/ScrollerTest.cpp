@@ -211,6 +211,31 @@ TEST_F(ScrollerTest, ClipsToTheViewPortEvenWhenContentFits)
     EXPECT_FALSE(scroller->clipRect());
 }
 
+// The clip is one rectangle resized in place: a still stage must still draw its new size.
+TEST_F(ScrollerTest, ANewClipSizeIsDrawnOnAStillStage)
+{
+    build(50, 50);
+    // Without bars, which would bring a frame of their own.
+    scroller->setHorizontalScrollBarFactory({});
+    scroller->setVerticalScrollBarFactory({});
+    toolkit_test::PresentCounter presents;
+    frames(3);
+    presents.take();
+    frames(3);
+    ASSERT_EQ(presents.take(), 0);
+    const auto clip = scroller->clipRect();
+
+    scroller->setSize(100, 60);
+    frames(3);
+    ASSERT_EQ(scroller->clipRect(), clip);
+    EXPECT_EQ(clip->height, 60);
+    EXPECT_EQ(presents.take(), 1);
+    // The same size again is no change.
+    scroller->invalidate(Scroller::INVALIDATION_FLAG_CLIPPING);
+    frames(3);
+    EXPECT_EQ(presents.take(), 0);
+}
+
 TEST_F(ScrollerTest, BarsByDisplayModeAndPolicy)
 {
     build(100, 400);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/events/TouchProcessor.h"
@@ -369,4 +370,29 @@ TEST_F(TextInputTest, TheDefaultEditorIsTheNativeOneAndTypingReachesTheInput)
     runtime::text::TextInput::text("cde");
     EXPECT_EQ(input->text(), "abc");
     EXPECT_EQ(std::count(events.begin(), events.end(), "change"), 2);
+}
+
+// Text set by code while the input is not edited is shown by a picture of the entry, refilled
+// in place when its size stands: a still stage must still draw it.
+TEST_F(TextInputTest, TextSetByCodeWhileUnfocusedIsDrawnOnAStillStage)
+{
+    input->setTextEditorFactory({});
+    input->setSize(100, 30);
+    input->setText("ab");
+    stage().addChild(input);
+    toolkit_test::PresentCounter presents;
+    engine->start();
+    loop().runFrames(3);
+    auto native = std::dynamic_pointer_cast<toolkit::controls::text::StageTextTextEditor>(input->editor());
+    ASSERT_TRUE(native);
+    ASSERT_TRUE(native->snapshot());
+    const auto picture = native->snapshot()->texture();
+    presents.take();
+    loop().runFrames(3);
+    ASSERT_EQ(presents.take(), 0);
+
+    input->setText("abc");
+    loop().runFrames(3);
+    EXPECT_EQ(native->snapshot()->texture(), picture);
+    EXPECT_EQ(presents.take(), 1);
 }

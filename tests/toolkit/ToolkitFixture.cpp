@@ -1,6 +1,8 @@
 #include "ToolkitFixture.h"
 
 #include "engine/core/RenderSupport.h"
+#include "runtime/display/GpuStage.h"
+#include "runtime/gpu/GpuContext.h"
 #include "support/HeadlessEngine.h"
 
 namespace toolkit_test {
@@ -28,6 +30,31 @@ void ToolkitTest::drawStage()
     support.setOrthographicProjection(0, 0, kWidth, kHeight);
     engine->stage()->render(support, 1.0);
     support.finishQuadBatch();
+}
+
+namespace {
+
+int gPresents = 0;
+
+}
+
+PresentCounter::PresentCounter()
+{
+    EXPECT_FALSE(runtime::display::GpuStage::presentHook);
+    gPresents = 0;
+    runtime::display::GpuStage::presentHook = [](runtime::display::GpuStage&, runtime::gpu::GpuContext& context) {
+        ++gPresents;
+        context.flush();
+    };
+}
+
+PresentCounter::~PresentCounter() { runtime::display::GpuStage::presentHook = nullptr; }
+
+int PresentCounter::take()
+{
+    const int presents = gPresents;
+    gPresents = 0;
+    return presents;
 }
 
 void ProbeControl::draw()

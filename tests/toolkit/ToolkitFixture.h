@@ -32,6 +32,18 @@ protected:
     runtime::Ref<engine::core::Engine> engine;
 };
 
+// Counts the frames the engine presents while it lives, in place of the host's compositor
+// (a headless stage has none).
+class PresentCounter {
+public:
+    PresentCounter();
+    ~PresentCounter();
+    PresentCounter(const PresentCounter&) = delete;
+    PresentCounter& operator=(const PresentCounter&) = delete;
+    // Presents since the last call.
+    int take();
+};
+
 // A control that logs its draws and lets a test act from inside draw().
 class ProbeControl : public toolkit::core::ToolkitControl {
 public:

@@ -117,6 +117,18 @@ bool holds(const void* p) noexcept
     return base && c >= base && c < gArena.end.load(std::memory_order_relaxed);
 }
 
+std::size_t freeBlocks(std::size_t size) noexcept
+{
+    if (size > kMaxLines * kLine)
+        return 0;
+    const std::size_t count = size == 0 ? 1 : (size + kLine - 1) / kLine;
+    Hold hold;
+    std::size_t n = 0;
+    for (const FreeBlock* block = gArena.free[count]; block; block = block->next)
+        ++n;
+    return n;
+}
+
 void release(void* p) noexcept
 {
     if (!p)

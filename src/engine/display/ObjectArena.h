@@ -19,5 +19,7 @@ void* allocate(std::size_t size, std::align_val_t align);
 void release(void* p) noexcept;
 // Whether p lies in the region.
 bool holds(const void* p) noexcept;
+// How many freed blocks wait for the next blocks of this size (of a line's alignment).
+std::size_t freeBlocks(std::size_t size) noexcept;
 
 }

@@ -131,8 +131,8 @@ Rectangle Quad::getBounds(DisplayObject* targetSpace)
     if (targetSpace == this)
         return Rectangle(0, 0, w, h);
 
-    if (targetSpace == static_cast<DisplayObject*>(parent()) && rotation() == 0.0) {
-        // Skew is not looked at on this path.
+    if (targetSpace == static_cast<DisplayObject*>(parent()) && rotation() == 0.0 && skewX() == 0.0
+        && skewY() == 0.0) {
         Rectangle result(x() - pivotX() * scaleX(), y() - pivotY() * scaleY(), w * scaleX(), h * scaleY());
         if (scaleX() < 0) {
             result.width = -result.width;

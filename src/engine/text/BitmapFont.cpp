@@ -1,5 +1,7 @@
 #include "engine/text/BitmapFont.h"
 
+#include "engine/text/Words.h"
+
 #include <cmath>
 
 #include "engine/display/Image.h"
@@ -8,6 +10,7 @@
 #include "engine/text/BitmapChar.h"
 #include "engine/text/CharLocation.h"
 #include "engine/text/MiniBitmapFont.h"
+#include "engine/text/Words.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureSmoothing.h"
 #include "runtime/Ecma.h"
@@ -232,6 +235,7 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
         currentY = 0;
         int32_t lastWhiteSpace = -1;
         int32_t lastCharID = -1;
+        bool brokeWord = false;
 
         for (int32_t i = 0; i < numChars; ++i) {
             bool lineFull = false;
@@ -268,6 +272,9 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
                 // Written as "not within" so that NaN on either side counts as an overflow.
                 if (!(location->x + glyph->width() <= containerWidth)) {
                     const int32_t numCharsToRemove = lastWhiteSpace == -1 ? 1 : i - lastWhiteSpace;
+                    if (lastWhiteSpace == -1 && currentLine->size() > 1 && !breaksAnywhere(charID)
+                        && !breaksAnywhere(mUnits[i - 1]))
+                        brokeWord = true;
                     const size_t remove = std::min(currentLine->size(), static_cast<size_t>(numCharsToRemove));
                     currentLine->resize(currentLine->size() - remove);
                     if (currentLine->empty())
@@ -295,7 +302,8 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
                 lastCharID = -1;
             }
         }
-        return finished;
+        // A field that must fit shrinks a number or a word rather than break it.
+        return finished && !(autoScale && brokeWord);
     };
 
     // Smaller sizes, one point at a time, until the text fits; the size that fits or the

@@ -12,12 +12,14 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/text/HAlign.h"
 #include "engine/text/VAlign.h"
+#include "engine/text/Words.h"
 #include "engine/textures/Texture.h"
 #include "runtime/Ecma.h"
 #include "runtime/Errors.h"
 #include "runtime/Listener.h"
 #include "runtime/Log.h"
 #include "runtime/Singletons.h"
+#include "runtime/Strings.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/text/TextField.h"
@@ -36,6 +38,35 @@ public:
     std::string className() const override { return "engine.text::BitmapFontRegistry"; }
     std::map<std::string, Ref<BitmapFont>, std::less<>> fonts;
 };
+
+// The text with every run that no line may break (a number, a word, one character of a
+// script written without spaces) on a line of its own: laid out unwrapped, its width is the
+// widest of them.
+std::string unbreakableRuns(std::string_view utf8)
+{
+    const std::u16string units = runtime::str::toUtf16(utf8);
+    std::u16string runs;
+    runs.reserve(units.size() + 8);
+    for (size_t i = 0; i < units.size(); ++i) {
+        uint32_t c = units[i];
+        size_t count = 1;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            count = 2;
+        }
+        if (isWordSpace(c)) {
+            runs += u'\n';
+        } else if (breaksAnywhere(c)) {
+            runs += u'\n';
+            runs.append(units, i, count);
+            runs += u'\n';
+        } else {
+            runs.append(units, i, count);
+        }
+        i += count - 1;
+    }
+    return runtime::str::fromUtf16(runs);
+}
 
 BitmapFontRegistry& bitmapFonts()
 {
@@ -213,16 +244,35 @@ void TextField::createRenderedContents()
 void TextField::autoScaleNativeTextField(runtime::text::TextField& textField)
 {
     double size = textField.defaultTextFormat()->size().toNumber();
+    std::optional<double> applied;
     const int32_t maxWidth = runtime::ecma::toInt32(textField.width() - 4);
     const int32_t maxHeight = runtime::ecma::toInt32(textField.height() - 4);
-    while (textField.textWidth() > maxWidth || textField.textHeight() > maxHeight) {
-        // Written so that a NaN or infinite size stops too instead of looping for ever.
-        if (!(size > 4) || size - 1 == size)
-            break;
+    auto shrinkWhile = [&](auto&& tooLarge) {
+        while (tooLarge()) {
+            // Written so that a NaN or infinite size stops too instead of looping for ever.
+            if (!(size > 4) || size - 1 == size)
+                break;
+            Ref<runtime::text::TextFormat> format = textField.defaultTextFormat();
+            applied = size;
+            format->setSize(size--);
+            textField.setTextFormat(format, -1, -1);
+        }
+    };
+
+    // Wrapping breaks a number or a word that is wider than the line: the field first
+    // shrinks until the widest of them fits, and only then wraps between them.
+    const std::string text = textField.text();
+    textField.setWordWrap(false);
+    textField.setText(unbreakableRuns(text));
+    shrinkWhile([&] { return textField.textWidth() > maxWidth; });
+    textField.setWordWrap(true);
+    textField.setText(text);
+    if (applied) {
         Ref<runtime::text::TextFormat> format = textField.defaultTextFormat();
-        format->setSize(size--);
+        format->setSize(*applied);
         textField.setTextFormat(format, -1, -1);
     }
+    shrinkWhile([&] { return textField.textWidth() > maxWidth || textField.textHeight() > maxHeight; });
 }
 
 bool TextField::createComposedContents()

@@ -669,6 +669,9 @@ void Scroller::scrollContent()
         std::shared_ptr<runtime::geom::Rectangle> clip = _clipRect;
         if (!clip)
             clip = std::make_shared<runtime::geom::Rectangle>();
+        // The same rectangle set again marks nothing, so its new size must.
+        else if (clip->width != actualWidth || clip->height != actualHeight)
+            markStageChanged();
         clip->width = actualWidth;
         clip->height = actualHeight;
         setClipRect(std::move(clip));

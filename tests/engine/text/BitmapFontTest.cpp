@@ -236,6 +236,18 @@ TEST_F(BitmapFontTest, AutoScaleShrinksByOnePointUntilEverythingFits)
     EXPECT_EQ(layout(*f, 14, 10, "AB AB", 10).size(), 2u);
 }
 
+TEST_F(BitmapFontTest, AutoScaleShrinksAWordRatherThanBreakIt)
+{
+    auto f = font();
+    // At 10 points "ABAB" would fill the box as "AB" over "AB"; at 5 it fits one line.
+    auto placed = layout(*f, 14, 20, "ABAB", 10, "left", "top", true);
+    EXPECT_EQ(positions(placed), "(0,1)(3,1)(6.5,1)(9.5,1)");
+    ASSERT_EQ(placed.size(), 4u);
+    EXPECT_DOUBLE_EQ(placed[0].scale, 0.5);
+    // Without auto-scale nothing can shrink: the word breaks.
+    EXPECT_EQ(positions(layout(*f, 14, 20, "ABAB", 10)), "(0,2)(6,2)(0,12)(6,12)");
+}
+
 TEST_F(BitmapFontTest, AutoScaleFromAHugeSizeFindsTheSameSizeQuickly)
 {
     auto f = font();

@@ -314,6 +314,64 @@ TEST_F(TextFieldTest, NativeAutoScaleShrinksAndAlwaysEnds)
     }
 }
 
+// What a player reads: the lines of ink a field shows, counted as bands of inked rows.
+TEST_F(TextFieldTest, NativeAutoScaleShrinksANumberOrAWordBeforeItWouldBreakIt)
+{
+    struct Case {
+        const char* text;
+        int width, height;
+        int lines;
+    };
+    const Case cases[] = {
+        // A three-digit bonus in a narrow field: one line, smaller, never "30" over "0".
+        { "300", 30, 40, 1 },
+        { "Wonderful", 40, 60, 1 },
+        // Words that each fit a line still wrap between them.
+        { "WW WW", 40, 60, 2 },
+    };
+    for (const Case& c : cases) {
+        root().removeChildren(0, -1, true);
+        auto f = field(c.text, "Verdana", c.width, c.height);
+        f->setFontSize(24);
+        f->setBold(true);
+        f->setAutoScale(true);
+        f->setVAlign(VAlign::CENTER);
+        // Dark ink on the white stage.
+        f->setColor(0x000000);
+        auto picture = renderAndRead();
+        int bands = 0;
+        bool inBand = false;
+        int left = c.width, right = -1;
+        for (int y = 0; y < c.height; ++y) {
+            bool inked = false;
+            for (int x = 0; x < c.width; ++x) {
+                if ((render_test::pixelAt(*picture, x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                    inked = true;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            bands += inked && !inBand;
+            inBand = inked;
+        }
+        EXPECT_EQ(bands, c.lines) << c.text;
+        EXPECT_LE(f->textBounds().width, c.width - 4) << c.text;
+        if (c.lines == 1) {
+            EXPECT_GT(right - left, c.width / 2) << c.text;
+        }
+    }
+
+    // Text written without spaces breaks between its characters: it wraps at its full size.
+    root().removeChildren(0, -1, true);
+    auto wrapped = field("你好你好", "Verdana", 60, 64);
+    wrapped->setFontSize(24);
+    auto scaled = field("你好你好", "Verdana", 60, 64);
+    scaled->setFontSize(24);
+    scaled->setAutoScale(true);
+    EXPECT_GT(wrapped->textBounds().height, 40);
+    EXPECT_TRUE(scaled->textBounds().equals(wrapped->textBounds())) << scaled->textBounds().toString();
+}
+
 TEST_F(TextFieldTest, EmptyBoxDrawsNatively)
 {
     auto f = field("A", "Verdana", 0, 0);

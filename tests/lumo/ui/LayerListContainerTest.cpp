@@ -13,6 +13,9 @@
 #include "lumo/ui/common/layerScrollController/Layer.h"
 #include "lumo/ui/common/layerScrollController/LayerElementBase.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/WidgetAtlas.h"
+#include "engine/display/ScreenRatios.h"
+#include "support/Thrown.h"
 #include "runtime/Errors.h"
 #include "support/StageTest.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -113,6 +116,49 @@ TEST_F(LayerListContainer, TheFirstElementDecidesTheLayersForGood)
     EXPECT_EQ(second->parent(), nullptr);
     EXPECT_EQ(second->layerScrollContainer(), list);
     EXPECT_EQ(list->getLayer("bg")->parent(), list->getLayer("text")->parent());
+}
+
+// An element's static pictures are pieces like any other: made relative to the element, shown
+// only once handed to a layer and the element is pushed.
+TEST_F(LayerListContainer, AnElementsStaticPicturesJoinTheListOnlyThroughALayer)
+{
+    using engine::display::ScreenRatios;
+    const double ratios[] = { ScreenRatios::RationScreenWidth, ScreenRatios::RationScreenHeight };
+    ScreenRatios::RationScreenWidth = 0.5;
+    ScreenRatios::RationScreenHeight = 0.25;
+    auto atlas = widget_test::colourAtlas({ { "a", 8, 8 } });
+    auto row = runtime::make<LayerRow>(std::vector<std::string> { "bg", "text" });
+    auto inDesignUnits = row->addStaticImageMXY(atlas, "a", 10, 20, 2, 3);
+    auto inPixels = row->addStaticImageXY(atlas, "a", 5, 6, 0.5, 1);
+    for (const auto& image : { inDesignUnits, inPixels }) {
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->parent(), nullptr);
+        EXPECT_FALSE(image->touchable());
+    }
+    EXPECT_DOUBLE_EQ(inDesignUnits->x(), 5);
+    EXPECT_DOUBLE_EQ(inDesignUnits->y(), 5);
+    EXPECT_DOUBLE_EQ(inDesignUnits->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(inDesignUnits->scaleY(), 3);
+    EXPECT_DOUBLE_EQ(inPixels->x(), 5);
+    EXPECT_DOUBLE_EQ(inPixels->y(), 6);
+    EXPECT_DOUBLE_EQ(inPixels->scaleX(), 0.5);
+
+    EXPECT_EQ(testing_support::messageOf<runtime::ArgumentError>([&] { row->addStaticImageXY(atlas, "missing"); }), "Texture cannot be null");
+    EXPECT_EQ(testing_support::messageOf<runtime::ArgumentError>([&] { row->addStaticImageMXY(atlas, "missing"); }), "Texture cannot be null");
+    EXPECT_THROW(row->addStaticImageMXY(nullptr, "a"), runtime::ArgumentError);
+    EXPECT_THROW(row->addStaticImageXY(nullptr, "a"), runtime::ArgumentError);
+    EXPECT_EQ(row->getChildrenByName("bg")->size(), 1u);
+
+    row->addChildToLayer(inPixels, "bg");
+    EXPECT_EQ(inPixels->parent(), nullptr);
+    row->setY(100);
+    list->addElement(row);
+    rows.push_back(row);
+    EXPECT_EQ(inPixels->parent(), list->getLayer("bg").get());
+    EXPECT_DOUBLE_EQ(inPixels->y(), 106);
+    EXPECT_EQ(inDesignUnits->parent(), nullptr);
+    ScreenRatios::RationScreenWidth = ratios[0];
+    ScreenRatios::RationScreenHeight = ratios[1];
 }
 
 TEST_F(LayerListContainer, PiecesOutsideTheWindowHideUntilScrolledInto)

@@ -76,6 +76,14 @@ void UIWindow::setBackground(const std::string& name, const std::string& atlasNa
     addChild(_bg);
 }
 
+runtime::Ref<engine::display::Image> UIWindow::addStaticImageXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+    const std::string& name, double x, double y, double scaleX, double scaleY)
+{
+    if (!atlas)
+        throw runtime::ArgumentError("addStaticImageXY: no atlas for the image " + name);
+    return addStaticImage(atlas->getTexture(name), x, y, false, scaleX, scaleY);
+}
+
 double UIWindow::height()
 {
     return _bg ? _bg->height() : 0;

@@ -17,6 +17,10 @@ public:
     explicit UIWindow(int32_t bgType = -1);
     std::string className() const override { return NAME; }
 
+    // As addStaticImageMXY at stage pixels, but the texture is not looked for first: a name
+    // the atlas lacks is the image's "Texture cannot be null", and nothing is added.
+    virtual runtime::Ref<engine::display::Image> addStaticImageXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+        const std::string& name, double x = 0, double y = 0, double scaleX = 1, double scaleY = 1);
     virtual void setBackground(const std::string& name, const std::string& atlasName = "");
     const runtime::Ref<engine::display::DisplayObject>& background() const { return _bg; }
     int32_t bgType() const { return _bgType; }

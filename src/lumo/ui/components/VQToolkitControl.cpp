@@ -8,6 +8,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/uiatlas/VQUIAtlasManager.h"
+#include "runtime/Errors.h"
 #include "runtime/Listener.h"
 #include "runtime/Log.h"
 
@@ -55,6 +56,41 @@ void VQToolkitControl::loadAtlasComplete()
 runtime::Ref<engine::textures::TextureAtlas> VQToolkitControl::getAtlas(const std::string& name)
 {
     return VQUIAtlasManager::getInstance().getAtlas(*this, name);
+}
+
+runtime::Ref<engine::display::Image> VQToolkitControl::addStaticImageMXY(
+    const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& name, double mx, double my,
+    double scaleX, double scaleY)
+{
+    if (!atlas)
+        throw runtime::ArgumentError("addStaticImageMXY: no atlas for the image " + name);
+    auto texture = atlas->getTexture(name);
+    if (!texture)
+        return nullptr;
+    return addStaticImage(texture, mx, my, true, scaleX, scaleY);
+}
+
+runtime::Ref<engine::display::Image> VQToolkitControl::addStaticImage(
+    const runtime::Ref<engine::textures::Texture>& texture, double x, double y, bool designUnits, double scaleX,
+    double scaleY)
+{
+    auto image = runtime::make<engine::display::Image>(texture);
+    if (!_staticImageSprite)
+        return nullptr;
+    _staticImageSprite->unflatten();
+    _staticImageSprite->addChild(image);
+    if (designUnits) {
+        image->setMx(x);
+        image->setMy(y);
+    } else {
+        image->setX(x);
+        image->setY(y);
+    }
+    image->setScaleX(scaleX);
+    image->setScaleY(scaleY);
+    image->setTouchable(false);
+    _staticImageSprite->flatten();
+    return image;
 }
 
 void VQToolkitControl::flattenWithParent()

@@ -43,6 +43,11 @@ public:
     void loadAtlasComplete() override;
     // Throws when the control never declared the atlas.
     virtual runtime::Ref<engine::textures::TextureAtlas> getAtlas(const std::string& name);
+    // A picture of the atlas's texture in the one flattened holder of static pictures, beneath
+    // the control's other children, at design units; not touchable. Null, adding nothing, when
+    // the atlas lacks the texture or the control is disposed. A null atlas is an ArgumentError.
+    virtual runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
     virtual void addToCache();
     bool inCache() const { return _inCache; }
     // Routes the data by its key; pages may override it and switch on the key instead.
@@ -110,6 +115,11 @@ protected:
     // After pooled pictures arrive: the control is baked again, and so is a toolkit-control
     // parent that bakes its children with it.
     void flattenWithParent();
+    // Adds a picture of the texture to the holder of static pictures, at stage pixels or at
+    // design units. A null texture is the image's "Texture cannot be null", before the holder
+    // is touched; null, adding nothing, once the control is disposed.
+    runtime::Ref<engine::display::Image> addStaticImage(const runtime::Ref<engine::textures::Texture>& texture,
+        double x, double y, bool designUnits, double scaleX, double scaleY);
     // Whether any atlas was declared (a control that declared none is never reported loaded).
     bool declaredAtlases() const { return _declaredAtlases > 0; }
     bool uiBuilt() const { return _uiBuilt; }

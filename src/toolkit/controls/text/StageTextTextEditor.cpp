@@ -359,6 +359,9 @@ void StageTextTextEditor::refreshSnapshot(bool forceNew)
             root->restoreOnLostContext(upload);
         if (texture->base())
             Texture::uploadBitmapData(*texture->base(), *upload, false);
+        // The image and its texture stay the same objects: nothing else tells a still stage
+        // that the picture changed.
+        markStageChanged();
     }
     snapSnapshot(getTransformationMatrix(stage()));
 }

@@ -11,6 +11,40 @@ namespace lumo::ui::common::layerScrollController {
 
 using engine::display::Image;
 
+namespace {
+
+runtime::Ref<Image> staticImage(const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& name,
+    double scaleX, double scaleY)
+{
+    if (!atlas)
+        throw runtime::ArgumentError("LayerElementBase: no atlas for the image " + name);
+    auto image = runtime::make<Image>(atlas->getTexture(name));
+    image->setTouchable(false);
+    image->setScaleX(scaleX);
+    image->setScaleY(scaleY);
+    return image;
+}
+
+}
+
+runtime::Ref<Image> LayerElementBase::addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+    const std::string& name, double mx, double my, double scaleX, double scaleY)
+{
+    auto image = staticImage(atlas, name, scaleX, scaleY);
+    image->setMx(mx);
+    image->setMy(my);
+    return image;
+}
+
+runtime::Ref<Image> LayerElementBase::addStaticImageXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+    const std::string& name, double x, double y, double scaleX, double scaleY)
+{
+    auto image = staticImage(atlas, name, scaleX, scaleY);
+    image->setX(x);
+    image->setY(y);
+    return image;
+}
+
 const std::vector<std::string>& LayerElementBase::getLayerNames()
 {
     if (_vecLayerNames.empty())

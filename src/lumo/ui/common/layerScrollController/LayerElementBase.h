@@ -38,6 +38,14 @@ public:
 
     double renderHeight() const { return _renderHeight; }
     double renderWidth() const { return _renderWidth; }
+    // A picture of the atlas's texture at design units, not touchable, added nowhere: the
+    // caller hands it to a layer. A name the atlas lacks is the image's "Texture cannot be
+    // null"; a null atlas an ArgumentError.
+    virtual runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
+    // The same at stage pixels, relative to the element.
+    virtual runtime::Ref<engine::display::Image> addStaticImageXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+        const std::string& name, double x = 0, double y = 0, double scaleX = 1, double scaleY = 1);
     runtime::Ref<LayerScrollContainer> layerScrollContainer() const override { return _layerScrollContainer.lock(); }
     void setLayerScrollContainer(const runtime::Ref<LayerScrollContainer>& value) override { _layerScrollContainer = value; }
     // "red", "green", "black", "blue" here; subclasses name their own, in drawing order. The
