@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/mail/MailPage.h"
 
+#include "runtime/utils/Timing.h"
+
 #include "lumo/common/Constants.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
@@ -151,11 +153,16 @@ void MailPage::updateList(const runtime::Ref<toolkit::data::ListCollection>& col
 {
     if (_list)
         _list->setDataProvider(collection);
-    bag().timeout([this] { callSetListPosition(); }, 1000);
+    // One return to the top, a second after the latest fill: fills in a burst hold one timer
+    // between them, not one each for the page's whole life.
+    if (_positionTimer)
+        runtime::utils::clearTimeout(_positionTimer);
+    _positionTimer = runtime::utils::setTimeout(this, &MailPage::callSetListPosition, 1000);
 }
 
 void MailPage::callSetListPosition()
 {
+    _positionTimer = 0;
     if (!_list)
         return;
     _list->setVerticalScrollPosition(-1);
@@ -164,6 +171,9 @@ void MailPage::callSetListPosition()
 
 void MailPage::dispose()
 {
+    if (_positionTimer)
+        runtime::utils::clearTimeout(_positionTimer);
+    _positionTimer = 0;
     _mailList = nullptr;
     _atlas = nullptr;
     UIWindow::dispose();
