@@ -1,7 +1,5 @@
 #include "lumo/ui/displays/mail/MailPage.h"
 
-#include "runtime/utils/Timing.h"
-
 #include "lumo/common/Constants.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
@@ -22,6 +20,7 @@
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/layout/VerticalLayout.h"
+#include "runtime/utils/Timing.h"
 
 namespace lumo::ui::displays::mail {
 
