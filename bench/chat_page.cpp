@@ -4,18 +4,22 @@
 //   A  a frame in which a world line arrives (stored, pushed, the list rebuilt and drawn);
 //   I  an idle frame;
 //   B  the 24 text fields of those rows made and drawn on their own.
-// burst is the history reply (13 world lines, 3 guild lines) to its drawn frame.
+// burst is the history reply (13 world lines, 3 guild lines) to its drawn frame; flood is
+// 1,000 world lines come in one frame, to its drawn frame, and flood_mb what the process's
+// resident memory grew by over it.
 //
 //   bench_chat_page [--lines N] [--pack DIR]
 //
 // The last line printed is
-//   chat_page: lines=N line_us_med=A idle_us_med=I text_us_med=B burst_ms=U ratio=R
-// with R = (A - I) / B: a line in a busy channel should cost at most twice the texts it draws.
+//   chat_page: lines=N line_us_med=A idle_us_med=I text_us_med=B burst_ms=U flood_ms=F flood_mb=M ratio=R
+// with R = (A - I) / B: a line in a busy channel should cost at most twice the texts it draws;
+// a flood should cost about what the burst does (F within a few U), and hold no more (M near 0).
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -77,6 +81,15 @@ struct Shell {
         return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     }
 };
+
+// Resident bytes of the process, in MB.
+double residentMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * 4096 / (1 << 20);
+}
 
 double median(std::vector<double> values)
 {
@@ -158,9 +171,19 @@ int main(int argc, char** argv)
         idleUs.push_back(s.turn());
         textUs.push_back(textsAlone(s, 1000 + n));
     }
+
+    const double residentBefore = residentMb();
+    auto floodStart = Clock::now();
+    for (int i = 0; i < 1000; ++i)
+        s.store()->onMessageChat(line(5000 + i));
+    s.turn();
+    double floodMs = std::chrono::duration<double, std::milli>(Clock::now() - floodStart).count();
+    const double floodMb = residentMb() - residentBefore;
+
     double a = median(lineUs), idle = median(idleUs), b = median(textUs);
-    std::printf("chat_page: lines=%d line_us_med=%.1f idle_us_med=%.1f text_us_med=%.1f burst_ms=%.2f ratio=%.2f\n", lines, a,
-        idle, b, burstMs, b > 0 ? (a - idle) / b : 0);
+    std::printf("chat_page: lines=%d line_us_med=%.1f idle_us_med=%.1f text_us_med=%.1f burst_ms=%.2f flood_ms=%.1f flood_mb=%.1f "
+                "ratio=%.2f\n",
+        lines, a, idle, b, burstMs, floodMs, floodMb, b > 0 ? (a - idle) / b : 0);
     std::fflush(stdout);
     s.shell.stop();
     return 0;

@@ -57,3 +57,20 @@ TEST(FixtureServerLog, ControlCharactersAndLongValuesAreTamed)
     EXPECT_EQ(line.find('\x1b'), std::string::npos);
     EXPECT_LT(line.size(), 200u);
 }
+
+// A world that runs for hours keeps the latest requests only, and still counts every one.
+TEST(FixtureServerLog, KeepsTheLatestRequestsAndCountsAll)
+{
+    FixtureServer server;
+    WorldClient http(server);
+    const size_t total = FixtureServer::KEPT_REQUESTS + 10;
+    for (size_t i = 0; i < total; ++i)
+        http.get("/probe/" + std::to_string(i));
+    EXPECT_EQ(server.requestCount(), total);
+    auto kept = server.requests();
+    ASSERT_EQ(kept.size(), FixtureServer::KEPT_REQUESTS);
+    EXPECT_EQ(kept.front().path, "/probe/10");
+    EXPECT_EQ(kept.back().path, "/probe/" + std::to_string(total - 1));
+    EXPECT_TRUE(server.requestsTo("/probe/9").empty());
+    EXPECT_EQ(server.requestsTo("/probe/10").size(), 1u);
+}

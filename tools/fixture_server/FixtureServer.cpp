@@ -103,7 +103,9 @@ struct FixtureServer::Impl {
     std::vector<std::string> pushes;
     std::vector<std::pair<std::pair<std::string, std::string>, Handler>> handlers;
     std::vector<Fault> faults;
-    std::vector<Request> requests;
+    // The latest KEPT_REQUESTS; requestTotal counts every one.
+    std::deque<Request> requests;
+    size_t requestTotal = 0;
     std::vector<std::string> logLines;
 
     void log(const std::string& line)
@@ -344,6 +346,9 @@ struct FixtureServer::Impl {
         {
             std::lock_guard lock(mutex);
             requests.push_back(request);
+            ++requestTotal;
+            if (requests.size() > KEPT_REQUESTS)
+                requests.pop_front();
         }
         log(describeRequest(request));
         Reply reply;
@@ -523,13 +528,13 @@ std::vector<Fault> FixtureServer::faults() const { return mImpl->outerFaults(); 
 std::vector<Request> FixtureServer::requests() const
 {
     std::lock_guard lock(mImpl->mutex);
-    return mImpl->requests;
+    return { mImpl->requests.begin(), mImpl->requests.end() };
 }
 
 size_t FixtureServer::requestCount() const
 {
     std::lock_guard lock(mImpl->mutex);
-    return mImpl->requests.size();
+    return mImpl->requestTotal;
 }
 
 std::vector<Request> FixtureServer::requestsTo(const std::string& pathSuffix) const

@@ -23,7 +23,8 @@ class World;
 //   4. the world (when a world folder is given): the routes of every server the client meets;
 //   5. "[]" (or 404 "Not Found", as the options say).
 // Unasked messages queued with push() join the next answer that is a JSON list. Every
-// request is recorded, and logged as one line with passwords, tokens and login data masked.
+// request is recorded (the latest KEPT_REQUESTS of them), and logged as one line with
+// passwords, tokens and login data masked.
 class FixtureServer {
 public:
     enum class Unmatched { EmptyList, NotFound };
@@ -85,9 +86,12 @@ public:
     void clearFaults();
     std::vector<Fault> faults() const;
 
+    // The latest KEPT_REQUESTS requests, oldest first: a world that runs for hours holds
+    // no more than these. requestCount() counts every request since the start.
+    static constexpr size_t KEPT_REQUESTS = 4096;
     std::vector<Request> requests() const;
     size_t requestCount() const;
-    // Requests whose path ends with the text.
+    // Kept requests whose path ends with the text.
     std::vector<Request> requestsTo(const std::string& pathSuffix) const;
     std::vector<std::string> logLines() const;
 

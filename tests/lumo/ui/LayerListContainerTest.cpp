@@ -181,6 +181,43 @@ TEST_F(LayerListContainer, PiecesOutsideTheWindowHideUntilScrolledInto)
     EXPECT_EQ(visible(), (std::vector<bool> { true, true, true, false }));
 }
 
+// A list scrolled down and given rows again (the oldest taken out, the others placed a row
+// higher) shows what is in its window then, not what the window held at the start.
+TEST_F(LayerListContainer, PiecesPlacedAfterAScrollAreJudgedWhereTheListStands)
+{
+    offAxis("horizontalScrollPolicy");
+    for (int i = 0; i < 6; ++i)
+        push(i * 50);
+    scrollTo(150);
+    ASSERT_EQ(list->verticalScrollPosition(), 150);
+    auto shown = [&] {
+        std::vector<bool> out;
+        for (auto& row : rows)
+            out.push_back(row->pieces[0]->scrollVisible());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool> { false, false, true, true, true, true }));
+    // Every row out and back one place higher: row 1 (hidden at 50) comes to 0 and stays
+    // hidden, rows 2 to 5 come to 50 .. 200; a new row at 250 is in view.
+    for (int32_t i = list->numElements(); i-- > 0;)
+        list->removeElementAt(i, false);
+    rows.erase(rows.begin());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        for (auto& piece : rows[i]->pieces)
+            piece->setY(0);
+        rows[i]->setY(double(i) * 50);
+        list->addElement(rows[i]);
+    }
+    push(250);
+    EXPECT_EQ(shown(), (std::vector<bool> { false, false, true, true, true, true }));
+    rows[1]->setY(100);
+    for (auto& piece : rows[1]->pieces)
+        piece->setY(0);
+    list->removeElementAt(1, false);
+    list->addElementAt(rows[1], 1);
+    EXPECT_TRUE(rows[1]->pieces[0]->scrollVisible());
+}
+
 TEST_F(LayerListContainer, WithBothAxesOnTheHorizontalTestDecides)
 {
     for (int i = 0; i < 4; ++i)

@@ -22,9 +22,9 @@ void Layer::setScrollFlatten(bool value)
     }
 }
 
-bool Layer::outsideInitialWindow(const LayerObject& obj) const
+bool Layer::outsideWindow(const LayerObject& obj) const
 {
-    return obj.top > _contentHeight || obj.bottom < 0;
+    return obj.top > _contentHeight + _verticalScroll || obj.bottom < _verticalScroll;
 }
 
 void Layer::pushObj(LayerObject obj)
@@ -33,8 +33,8 @@ void Layer::pushObj(LayerObject obj)
     addChild(obj.displayObject);
     if (_scrollFlatten)
         flatten();
-    else if (outsideInitialWindow(obj))
-        setDOScrollVisible(*obj.displayObject, false);
+    else
+        setDOScrollVisible(*obj.displayObject, !outsideWindow(obj));
 }
 
 void Layer::addObjAt(LayerObject obj)
@@ -46,8 +46,8 @@ void Layer::addObjAt(LayerObject obj)
     addChildAt(obj.displayObject, std::min(position, numChildren()));
     if (_scrollFlatten)
         flatten();
-    else if (outsideInitialWindow(obj))
-        setDOScrollVisible(*obj.displayObject, false);
+    else
+        setDOScrollVisible(*obj.displayObject, !outsideWindow(obj));
 }
 
 void Layer::shiftElementIndexes(int32_t from, int32_t delta)
@@ -60,6 +60,7 @@ void Layer::shiftElementIndexes(int32_t from, int32_t delta)
 
 void Layer::setVerticalScrollPosition(double value)
 {
+    _verticalScroll = value;
     showWithin(value, _contentHeight, &LayerObject::top, &LayerObject::bottom);
 }
 

@@ -47,13 +47,16 @@ private:
     // Shows the pieces that reach into the view from `value` over `extent` along one axis (a
     // piece spans `from` to `to` on it) and hides the others.
     void showWithin(double value, double extent, double LayerObject::*from, double LayerObject::*to);
-    bool outsideInitialWindow(const LayerObject& obj) const;
+    // Judged where the list stands now: a piece placed again after a scroll (a row moved up a
+    // place) shows when it is in view and gives back its texture when it is not.
+    bool outsideWindow(const LayerObject& obj) const;
 
     bool _scrollFlatten = false;
     std::string _layerName;
     std::vector<LayerObject> _vecObjs;
     double _contentHeight = LayerObject::NaN;
     double _contentWidth = LayerObject::NaN;
+    double _verticalScroll = 0;
 };
 
 }

@@ -1,9 +1,12 @@
 #include "lumo/ui/displays/chat/ChatChannelView.h"
 
+#include <algorithm>
+
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/message/MessageChat.h"
 #include "lumo/net/data/message/MessageChatItem.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/common/layerScrollController/LayerElementBase.h"
@@ -97,23 +100,53 @@ void ChatChannelView::build()
 void ChatChannelView::createChatList()
 {
     const double u = Constants::uiScale();
-    double remembered = 0;
-    if (_layerScrollContainer)
-        remembered = _layerScrollContainer->verticalScrollPosition();
-    components::layout::drop(_layerScrollContainer);
-    components::layout::build(*this, kList);
+    if (!_layerScrollContainer)
+        components::layout::build(*this, kList);
     auto list = _layerScrollContainer.ref();
     if (!list)
         return;
     runtime::Value lines = _handle ? (*_handle).*(_look.lines) : runtime::Value::newArray();
     size_t count = lines.isArray() ? lines.asArray().size() : 0;
+    std::vector<runtime::Ref<net::data::message::MessageChat>> records(count);
+    for (size_t i = 0; i < count; ++i)
+        records[i] = lines[i]["content"].as<net::data::message::MessageChat>();
+
+    // Every row leaves the layers; a row whose line is still stored, and still reads as its
+    // record does (a guild line may gain its prefix after it came), is kept for that line.
+    std::vector<runtime::Ref<ChatElementRender>> rows(count);
+    for (int32_t i = list->numElements(); i-- > 0;) {
+        auto row = std::dynamic_pointer_cast<ChatElementRender>(list->getElementAt(i));
+        size_t at = count;
+        if (row && row->showsItsRecord()) {
+            for (size_t j = 0; j < count && at == count; ++j)
+                at = !rows[j] && records[j] == row->record() ? j : count;
+        }
+        list->removeElementAt(i, at == count);
+        if (at < count) {
+            row->unplace();
+            rows[at] = row;
+        } else if (row) {
+            row->dispose();
+        }
+    }
     for (size_t i = 0; i < count; ++i) {
-        auto row = LayerElementBase::create<ChatElementRender>(lines[i]);
-        row->setY(double(i) * (row->renderHeight() + 5 * u));
-        list->addElement(row);
+        if (!rows[i])
+            rows[i] = LayerElementBase::create<ChatElementRender>(lines[i]);
+        rows[i]->setY(double(i) * (rows[i]->renderHeight() + 5 * u));
+        list->addElement(rows[i]);
     }
     list->unTouchableAllLayerExcept({ "layerBtn", "layerBg" });
-    list->setVerticalScrollPosition(count >= SCROLL_FROM ? double(count) * _look.scrollStep * u : remembered);
+    if (count < SCROLL_FROM)
+        return;
+    // A shown list is measured first and asked for no more than its end: a position past it
+    // would hide the rows at the window's top until the list takes it back, and give their
+    // textures up only to draw them again.
+    double position = double(count) * _look.scrollStep * u;
+    if (list->isInitialized()) {
+        list->validate();
+        position = std::min(position, list->maxVerticalScrollPosition());
+    }
+    list->setVerticalScrollPosition(position);
 }
 
 void ChatChannelView::updateLaBa(const runtime::Value& item)

@@ -29,8 +29,10 @@ public:
     };
     static constexpr size_t SCROLL_FROM = 5;
 
-    // The view rebuilds its list from the store; a new list keeps the user's scroll position
-    // until the channel has SCROLL_FROM lines, then shows the newest.
+    // The list takes the store's lines: a row per new line, the rows of lines the store
+    // dropped go with their textures, the others keep theirs and move to their line's place.
+    // The user's scroll position stays until the channel has SCROLL_FROM lines, then the list
+    // shows the newest.
     void createChatList();
     void updateLaBa(const runtime::Value& item);
     void timego(int32_t seconds);

@@ -100,4 +100,27 @@ void ChatElementRender::initUI()
         _height = _txtContent->height();
 }
 
+bool ChatElementRender::showsItsRecord() const
+{
+    if (!_content || !_txtName || !_txtContent)
+        return false;
+    return _txtName->text() == senderLine(_content->name.value_or(""), _content->vip)
+        && _txtContent->text() == _content->message.value_or("");
+}
+
+void ChatElementRender::unplace()
+{
+    for (const std::string& name : getLayerNames()) {
+        Pieces* pieces = getChildrenByName(name);
+        if (!pieces)
+            continue;
+        for (const auto& piece : *pieces) {
+            if (!piece)
+                continue;
+            piece->setX(piece->x() - x());
+            piece->setY(piece->y() - y());
+        }
+    }
+}
+
 }

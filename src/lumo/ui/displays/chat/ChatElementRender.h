@@ -33,6 +33,12 @@ public:
     // character that takes two units.
     static std::string shortened(const std::string& message);
 
+    const runtime::Ref<net::data::message::MessageChat>& record() const { return _content; }
+    // Whether the texts still read as the record: the store may change a record it holds.
+    bool showsItsRecord() const;
+    // Puts the pieces a list took out back at their places in the row, to be placed again.
+    void unplace();
+
     const components::layout::Handle<engine::text::TextField>& nameField() const { return _txtName; }
     const components::layout::Handle<engine::text::TextField>& contentField() const { return _txtContent; }
 

@@ -104,11 +104,21 @@ void ChatPage::setData(const std::string& key, const runtime::Value& data)
         if (std::dynamic_pointer_cast<SystemChatView>(_currentView.ref()))
             _currentView->updateLaBa(data);
     } else if (key == ClientDataType::CHAT_LIST) {
-        // A line can come before the tab bar has reported its first tab: the view made then
-        // reads the store.
-        if (_currentView)
-            _currentView->createChatList();
+        // The list takes the store's lines once a frame, however many came in it: a burst
+        // builds no row it would drop before the frame draws. A line can come before the
+        // tab bar has reported its first tab: the view made then reads the store.
+        if (!_listDue) {
+            _listDue = true;
+            callater(runtime::bind(this, &ChatPage::showLines));
+        }
     }
+}
+
+void ChatPage::showLines()
+{
+    _listDue = false;
+    if (_currentView)
+        _currentView->createChatList();
 }
 
 void ChatPage::tabBar_changeHandler()

@@ -33,6 +33,8 @@ public:
     void runTime();
     void tabBar_changeHandler();
     void onclick();
+    // The shown channel takes the lines stored since the last frame.
+    void showLines();
     void dispose() override;
 
     template <class T>
@@ -56,6 +58,7 @@ private:
     components::layout::Handle<ChatChannelView> _currentView;
     runtime::Value _chatItem;
     int32_t _timeLeft = 0;
+    bool _listDue = false;
 };
 
 }

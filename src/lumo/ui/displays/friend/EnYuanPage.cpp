@@ -27,6 +27,7 @@
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/layout/VerticalLayout.h"
+#include "runtime/utils/Timing.h"
 
 namespace lumo::ui::displays::friend_ {
 
@@ -201,11 +202,16 @@ void EnYuanPage::updateList(const runtime::Value& res)
     }
     _list->setDataProvider(runtime::make<toolkit::data::ListCollection>(players));
     _list->invalidate();
-    bag().timeout([this] { callSetListPosition(); }, 1000);
+    // One return to the top, a second after the latest list: lists in a burst hold one timer
+    // between them, not one each for the page's whole life.
+    if (_positionTimer)
+        runtime::utils::clearTimeout(_positionTimer);
+    _positionTimer = runtime::utils::setTimeout(this, &EnYuanPage::callSetListPosition, 1000);
 }
 
 void EnYuanPage::callSetListPosition()
 {
+    _positionTimer = 0;
     if (!_list)
         return;
     _list->setVerticalScrollPosition(-1);
@@ -292,6 +298,9 @@ void EnYuanPage::okHandler()
 // only lets go of its handle.
 void EnYuanPage::dispose()
 {
+    if (_positionTimer)
+        runtime::utils::clearTimeout(_positionTimer);
+    _positionTimer = 0;
     atlas = nullptr;
     UIWindow::dispose();
 }

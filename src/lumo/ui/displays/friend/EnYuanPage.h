@@ -70,6 +70,7 @@ private:
     Handle<toolkit::controls::TextInput> _textIput;
     Handle<components::VQButton> _okBtn;
     Handle<components::VQList> _list;
+    uint32_t _positionTimer = 0;
 };
 
 }

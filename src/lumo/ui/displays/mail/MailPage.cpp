@@ -20,6 +20,7 @@
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/layout/VerticalLayout.h"
+#include "runtime/utils/Timing.h"
 
 namespace lumo::ui::displays::mail {
 
@@ -151,11 +152,16 @@ void MailPage::updateList(const runtime::Ref<toolkit::data::ListCollection>& col
 {
     if (_list)
         _list->setDataProvider(collection);
-    bag().timeout([this] { callSetListPosition(); }, 1000);
+    // One return to the top, a second after the latest fill: fills in a burst hold one timer
+    // between them, not one each for the page's whole life.
+    if (_positionTimer)
+        runtime::utils::clearTimeout(_positionTimer);
+    _positionTimer = runtime::utils::setTimeout(this, &MailPage::callSetListPosition, 1000);
 }
 
 void MailPage::callSetListPosition()
 {
+    _positionTimer = 0;
     if (!_list)
         return;
     _list->setVerticalScrollPosition(-1);
@@ -164,6 +170,9 @@ void MailPage::callSetListPosition()
 
 void MailPage::dispose()
 {
+    if (_positionTimer)
+        runtime::utils::clearTimeout(_positionTimer);
+    _positionTimer = 0;
     _mailList = nullptr;
     _atlas = nullptr;
     UIWindow::dispose();

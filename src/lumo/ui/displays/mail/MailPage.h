@@ -50,6 +50,7 @@ private:
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     Handle<components::VQTitlePanel> _tabPanel;
     Handle<components::VQList> _list;
+    uint32_t _positionTimer = 0;
 };
 
 }

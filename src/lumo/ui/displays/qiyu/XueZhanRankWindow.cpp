@@ -22,6 +22,7 @@
 #include "runtime/Bind.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
+#include "runtime/utils/Timing.h"
 
 namespace lumo::ui::displays::qiyu {
 
@@ -162,15 +163,28 @@ void XueZhanRankWindow::drawList(int32_t players)
         return;
     _list->setSelectedIndex(0);
     _list->setDataProvider(data::support::collectionOf(std::move(rows)));
-    bag().timeout([this] { callSetListPosition(); }, 1000);
+    // One return to the top, a second after the latest ranking: rankings in a burst hold one
+    // timer between them, not one each for the window's whole life.
+    if (_positionTimer)
+        runtime::utils::clearTimeout(_positionTimer);
+    _positionTimer = runtime::utils::setTimeout(this, &XueZhanRankWindow::callSetListPosition, 1000);
 }
 
 void XueZhanRankWindow::callSetListPosition()
 {
+    _positionTimer = 0;
     if (!_list)
         return;
     _list->setVerticalScrollPosition(-1);
     _list->setVerticalScrollPosition(0);
+}
+
+void XueZhanRankWindow::dispose()
+{
+    if (_positionTimer)
+        runtime::utils::clearTimeout(_positionTimer);
+    _positionTimer = 0;
+    VQPopupWindow::dispose();
 }
 
 void XueZhanRankWindow::closeWindow()

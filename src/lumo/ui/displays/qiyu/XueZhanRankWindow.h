@@ -35,6 +35,7 @@ public:
     void callSetListPosition();
     // Closing goes through the trial manager, which keeps the one open ranking window.
     void closeWindow() override;
+    void dispose() override;
 
     int32_t currentIndex() const { return _currentIndex; }
     const components::layout::Handle<components::VQTitlePanel_XueZhan>& tabPanel() const { return _tabPanel; }
@@ -61,6 +62,7 @@ private:
     components::layout::Handle<engine::text::TextField> _currentRank;
     components::layout::Handle<engine::text::TextField> _remainCount;
     components::layout::Handle<engine::display::DisplayObject> _descBg;
+    uint32_t _positionTimer = 0;
 };
 
 }

@@ -180,13 +180,15 @@ TEST_F(ChatPage, PushedLinesRebuildTheShownChannelFromTheStore)
 {
     auto chat = openChat(5, 0);
     ASSERT_TRUE(chat);
-    auto first = chat->currentView()->list();
     line(2, "w");
-    EXPECT_NE(chat->currentView()->list(), first);
+    frames(1);
     EXPECT_EQ(chat->currentView()->list()->numElements(), 1);
-    // A guild line rebuilds the world view with the world's lines.
+    auto shown = chat->currentView()->list()->getElementAt(0);
+    // A guild line rebuilds the world view with the world's lines, and the row it had.
     line(3, "g");
+    frames(1);
     EXPECT_EQ(chat->currentView()->list()->numElements(), 1);
+    EXPECT_EQ(chat->currentView()->list()->getElementAt(0), shown);
     chat->tabBar()->setSelectIndex(1);
     frames(3);
     EXPECT_EQ(chat->currentView()->list()->numElements(), 1);
@@ -244,6 +246,7 @@ TEST_F(ChatPage, ListsScrollToTheNewestLineFromFiveLinesOn)
     EXPECT_EQ(chat->currentView()->list()->verticalScrollPosition(), 0);
     chat->currentView()->list()->setVerticalScrollPosition(7);
     line(2, "q3");
+    frames(1);
     EXPECT_EQ(chat->currentView()->list()->numElements(), 4);
     EXPECT_EQ(chat->currentView()->list()->verticalScrollPosition(), 7);
 }

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include "engine/text/TextField.h"
 #include "TableWriter.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/banghui/BangContribRes.h"
 #include "lumo/net/data/banghui/BangContribStatus.h"
+#include "lumo/net/data/banghui/BangEvent.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/displays/family/FamilyEventsInfoRender.h"
 #include "lumo/ui/displays/family/FamilyJianShePage.h"
+#include "runtime/gpu/textures/TextureBase.h"
+#include "toolkit/controls/ListDataViewPort.h"
 #include "toolkit/data/ListCollection.h"
 #include "GuildTest.h"
 
@@ -83,6 +88,50 @@ TEST_F(FamilyJianShePage, AStatusDecidesTheLookAndARefusedBuildChangesNothing)
     EXPECT_EQ(notices().size(), shownNotices);
     status(1);
     EXPECT_TRUE(shown->usedUp());
+}
+
+// The guild's events pushed a thousand times in one frame (each status a reply's own
+// records) leave the list as one push does: the same rows, drawn from textures of the same
+// bytes, and the C library's heap where it was.
+TEST_F(FamilyJianShePage, AThousandStatusesInOneFrameHoldWhatOneDoes)
+{
+    auto shown = openConstruction();
+    ASSERT_TRUE(shown);
+    auto push = [&](int n) {
+        auto record = runtime::make<lumo::net::data::banghui::BangContribStatus>();
+        for (int i = 0; i < 6; ++i) {
+            auto event = runtime::make<lumo::net::data::banghui::BangEvent>();
+            event->type = 1;
+            event->memberName = "成员" + std::to_string(n) + "-" + std::to_string(i);
+            event->value = 100 + i;
+            event->seconds = 60 * i;
+            record->events.push_back(event);
+        }
+        hub()->sendDataToUI(ClientDataType::FAMILY_JIANSHE, record);
+    };
+    push(0);
+    frames(3);
+    auto renderers = [&] {
+        std::vector<std::weak_ptr<engine::display::DisplayObject>> out;
+        auto* port = shown->eventList()->items();
+        for (int32_t i = 0; port && i < port->numChildren(); ++i)
+            out.push_back(port->getChildAt(i));
+        return out;
+    };
+    const auto before = renderers();
+    ASSERT_FALSE(before.empty());
+    const size_t textures = runtime::gpu::textures::TextureBase::liveBytes();
+    const size_t heap = mallinfo2().arena + mallinfo2().hblkhd;
+    for (int n = 1; n <= 1000; ++n)
+        push(n);
+    frames(3);
+    EXPECT_EQ(shown->eventList()->dataProvider()->length(), 6);
+    const auto after = renderers();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_FALSE(before[i].owner_before(after[i]) || after[i].owner_before(before[i])) << "row " << i << " was built again";
+    EXPECT_LE(runtime::gpu::textures::TextureBase::liveBytes(), textures + textures / 4);
+    EXPECT_LT(mallinfo2().arena + mallinfo2().hblkhd, heap + (16u << 20));
 }
 
 // The price comes from the guild table; a table without it leaves the label empty.

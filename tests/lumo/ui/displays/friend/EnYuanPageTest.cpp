@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include "FriendTest.h"
 #include "lumo/ui/displays/friend/AddFriendItemRenderer.h"
 #include "lumo/ui/displays/friend/EnemyItemRenderer.h"
 #include "lumo/ui/displays/friend/FriendItemRenderer.h"
+#include "runtime/gpu/textures/TextureBase.h"
 #include "toolkit/core/PropertyProxy.h"
 
 using lumo::ui::displays::friend_::AddFriendItemRenderer;
@@ -146,4 +149,43 @@ TEST_F(EnYuanPage, LeavingLetsGoOfThePageAtlasWithoutDisposingIt)
     ASSERT_TRUE(lumo::ui::displays::friend_::EnYuanPage::atlas);
     EXPECT_TRUE(lumo::ui::displays::friend_::EnYuanPage::atlas->getTexture("friend_item_cellSkin"));
     (void)region;
+}
+
+// A friend list pushed a thousand times in one frame (each a reply's own records) leaves the
+// page as one list does: the rows' textures, the C library's heap and the page's held timers
+// stay where they were, and the list is back at its top a second after the last.
+TEST_F(EnYuanPage, AThousandListsInOneFrameHoldWhatOneDoes)
+{
+    auto list = [](int n) {
+        auto res = runtime::make<lumo::net::data::player::FriendInfoRes>();
+        for (int i = 0; i < 8; ++i) {
+            auto info = runtime::make<lumo::net::data::player::FriendInfo>();
+            info->server_id = 1;
+            info->player_id = n * 10 + i;
+            info->type = 1;
+            info->level = 12;
+            info->name = "p" + std::to_string(n * 10 + i);
+            res->result.push_back(info);
+        }
+        return runtime::Value(res);
+    };
+    hub()->data()->saveClintData("FriendData", list(0));
+    auto friends = openFriends();
+    ASSERT_TRUE(friends);
+    hub()->sendDataToUI("FriendData", list(1));
+    frames(3);
+    const size_t textures = runtime::gpu::textures::TextureBase::liveBytes();
+    const size_t heap = mallinfo2().arena + mallinfo2().hblkhd;
+    const size_t held = friends->bag().size();
+    for (int n = 2; n < 1002; ++n)
+        hub()->sendDataToUI("FriendData", list(n));
+    frames(3);
+    EXPECT_EQ(rows(*friends), 8u);
+    EXPECT_EQ(row(*friends, 0)->nameField()->text(), "p10010");
+    EXPECT_LE(runtime::gpu::textures::TextureBase::liveBytes(), textures + textures / 4);
+    EXPECT_LT(mallinfo2().arena + mallinfo2().hblkhd, heap + (16u << 20));
+    EXPECT_LE(friends->bag().size(), held + 1);
+    friends->list()->setVerticalScrollPosition(50);
+    seconds(1.1);
+    EXPECT_EQ(friends->list()->verticalScrollPosition(), 0);
 }

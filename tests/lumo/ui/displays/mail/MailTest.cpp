@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include "engine/text/TextField.h"
 #include "lumo/net/data/mail/MailItem.h"
 #include "lumo/net/data/mail/MailList.h"
@@ -15,6 +17,7 @@
 #include "lumo/ui/displays/mail/MailItemRender2.h"
 #include "toolkit/controls/ListDataViewPort.h"
 #include "lumo/ui/displays/mail/MailPage.h"
+#include "runtime/gpu/textures/TextureBase.h"
 #include "toolkit/data/ListCollection.h"
 #include "../chat/ChatTest.h"
 
@@ -251,4 +254,35 @@ TEST_F(MailItemRender2, AgesReadInTheLargestWholeUnit)
         EXPECT_EQ(shown->timeText()->text(), ages[i].text);
         EXPECT_EQ(shown->text()->text(), "寄件人\nc");
     }
+}
+
+// A mailbox delivered a thousand times in one frame (each a reply's own records) leaves the
+// page as one delivery does: the rows' textures, the C library's heap and the page's held
+// timers stay where they were, and the list is back at its top a second after the last.
+TEST_F(MailPage, AThousandMailboxesInOneFrameHoldWhatOneDoes)
+{
+    auto box = [](int n) {
+        auto list = runtime::make<MailList>();
+        for (int i = 0; i < 30; ++i)
+            list->mails.push_back(mail(1 + i % 3, 0, ("第" + std::to_string(n) + "封").c_str()));
+        return runtime::Value(list);
+    };
+    hub()->data()->saveClintData("MailData", box(0));
+    auto mailPage = openMail();
+    ASSERT_TRUE(mailPage);
+    hub()->sendDataToUI("MailData", box(1));
+    frames(3);
+    const size_t textures = runtime::gpu::textures::TextureBase::liveBytes();
+    const size_t heap = mallinfo2().arena + mallinfo2().hblkhd;
+    const size_t held = mailPage->bag().size();
+    for (int n = 2; n < 1002; ++n)
+        hub()->sendDataToUI("MailData", box(n));
+    frames(3);
+    EXPECT_EQ(rows(*mailPage), 30u);
+    EXPECT_LE(runtime::gpu::textures::TextureBase::liveBytes(), textures + textures / 4);
+    EXPECT_LT(mallinfo2().arena + mallinfo2().hblkhd, heap + (16u << 20));
+    EXPECT_LE(mailPage->bag().size(), held + 1);
+    mailPage->list()->setVerticalScrollPosition(50);
+    seconds(1.1);
+    EXPECT_EQ(mailPage->list()->verticalScrollPosition(), 0);
 }

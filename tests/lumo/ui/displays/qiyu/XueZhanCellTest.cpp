@@ -9,6 +9,8 @@
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
 #include "lumo/net/data/battle/BattleNodePrize.h"
+#include "lumo/net/data/battle/BattlePaiHang.h"
+#include "lumo/net/data/battle/BattleRecord.h"
 #include "lumo/net/data/battle/BattlePaihangPrize.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel_XueZhan.h"
@@ -461,6 +463,37 @@ TEST_F(XueZhanRankTest, TabsAskOnceAndRedrawFromTheCache)
     window->tabBar_changeHandler();
     EXPECT_EQ(asks(8), 1u);
     EXPECT_EQ(window->list()->dataProvider()->length(), 0u);
+    center()->xueZhanData->closeRankWindow();
+}
+
+// A ranking pushed a thousand times in one frame holds one timer back to the list's top, which
+// comes a second after the last.
+TEST_F(XueZhanRankTest, AThousandRankingsInOneFrameHoldOneTimer)
+{
+    auto window = openWindow();
+    ASSERT_TRUE(window);
+    auto ranking = [](int n) {
+        auto rank = runtime::make<lumo::net::data::battle::BattlePaiHang>();
+        rank->players = 5;
+        rank->oldPaihang = n;
+        rank->newPaihang = 3;
+        auto row = runtime::make<lumo::net::data::battle::BattleRecord>();
+        row->name = "乙" + std::to_string(n);
+        rank->paihang.push_back(row);
+        return runtime::Value(rank);
+    };
+    window->setData("", ranking(1));
+    frames(2);
+    const size_t held = window->bag().size();
+    for (int n = 2; n < 1002; ++n)
+        window->setData("", ranking(n));
+    frames(2);
+    EXPECT_LE(window->bag().size(), held + 1);
+    window->list()->setVerticalScrollPosition(30);
+    for (int i = 0; i < 11; ++i)
+        loop().advance(100);
+    frames(1);
+    EXPECT_EQ(window->list()->verticalScrollPosition(), 0);
     center()->xueZhanData->closeRankWindow();
 }
 
