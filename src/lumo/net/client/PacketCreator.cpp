@@ -1,5 +1,7 @@
 #include "lumo/net/client/PacketCreator.h"
 
+#include <string>
+
 #include "runtime/Errors.h"
 #include "runtime/utils/ByteArray.h"
 
@@ -17,6 +19,19 @@ bool hasZlibHeader(const ByteArray& bytes)
     uint8_t cmf = bytes.bytes()[0], flg = bytes.bytes()[1];
     return (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && ((cmf << 8) | flg) % 31 == 0;
 }
+
+// The one AMF3 marker that is also a zlib header's first byte (a 256-byte window): only a
+// plain date can look compressed.
+constexpr uint8_t kAmf3Date = 0x08;
+
+std::string capText(size_t bytes)
+{
+    constexpr size_t MiB = size_t(1) << 20;
+    return bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+// The byte array reports its cap and a broken stream under one error code; its words tell them apart.
+bool overCap(const runtime::IOError& e) { return e.message().find("over the limit") != std::string::npos; }
 
 }
 
@@ -45,10 +60,18 @@ runtime::Value PacketCreator::readPayloadFromPacket(ByteArray& buffer, int32_t l
     buffer.readBytes(payload, 0, static_cast<uint32_t>(length));
     // Small payloads travel uncompressed. A payload without a zlib header would fail to
     // inflate anyway; telling it apart first keeps errors off the path of every small frame.
+    // A compressed payload that does not inflate is reported as such: decoded as it came, its
+    // first byte would only be named an unknown marker.
     if (hasZlibHeader(payload)) {
         try {
             payload.uncompress();
-        } catch (const runtime::IOError&) {
+        } catch (const runtime::IOError& e) {
+            if (overCap(e))
+                throw runtime::IOError("AMF3 frame: the payload inflates past the " + capText(ByteArray::maxInflatedSize())
+                        + " cap on an inflated frame",
+                    e.errorID());
+            if (payload.bytes()[0] != kAmf3Date)
+                throw runtime::IOError("AMF3 frame: the payload does not inflate (" + e.message() + ")", e.errorID());
         }
     }
     payload.setPosition(0);

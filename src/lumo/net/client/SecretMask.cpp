@@ -19,9 +19,14 @@ runtime::Value SecretMask::masked(const runtime::Value& value)
         return copy;
     }
     if (value.isObject()) {
+        // The source's keys are its own already: each is appended, not looked up by set,
+        // which would make a frame of n keys cost n² comparisons.
+        const auto& from = value.asObject().entries();
         runtime::Value copy = runtime::Value::newObject();
-        for (const auto& [key, item] : value.asObject().entries())
-            copy.set(key, isSecretKey(key) ? runtime::Value(MASK) : masked(item));
+        auto& to = copy.asObject().entries();
+        to.reserve(from.size());
+        for (const auto& [key, item] : from)
+            to.emplace_back(key, isSecretKey(key) ? runtime::Value(MASK) : masked(item));
         return copy;
     }
     return value;

@@ -146,15 +146,20 @@ constexpr Len column(const char* of, Gap first, double step) { return Len::stepp
 // Its left or top edge n units in from the far edge of the stage, or of the parent A (the owner
 // included), its own size not counted: W - gap or H - gap; A.width - gap or A.height - gap. A
 // fault is reported under the word it rests on (fillWidth, fillHeight, widthOf, heightOf).
-constexpr Len awayFromEnd(Word stage, Word parent, Gap gap, const char* of)
+// The stage and the parent are two overloads, not a test of the name against null: with the
+// null-pointer sanitizer the compiler no longer takes a named array's address for non-null,
+// and such a test in a constant table does not compile.
+constexpr Len awayFromEnd(Word parent, Gap gap, const char* of)
 {
     Len back = gap.len;
     back.n = -back.n;
     back.n2 = -back.n2;
-    return of ? Len::relation(parent, of, nullptr, back) : Len::relation(stage, nullptr, nullptr, gap.len);
+    return Len::relation(parent, of, nullptr, back);
 }
-constexpr Len leftFromRight(Gap gap, const char* parent = nullptr) { return awayFromEnd(Word::FillWidth, Word::WidthOf, gap, parent); }
-constexpr Len topFromBottom(Gap gap, const char* parent = nullptr) { return awayFromEnd(Word::FillHeight, Word::HeightOf, gap, parent); }
+constexpr Len leftFromRight(Gap gap) { return Len::relation(Word::FillWidth, nullptr, nullptr, gap.len); }
+constexpr Len leftFromRight(Gap gap, const char* parent) { return awayFromEnd(Word::WidthOf, gap, parent); }
+constexpr Len topFromBottom(Gap gap) { return Len::relation(Word::FillHeight, nullptr, nullptr, gap.len); }
+constexpr Len topFromBottom(Gap gap, const char* parent) { return awayFromEnd(Word::HeightOf, gap, parent); }
 // Off the stage's bottom edge, not the page's (B ends at the bottom menu): a form or a full-screen
 // page standing on the screen's foot, H - it.height - gap. A vertical place.
 constexpr Len fromStageBottom(Gap gap) { return leftOfShare(1, 1, gap); }

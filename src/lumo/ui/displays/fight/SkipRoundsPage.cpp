@@ -18,6 +18,7 @@
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "runtime/Listener.h"
+#include "runtime/MainLoop.h"
 
 namespace lumo::ui::displays::fight {
 
@@ -25,7 +26,11 @@ namespace {
 
 using namespace components::layout::vocabulary;
 
+double loopClock() { return runtime::MainLoop::instance().now(); }
+
 }
+
+double (*SkipRoundsPage::playClock)() = &loopClock;
 
 const components::layout::Row<SkipRoundsPage> SkipRoundsPage::kJump[] = {
     { .name = "jump", .kind = Kind::Button, .regionOf = [](const Ctx& c) { return std::string(c.owner<SkipRoundsPage>().jumpSkin()); },
@@ -159,10 +164,13 @@ void SkipRoundsPage::listenTouch(bool on)
 
 void SkipRoundsPage::startJumpCounter()
 {
+    // Both are asked every tick, so a bound is met within a tick of its time on the clock.
     _playSecond = 0;
-    bag().tick(runtime::listener(this, &SkipRoundsPage::countPlayTime), true, 10);
-    if (jumpRound() <= 2)
-        bag().tick(runtime::listener(this, &SkipRoundsPage::configJumpBtnEnabel), false, 10);
+    _playFrom = playClock();
+    _jumpFrom = _jumpSecond;
+    bag().tick(runtime::listener(this, &SkipRoundsPage::countPlayTime), true, 1);
+    if (jumpRound() <= 2 && _jumpSecond != UNLOCKED)
+        bag().tick(runtime::listener(this, &SkipRoundsPage::configJumpBtnEnabel), false, 1);
 }
 
 void SkipRoundsPage::stopJumpCounter()
@@ -174,7 +182,9 @@ void SkipRoundsPage::stopJumpCounter()
 
 void SkipRoundsPage::configJumpBtnEnabel()
 {
-    ++_jumpSecond;
+    // One more than the whole seconds held, as a count raised at once and then every second
+    // would be: an allowance of n tens of seconds unlocks at 10n s.
+    _jumpSecond = _jumpFrom + 1 + static_cast<int32_t>((playClock() - _playFrom) / 1000);
     if (jumpRound() * 10 >= _jumpSecond)
         return;
     unlockJump();
@@ -197,10 +207,11 @@ void SkipRoundsPage::countPlayTime()
     // Only a battle still playing is bounded: a page that stays after its end keeps its state.
     if (!_battle)
         return;
-    ++_playSecond;
-    if (_playSecond > PLAY_UNLOCK_SECONDS)
+    const double held = (playClock() - _playFrom) / 1000;
+    _playSecond = static_cast<int32_t>(held);
+    if (held >= PLAY_UNLOCK_SECONDS)
         unlockJump();
-    if (_playSecond > PLAY_LIMIT_SECONDS) {
+    if (held >= PLAY_LIMIT_SECONDS) {
         lumo::common::Debug::qeTrace("[fight] the play ran past its bound; it ends as a skip");
         clearEffectSet();
         clearBattle();

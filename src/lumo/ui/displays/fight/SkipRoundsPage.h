@@ -27,7 +27,9 @@ namespace lumo::ui::displays::fight {
 // so. The pages name the button's skin and their background and say where an allowed skip goes.
 // The sender bounds neither the actions of a round nor their length, so the page bounds the
 // play: past PLAY_UNLOCK_SECONDS the skip unlocks whatever the allowance, and past
-// PLAY_LIMIT_SECONDS the page ends the play itself as an allowed skip does.
+// PLAY_LIMIT_SECONDS the page ends the play itself as an allowed skip does. Every bound is
+// seconds of the player's clock: the ticks only ask, as each lands a frame late or more, so
+// ten of them are more than a second at a low frame rate.
 class SkipRoundsPage : public FightRoundsPage {
 public:
     // The skip counter's mark of an unlocked button.
@@ -43,8 +45,10 @@ public:
     using Handle = components::layout::Handle<T>;
     const Handle<components::VQButton>& jumpButton() const { return _btnJump; }
     int32_t jumpSecond() const { return _jumpSecond; }
-    // Seconds the current battle has been held.
+    // Whole seconds the current battle has been held, as last counted.
     int32_t playSecond() const { return _playSecond; }
+    // The clock the bounds are read on, in ms: the loop's (the player's) unless a test sets its own.
+    static double (*playClock)();
     const runtime::Ref<engine::display::Sprite>& effectBattleContainer() const { return _effectBattleContainer; }
 
     Handle<components::VQButton> _btnJump;
@@ -103,6 +107,10 @@ protected:
 
     int32_t _jumpSecond = 0;
     int32_t _playSecond = 0;
+    // When the counters started, and the skip count they started from (a rebuild goes on
+    // counting where the last build left it).
+    double _playFrom = 0;
+    int32_t _jumpFrom = 0;
     bool _listening = false;
     // A report came while the page was cached: its effects are made when it comes back.
     bool _dataChanged = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
@@ -22,6 +24,7 @@
 #include "lumo/ui/displays/fight/FightRoleCell.h"
 #include "lumo/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "runtime/JSON.h"
+#include "runtime/MainLoop.h"
 #include "support/ManualLoop.h"
 #include "support/PageTest.h"
 #include "toplevel/ScenarioReport.h"
@@ -171,28 +174,102 @@ TEST_F(FightPageTest, TheSkipUnlocksAfterItsAllowance)
     }
 }
 
-// The sender bounds neither how many actions a round holds nor how long they play: a locked
-// fight of endless actions unlocks its skip, then ends on its own.
-TEST_F(FightPageTest, AFightOfEndlessActionsUnlocksItsSkipThenEnds)
+// The bounds are read on the clock the player sees. The loop's ticks of 100 ms each fire on
+// the first frame at or after their time, and the next is set from there: at f frames a second
+// ten ticks take ceil(100 ms / frame) frames each, more than a second when 100 ms is no whole
+// number of frames. Here the manual loop keeps its ticks and the player's clock runs ahead of
+// it by that ratio.
+class FrameRate {
+public:
+    explicit FrameRate(int fps) : mWas(FightPage::playClock)
+    {
+        const double frame = 1000.0 / fps;
+        sLag = std::ceil(100 / frame - 1e-9) * frame / 100;
+        FightPage::playClock = [] { return runtime::MainLoop::instance().now() * sLag; };
+    }
+    ~FrameRate() { FightPage::playClock = mWas; }
+    FrameRate(const FrameRate&) = delete;
+    FrameRate& operator=(const FrameRate&) = delete;
+
+    static double now() { return FightPage::playClock(); }
+    // One tick of the loop on the player's clock: how late a bound may be met.
+    static double tickMs() { return 100 * sLag; }
+
+private:
+    static inline double sLag = 1;
+    double (*mWas)();
+};
+
+std::string endlessRound(int actions)
 {
     std::string hits;
-    for (int i = 0; i < 60000; ++i)
+    for (int i = 0; i < actions; ++i)
         hits += (i ? "," : "") + fight_test::hit(2, 0, 1);
-    const std::string json = R"({"type": 4, "result": {"winner": 1, "round": 1}, "rounds": [
+    return R"({"type": 4, "result": {"winner": 1, "round": 1}, "rounds": [
         {"team1": {"name": "我方", "qishi": 100, "members": [)" + fight_test::member(1001, 100) + R"(]},
          "team2": {"name": "敌方", "qishi": 90, "members": [)" + fight_test::member(1002, 100000) + R"(]},
          "fight": [)" + hits + "]}]}";
-    war().jumpRound = 4;
-    auto fightPage = start(fight_test::report(json));
-    const double t0 = loop().now();
-    auto played = [&] { return (loop().now() - t0) / 1000; };
-    ASSERT_TRUE(testing_support::advanceUntil([&] { return fightPage->jumpSecond() == FightPage::UNLOCKED; }, 100, 120000));
-    EXPECT_GT(played(), FightPage::PLAY_UNLOCK_SECONDS - 5) << "the allowance holds for a fight of sound length";
-    EXPECT_LT(played(), FightPage::PLAY_UNLOCK_SECONDS + 5);
-    EXPECT_TRUE(fightPage->battle()) << "still playing when the skip unlocks";
-    ASSERT_TRUE(testing_support::advanceUntil([&] { return ui()->nowPageIndex() == "0701"; }, 100, 120000));
-    EXPECT_LT(played(), FightPage::PLAY_LIMIT_SECONDS + 5);
-    EXPECT_EQ(fightPage->routes(), 1);
+}
+
+// The sender bounds neither how many actions a round holds nor how long they play: a locked
+// fight of endless actions unlocks its skip, then ends on its own, each at its second of the
+// player's clock whatever the frame rate.
+TEST_F(FightPageTest, AFightOfEndlessActionsUnlocksItsSkipThenEndsAtTheirSeconds)
+{
+    const std::string json = endlessRound(60000);
+    for (int fps : { 45, 14 }) {
+        SCOPED_TRACE(fps);
+        FrameRate rate(fps);
+        ASSERT_TRUE(openPage("01"));
+        war().jumpRound = 4;
+        auto fightPage = start(fight_test::report(json));
+        const double t0 = rate.now();
+        auto played = [&] { return rate.now() - t0; };
+        ASSERT_TRUE(testing_support::advanceUntil([&] { return fightPage->jumpSecond() == FightPage::UNLOCKED; }, 10, 120000));
+        EXPECT_GE(played(), FightPage::PLAY_UNLOCK_SECONDS * 1000.0 - rate.tickMs()) << "the allowance holds for a fight of sound length";
+        EXPECT_LE(played(), FightPage::PLAY_UNLOCK_SECONDS * 1000.0 + rate.tickMs());
+        EXPECT_TRUE(fightPage->battle()) << "still playing when the skip unlocks";
+        ASSERT_TRUE(testing_support::advanceUntil([&] { return ui()->nowPageIndex() == "0701"; }, 10, 120000));
+        EXPECT_GE(played(), FightPage::PLAY_LIMIT_SECONDS * 1000.0 - rate.tickMs());
+        EXPECT_LE(played(), FightPage::PLAY_LIMIT_SECONDS * 1000.0 + 2 * rate.tickMs()) << "the end comes at its second";
+        EXPECT_EQ(fightPage->routes(), 1);
+    }
+}
+
+// A round of 200 actions plays for minutes: at a frame rate where the ticks take twice their
+// time it still ends within the bound, cut there, and routes once.
+TEST_F(FightPageTest, ARoundOfTwoHundredActionsEndsWithinTheBound)
+{
+    const std::string json = endlessRound(200);
+    for (int fps : { 5 }) {
+        SCOPED_TRACE(fps);
+        FrameRate rate(fps);
+        ASSERT_TRUE(openPage("01"));
+        war().jumpRound = 4;
+        auto fightPage = start(fight_test::report(json));
+        const double t0 = rate.now();
+        ASSERT_TRUE(testing_support::advanceUntil([&] { return ui()->nowPageIndex() == "0701"; }, 10, 120000));
+        EXPECT_LE(rate.now() - t0, FightPage::PLAY_LIMIT_SECONDS * 1000.0 + 2 * rate.tickMs());
+        EXPECT_EQ(fightPage->routes(), 1);
+    }
+}
+
+// The allowance too is seconds of the player's clock: one or two tens of seconds, met within a
+// tick, however late the ticks land.
+TEST_F(FightPageTest, TheAllowanceIsSecondsOfTheClockWhateverTheFrameRate)
+{
+    for (int fps : { 60, 45, 14 }) {
+        for (int jumpRound : { 1, 2 }) {
+            SCOPED_TRACE(testing::Message() << fps << " fps, allowance " << jumpRound);
+            FrameRate rate(fps);
+            ASSERT_TRUE(openPage("01"));
+            auto fightPage = startStaying(jumpRound);
+            const double t0 = rate.now();
+            ASSERT_TRUE(testing_support::advanceUntil([&] { return fightPage->jumpSecond() == FightPage::UNLOCKED; }, 10, 60000));
+            EXPECT_GE(rate.now() - t0, jumpRound * 10000.0 - rate.tickMs());
+            EXPECT_LE(rate.now() - t0, jumpRound * 10000.0 + rate.tickMs());
+        }
+    }
 }
 
 // The counter counts whole seconds: an allowance of n tens of seconds holds the skip locked
