@@ -106,7 +106,7 @@ TEST_F(FragmentResultWindows, AFoundFragmentShowsItsCellSkillAndHowManyMakeTheSk
     EXPECT_EQ(window->titleField()->text(), "获得技能碎片");
     EXPECT_EQ(window->descField()->text(), "恭喜船长，居然在对手身上搜出了一份破浪斩碎片，距离获得破浪斩又近了一步");
     EXPECT_EQ(window->nameField()->text(), "破浪斩碎片之2");
-    EXPECT_EQ(window->skillDescField()->text(), "破浪斩的说明");
+    EXPECT_EQ(window->skillDescField()->text(), "破浪斩，船员在战斗中施展的技能。");
     EXPECT_EQ(window->countField()->text(), "获得数量:1");
     EXPECT_EQ(window->fragmentDescField()->text(), "破浪斩碎片之2是破浪斩的一部分碎片，收集齐3份碎片后，通过拼合即可得到");
     EXPECT_TRUE(fragments().canjuanResult.isUndefined()) << "the window takes the kept result";
