@@ -907,7 +907,7 @@ TEST_F(FixtureServerWorldFiles, AShopPurchaseTakesItsPriceAndPutsTheGoodsAskedIn
         int sn, count, itemid, goldLeft, inBag;
     };
     for (const Case& c : std::vector<Case> {
-             { R"({"sn":13,"count":2})", 13, 2, 24000067, 2900, 5 }, // 辅助0, 50 each; the bag had 3
+             { R"({"sn":13,"count":2})", 13, 2, 24000067, 2900, 5 }, // 守护之泪, 50 each; the bag had 3
              { R"({"sn":12,"count":1})", 12, 1, 24010001, 2400, 7 }, // the horn, 500; the bag had 6
              { R"({"sn":13,"count":0})", 0, 0, 0, 0, 0 },
              { R"({"sn":13,"count":1000})", 0, 0, 0, 0, 0 },

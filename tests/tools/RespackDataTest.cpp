@@ -2,8 +2,11 @@
 // application directory pointed at the unpacked pack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "PackFixture.h"
@@ -105,4 +108,71 @@ TEST_F(RespackData, RubbingsAndRolesReadThroughTheirNamedRecords)
     EXPECT_EQ(DatTool::getAllRoleId(false), ids(roles));
     for (const auto& [key, role] : roles.asObject().entries())
         EXPECT_EQ(DatTool::getRoleObj(std::stoi(key))["name"].toString(), role["name"].asString());
+}
+
+namespace {
+
+// A player reads these names: one made of an id, a counter or Latin letters is a placeholder.
+std::string placeholderReason(const std::string& name)
+{
+    if (name.empty())
+        return "empty";
+    size_t digits = 0, longestRun = 0;
+    for (unsigned char c : name) {
+        if (std::isalpha(c))
+            return "Latin letters";
+        digits = std::isdigit(c) ? digits + 1 : 0;
+        longestRun = std::max(longestRun, digits);
+    }
+    if (longestRun >= 3)
+        return "an id";
+    if (std::isdigit(static_cast<unsigned char>(name.back())))
+        return "a counter";
+    return {};
+}
+
+void collectNames(const Value& node, const std::string& path, std::map<std::string, std::vector<std::string>>& byParent)
+{
+    if (node.isArray()) {
+        for (size_t i = 0; i < node.length(); ++i)
+            collectNames(node[i], path + "[" + std::to_string(i) + "]", byParent);
+        return;
+    }
+    if (!node.isObject())
+        return;
+    for (const auto& [key, child] : node.asObject().entries()) {
+        if (key == "name" && child.isString())
+            byParent[path.substr(0, path.rfind('/'))].push_back(path + ": " + child.asString());
+        else
+            collectNames(child, path + "/" + key, byParent);
+    }
+}
+
+}
+
+TEST_F(RespackData, EveryNameAPlayerReadsIsInTheGamesWordsAndUniqueWithinItsTable)
+{
+    EXPECT_EQ(placeholderReason("1级攻击宝石"), "");
+    EXPECT_EQ(placeholderReason("技能1"), "a counter");
+    EXPECT_EQ(placeholderReason("脸52010004"), "an id");
+    EXPECT_EQ(placeholderReason("宝石attack"), "Latin letters");
+    for (const char* table : { "ZhuangBei", "Skill", "Stone", "Spirit", "Face", "Mob", "Quest", "TeShu", "FuZhu", "TuoBen",
+             "Jue", "LiBao", "Role", "CashItems", "Combine" }) {
+        std::map<std::string, std::vector<std::string>> byParent;
+        collectNames(source(table), table, byParent);
+        for (const auto& [parent, entries] : byParent) {
+            std::map<std::string, std::string> seen;
+            for (const std::string& entry : entries) {
+                std::string name = entry.substr(entry.find(": ") + 2);
+                std::string reason = placeholderReason(name);
+                EXPECT_EQ(reason, "") << entry;
+                // Records side by side are told apart by their names; a record's own "info" repeats its name.
+                std::string record = entry.substr(0, entry.find(": "));
+                if (record.size() >= 5 && record.compare(record.size() - 5, 5, "/info") == 0)
+                    continue;
+                auto [it, fresh] = seen.emplace(name, entry);
+                EXPECT_TRUE(fresh || parent.find("Combine") == 0) << entry << " and " << it->second;
+            }
+        }
+    }
 }

@@ -100,6 +100,8 @@ TEST(RespackTheme, RegionsGetTheirKindByTheNamingThePackUses)
         { "text_ok", Kind::Text }, { "txt_setting", Kind::Text }, { "exp_bg", Kind::Bar }, { "exp_bar", Kind::Bar },
         { "tab_skin1", Kind::Tab }, { "tab_text_1", Kind::Text }, { "weihu", Kind::Badge }, { "tuijian", Kind::Badge },
         { "7", Kind::Digit }, { "red_3", Kind::Digit },
+        // A bar's fill, its track and the frame laid over both.
+        { "bar_hp_fillskin", Kind::Bar }, { "bar_hp_bg", Kind::Bar }, { "bar_hp_mask", Kind::Mask }, { "bar_hp_yun", Kind::Effect },
     };
     for (const auto& c : cases)
         EXPECT_EQ(std::string(Theme::nameOf(packTheme().kindOf(region(c.name)))), Theme::nameOf(c.kind)) << c.name;
@@ -123,6 +125,7 @@ TEST(RespackTheme, RegionsGetTheirKindByTheNamingThePackUses)
         { "ui_popupwindow", "contentHuaWeb", Kind::Panel }, { "ui2_rendao_jingqi", "rendao_cell_bg", Kind::Panel },
         { "ui_xuezhan", "info_bg", Kind::Panel }, { "ui2_family_rank", "family_level_bg", Kind::Paper },
         { "ui_title", "level_bg", Kind::Panel }, { "ui_disciple", "tiaowen", Kind::Paper }, { "ui_xuezhan_rank", "tiaowen", Kind::Panel },
+        { "biping", "xue", Kind::Bar }, { "biping", "qihai", Kind::Bar }, { "biping", "tiao", Kind::Bar },
     };
     for (const auto& g : grounds)
         EXPECT_EQ(std::string(Theme::nameOf(packTheme().kindOf(region(g.name, 300, 60), g.atlas))), Theme::nameOf(g.kind))
@@ -257,6 +260,36 @@ TEST(RespackTheme, PartsAddKindRowsAndCaptions)
 
 // One picture carrying dark and light texts gets each its ground: the inset is painted in the
 // region's own pixels, inside the region only, and a malformed inset row stops the build.
+// A bar reads by its fill against its track; the frame laid over both (a mask) leaves its
+// window clear, else the fill under it never shows.
+TEST(RespackTheme, ABarsFillStandsOutFromItsTrackAndItsMaskLeavesTheWindowClear)
+{
+    std::vector<RegionSpec> regions { region("bar_hp_bg", 200, 24), region("bar_hp_fillskin", 200, 24),
+        region("bar_hp_mask", 200, 24), region("exp_bar", 200, 24), region("qihai", 200, 24) };
+    respack::AtlasImage image = respack::AtlasWriter::build("ui_zz", regions, face(), packTheme());
+    auto centre = [&](const std::string& name) {
+        std::string tag = "name=\"" + name + "\" x=\"";
+        size_t at = image.xml.find(tag);
+        EXPECT_NE(at, std::string::npos) << name;
+        int x = std::stoi(image.xml.substr(at + tag.size())), y = std::stoi(image.xml.substr(image.xml.find("y=\"", at) + 3));
+        return std::pair(x, y);
+    };
+    auto [tx, ty] = centre("bar_hp_bg");
+    uint32_t track = image.pixels.pixel(tx + 100, ty + 16);
+    for (const char* fill : { "bar_hp_fillskin", "exp_bar" }) {
+        auto [fx, fy] = centre(fill);
+        uint32_t colour = image.pixels.pixel(fx + 100, fy + 16);
+        EXPECT_EQ(colour >> 24, 0xFFu) << fill;
+        EXPECT_GE(Theme::contrast(colour, track), 3.0) << fill;
+        EXPECT_GE(Theme::contrast(colour, 0xFFFFFFFF), 4.5) << fill << ": the figures written over it";
+    }
+    auto [qx, qy] = centre("qihai");
+    EXPECT_GE(Theme::contrast(image.pixels.pixel(qx + 100, qy + 16), 0xFFFFFFFF), 4.5);
+    auto [mx, my] = centre("bar_hp_mask");
+    EXPECT_EQ(image.pixels.pixel(mx + 100, my + 16) >> 24, 0u) << "the mask's window";
+    EXPECT_EQ(image.pixels.pixel(mx, my + 12) >> 24, 0xFFu) << "the mask's rim";
+}
+
 TEST(RespackTheme, InsetsPaintTheirGroundOverPartOfARegion)
 {
     Value art = runtime::JSON::parse(R"({"overrides": {"back": "panel"}, "insets": {"ui_zz/back": [["paper", 10, 40, 60, 20], ["plate", 0, 70, 400, 30], ["mid", 50, 5, 40, 30]]}})");

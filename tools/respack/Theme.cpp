@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::pair<const char*, Kind> KINDS[] = {
     { "button", Kind::Button }, { "panel", Kind::Panel }, { "paper", Kind::Paper }, { "mid", Kind::Mid }, { "icon", Kind::Icon },
-    { "portrait", Kind::Portrait }, { "text", Kind::Text }, { "bar", Kind::Bar }, { "tab", Kind::Tab },
+    { "portrait", Kind::Portrait }, { "text", Kind::Text }, { "bar", Kind::Bar }, { "mask", Kind::Mask }, { "tab", Kind::Tab },
     { "badge", Kind::Badge }, { "digit", Kind::Digit }, { "effect", Kind::Effect },
 };
 
@@ -283,16 +283,30 @@ struct Painter {
     {
         std::string n = lower(r.name);
         bool track = n.find("bg") != std::string::npos || n.find("di") != std::string::npos || n.find("track") != std::string::npos
-            || n.find("kuang") != std::string::npos;
+            || n.find("kuang") != std::string::npos || n == "tiao";
         int radius = std::min(w, h) / 2;
         if (track) {
             canvas.fillRoundRect(x, y, w, h, radius, p.panelEdge);
             canvas.fillRoundRect(x + 1, y + 1, w - 2, h - 2, std::max(0, radius - 1), p.track);
-        } else {
-            canvas.fillRoundRect(x, y, w, h, radius, p.fill);
-            if (h >= 6)
-                canvas.fillRect(x + radius, y + 1, w - 2 * radius, std::max(1, h / 6), mix(p.fill, 0xFFFFFFFF, 64));
+            return;
         }
+        // Hit points red, mana blue, anything else the palette's fill: each far from the track and
+        // dark enough for the white figures written over it.
+        uint32_t fill = n.find("xue") != std::string::npos || n.find("_hp") != std::string::npos ? 0xFFC62F35
+            : n.find("qihai") != std::string::npos || n.find("_mp") != std::string::npos         ? 0xFF2A62C0
+                                                                                               : p.fill;
+        canvas.fillRoundRect(x, y, w, h, radius, fill);
+        if (h >= 6)
+            canvas.fillRect(x + radius, y + 1, w - 2 * radius, std::max(1, h / 6), mix(fill, 0xFFFFFFFF, 64));
+    }
+
+    // A frame laid over a bar: its rim and a gloss only, the window clear so the fill shows.
+    void mask()
+    {
+        int edge = std::min(w, h) >= 12 ? 2 : 1;
+        canvas.strokeRect(x, y, w, h, p.panelEdge, edge);
+        if (h > 2 * edge + 4)
+            canvas.fillRect(x + edge, y + edge, w - 2 * edge, std::max(1, (h - 2 * edge) / 5), withAlpha(0xFFFFFFFF, 0x38));
     }
 
     void tab(const std::string& text, State state)
@@ -596,6 +610,7 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
             stateOf(r.name) == State::Pressed ? mix(palette.ink, 0xFF000000, 48) : palette.ink);
         break;
     case Kind::Bar: paint.bar(); break;
+    case Kind::Mask: paint.mask(); break;
     case Kind::Tab: paint.tab(text, stateOf(r.name)); break;
     case Kind::Badge: paint.badge(text); break;
     case Kind::Digit: paint.digit(); break;

@@ -9,6 +9,7 @@
 #include "lumo/skills/battle/BattleResItem.h"
 #include "lumo/skills/effects/EffectFactory.h"
 #include "lumo/skills/effects/EffectSet.h"
+#include "lumo/ui/displays/qiyu/tanbao/EffectHolder.h"
 #include "lumo/skills/effects/uieffects/ComposingEffects.h"
 #include "runtime/filesystem/File.h"
 #include "support/ManualLoop.h"
@@ -473,4 +474,24 @@ TEST_F(EffectSet, AnEmptyListIsReadyInsideLoadRes)
     EXPECT_TRUE(set->isSpent());
 }
 
+}
+
+// The training pane starts its line when its first circle ends, which may come before the
+// line's own files are in: that start waits for them instead of drawing nothing and ending.
+TEST_F(EffectSet, AHolderStartedBeforeItsFilesAreInPlaysOnceTheyAre)
+{
+    lumo::ui::displays::qiyu::tanbao::EffectHolder holder(layer.get());
+    bool loaded = false;
+    holder.play(25, Value(), layer, [&] {
+        loaded = true;
+        holder.set()->stop(0);
+    });
+    holder.start();
+    ASSERT_TRUE(holder.set());
+    EXPECT_FALSE(holder.set()->isRunning(0)) << "started before its files were in";
+    ASSERT_TRUE(stepUntil([&] { return loaded; }, 2000, true)) << "never loaded";
+    EXPECT_TRUE(holder.set()->isRunning(0));
+    step(3, true);
+    EXPECT_TRUE(holder.set()->isRunning(0)) << "ended at once, as a clip without its files does";
+    EXPECT_TRUE(reports.empty());
 }

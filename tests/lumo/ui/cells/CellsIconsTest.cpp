@@ -50,18 +50,18 @@ TEST_F(CellsIcons, ItemIconByKind)
     } cases[] = {
         { -1, "YuanBao", { "head_5", "icon_item", "yuanbao_l" }, "元宝" },
         { -2, "YinBi", { "head_5", "icon_item", "yinbi_s" }, "苏兰" },
-        { 27010001, "Stone", { "head_5", "icon_item" }, "宝石attack" },
-        { 26010001, "Spirit", { "head_5", "icon_item" }, "灵1" },
+        { 27010001, "Stone", { "head_5", "icon_item" }, "攻击宝石" },
+        { 26010001, "Spirit", { "head_5", "icon_item" }, "金纹贝" },
         { 28010001, "TuoBen", { "head_1", "keying_mask", "keying_hp_icon" }, std::nullopt },
         { 14010002, "TaBenSuiPian", { "head_2", "keying_mask", "mask_suipian", "keying_attack_icon" }, std::nullopt },
         { 10010006, "Role", { "head_3", "role_head_21" }, "韩月" },
         { 11010006, "Soul", { "head_3", "role_head_21", "icon_soul" }, "韩月 灵魂" },
-        { 13010003, "ZhuangBeiSuiPian", { "head_2", "equip_2_2", "mask_suipian" }, "装备22010003 碎片" },
+        { 13010003, "ZhuangBeiSuiPian", { "head_2", "equip_2_2", "mask_suipian" }, "寒铁刀 碎片" },
         { 23010001, "LiBao", { "head_5", "icon_item", "icon_libao" }, "新手礼包" },
-        { 22010004, "ZhuangBei", { "head_2", "equip_2_1" }, "装备22010004" },
-        { 21010003, "Skill", { "head_3" }, "技能3" },
+        { 22010004, "ZhuangBei", { "head_2", "equip_2_1" }, "鲛皮甲" },
+        { 21010003, "Skill", { "head_3" }, "潮汐护体" },
         { 25010004, "TeShu", { "head_5", "icon_item" }, std::nullopt },
-        { 24010001, "FuZhu", { "head_5", "icon_item" }, "辅助0" },
+        { 24010001, "FuZhu", { "head_5", "icon_item" }, "喇叭" },
         // No picture for these: a kind without one, an id of no kind, ids without records.
         { 12010001, "CanJuan", {}, std::nullopt },
         { 99000001, "", {}, std::nullopt },
@@ -177,7 +177,7 @@ TEST_F(CellsIcons, CaptionsHoldLongNames)
     auto equip = runtime::make<EquipIcon>(22010002, pool);
     auto item = runtime::make<ItemIcon2>(13010003, pool);
     for (VQCell* cell : { static_cast<VQCell*>(equip.get()), static_cast<VQCell*>(item.get()) }) {
-        cell->setText("装备22010002 碎片碎片");
+        cell->setText("粗布甲 碎片碎片");
         ASSERT_TRUE(cell->caption());
         EXPECT_TRUE(inBox(*cell->caption())) << cell->className();
     }
@@ -191,7 +191,7 @@ TEST_F(CellsIcons, SkillGradesTrainingAndEngravings)
     EXPECT_EQ(layers(*runtime::make<SkillIcon>(21010005, pool)), std::vector<std::string> { "head_1" });
     auto skill = runtime::make<SkillIcon>(21010002, pool);
     EXPECT_EQ(layers(*skill), (std::vector<std::string> { "head_2", "icon_skill_apt_2", "icon_fruitType_2" }));
-    EXPECT_EQ(skill->skillName(), "技能2");
+    EXPECT_EQ(skill->skillName(), "怒涛击");
     EXPECT_EQ(skill->skillAptitude(), 2);
 
     skill->setXiuLian(12, 5);

@@ -65,10 +65,10 @@ const char* ROLE_TABLES = R"({
     }
   },
   "XuYuan": {"soul": [{"source": 10010002, "gain": 0}, {"source": 10010001, "gain": 10010003}, {"source": 10010002, "gain": 9}]},
-  "Skill": {"21010001": {"name": "技能1", "aptitude": 1}, "21010002": {"name": "技能2", "aptitude": 2}},
-  "ZhuangBei": {"22010001": {"name": "装备22010001", "aptitude": 1}},
-  "TuoBen": {"tuoBen": {"28010001": {"name": "拓本A", "level": 2, "skillId": 21010001, "aptitude": "A"}}},
-  "TeShu": {"25080001": {"name": "材料lingmu", "info": {"name": "材料lingmu"}}}
+  "Skill": {"21010001": {"name": "破浪斩", "aptitude": 1}, "21010002": {"name": "怒涛击", "aptitude": 2}},
+  "ZhuangBei": {"22010001": {"name": "青锋剑", "aptitude": 1}},
+  "TuoBen": {"tuoBen": {"28010001": {"name": "破浪拓本", "level": 2, "skillId": 21010001, "aptitude": "A"}}},
+  "TeShu": {"25080001": {"name": "灵木", "info": {"name": "灵木"}}}
 })";
 
 // What the player owns of the fusion materials: two free copies of skill 21010001 and one held
@@ -616,20 +616,20 @@ TEST_F(RoleDataManger, EachMaterialKindDecidesOwnershipAndFillsTheConfirmLists)
     EXPECT_FALSE(cells[3]["content"].as<SkillData>()->uid);
     EXPECT_EQ(cells[5]["content"].as<EquipData>()->uid, "e1") << "equipment ignores the count";
     EXPECT_EQ(cells[7]["content"].as<ItemData>()->itemid, 25080003);
-    EXPECT_EQ(cells[8]["content"]["name"].toString(), "拓本A");
+    EXPECT_EQ(cells[8]["content"]["name"].toString(), "破浪拓本");
 
     Value pop = list[0]["popData"];
     EXPECT_EQ(runtime::JSON::stringify(pop["roles"]), "[10010001,10010006]");
     EXPECT_EQ(runtime::JSON::stringify(pop["rolesInfo"]),
         R"([{"name":"林风","level":1,"count":1},{"name":"韩月","level":1,"count":1}])");
     EXPECT_EQ(runtime::JSON::stringify(pop["skills"]), R"([{"id":21010001,"uid":"s2"}])");
-    EXPECT_EQ(runtime::JSON::stringify(pop["skillsInfo"]), R"([{"name":"技能1","level":1,"count":"2"}])");
+    EXPECT_EQ(runtime::JSON::stringify(pop["skillsInfo"]), R"([{"name":"破浪斩","level":1,"count":"2"}])");
     ASSERT_EQ(pop["equips"].length(), 1u);
-    EXPECT_EQ(runtime::JSON::stringify(pop["equipsInfo"]), R"([{"name":"装备22010001","level":4,"count":"2"}])");
+    EXPECT_EQ(runtime::JSON::stringify(pop["equipsInfo"]), R"([{"name":"青锋剑","level":4,"count":"2"}])");
     ASSERT_EQ(pop["items"].length(), 1u);
-    EXPECT_EQ(runtime::JSON::stringify(pop["itemsInfo"]), R"([{"name":"材料lingmu","count":1}])");
+    EXPECT_EQ(runtime::JSON::stringify(pop["itemsInfo"]), R"([{"name":"灵木","count":1}])");
     EXPECT_EQ(runtime::JSON::stringify(pop["tabens"]), R"([{"id":28010001,"uid":"t1"}])");
-    EXPECT_EQ(runtime::JSON::stringify(pop["tabensInfo"]), R"([{"name":"拓本A","level":2,"count":1}])");
+    EXPECT_EQ(runtime::JSON::stringify(pop["tabensInfo"]), R"([{"name":"破浪拓本","level":2,"count":1}])");
 
     auto target = list[0]["targetRoleData"].as<RoleData>();
     ASSERT_TRUE(target);
@@ -723,7 +723,7 @@ TEST_F(RoleDataManger, SkillAndEngravingFusionsAnnounceTheirResultAndRefreshTheS
     serverPush(3, 18, R"({"targetId": 21010002, "skillInfo": {"itemid": 21010002}})");
     auto texts = manager_test::notices(*engine);
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back(), "恭喜您获得，技能2");
+    EXPECT_EQ(texts.back(), "恭喜您获得，怒涛击");
     EXPECT_EQ(crew()._effectSet.effectSet()->effectKeyAt(0), 3);
     EXPECT_EQ(page->rongHeRefreshCount(), 0);
     celebrationEnds();
@@ -731,7 +731,7 @@ TEST_F(RoleDataManger, SkillAndEngravingFusionsAnnounceTheirResultAndRefreshTheS
 
     serverPush(3, 18, R"({"targetId": 28010001})");
     texts = manager_test::notices(*engine);
-    EXPECT_EQ(texts.back(), "恭喜您获得拓本A");
+    EXPECT_EQ(texts.back(), "恭喜您获得破浪拓本");
     EXPECT_EQ(page->rongHeRefreshCount(), 2);
     EXPECT_FALSE(crew()._effectSet.effectSet());
 

@@ -48,7 +48,7 @@ TEST_F(BaoXiangInfoWindowTest, TheLineNamesTheFirstItemAndEveryItemGetsARow)
         const char* line;
         int32_t rows;
     } cases[] = {
-        { R"([{"itemid": 25080001, "quantity": 3}, {"itemid": 24010001, "quantity": 1}])", false, "恭喜船长，获得3个材料lingmu！", 2 },
+        { R"([{"itemid": 25080001, "quantity": 3}, {"itemid": 24010001, "quantity": 1}])", false, "恭喜船长，获得3个灵木！", 2 },
         { R"([{"itemid": -1, "quantity": 500}])", false, "恭喜船长，获得500个元宝！", 1 },
         { R"([{"itemid": -2, "quantity": 20}])", false, "恭喜船长，获得20个苏兰！", 1 },
         { R"([{"itemid": 25080001, "quantity": 1}])", true, "恭喜船长，成功开启10次宝箱!", 1 },

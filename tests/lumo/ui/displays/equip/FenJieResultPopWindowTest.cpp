@@ -34,7 +34,7 @@ TEST_F(FenJieResultPopWindowTest, GainsGoThreeToALineEachEndingInASpace)
         {"itemid": 24010001, "quantity": 4}, {"itemid": 24010002, "quantity": 5}, {"itemid": 24010003, "quantity": 6},
         {"itemid": 24019999, "quantity": 7}]})");
     EXPECT_EQ(FenJieResultPopWindow::resultText(*seven),
-        "分解装备2件\n\n获得：辅助0:1 辅助1:2 辅助2:3 \n辅助0:4 辅助1:5 辅助2:6 \n24019999:7 \n苏兰：350");
+        "分解装备2件\n\n获得：喇叭:1 罗盘:2 望远镜:3 \n喇叭:4 罗盘:5 望远镜:6 \n24019999:7 \n苏兰：350");
     EXPECT_EQ(FenJieResultPopWindow::resultText(*res(R"({"equips": ["a"], "yinbi": 0})")), "分解装备1件\n\n获得：\n苏兰：0");
 }
 

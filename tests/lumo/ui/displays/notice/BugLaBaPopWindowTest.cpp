@@ -47,9 +47,9 @@ protected:
 TEST_F(BugLaBaPopWindow, NamesTheItemSaysWhatItDoesAndShowsTheCountOwned)
 {
     auto window = open(HORN, 0);
-    EXPECT_EQ(window->titleField()->text(), "购买辅助0");
-    EXPECT_EQ(window->titleDescField()->text(), "报告船长！使用辅助0可以让世界里其他船长都听到您的发言");
-    EXPECT_EQ(window->nameField()->text(), "辅助0");
+    EXPECT_EQ(window->titleField()->text(), "购买喇叭");
+    EXPECT_EQ(window->titleDescField()->text(), "报告船长！使用喇叭可以让世界里其他船长都听到您的发言");
+    EXPECT_EQ(window->nameField()->text(), "喇叭");
     EXPECT_EQ(window->descField()->text(), "世界频道发言一次消耗一个");
     EXPECT_EQ(window->countField()->text(), "已经拥有数量：0");
     ASSERT_TRUE(window->itemCell());
@@ -68,7 +68,7 @@ TEST_F(BugLaBaPopWindow, CloseJustClosesAndBuyHandsTheShopOfferToTheQuantityDial
     auto buy = VQPopUpManager::getPopUpByClassName<lumo::ui::displays::pop::BuyItemPop>();
     ASSERT_TRUE(buy);
     ASSERT_TRUE(waitFor([&] { return buy->atlasLoadComplete() && !Loading::isLoading(); }));
-    EXPECT_EQ(buy->descField()->text(), "您购买\"辅助0\"的数量");
+    EXPECT_EQ(buy->descField()->text(), "您购买\"喇叭\"的数量");
 }
 
 TEST_F(BugLaBaPopWindow, WithoutARecordTheItemIsNamedByItsIdAndWithoutAnOfferThereIsNoBuyButton)

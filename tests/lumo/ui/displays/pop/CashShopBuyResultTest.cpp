@@ -29,7 +29,7 @@ TEST_F(BuyResultWindow, TheMessageNamesWhatWasBoughtAndWhereItWent)
     const Case cases[] = {
         { R"({"level": 2, "suc": true})", "libao", "船长，您购买的银币礼包已经放入包裹，可在【首页-背包】中查看", false },
         { R"({"level": 9, "suc": true})", "libao", "船长，您购买的物品已经放入包裹，可在【首页-背包】中查看", false },
-        { R"({"sn": 3, "count": 1, "itemid": 27010002})", "", "船长，您购买的宝石defence已经放入包裹，可在【装备-镶嵌-宝石升级】中查看", true },
+        { R"({"sn": 3, "count": 1, "itemid": 27010002})", "", "船长，您购买的防御宝石已经放入包裹，可在【装备-镶嵌-宝石升级】中查看", true },
         { R"({"sn": 21, "count": 1, "itemid": 23010002})", "", "船长，您购买的银币礼包已经放入包裹，可在【首页-背包】中查看", false },
         { R"({"sn": 1, "count": 1, "itemid": 99999999})", "", "船长，您购买的物品已经放入包裹，可在【首页-背包】中查看", false },
     };

@@ -1,7 +1,7 @@
 // The fragment cell and the two result windows of a robbery that comes without a fight: the
 // success window's fragment and skill texts, the failure window's two texts and its buttons
 // (fight again with and without energy or a remembered target, exit). The pack's skill
-// 21010001 is "技能1", three fragments make it; 21019999 has no record.
+// 21010001 is "破浪斩", three fragments make it; 21019999 has no record.
 
 #include <gtest/gtest.h>
 
@@ -104,11 +104,11 @@ TEST_F(FragmentResultWindows, AFoundFragmentShowsItsCellSkillAndHowManyMakeTheSk
     auto window = show<CanJuanSuccessPopWindow>(fragmentRobbery(1, 12210001));
     ASSERT_FALSE(window->isDisposed());
     EXPECT_EQ(window->titleField()->text(), "获得技能碎片");
-    EXPECT_EQ(window->descField()->text(), "恭喜船长，居然在对手身上搜出了一份技能1碎片，距离获得技能1又近了一步");
-    EXPECT_EQ(window->nameField()->text(), "技能1碎片之2");
-    EXPECT_EQ(window->skillDescField()->text(), "技能1的说明");
+    EXPECT_EQ(window->descField()->text(), "恭喜船长，居然在对手身上搜出了一份破浪斩碎片，距离获得破浪斩又近了一步");
+    EXPECT_EQ(window->nameField()->text(), "破浪斩碎片之2");
+    EXPECT_EQ(window->skillDescField()->text(), "破浪斩，船员在战斗中施展的技能。");
     EXPECT_EQ(window->countField()->text(), "获得数量:1");
-    EXPECT_EQ(window->fragmentDescField()->text(), "技能1碎片之2是技能1的一部分碎片，收集齐3份碎片后，通过拼合即可得到");
+    EXPECT_EQ(window->fragmentDescField()->text(), "破浪斩碎片之2是破浪斩的一部分碎片，收集齐3份碎片后，通过拼合即可得到");
     EXPECT_TRUE(fragments().canjuanResult.isUndefined()) << "the window takes the kept result";
     ASSERT_TRUE(window->fragmentCell());
     const auto& cell = *window->fragmentCell();

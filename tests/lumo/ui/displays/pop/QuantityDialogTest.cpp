@@ -66,7 +66,7 @@ TEST_F(DialogsQuantity, TheBuyCountStaysWithinWhatTheGoldPaysFor)
     auto window = show(runtime::make<BuyItemPop>(shopEntry(25010004, "TeShu", 10, 8)));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->titleField()->text(), "购买道具");
-    EXPECT_EQ(window->descField()->text(), "您购买\"材料xiulian\"的数量");
+    EXPECT_EQ(window->descField()->text(), "您购买\"修炼丹\"的数量");
     EXPECT_EQ(window->numberField()->text(), "1");
     // The first total is at the discount; every press prices at the list price.
     EXPECT_EQ(window->totalLabel()->text(), "8");

@@ -78,7 +78,7 @@ TEST_F(RobberyResultWindow, AWinnerPicksACardThatShowsTheRewardBesideTheDecoys)
     EXPECT_EQ(window->leftName()->text(), "老船长");
     EXPECT_EQ(window->rightName()->text(), "夺宝客");
     EXPECT_TRUE(window->fragmentBanner()->visible());
-    EXPECT_EQ(window->fragmentText()->text(), "技能1碎片之2");
+    EXPECT_EQ(window->fragmentText()->text(), "破浪斩碎片之2");
     EXPECT_FALSE(window->noFragment());
     EXPECT_FALSE(window->seeButton()) << "a winner has no line-up to view";
     EXPECT_FALSE(window->adviceText());
@@ -179,13 +179,13 @@ TEST_F(RobberyResultWindow, AReplayShowsTheStoredChoiceAndNeverTheBanner)
 
 TEST_F(RobberyResultWindow, ItemNamesFollowTheirKind)
 {
-    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(12210001), "技能1碎片");
-    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(21010001), "技能1");
+    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(12210001), "破浪斩碎片");
+    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(21010001), "破浪斩");
     EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(12219999), "碎片") << "a skill without record";
     // The same records as the quick battle's rows, with this window's words.
     EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(11010001), "林风灵魂");
-    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(13010002), "装备22010002碎片");
-    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(24010001), "辅助0");
+    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(13010002), "粗布甲碎片");
+    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(24010001), "喇叭");
     EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(99), "");
     for (int i = 0; i < 200; ++i) {
         const int32_t id = CanJuanSuccessPopWindow2::randomDecoy();

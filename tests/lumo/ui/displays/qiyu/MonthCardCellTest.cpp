@@ -199,3 +199,26 @@ TEST_F(MonthCardCellTest, AClaimDisablesTheButtonAndAReleasedCellStillSaysSo)
 }
 
 }
+
+// The month's recharge shows as the bar's red fill under its frame, as long as its share of
+// the 500 the bar holds: the frame over the bar leaves the fill in sight.
+TEST_F(MonthCardCellTest, TheBarShowsTheMonthsRechargeAsItsVisibleFill)
+{
+    auto isFill = [](uint32_t argb) {
+        uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+        return r >= 0x90 && g < 0x60 && b < 0x70;
+    };
+    const struct {
+        int32_t consume;
+        double share;
+    } cases[] = { { 0, 0 }, { 1, 0.002 }, { 320, 0.64 }, { 499, 0.998 }, { 500, 1 }, { 620, 1 } };
+    for (const auto& c : cases) {
+        auto cell = shown(card(0, c.consume, 0, false));
+        showAlone(*cell);
+        frames(2);
+        ASSERT_TRUE(cell->progressBar());
+        double seen = entry_test::visibleFill(*engine, *cell->progressBar(), isFill);
+        EXPECT_NEAR(seen, c.share, 0.03) << c.consume;
+        engine->stage()->removeChild(cell);
+    }
+}

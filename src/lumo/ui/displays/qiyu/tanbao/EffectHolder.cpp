@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/qiyu/tanbao/EffectHolder.h"
 
+#include <utility>
+
 #include "engine/display/DisplayObjectContainer.h"
 #include "lumo/skills/effects/EffectSet.h"
 #include "runtime/Bind.h"
@@ -27,16 +29,31 @@ void EffectHolder::play(int32_t key, const runtime::Value& data, const runtime::
     set->loadRes(runtime::bind(mOwner, [this, weak, onLoaded = std::move(onLoaded)] {
         if (weak.lock() != mSet || !mSet)
             return;
+        mLoaded = true;
         mSet->startByIndex(0);
         if (onLoaded)
             onLoaded();
+        if (std::exchange(mStartPending, false) && weak.lock() == mSet && mSet)
+            mSet->startByIndex(0);
     }));
+}
+
+void EffectHolder::start()
+{
+    if (!mSet)
+        return;
+    if (mLoaded)
+        mSet->startByIndex(0);
+    else
+        mStartPending = true;
 }
 
 void EffectHolder::clear()
 {
     auto old = std::move(mSet);
     mSet = nullptr;
+    mLoaded = false;
+    mStartPending = false;
     if (old) {
         old->setFuncOneEffectStop(nullptr);
         old->clear();

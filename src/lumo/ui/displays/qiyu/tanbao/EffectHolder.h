@@ -25,12 +25,17 @@ public:
     void play(int32_t key, const runtime::Value& data, const runtime::Ref<engine::display::DisplayObjectContainer>& container,
         std::function<void()> onLoaded = {}, std::function<void()> onStop = {});
     void clear();
+    // Starts effect 0 again; before its resources are in, once they are (a clip started
+    // earlier has nothing to show and would end at once).
+    void start();
     bool playing() const { return static_cast<bool>(mSet); }
     const runtime::Ref<skills::effects::EffectSet>& set() const { return mSet; }
 
 private:
     const runtime::Object* mOwner;
     runtime::Ref<skills::effects::EffectSet> mSet;
+    bool mLoaded = false;
+    bool mStartPending = false;
 };
 
 }

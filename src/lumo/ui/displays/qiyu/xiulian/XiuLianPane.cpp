@@ -176,10 +176,7 @@ void XiuLianPane::startEffects()
     auto box = [](const components::layout::Handle<engine::display::DisplayObject>& h) {
         return std::dynamic_pointer_cast<engine::display::DisplayObjectContainer>(h.ref());
     };
-    auto start = [](tanbao::EffectHolder& holder) {
-        if (holder.set())
-            holder.set()->startByIndex(0);
-    };
+    auto start = [](tanbao::EffectHolder& holder) { holder.start(); };
     auto wait = [](tanbao::EffectHolder& holder) {
         if (holder.set())
             holder.set()->stop(0);

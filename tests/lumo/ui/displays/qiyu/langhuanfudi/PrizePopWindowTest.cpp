@@ -45,9 +45,9 @@ TEST_F(PrizePopWindowTest, TheLineNamesThePrizeByItsKind)
         const char* text;
     };
     const Case cases[] = {
-        { entry(21010001, 1, 4, 3), "技能1×1 \n等级：3" },
-        { entry(13010001, 5, 1), "装备22010001的碎片×5" },
-        { entry(22010001, 1, 1), "装备22010001×1" },
+        { entry(21010001, 1, 4, 3), "破浪斩×1 \n等级：3" },
+        { entry(13010001, 5, 1), "青锋剑的碎片×5" },
+        { entry(22010001, 1, 1), "青锋剑×1" },
         { entry(24000043, 2, 1), "船精灵×2" },
         { entry(0, 50, 2), "元宝×50" },
         { entry(0, 300000, 3), "苏兰×300000" },
@@ -63,7 +63,7 @@ TEST_F(PrizePopWindowTest, ASkillPrizeShowsTheSkillsIconWithItsLevelUnderTheName
     auto window = runtime::make<PrizePopWindow>(runtime::Value::newArray({ entry(21010001, 1, 4, 3) }));
     ASSERT_TRUE(showPopUp(window));
     ASSERT_TRUE(window->nameText());
-    EXPECT_EQ(window->nameText()->text(), "技能1×1 \n等级：3");
+    EXPECT_EQ(window->nameText()->text(), "破浪斩×1 \n等级：3");
     EXPECT_TRUE(window->icon());
     frames(2);
     EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "dig_prize_skill", "lumo/golden/qiyu_games"), "");

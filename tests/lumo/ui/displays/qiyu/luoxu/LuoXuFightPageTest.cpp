@@ -9,9 +9,11 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/VQProgressBar.h"
 #include "lumo/ui/displays/qiyu/luoxu/DamageRankPanel.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuFightPage.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuManager.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "support/ManagerTest.h"
 
 using lumo::ui::displays::qiyu::luoxu::LuoXuFightPage;
@@ -132,4 +134,31 @@ TEST_F(LuoXuFightPageTest, QuitLeavesForTheHubWithTheActionsDisabled)
     EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "09"; }, 5000));
 }
 
+}
+
+// The boss's health shows as the bar's red fill under the frame laid across the stage, as long
+// as its share of the boss's full health.
+TEST_F(LuoXuFightPageTest, TheBossBarShowsItsHealthAsItsVisibleFill)
+{
+    settle();
+    auto isFill = [](uint32_t argb) {
+        uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+        return r >= 0x90 && g < 0x60 && b < 0x70;
+    };
+    const struct {
+        const char* state;
+        double share;
+    } cases[] = {
+        { R"({"cd":0,"bossMaxHp":1000,"bossCurHp":1000})", 1 },
+        { R"({"cd":0,"bossMaxHp":1000,"bossCurHp":999})", 0.999 },
+        { R"({"cd":0,"bossMaxHp":1000,"bossCurHp":250})", 0.25 },
+        { R"({"cd":0,"bossMaxHp":1000,"bossCurHp":0})", 0 },
+        { R"({"cd":0,"bossMaxHp":0,"bossCurHp":0})", 0 },
+    };
+    for (const auto& c : cases) {
+        state(c.state);
+        frames(2);
+        ASSERT_TRUE(fightPage->hpBar());
+        EXPECT_NEAR(entry_test::visibleFill(*engine, *fightPage->hpBar().ref(), isFill, 0.6), c.share, 0.03) << c.state;
+    }
 }
