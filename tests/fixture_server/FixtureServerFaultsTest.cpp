@@ -34,10 +34,11 @@ protected:
 TEST_F(FixtureServerFaults, RulesReadBackAsWrittenAndMalformedOnesSayWhy)
 {
     for (std::string rule : { "2/2:status=500:1", "*.zip:cut=100", "/yunfan/entrance/*:drop", "version.json:badmd5", "cmd.php:delay=20:3",
-             "7/1:hang", "auth.php:nonjson", "version.json:badsize" })
+             "7/1:hang", "auth.php:nonjson", "version.json:badsize", "chongzhipaihang.json:file=chongzhipaihang.open.json:1" })
         EXPECT_EQ(Fault::parse(rule).text(), rule);
     for (std::string rule : { "", "2/2", ":drop", "2/2:explode", "2/2:status", "2/2:status=42", "2/2:drop=1", "2/2:cut=-1",
-             "2/2:drop:0", "2/2:drop:x", "2/2:delay=1e3" })
+             "2/2:drop:0", "2/2:drop:x", "2/2:delay=1e3", "a.json:file", "a.json:file=", "a.json:file=../accounts.json",
+             "a.json:file=sub/b.json", "a.json:file=.hidden" })
         EXPECT_THROW(Fault::parse(rule), std::invalid_argument) << rule;
     EXPECT_TRUE(Fault::parse("cmd.php:drop").matches("/game/cmd.php", 7, 1));
     EXPECT_FALSE(Fault::parse("2/2:drop").matches("/game/cmd.php", 2, 3));
@@ -88,6 +89,26 @@ TEST_F(FixtureServerFaults, EachKindSpoilsTheAnswerItMatches)
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(http.command(37, 4, "{}").status, 200);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+}
+
+// A switch of the server no tap turns (the recharge ranking opened) holds for the starts its
+// rule counts; the other files of the folder keep their answer.
+TEST_F(FixtureServerFaults, AFileRuleAnswersAStaticFileWithAnotherOfTheFolder)
+{
+    const std::string ranking = "/update/files/chongzhipaihang.json";
+    EXPECT_EQ(http.get(ranking).json()["available"].toInt32(), 0);
+    const std::string whiteList = http.get("/update/files/whiteList.json").body;
+    server.addFault("chongzhipaihang.json:file=chongzhipaihang.open.json:1");
+    EXPECT_EQ(http.get("/update/files/whiteList.json").body, whiteList) << "a file the rule does not match";
+    Value opened = http.get(ranking).json();
+    EXPECT_EQ(opened["available"].toInt32(), 1);
+    EXPECT_EQ(opened["url"].toString(), server.origin() + "/update/files/paihang.html") << "{origin} is written in";
+    EXPECT_EQ(http.get(ranking).json()["available"].toInt32(), 0) << "a counted rule is used up";
+
+    server.addFault("chongzhipaihang.json:file=absent.json:1");
+    Answer missing = http.get(ranking);
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_NE(missing.body.find("absent.json"), std::string::npos) << missing.body;
 }
 
 TEST_F(FixtureServerFaults, AHangingRequestIsLetGoWhenTheServerStops)

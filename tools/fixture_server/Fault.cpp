@@ -16,7 +16,7 @@ struct KindName {
     bool takesValue;
 };
 
-constexpr std::array<KindName, 8> KINDS { {
+constexpr std::array<KindName, 9> KINDS { {
     { Fault::Kind::Delay, "delay", true },
     { Fault::Kind::Hang, "hang", false },
     { Fault::Kind::Drop, "drop", false },
@@ -25,7 +25,14 @@ constexpr std::array<KindName, 8> KINDS { {
     { Fault::Kind::Cut, "cut", true },
     { Fault::Kind::BadSize, "badsize", false },
     { Fault::Kind::BadMd5, "badmd5", false },
+    { Fault::Kind::File, "file", true },
 } };
+
+// A name of the static folder itself: nothing that climbs out of it or hides in a subfolder.
+bool isPlainName(const std::string& name)
+{
+    return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string::npos;
+}
 
 bool parseNumber(const std::string& text, long& out)
 {
@@ -72,6 +79,12 @@ Fault Fault::parse(const std::string& rule)
         fault.kind = entry.kind;
         if (entry.takesValue != (eq != std::string::npos))
             throw std::invalid_argument("fault rule \"" + rule + "\": " + name + (entry.takesValue ? " needs =N" : " takes no value"));
+        if (fault.kind == Kind::File) {
+            fault.file = kindText.substr(eq + 1);
+            if (!isPlainName(fault.file))
+                throw std::invalid_argument("fault rule \"" + rule + "\": file must name a file of the static folder");
+            return fault;
+        }
         if (entry.takesValue && (!parseNumber(kindText.substr(eq + 1), fault.value) || fault.value < 0 || fault.value > 100000000))
             throw std::invalid_argument("fault rule \"" + rule + "\": N must be a whole number from 0");
         if (fault.kind == Kind::Status && (fault.value < 100 || fault.value > 599))
@@ -79,7 +92,7 @@ Fault Fault::parse(const std::string& rule)
         return fault;
     }
     throw std::invalid_argument("fault rule \"" + rule + "\": unknown kind \"" + name
-        + "\" (delay=N, hang, drop, nonjson, status=N, cut=N, badsize, badmd5)");
+        + "\" (delay=N, hang, drop, nonjson, status=N, cut=N, badsize, badmd5, file=NAME)");
 }
 
 std::string Fault::text() const
@@ -87,7 +100,7 @@ std::string Fault::text() const
     std::string out = target + ":";
     for (const auto& entry : KINDS) {
         if (entry.kind == kind)
-            out += entry.name + (entry.takesValue ? "=" + std::to_string(value) : std::string());
+            out += entry.name + (kind == Kind::File ? "=" + file : entry.takesValue ? "=" + std::to_string(value) : std::string());
     }
     if (remaining >= 0)
         out += ":" + std::to_string(remaining);

@@ -22,11 +22,15 @@ struct Fault {
                   // describes the cut file (a truncated archive, as a bad upload leaves it)
         BadSize,  // the version file names wrong sizes
         BadMd5,   // the version file names wrong digests
+        File,     // =NAME: a static file asked is answered with static/NAME instead (a switch
+                  // of the server that no tap turns, for one start: "chongzhipaihang.json:file=x.json:1")
     };
 
     std::string target;
     Kind kind = Kind::Drop;
     long value = 0;
+    // The file a File rule answers with: a plain name of the static folder.
+    std::string file;
     // Requests left to spoil; negative: every one.
     int remaining = -1;
 

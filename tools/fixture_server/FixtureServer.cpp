@@ -258,6 +258,8 @@ struct FixtureServer::Impl {
         for (const auto& fault : spoilers) {
             versionFaults.badSize |= fault.kind == Fault::Kind::BadSize;
             versionFaults.badMd5 |= fault.kind == Fault::Kind::BadMd5;
+            if (fault.kind == Fault::Kind::File)
+                versionFaults.staticFile = fault.file;
         }
         std::optional<Reply> reply = takeScripted(request);
         if (!reply)
@@ -317,6 +319,7 @@ struct FixtureServer::Impl {
             break;
         case Fault::Kind::BadSize:
         case Fault::Kind::BadMd5:
+        case Fault::Kind::File:
             break;
         }
     }

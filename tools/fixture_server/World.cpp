@@ -325,6 +325,12 @@ std::optional<Reply> World::answerGet(const Request& request, const std::string&
         return Reply::json(readFile("gonggao.json", origin).value_or("{}"));
     if (path == mNoticePath)
         return Reply::json(readFile("static/notice.json", origin).value_or("{}"));
+    if (startsWith(path, mStaticPath) && !faults.staticFile.empty()) {
+        const std::string& name = faults.staticFile;
+        if (auto bytes = readFile("static/" + name, name.ends_with(".json") ? origin : ""))
+            return Reply { Reply::Kind::Body, 200, *bytes, name.ends_with(".json") ? "application/json" : "application/octet-stream" };
+        return Reply { Reply::Kind::Body, 404, "fixture: the file rule names no static file " + name, "text/plain" };
+    }
     if (startsWith(path, mStaticPath))
         return staticFile(path.substr(mStaticPath.size()), origin);
     return std::nullopt;

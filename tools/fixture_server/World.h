@@ -43,6 +43,8 @@ public:
         // How many bytes of the file at this path the server will send (a cut rule), or
         // negative; the version file then describes the cut file, as a bad upload would.
         std::function<long(const std::string& path)> cutAt;
+        // A file rule's name: the static file asked is answered with this one of static/.
+        std::string staticFile;
     };
 
     using Log = std::function<void(const std::string&)>;

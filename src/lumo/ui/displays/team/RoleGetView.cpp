@@ -28,6 +28,7 @@
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/team/TeamRoleView.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "runtime/Random.h"
@@ -325,7 +326,7 @@ void RoleGetView::randamGetSoul()
     ::lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &RoleGetView::randamGetSoul));
     _loop = 0;
     placeMask(_finalSoulPos);
-    bag().timeout([this] { showDoneBoard(); }, 300);
+    bag().timeout(runtime::bind(this, &RoleGetView::showDoneBoard), 300);
 }
 
 void RoleGetView::showDoneBoard()
