@@ -52,7 +52,7 @@ TEST_F(CellsCards, BodyCardsBuildOnTheirAtlasAndLayOutWhenPicturesArrive)
     EXPECT_EQ(odd->bgAtlasName(), "ui_equip_bg_4_2");
     EXPECT_EQ(even->bgAtlasName(), "ui_equip_bg_4_1");
     ASSERT_TRUE(built(odd));
-    EXPECT_EQ(odd->equipDat()["name"].toString(), "龙吟剑");
+    EXPECT_EQ(odd->equipDat()["name"].toString(), "赤霄剑");
 
     auto role = runtime::make<RoleBodyCell>(10010003, false);
     EXPECT_DOUBLE_EQ(role->width(), 441 * u);
@@ -103,7 +103,7 @@ TEST_F(CellsCards, SlotCellFillsResetsAndScales)
     ASSERT_TRUE(slot->nameLine());
     const double shortWidth = slot->nameLine()->textBounds().width;
     // Long item names stay within the cell; a short one keeps its size.
-    for (const char* name : { "青锋剑", "碧海潮生曲·残卷上篇" }) {
+    for (const char* name : { "寒铁刀", "碧海潮生曲·残卷上篇" }) {
         slot->setText(name);
         EXPECT_LE(slot->nameLine()->textBounds().width, slot->nameLine()->width() + 1e-9) << name;
     }
@@ -192,7 +192,7 @@ TEST_F(CellsCards, CardsAndSlotsGolden)
         slots.push_back(slot);
     }
     slots[1]->setIcon(runtime::make<ItemIcon2>(22010004, 0));
-    slots[1]->setText("鲛皮甲");
+    slots[1]->setText("玄铁铠");
     slots[1]->setLevel(7, 2);
     slots[1]->setJingLian(3, 2);
     slots[2]->setMask(GameUI::atlas_icon->getTexture("head_lock"));

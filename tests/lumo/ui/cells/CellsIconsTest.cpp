@@ -56,9 +56,9 @@ TEST_F(CellsIcons, ItemIconByKind)
         { 14010002, "TaBenSuiPian", { "head_2", "keying_mask", "mask_suipian", "keying_attack_icon" }, std::nullopt },
         { 10010006, "Role", { "head_3", "role_head_21" }, "韩月" },
         { 11010006, "Soul", { "head_3", "role_head_21", "icon_soul" }, "韩月 灵魂" },
-        { 13010003, "ZhuangBeiSuiPian", { "head_2", "equip_2_2", "mask_suipian" }, "寒铁刀 碎片" },
+        { 13010003, "ZhuangBeiSuiPian", { "head_2", "equip_2_2", "mask_suipian" }, "战斧 碎片" },
         { 23010001, "LiBao", { "head_5", "icon_item", "icon_libao" }, "新手礼包" },
-        { 22010004, "ZhuangBei", { "head_2", "equip_2_1" }, "鲛皮甲" },
+        { 22010004, "ZhuangBei", { "head_2", "equip_2_1" }, "玄铁铠" },
         { 21010003, "Skill", { "head_3" }, "潮汐护体" },
         { 25010004, "TeShu", { "head_5", "icon_item" }, std::nullopt },
         { 24010001, "FuZhu", { "head_5", "icon_item" }, "喇叭" },
@@ -177,7 +177,7 @@ TEST_F(CellsIcons, CaptionsHoldLongNames)
     auto equip = runtime::make<EquipIcon>(22010002, pool);
     auto item = runtime::make<ItemIcon2>(13010003, pool);
     for (VQCell* cell : { static_cast<VQCell*>(equip.get()), static_cast<VQCell*>(item.get()) }) {
-        cell->setText("粗布甲 碎片碎片");
+        cell->setText("布面甲 碎片碎片");
         ASSERT_TRUE(cell->caption());
         EXPECT_TRUE(inBox(*cell->caption())) << cell->className();
     }

@@ -66,7 +66,7 @@ const char* ROLE_TABLES = R"({
   },
   "XuYuan": {"soul": [{"source": 10010002, "gain": 0}, {"source": 10010001, "gain": 10010003}, {"source": 10010002, "gain": 9}]},
   "Skill": {"21010001": {"name": "破浪斩", "aptitude": 1}, "21010002": {"name": "怒涛击", "aptitude": 2}},
-  "ZhuangBei": {"22010001": {"name": "青锋剑", "aptitude": 1}},
+  "ZhuangBei": {"22010001": {"name": "寒铁刀", "aptitude": 1}},
   "TuoBen": {"tuoBen": {"28010001": {"name": "破浪拓本", "level": 2, "skillId": 21010001, "aptitude": "A"}}},
   "TeShu": {"25080001": {"name": "灵木", "info": {"name": "灵木"}}}
 })";
@@ -625,7 +625,7 @@ TEST_F(RoleDataManger, EachMaterialKindDecidesOwnershipAndFillsTheConfirmLists)
     EXPECT_EQ(runtime::JSON::stringify(pop["skills"]), R"([{"id":21010001,"uid":"s2"}])");
     EXPECT_EQ(runtime::JSON::stringify(pop["skillsInfo"]), R"([{"name":"破浪斩","level":1,"count":"2"}])");
     ASSERT_EQ(pop["equips"].length(), 1u);
-    EXPECT_EQ(runtime::JSON::stringify(pop["equipsInfo"]), R"([{"name":"青锋剑","level":4,"count":"2"}])");
+    EXPECT_EQ(runtime::JSON::stringify(pop["equipsInfo"]), R"([{"name":"寒铁刀","level":4,"count":"2"}])");
     ASSERT_EQ(pop["items"].length(), 1u);
     EXPECT_EQ(runtime::JSON::stringify(pop["itemsInfo"]), R"([{"name":"灵木","count":1}])");
     EXPECT_EQ(runtime::JSON::stringify(pop["tabens"]), R"([{"id":28010001,"uid":"t1"}])");

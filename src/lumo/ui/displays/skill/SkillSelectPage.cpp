@@ -50,14 +50,16 @@ const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
         .bind = to<&SkillSelectPage::_selectBtn> },
     { .name = "divider", .region = "tiaowen", .x = centred,
         .y = below("rank", 5) },
-    { .name = "list", .kind = Kind::List, .width = widthOf("divider"),
-        .height = rest("divider", nullptr, 45),
-        .x = alignLeft("divider"),
-        .y = below("divider"), .bind = to<&SkillSelectPage::_list> },
     PagerRows<SkillSelectPage>::pre<&SkillSelectPage::onPre, &SkillSelectPage::_preBtn>(),
     PagerRows<SkillSelectPage>::next<&SkillSelectPage::onNext, &SkillSelectPage::_nextBtn>(),
     PagerRows<SkillSelectPage>::plate(),
     PagerRows<SkillSelectPage>::counter<&SkillSelectPage::_pageTF>(),
+    // The list ends over the page turner: reaching 45 units from the foot, its last row lay
+    // under the turner's plate.
+    { .name = "list", .kind = Kind::List, .width = widthOf("divider"),
+        .height = rest("divider", "pre", 5),
+        .x = alignLeft("divider"),
+        .y = below("divider"), .bind = to<&SkillSelectPage::_list> },
 };
 
 SkillSelectPage::SkillSelectPage() : SkillChoicePage(PAGE_ROWS, false)

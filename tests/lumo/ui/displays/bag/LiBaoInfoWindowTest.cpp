@@ -72,7 +72,7 @@ TEST_F(LiBaoInfoWindowTest, RowsFillTwoColumnsNamedByKind)
     struct Expect {
         const char* name;
         const char* amount;
-    } rows[] = { { "苏兰", "300" }, { "元宝", "50" }, { "海鲜饭", "2" }, { "经验贝", "1" }, { "青锋剑", "4" }, { "刻印", "1" },
+    } rows[] = { { "苏兰", "300" }, { "元宝", "50" }, { "海鲜饭", "2" }, { "经验贝", "1" }, { "寒铁刀", "4" }, { "刻印", "1" },
         { "攻击宝石", "3" }, { "", "1" } };
     const double u = lumo::common::Constants::uiScale();
     for (int32_t i = 0; i < 8; ++i) {

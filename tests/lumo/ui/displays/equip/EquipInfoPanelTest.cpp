@@ -107,7 +107,7 @@ TEST_F(EquipInfoPanelTest, TheAttributeAddsTheRefineBonusToTheTruncatedStrength)
     EXPECT_EQ(region(refined->refineMark().get()), "dengjie_2");
     ASSERT_TRUE(refined->priceLabel());
     EXPECT_EQ(refined->priceLabel()->text(), "120");
-    EXPECT_EQ(refined->descField()->text(), "寒铁刀，锻造精良的装备。");
+    EXPECT_EQ(refined->descField()->text(), "战斧，锻造精良的装备。");
     refined->closeWindow();
     ASSERT_TRUE(waitFor([&] { return popUpCount() == 0; }));
 

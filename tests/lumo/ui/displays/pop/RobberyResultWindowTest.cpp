@@ -184,7 +184,7 @@ TEST_F(RobberyResultWindow, ItemNamesFollowTheirKind)
     EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(12219999), "碎片") << "a skill without record";
     // The same records as the quick battle's rows, with this window's words.
     EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(11010001), "林风灵魂");
-    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(13010002), "粗布甲碎片");
+    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(13010002), "布面甲碎片");
     EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(24010001), "喇叭");
     EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(99), "");
     for (int i = 0; i < 200; ++i) {

@@ -110,7 +110,7 @@ TEST_F(SuZhanPopWindowTest, ARowPairsTheCrewLinesInTheMiddleAndPutsTheFindBelowT
     EXPECT_EQ(lines[1]->x(), double(int(W * 0.5 + 20 * u)));
     EXPECT_DOUBLE_EQ(lines[4]->y(), lines[0]->y() + 2 * 35 * u) << "five members: three lines, the last on the left";
     ASSERT_TRUE(render->extraItem());
-    EXPECT_EQ(render->extraItem()->text(), "2个粗布甲");
+    EXPECT_EQ(render->extraItem()->text(), "2个布面甲");
     EXPECT_DOUBLE_EQ(render->extraLabel()->y(), lines[0]->y() - 35 * u + 3 * 45 * u);
     EXPECT_DOUBLE_EQ(render->extraLabel()->x() + render->extraLabel()->width(), W * 0.5);
     EXPECT_DOUBLE_EQ(render->height(), 300 * u) << "fixed, whatever the lines";
@@ -175,9 +175,9 @@ TEST_F(SuZhanPopWindowTest, ItemNamesFollowTheirKind)
     const Case cases[] = {
         { 12310001, "技能碎片3" },
         { 11010001, "林风的魂魄" },
-        { 13010002, "粗布甲碎片" },
+        { 13010002, "布面甲碎片" },
         { 21010001, "破浪斩" },
-        { 22010002, "粗布甲" },
+        { 22010002, "布面甲" },
         { 24010001, "喇叭" },
         { 99, "" },
     };

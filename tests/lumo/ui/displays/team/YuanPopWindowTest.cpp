@@ -36,7 +36,7 @@ TEST_F(YuanPopWindow, OnlyTheFirstTwoInactiveFatesSpeak)
     ASSERT_TRUE(window);
     EXPECT_EQ(window->titleField()->text(), "萧白的義");
     EXPECT_EQ(window->talkTxt()->text(),
-        "报告船长，青锋剑是我梦寐以求的东西，请您多费些心思。\n破浪斩是我梦寐以求的东西，请您多费些心思。\n");
+        "报告船长，寒铁刀是我梦寐以求的东西，请您多费些心思。\n破浪斩是我梦寐以求的东西，请您多费些心思。\n");
     const std::string first = "江湖故人：与林风同在阵中，生命提高12%\n";
     EXPECT_EQ(window->listText()->text().substr(0, first.size()), first);
     EXPECT_DOUBLE_EQ(window->listText()->height(), window->listText()->textBounds().height + 40);

@@ -46,8 +46,8 @@ TEST_F(PrizePopWindowTest, TheLineNamesThePrizeByItsKind)
     };
     const Case cases[] = {
         { entry(21010001, 1, 4, 3), "破浪斩×1 \n等级：3" },
-        { entry(13010001, 5, 1), "青锋剑的碎片×5" },
-        { entry(22010001, 1, 1), "青锋剑×1" },
+        { entry(13010001, 5, 1), "寒铁刀的碎片×5" },
+        { entry(22010001, 1, 1), "寒铁刀×1" },
         { entry(24000043, 2, 1), "船精灵×2" },
         { entry(0, 50, 2), "元宝×50" },
         { entry(0, 300000, 3), "苏兰×300000" },
