@@ -105,6 +105,8 @@ private:
     size_t mStep = 0;
     bool mTouchDown = false;
     int32_t mDragFrame = 0;
+    // A drag ended and no tap has followed it yet.
+    bool mDragged = false;
     double mStepBegan = -1;
     uint64_t mStepFrame = 0;
     bool mAwaitFrame = false;

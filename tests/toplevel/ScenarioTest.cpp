@@ -8,6 +8,7 @@
 #include "lumo/welcome/Constants_Welcome.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempDir.h"
+#include "toolkit/controls/Scroller.h"
 #include "toplevel/Scenario.h"
 #include "toplevel/ScenarioReport.h"
 #include "runtime/MainLoop.h"
@@ -344,4 +345,76 @@ TEST(ScenarioPlay, AFaultStepTellsTheServerOrFails)
         std::pair(ScenarioPlayer::State::Failed, std::string("start 1, step 2: the fault 3/3:drop:1 was not set: unknown kind")));
     EXPECT_EQ(play(nullptr),
         std::pair(ScenarioPlayer::State::Failed, std::string("start 1, step 2: the fault 3/3:drop:1 was not set: no fixture server to take it")));
+}
+
+// A tap after a drag waits until the list the drag threw has come to rest (no tween runs on a
+// scroller), so it lands where the throw ended whatever the machine's speed; a tap with no drag
+// before it does not wait, and a list that does not come to rest within the tap's time-out
+// ends the play naming it.
+TEST(ScenarioPlay, ATapAfterADragWaitsForTheThrownListToRest)
+{
+    testing_support::HeadlessEngine headless(640, 960, true);
+    lumo::welcome::Constants_Welcome::StageWidth = 640;
+    lumo::welcome::Constants_Welcome::StageHeight = 960;
+    lumo::welcome::Constants_Welcome::refreshRatioScreen();
+    auto& engine = *headless.engine;
+    auto& loop = runtime::MainLoop::instance();
+    auto list = runtime::make<toolkit::controls::Scroller>();
+    auto throwFor = [&](double seconds) {
+        auto tween = runtime::make<engine::animation::Tween>(list, seconds);
+        tween->animate("y", 100);
+        engine.juggler()->add(tween);
+    };
+    struct Case {
+        const char* steps;
+        double throwSeconds;
+        size_t turnsHeld; // turns the tap waits while the throw runs (each a frame, no time moved)
+        const char* error;
+    };
+    const Case cases[] = {
+        { R"({"drag":[10,300,10,100],"frames":2},{"tap":[10,10]})", 1, 5, "" },
+        { R"({"tap":[10,10]})", 1, 0, "" },
+        { R"({"drag":[10,300,10,100],"frames":2},{"tap":[10,10],"timeout":200})", 100, 0,
+          "start 1, step 2: waited 300 ms for the list a drag threw to come to rest before a tap" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        std::string error;
+        auto scenario = Scenario::parse(std::string(R"({"starts":[[)") + c.steps + "]]}", error);
+        ASSERT_TRUE(scenario) << error;
+        ScenarioPlayer player(std::move(*scenario), nullptr);
+        engine.juggler()->purge();
+        throwFor(c.throwSeconds);
+        const size_t tap = player.scenario().starts[0].size() - 1;
+        auto state = ScenarioPlayer::State::Running;
+        for (int turn = 0; turn < 10 && player.stepIndex() < tap; ++turn) {
+            loop.runFrames(1);
+            state = player.advance(engine, loop.now());
+        }
+        ASSERT_EQ(player.stepIndex(), tap);
+        if (*c.error) {
+            loop.runFrames(1);
+            EXPECT_EQ(player.advance(engine, loop.now()), ScenarioPlayer::State::Running);
+            loop.advance(300);
+            EXPECT_EQ(player.advance(engine, loop.now()), ScenarioPlayer::State::Failed);
+            EXPECT_EQ(player.error(), c.error);
+            continue;
+        }
+        for (size_t turn = 0; turn < c.turnsHeld; ++turn) {
+            loop.runFrames(1);
+            player.advance(engine, loop.now());
+        }
+        // Held: the finger is not down yet, so a frame and a turn later the tap is not over.
+        loop.runFrames(1);
+        state = player.advance(engine, loop.now());
+        loop.runFrames(1);
+        state = player.advance(engine, loop.now());
+        EXPECT_EQ(state, c.turnsHeld ? ScenarioPlayer::State::Running : ScenarioPlayer::State::Done);
+        engine.juggler()->advanceTime(c.throwSeconds + 0.1);
+        for (int turn = 0; turn < 3 && state == ScenarioPlayer::State::Running; ++turn) {
+            loop.runFrames(1);
+            state = player.advance(engine, loop.now());
+        }
+        EXPECT_EQ(state, ScenarioPlayer::State::Done) << player.error();
+    }
 }
