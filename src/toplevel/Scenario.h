@@ -15,7 +15,7 @@ class Engine;
 // A scripted play of the client: starts of the client, each a list of steps (taps and drags in
 // design units, typed text, requests sent and pages opened as a page would, waits for a page code
 // or a named state, pauses and named pictures). The end-to-end tests play it in process under the
-// manual clock and `game --replay` on the real one; the caller restarts the client between starts
+// manual clock and `game --replay` on the frame clock; the caller restarts the client between starts
 // and takes the pictures.
 //
 // A step {"include": "other.json"} stands for the steps of another scenario of the same folder

@@ -360,21 +360,17 @@ TEST(ScenarioPlay, ATapAfterADragWaitsForTheThrownListToRest)
     auto& engine = *headless.engine;
     auto& loop = runtime::MainLoop::instance();
     auto list = runtime::make<toolkit::controls::Scroller>();
-    auto throwFor = [&](double seconds) {
-        auto tween = runtime::make<engine::animation::Tween>(list, seconds);
-        tween->animate("y", 100);
-        engine.juggler()->add(tween);
-    };
+    constexpr int NEVER = 1000;
     struct Case {
         const char* steps;
-        double throwSeconds;
-        size_t turnsHeld; // turns the tap waits while the throw runs (each a frame, no time moved)
+        int restsAfter; // the turn before which the throw ends
+        int turns;      // the turns the tap takes: finger down, up, and the turn that ends the play
         const char* error;
     };
     const Case cases[] = {
-        { R"({"drag":[10,300,10,100],"frames":2},{"tap":[10,10]})", 1, 5, "" },
-        { R"({"tap":[10,10]})", 1, 0, "" },
-        { R"({"drag":[10,300,10,100],"frames":2},{"tap":[10,10],"timeout":200})", 100, 0,
+        { R"({"drag":[10,300,10,100],"frames":2},{"tap":[10,10]})", 5, 5 + 3, "" },
+        { R"({"tap":[10,10]})", NEVER, 3, "" },
+        { R"({"drag":[10,300,10,100],"frames":2},{"tap":[10,10],"timeout":200})", NEVER, 0,
           "start 1, step 2: waited 300 ms for the list a drag threw to come to rest before a tap" },
     };
     for (const Case& c : cases) {
@@ -384,12 +380,13 @@ TEST(ScenarioPlay, ATapAfterADragWaitsForTheThrownListToRest)
         ASSERT_TRUE(scenario) << error;
         ScenarioPlayer player(std::move(*scenario), nullptr);
         engine.juggler()->purge();
-        throwFor(c.throwSeconds);
+        auto throwing = runtime::make<engine::animation::Tween>(list, 100.0);
+        throwing->animate("y", 100);
+        engine.juggler()->add(throwing);
         const size_t tap = player.scenario().starts[0].size() - 1;
-        auto state = ScenarioPlayer::State::Running;
         for (int turn = 0; turn < 10 && player.stepIndex() < tap; ++turn) {
             loop.runFrames(1);
-            state = player.advance(engine, loop.now());
+            player.advance(engine, loop.now());
         }
         ASSERT_EQ(player.stepIndex(), tap);
         if (*c.error) {
@@ -400,21 +397,15 @@ TEST(ScenarioPlay, ATapAfterADragWaitsForTheThrownListToRest)
             EXPECT_EQ(player.error(), c.error);
             continue;
         }
-        for (size_t turn = 0; turn < c.turnsHeld; ++turn) {
-            loop.runFrames(1);
-            player.advance(engine, loop.now());
-        }
-        // Held: the finger is not down yet, so a frame and a turn later the tap is not over.
-        loop.runFrames(1);
-        state = player.advance(engine, loop.now());
-        loop.runFrames(1);
-        state = player.advance(engine, loop.now());
-        EXPECT_EQ(state, c.turnsHeld ? ScenarioPlayer::State::Running : ScenarioPlayer::State::Done);
-        engine.juggler()->advanceTime(c.throwSeconds + 0.1);
-        for (int turn = 0; turn < 3 && state == ScenarioPlayer::State::Running; ++turn) {
+        auto state = ScenarioPlayer::State::Running;
+        int turns = 0;
+        for (; turns < 20 && state == ScenarioPlayer::State::Running; ++turns) {
+            if (turns == c.restsAfter)
+                engine.juggler()->advanceTime(101);
             loop.runFrames(1);
             state = player.advance(engine, loop.now());
         }
         EXPECT_EQ(state, ScenarioPlayer::State::Done) << player.error();
+        EXPECT_EQ(turns, c.turns);
     }
 }
