@@ -60,8 +60,8 @@ const char* USAGE =
     "  --replay FILE        plays a scenario (taps, typed text, waits, pictures) and ends after it\n"
     "  --start N            with --replay: the scenario's start to play (default 1)\n"
     "  --shots DIR          with --replay: where its pictures go, as NAME.png (made if missing)\n"
-    "  --frame-delay MS     with --replay: sleeps MS after every frame, playing as a loaded\n"
-    "                       machine would (a replay's time follows its frames, so it plays alike)\n"
+    "  --frame-delay MS     with --replay: sleeps 0, MS and 2 x MS after successive frames, playing\n"
+    "                       as a loaded machine would (a replay's time follows its frames: alike)\n"
     "  --version            the version of the game\n"
     "  --help               this text\n"
     "In the window the mouse is the finger and Escape is the back key: it closes the web payment\n"
@@ -389,8 +389,9 @@ int run(const Options& options, const std::vector<std::string>& arguments)
     int code = 0;
     while (!loop.quitRequested()) {
         loop.runFrames(1);
+        // Unevenly, as a loaded machine's frames come: 0, MS and twice MS in turn.
         if (options.frameDelayMs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(options.frameDelayMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(options.frameDelayMs * (loop.frameCount() % 3)));
         if (!lumoEngine->fatalError().empty()) {
             std::fprintf(stderr, "game: %s\n", lumoEngine->fatalError().c_str());
             code = 1;
