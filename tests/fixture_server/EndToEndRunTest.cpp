@@ -183,14 +183,19 @@ TEST_F(EndToEndRun, AFailedGameNamesNoScreenshot)
 // countdowns, six at once and their frames slowed on purpose, unevenly (0, 25 and 50 ms after
 // successive frames): each plays to its end, as on a quiet machine, since its time follows its
 // frames.
-TEST_F(EndToEndRun, DragHeavyScenariosReplayToTheirEndWithTheirFramesSlowed)
+namespace {
+// A suite of its own: six whole replays at a slowed pace outlast the run suite's time.
+class SlowedReplays : public EndToEndRun {};
+}
+
+TEST_F(SlowedReplays, DragHeavyScenariosReplayToTheirEndWithTheirFramesSlowed)
 {
     const std::vector<std::string> scenarios { "activities", "arena_dungeons", "bag_shells", "campaign", "qiyu_games", "crew_roster" };
     std::vector<pid_t> runs;
     for (const auto& name : scenarios)
         runs.push_back(start("--replay " + testing_support::sourcePath("fixtures/e2e/" + name + ".json") + " --frame-delay 25", {},
             "scripts/run", name));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(40);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(35);
     for (size_t i = 0; i < runs.size(); ++i) {
         auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
         EXPECT_EQ(finish(runs[i], std::max(left, std::chrono::seconds(1))), 0) << scenarios[i] << "\n" << printed(scenarios[i]);
