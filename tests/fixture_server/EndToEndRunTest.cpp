@@ -179,18 +179,19 @@ TEST_F(EndToEndRun, AFailedGameNamesNoScreenshot)
     EXPECT_EQ(printed().find("Screenshot:"), std::string::npos) << printed();
 }
 
-// The README's replay of the scenarios that tap what a drag scrolled to and wait out
-// countdowns, six at once and their frames slowed on purpose, unevenly (0, 25 and 50 ms after
+// The README's replay of a scenario that taps what a drag scrolled to and of one that waits out
+// countdowns, both at once and their frames slowed on purpose, unevenly (0, 25 and 50 ms after
 // successive frames): each plays to its end, as on a quiet machine, since its time follows its
-// frames.
+// frames. Two stand for the six drag-heavy ones, which replayed slowed take half an hour of a
+// two-core machine.
 namespace {
-// A suite of its own: six whole replays at a slowed pace outlast the run suite's time.
+// A suite of its own: whole replays at a slowed pace outlast the run suite's time.
 class SlowedReplays : public EndToEndRun {};
 }
 
 TEST_F(SlowedReplays, DragHeavyScenariosReplayToTheirEndWithTheirFramesSlowed)
 {
-    const std::vector<std::string> scenarios { "activities", "arena_dungeons", "bag_shells", "campaign", "qiyu_games", "crew_roster" };
+    const std::vector<std::string> scenarios { "campaign", "qiyu_games" };
     std::vector<pid_t> runs;
     for (const auto& name : scenarios)
         runs.push_back(start("--replay " + testing_support::sourcePath("fixtures/e2e/" + name + ".json") + " --frame-delay 25", {},
