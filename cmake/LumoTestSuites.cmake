@@ -22,12 +22,13 @@ foreach(line IN LISTS lines)
       continue()
     endif()
     set(name "${TEST_PREFIX}.${suite}")
-    # Every scenario of fixtures/e2e/ plays in this one entry, which grows with the features.
+    # Every scenario of fixtures/e2e/ plays in this one entry, which grows with the features;
+    # the slowed replays play six whole scenarios at well under half their pace.
     set(timeout ${TEST_TIMEOUT})
     # A clean checkout has no timings for ctest to order by; the suites that play whole roads
     # start first so that they do not run alone at the end on a machine of few cores.
     set(cost 0)
-    if(suite STREQUAL "EndToEndScenarios")
+    if(suite MATCHES "^(EndToEndScenarios|SlowedReplays)$")
       math(EXPR timeout "${TEST_TIMEOUT} * 4")
       set(cost 1000)
     elseif(suite MATCHES "^(NewUserRoad|EndToEndTest|StoryFightPageTest|FightPageTest)$")

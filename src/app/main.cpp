@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/kvr2_PP.h"
@@ -62,6 +64,8 @@ const char* USAGE =
     "  --replay FILE        plays a scenario (taps, typed text, waits, pictures) and ends after it\n"
     "  --start N            with --replay: the scenario's start to play (default 1)\n"
     "  --shots DIR          with --replay: where its pictures go, as NAME.png (made if missing)\n"
+    "  --frame-delay MS     with --replay: sleeps 0, MS and 2 x MS after successive frames, playing\n"
+    "                       as a loaded machine would (a replay's time follows its frames: alike)\n"
     "  --version            the version of the game\n"
     "  --help               this text\n"
     "In the window the mouse is the finger and Escape is the back key: it closes the web payment\n"
@@ -83,6 +87,7 @@ struct Options {
     std::optional<std::string> replay;
     long start = 1;
     std::optional<std::string> shots;
+    long frameDelayMs = 0;
 };
 
 // A whole number within the bounds, or nullopt.
@@ -185,6 +190,15 @@ Request parse(int argc, char** argv, Options& o)
         } else if (a == "--shots") {
             if (!value(o.shots))
                 return Request::Invalid;
+        } else if (a == "--frame-delay") {
+            if (!value(v))
+                return Request::Invalid;
+            auto delay = wholeNumber(v, 0, 10000);
+            if (!delay) {
+                std::fprintf(stderr, "game: --frame-delay takes a whole number of milliseconds from 0 to 10000\n");
+                return Request::Invalid;
+            }
+            o.frameDelayMs = *delay;
         } else {
             std::fprintf(stderr, "game: unknown option %s\n", a.c_str());
             return Request::Invalid;
@@ -253,8 +267,8 @@ bool checkOptions(Options& o)
         std::fprintf(stderr, "game: --screenshot needs a file name, not an empty one\n");
         return false;
     }
-    if ((o.shots || o.start != 1) && !o.replay) {
-        std::fprintf(stderr, "game: --shots and --start go with --replay\n");
+    if ((o.shots || o.start != 1 || o.frameDelayMs) && !o.replay) {
+        std::fprintf(stderr, "game: --shots, --start and --frame-delay go with --replay\n");
         return false;
     }
     if (o.shots && !checkWritableDir(*o.shots, "--shots"))
@@ -325,6 +339,10 @@ int run(const Options& options, const std::vector<std::string>& arguments)
         }
         if (!channel)
             channel = scenario->channel;
+        // A drag's moves come a frame at a time and its throw is measured on the game's clock;
+        // countdowns tick on its timers: on a clock that follows the frames, a slow frame
+        // makes no other throw and no countdown falls behind the waits.
+        MainLoop::instance().setFrameClock(true);
     }
     std::string lockError;
     auto storageLock = lumo::welcome::StorageLock::acquire(filesystem::File::applicationStorageDirectory()->nativePath(), lockError);
@@ -386,6 +404,9 @@ int run(const Options& options, const std::vector<std::string>& arguments)
     int code = 0;
     while (!loop.quitRequested()) {
         loop.runFrames(1);
+        // Unevenly, as a loaded machine's frames come: 0, MS and twice MS in turn.
+        if (options.frameDelayMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(options.frameDelayMs * (loop.frameCount() % 3)));
         if (!lumoEngine->fatalError().empty()) {
             std::fprintf(stderr, "game: %s\n", lumoEngine->fatalError().c_str());
             code = 1;

@@ -46,6 +46,7 @@ MainLoop::MainLoop() : mStart(wallMs())
         mTimerKeys.clear();
         mPosted.clear();
         mManual = false;
+        mFrameClock = false;
         mManualNow = 0;
         mNextFrame = 0;
         mFrames = 0;
@@ -61,7 +62,14 @@ void MainLoop::setManualClock(bool manual)
     mNextFrame = 0;
 }
 
-double MainLoop::now() const { return mManual ? mManualNow : wallMs() - mStart; }
+void MainLoop::setFrameClock(bool on)
+{
+    if (on && !mFrameClock)
+        mManualNow = wallMs() - mStart;
+    mFrameClock = on;
+}
+
+double MainLoop::now() const { return stepped() ? mManualNow : wallMs() - mStart; }
 
 uint32_t MainLoop::schedule(double delayMs, Task task)
 {
@@ -135,7 +143,7 @@ void MainLoop::fireDueTimers()
         if (it->first.first > t + SAME_TIME_MS || it->first.second > lastId)
             break;
         // A timer taken a hair early, as one instant with a frame, still sees its own time.
-        if (mManual && it->first.first > mManualNow)
+        if (stepped() && it->first.first > mManualNow)
             mManualNow = it->first.first;
         const uint32_t id = it->first.second;
         Timers::node_type timer = mTimers.extract(it);
@@ -238,9 +246,11 @@ void MainLoop::runFrames(int frames)
         double next = mNextFrame;
         if (!mTimers.empty() && mTimers.begin()->first.first < next)
             next = mTimers.begin()->first.first;
-        if (mManual && next > mManualNow)
+        if (mFrameClock && next > wallMs() - mStart)
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(next - (wallMs() - mStart)));
+        if (stepped() && next > mManualNow)
             mManualNow = next;
-        else if (!mManual && next > now())
+        else if (!stepped() && next > now())
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(next - now()));
         iterate();
     }
@@ -262,6 +272,9 @@ bool MainLoop::runUntil(const std::function<bool()>& done, double realTimeoutMs)
 void MainLoop::run()
 {
     mQuit = false;
+    // Stepped time moves only as frames are run.
+    while (mFrameClock && !mQuit)
+        runFrames(1);
     while (!mQuit) {
         iterate();
         double wait = mNextFrame - now();

@@ -30,6 +30,12 @@ public:
     // Manual time starts at 0 and moves only through advance()/runFrames().
     void setManualClock(bool manual);
     bool manualClock() const { return mManual; }
+    // Frame clock (the real clock otherwise): time moves a frame at a time as under the manual
+    // clock, each frame FRAME_MS after the last and every timer at its own time however long a
+    // frame took, and runFrames() waits for the wall clock whenever it would run ahead of it. A
+    // replay plays on it, so what it does follows its frames on a loaded machine too.
+    void setFrameClock(bool on);
+    bool frameClock() const { return mFrameClock; }
 
     // Milliseconds since the loop started.
     double now() const;
@@ -87,7 +93,11 @@ private:
     void runPollers();
     void maybeFrame();
 
+    // Time moves only from event to event (the manual or the frame clock).
+    bool stepped() const { return mManual || mFrameClock; }
+
     bool mManual = false;
+    bool mFrameClock = false;
     double mManualNow = 0;
     double mStart = 0;
     double mNextFrame = 0;

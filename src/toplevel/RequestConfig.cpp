@@ -121,6 +121,7 @@ void RequestConfig::startAttemptTimer()
             if (token.expired())
                 return;
             mAttemptTimer = 0;
+            mTimedOut = true;
             _error += "\nonTimeout:" + _req->url();
             _loader->close();
             retry();
@@ -139,6 +140,7 @@ void RequestConfig::onProgress()
 {
     _now = runtime::utils::getTimer();
     if (_now - _startRequestTime >= REQUEST_TIMEOUT) {
+        mTimedOut = true;
         _loader->close();
         retry();
     }

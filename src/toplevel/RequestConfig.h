@@ -59,6 +59,9 @@ public:
     void removeEvent();
 
     int32_t requestTimes() const { return _requestTimes; }
+    // Whether an attempt ran out of time (rather than every one failing at once: a refused
+    // connection, a dropped one, an error status or an unreadable answer).
+    bool timedOut() const { return mTimedOut; }
     const std::string& error() const { return _error; }
 
 private:
@@ -82,4 +85,5 @@ private:
     Callback _callback;
     std::string _error;
     uint32_t mAttemptTimer = 0;
+    bool mTimedOut = false;
 };

@@ -34,6 +34,7 @@
 #include "runtime/MainLoop.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/text/TextInput.h"
+#include "toolkit/controls/Scroller.h"
 #include "toolkit/core/PopUpManager.h"
 #include "toplevel/GameContainer.h"
 #include "toplevel/ScenarioReport.h"
@@ -315,6 +316,19 @@ bool endingTween(const engine::animation::Juggler& juggler)
     return false;
 }
 
+// A scroller's throw, elastic return or page snap is a tween on the scroller.
+bool scrolling(const engine::animation::Juggler& juggler)
+{
+    for (const auto& object : juggler.objects()) {
+        if (auto* tween = dynamic_cast<engine::animation::Tween*>(object.get());
+            tween && !tween->isComplete() && dynamic_cast<toolkit::controls::Scroller*>(tween->target().get()))
+            return true;
+        if (auto* inner = dynamic_cast<engine::animation::Juggler*>(object.get()); inner && scrolling(*inner))
+            return true;
+    }
+    return false;
+}
+
 // Requests wait in the game's queue before they become transfers.
 bool requestsPending()
 {
@@ -499,6 +513,18 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
         using Kind = Scenario::Step::Kind;
         switch (step.kind) {
         case Kind::Tap: {
+            // A finger lifts to tap once the list it threw has come to rest, wherever the throw
+            // took the list, so the tap lands on the row it would on any machine.
+            if (mDragged && !mTouchDown) {
+                if (scrolling(*engine.juggler())) {
+                    if (waited > step.ms) {
+                        fail("waited " + std::to_string(static_cast<int64_t>(waited)) + " ms for the list a drag threw to come to rest before a tap");
+                        return State::Failed;
+                    }
+                    return State::Running;
+                }
+                mDragged = false;
+            }
             double x = step.x * lumo::welcome::Constants_Welcome::RationScreenWidth;
             double y = step.y * lumo::welcome::Constants_Welcome::RationScreenHeight;
             if (!std::isfinite(x) || !std::isfinite(y)) {
@@ -531,6 +557,7 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
                 return awaitFrame();
             }
             mDragFrame = 0;
+            mDragged = true;
             break;
         }
         case Kind::Type:
@@ -597,6 +624,7 @@ void ScenarioPlayer::nextStart()
     mStepFrame = 0;
     mTouchDown = false;
     mDragFrame = 0;
+    mDragged = false;
     mAwaitFrame = false;
     // The client starts again: what the last one reported is gone with it.
     mReportsRead = 0;

@@ -15,7 +15,7 @@ class Engine;
 // A scripted play of the client: starts of the client, each a list of steps (taps and drags in
 // design units, typed text, requests sent and pages opened as a page would, waits for a page code
 // or a named state, pauses and named pictures). The end-to-end tests play it in process under the
-// manual clock and `game --replay` on the real one; the caller restarts the client between starts
+// manual clock and `game --replay` on the frame clock; the caller restarts the client between starts
 // and takes the pictures.
 //
 // A step {"include": "other.json"} stands for the steps of another scenario of the same folder
@@ -105,6 +105,8 @@ private:
     size_t mStep = 0;
     bool mTouchDown = false;
     int32_t mDragFrame = 0;
+    // A drag ended and no tap has followed it yet.
+    bool mDragged = false;
     double mStepBegan = -1;
     uint64_t mStepFrame = 0;
     bool mAwaitFrame = false;

@@ -25,8 +25,12 @@ namespace {
 // scripts/run as a user starts it on a machine without a display, on what the build made.
 class EndToEndRun : public ::testing::Test {
 protected:
-    pid_t start(const std::string& gameArgs, std::vector<std::string> args = {}, const std::string& script = "scripts/run")
+    // A run of its own name (`name`) has its own run folder and output, so runs can play at once.
+    pid_t start(const std::string& gameArgs, std::vector<std::string> args = {}, const std::string& script = "scripts/run",
+        const std::string& name = "")
     {
+        const std::string run = dir / (name.empty() ? "run" : name + "-run");
+        const std::string printedTo = outputOf(name);
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             std::string entry = *e;
@@ -35,7 +39,7 @@ protected:
         }
         std::string build = std::filesystem::path(testing_support::respackPath("")).parent_path().parent_path().string();
         env.push_back("BUILD_DIR=" + build);
-        env.push_back("RUN_DIR=" + dir / "run");
+        env.push_back("RUN_DIR=" + run);
         env.push_back("SKIP_BUILD=1");
         env.push_back("GAME_ARGS=" + gameArgs);
         std::vector<char*> envp;
@@ -49,7 +53,7 @@ protected:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 1, printedTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
@@ -76,7 +80,8 @@ protected:
         ::waitpid(pid, &status, 0);
         return -1;
     }
-    std::string printed() const { return testing_support::TempDir::read(output); }
+    std::string outputOf(const std::string& name) const { return name.empty() ? output : dir / (name + "-output.txt"); }
+    std::string printed(const std::string& name = "") const { return testing_support::TempDir::read(outputOf(name)); }
     std::string origin() const
     {
         std::smatch match;
@@ -162,6 +167,42 @@ TEST_F(EndToEndRun, AReplayPlaysEveryStartFromFreshStorageEachTime)
     EXPECT_NE(printed().find("Replayed start 1 of"), std::string::npos) << printed();
 }
 
+// A game that fails writes no picture: the run says so and names none (a picture at the
+// path is an earlier run's).
+TEST_F(EndToEndRun, AFailedGameNamesNoScreenshot)
+{
+    std::string unmet = dir / "unmet.json";
+    testing_support::TempDir::write(unmet, R"({"starts": [[{"waitPage": "nope", "timeout": 0}]]})");
+    EXPECT_EQ(finish(start("--replay " + unmet), std::chrono::seconds(180)), 1) << printed();
+    EXPECT_NE(printed().find("game: --replay " + unmet + ": start 1, step 1: waited"), std::string::npos) << printed();
+    EXPECT_NE(printed().find("the game failed (exit code 1)"), std::string::npos) << printed();
+    EXPECT_EQ(printed().find("Screenshot:"), std::string::npos) << printed();
+}
+
+// The README's replay of a scenario that taps what a drag scrolled to and of one that waits out
+// countdowns, both at once and their frames slowed on purpose, unevenly (0, 25 and 50 ms after
+// successive frames): each plays to its end, as on a quiet machine, since its time follows its
+// frames. Two stand for the six drag-heavy ones, which replayed slowed take half an hour of a
+// two-core machine.
+namespace {
+// A suite of its own: whole replays at a slowed pace outlast the run suite's time.
+class SlowedReplays : public EndToEndRun {};
+}
+
+TEST_F(SlowedReplays, DragHeavyScenariosReplayToTheirEndWithTheirFramesSlowed)
+{
+    const std::vector<std::string> scenarios { "campaign", "qiyu_games" };
+    std::vector<pid_t> runs;
+    for (const auto& name : scenarios)
+        runs.push_back(start("--replay " + testing_support::sourcePath("fixtures/e2e/" + name + ".json") + " --frame-delay 25", {},
+            "scripts/run", name));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(35);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
+        EXPECT_EQ(finish(runs[i], std::max(left, std::chrono::seconds(1))), 0) << scenarios[i] << "\n" << printed(scenarios[i]);
+    }
+}
+
 // A replay's fault step reaches the server the script started, and a rule that server refuses
 // stops the replay with its reason rather than playing on without the fault.
 TEST_F(EndToEndRun, AReplaysFaultStepIsSetOnTheRunsServer)
@@ -194,7 +235,8 @@ TEST_F(EndToEndRun, TheReadmesCommandsRun)
 
     pid_t pid = start("", { "--help" });
     ASSERT_EQ(finish(pid, std::chrono::seconds(60)), 0) << printed();
-    for (const char* option : { "--replay FILE", "--start N", "--shots DIR", "--headless", "--window-scale", "Escape is the back key" })
+    for (const char* option :
+        { "--replay FILE", "--start N", "--shots DIR", "--frame-delay MS", "--headless", "--window-scale", "Escape is the back key" })
         EXPECT_NE(printed().find(option), std::string::npos) << option << "\n" << printed();
 
     std::string gallery = dir / "gallery-build";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "runtime/Errors.h"
@@ -120,4 +122,41 @@ TEST_F(Timing, ATimerDueOnAFrameFiresBeforeThatFrameWhereverItWasSet)
     loop().runFrames(2100);
     loop().setFrameHandler(nullptr);
     EXPECT_TRUE(late.empty()) << late.size() << " timers came after their frame, the first set on frame " << late.front();
+}
+
+// The frame clock: frames that take long on the wall clock still come FRAME_MS apart in game
+// time, and a timer due between them fires at its own time, not when the slow frame ends; a
+// quiet loop is held to the wall clock instead of running ahead of it.
+TEST(FrameClock, SlowFramesKeepTheirGameTimeAndQuickOnesWaitForTheWall)
+{
+    auto& loop = MainLoop::instance();
+    loop.setFrameClock(true);
+    std::vector<double> frameTimes;
+    std::vector<int32_t> ticks;
+    loop.setFrameHandler([&] {
+        frameTimes.push_back(loop.now());
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    });
+    auto timer = make<Timer>(100, 0);
+    timer->addEventListener(TimerEvent::TIMER, Listener::fn([&] { ticks.push_back(getTimer()); }));
+    timer->start();
+    const int32_t started = getTimer();
+    loop.runFrames(31);
+    timer->stop();
+    ASSERT_EQ(frameTimes.size(), 31u);
+    for (size_t i = 1; i < frameTimes.size(); ++i)
+        EXPECT_NEAR(frameTimes[i] - frameTimes[i - 1], MainLoop::FRAME_MS, 1e-6) << "frame " << i;
+    // 30 frames of 16.7 ms hold five ticks of the 100 ms timer, each at its own time.
+    ASSERT_EQ(ticks.size(), 5u);
+    for (size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_NEAR(ticks[i] - started, 100 * (i + 1), 1) << "tick " << i + 1;
+
+    // Started again at the wall's time, quick frames wait for it: 11 frame steps after the first.
+    loop.setFrameHandler(nullptr);
+    loop.setFrameClock(false);
+    loop.setFrameClock(true);
+    const auto wallStart = std::chrono::steady_clock::now();
+    loop.runFrames(12);
+    EXPECT_GE(std::chrono::steady_clock::now() - wallStart, std::chrono::milliseconds(175)) << "quick frames ran ahead of the wall";
+    loop.setFrameClock(false);
 }

@@ -594,6 +594,41 @@ TEST_F(ScrollerTest, TouchCatchesAMovingListAndKeepsDragging)
     EXPECT_NEAR(scroller->verticalScrollPosition(), before + 1, 1e-9);
 }
 
+// A drag's speed is its moves over the frames that carried them, on the engine's frame clock:
+// the same moves throw the list as far when the frames come with the platform clock standing
+// still (an engine frame advanced on its own) as when the loop runs them.
+TEST_F(ScrollerTest, ADragsSpeedIsTimedOnTheEnginesFrames)
+{
+    auto thrownTo = [&](bool loopFrames) {
+        if (scroller)
+            scroller->removeFromParent(true);
+        build(100, 5000);
+        auto step = [&] {
+            if (loopFrames)
+                frames(1);
+            else
+                engine->advanceTime(1.0 / 60);
+        };
+        touch(TouchPhase::BEGAN, 50, 95);
+        step();
+        for (double y = 85; y >= 15; y -= 10) {
+            touch(TouchPhase::MOVED, 50, y);
+            step();
+        }
+        touch(TouchPhase::ENDED, 50, 15);
+        step();
+        EXPECT_TRUE(scroller->verticalTween()) << (loopFrames ? "loop frames" : "engine frames");
+        if (loopFrames)
+            seconds(4);
+        else
+            engine->advanceTime(4);
+        return scroller->verticalScrollPosition();
+    };
+    const double byTheLoop = thrownTo(true);
+    EXPECT_GT(byTheLoop, 400);
+    EXPECT_NEAR(thrownTo(false), byTheLoop, byTheLoop * 0.05);
+}
+
 TEST_F(ScrollerTest, ElasticPullAndReturn)
 {
     build(100, 400);

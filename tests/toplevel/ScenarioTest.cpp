@@ -8,6 +8,7 @@
 #include "lumo/welcome/Constants_Welcome.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempDir.h"
+#include "toolkit/controls/Scroller.h"
 #include "toplevel/Scenario.h"
 #include "toplevel/ScenarioReport.h"
 #include "runtime/MainLoop.h"
@@ -344,4 +345,67 @@ TEST(ScenarioPlay, AFaultStepTellsTheServerOrFails)
         std::pair(ScenarioPlayer::State::Failed, std::string("start 1, step 2: the fault 3/3:drop:1 was not set: unknown kind")));
     EXPECT_EQ(play(nullptr),
         std::pair(ScenarioPlayer::State::Failed, std::string("start 1, step 2: the fault 3/3:drop:1 was not set: no fixture server to take it")));
+}
+
+// A tap after a drag waits until the list the drag threw has come to rest (no tween runs on a
+// scroller), so it lands where the throw ended whatever the machine's speed; a tap with no drag
+// before it does not wait, and a list that does not come to rest within the tap's time-out
+// ends the play naming it.
+TEST(ScenarioPlay, ATapAfterADragWaitsForTheThrownListToRest)
+{
+    testing_support::HeadlessEngine headless(640, 960, true);
+    lumo::welcome::Constants_Welcome::StageWidth = 640;
+    lumo::welcome::Constants_Welcome::StageHeight = 960;
+    lumo::welcome::Constants_Welcome::refreshRatioScreen();
+    auto& engine = *headless.engine;
+    auto& loop = runtime::MainLoop::instance();
+    auto list = runtime::make<toolkit::controls::Scroller>();
+    constexpr int NEVER = 1000;
+    struct Case {
+        const char* steps;
+        int restsAfter; // the turn before which the throw ends
+        int turns;      // the turns the tap takes: finger down, up, and the turn that ends the play
+        const char* error;
+    };
+    const Case cases[] = {
+        { R"({"drag":[10,300,10,100],"frames":2},{"tap":[10,10]})", 5, 5 + 3, "" },
+        { R"({"tap":[10,10]})", NEVER, 3, "" },
+        { R"({"drag":[10,300,10,100],"frames":2},{"tap":[10,10],"timeout":200})", NEVER, 0,
+          "start 1, step 2: waited 300 ms for the list a drag threw to come to rest before a tap" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        std::string error;
+        auto scenario = Scenario::parse(std::string(R"({"starts":[[)") + c.steps + "]]}", error);
+        ASSERT_TRUE(scenario) << error;
+        ScenarioPlayer player(std::move(*scenario), nullptr);
+        engine.juggler()->purge();
+        auto throwing = runtime::make<engine::animation::Tween>(list, 100.0);
+        throwing->animate("y", 100);
+        engine.juggler()->add(throwing);
+        const size_t tap = player.scenario().starts[0].size() - 1;
+        for (int turn = 0; turn < 10 && player.stepIndex() < tap; ++turn) {
+            loop.runFrames(1);
+            player.advance(engine, loop.now());
+        }
+        ASSERT_EQ(player.stepIndex(), tap);
+        if (*c.error) {
+            loop.runFrames(1);
+            EXPECT_EQ(player.advance(engine, loop.now()), ScenarioPlayer::State::Running);
+            loop.advance(300);
+            EXPECT_EQ(player.advance(engine, loop.now()), ScenarioPlayer::State::Failed);
+            EXPECT_EQ(player.error(), c.error);
+            continue;
+        }
+        auto state = ScenarioPlayer::State::Running;
+        int turns = 0;
+        for (; turns < 20 && state == ScenarioPlayer::State::Running; ++turns) {
+            if (turns == c.restsAfter)
+                engine.juggler()->advanceTime(101);
+            loop.runFrames(1);
+            state = player.advance(engine, loop.now());
+        }
+        EXPECT_EQ(state, ScenarioPlayer::State::Done) << player.error();
+        EXPECT_EQ(turns, c.turns);
+    }
 }

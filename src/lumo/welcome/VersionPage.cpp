@@ -184,7 +184,8 @@ void VersionPage::requestCallback(bool success, const std::string&)
     if (mStopped)
         return;
     if (!success) {
-        showError(Texts::NETWORK_TIMEOUT);
+        // A host that refuses or drops the connection did not time out.
+        showError(RequestConfig::instance()->timedOut() ? Texts::NETWORK_TIMEOUT : Texts::CONNECTION_FAILED);
         return;
     }
     auto& params = LocalParams_Welcome::getInstance();

@@ -38,6 +38,8 @@ public:
     struct Texts {
         static constexpr const char* INIT = "初始化游戏中...";
         static constexpr const char* NETWORK_TIMEOUT = "网络超时，请稍后再试!";
+        // No mirror answered and none ran out of time: the connection failed (refused, dropped).
+        static constexpr const char* CONNECTION_FAILED = "网络连接失败！";
         static constexpr const char* COPYING = "正在复制文件，无需流量...";
         static constexpr const char* INIT_FAILED = "初始化游戏发生错误，建议重新安装游戏!";
         static constexpr const char* UNPACKING_FIRST = "初始化游戏中，无需流量...";

@@ -11,6 +11,7 @@
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchPhase.h"
+#include "engine/events/TouchProcessor.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Errors.h"
@@ -54,6 +55,18 @@ TouchList& HELPER_TOUCHES_VECTOR()
 engine::animation::Juggler* juggler()
 {
     return engine::core::Engine::currentJuggler();
+}
+
+// Drag speeds are measured on the clock touches are stamped with, the engine's frame clock, in
+// whole milliseconds: a finger's moves reach the scroller a frame at a time, so a frame that
+// took long on the wall clock (a loaded machine, a replay's slowed frame) still spans the
+// move it carried.
+int32_t frameClockMs(double seconds) { return static_cast<int32_t>(std::llround(seconds * 1000)); }
+
+int32_t frameClockMs()
+{
+    auto* engine = engine::core::Engine::current();
+    return engine && engine->touchProcessor() ? frameClockMs(engine->touchProcessor()->elapsedTime()) : runtime::utils::getTimer();
 }
 
 // NaN differs from everything.
@@ -793,7 +806,7 @@ void Scroller::touchHandler(TouchEvent& event)
     _velocityY = 0;
     _previousVelocityX.clear();
     _previousVelocityY.clear();
-    _previousTouchTime = runtime::utils::getTimer();
+    _previousTouchTime = frameClockMs(touch->timestamp());
     _previousTouchX = _startTouchX = _currentTouchX = HELPER_POINT.x;
     _previousTouchY = _startTouchY = _currentTouchY = HELPER_POINT.y;
     _startHorizontalScrollPosition = _horizontalScrollPosition;
@@ -886,7 +899,7 @@ void Scroller::enterFrameHandler()
 {
     if (_isScrollingStopped)
         return;
-    const int32_t now = runtime::utils::getTimer();
+    const int32_t now = frameClockMs();
     const int32_t dt = now - _previousTouchTime;
     if (dt >= 1) {
         auto save = [](std::vector<double>& list, double velocity) {

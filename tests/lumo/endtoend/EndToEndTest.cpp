@@ -127,11 +127,21 @@ TEST_F(EndToEndOwnAccount, ACrewGoesHomeWithItsTutorialProgress)
     EXPECT_EQ(lumo::ui::common::DataPersistenceServer::getValueForKey("guideInfo"), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
 }
 
-TEST_F(EndToEndRoad, EveryMirrorDownEndsOnTheTimeoutText)
+// Three attempts at each of the three mirrors; a time-out is told only where one ran out of time.
+TEST_F(EndToEndRoad, EveryMirrorDroppingEndsOnTheConnectionText)
 {
     server.fault("*.html:drop");
     launch();
-    ASSERT_TRUE(statusIs(Texts::NETWORK_TIMEOUT)) << status();
+    ASSERT_TRUE(statusIs(Texts::CONNECTION_FAILED)) << status();
+    EXPECT_EQ(server.requestsTo(".html").size(), 9u);
+}
+
+TEST_F(EndToEndRoad, EveryMirrorSilentEndsOnTheTimeoutText)
+{
+    server.fault("*.html:hang");
+    launch();
+    // Nine attempts of 30 s each.
+    ASSERT_TRUE(waitFor([&] { return status() == Texts::NETWORK_TIMEOUT; }, 1000)) << status();
     EXPECT_EQ(server.requestsTo(".html").size(), 9u);
 }
 

@@ -51,11 +51,12 @@ TEST_F(StartupFlow, FirstRunUnpacksChecksUpdatesAndHandsOverToTheGame)
     EXPECT_EQ(container().numChildren(), 1);
 }
 
-TEST_F(StartupFlow, NoEntranceEndsOnTheNetworkText)
+// Nothing listens on the entrance's port: the connection is refused at once, no time-out.
+TEST_F(StartupFlow, NoEntranceEndsOnTheConnectionText)
 {
     RequestConfig::setEntranceOrigin("http://127.0.0.1:" + std::to_string(testing_support::unusedLoopbackPort()));
     launch();
-    ASSERT_TRUE(statusIs(Texts::NETWORK_TIMEOUT));
+    ASSERT_TRUE(statusIs(Texts::CONNECTION_FAILED)) << status();
     expectGolden("network_failure");
 }
 
