@@ -46,9 +46,8 @@ struct AbstractProcessor::Pending {
     bool answered = false;
     bool reported = false;
     // Given up unanswered after the server may have read it, with the module's state asked
-    // again; and whether the player was told.
+    // again (the player was told so).
     bool stateAsked = false;
-    bool told = false;
     bool done = false;
     std::vector<std::function<void()>> then;
 
@@ -153,11 +152,15 @@ void AbstractProcessor::sendHttpRequest(int32_t act, const Value& data)
     auto failed = [this, outcome](const std::string& error) {
         if (!outcome->stateAsked)
             errFunction(error);
-        else
-            tellNotKnown(*outcome);
     };
     auto lost = [this, act, outcome](bool mayHaveArrived) {
-        outcome->stateAsked = mayHaveArrived && stateQuery_ && stateQuery_(act);
+        if (mayHaveArrived && stateQuery_) {
+            // This request's indicator goes before the state query raises its own.
+            UiHooks::callHideLoading();
+            outcome->stateAsked = stateQuery_(act);
+            if (outcome->stateAsked)
+                UiHooks::callAddSystemNotice(RESULT_NOT_KNOWN);
+        }
         runtime::MainLoop::instance().post(runtime::bind(this, [this, act, outcome] { reportLost(act, *outcome); }));
     };
     com::larkspur::croe::loading::URLLoaderManage::instance().addLoad(
@@ -165,23 +168,11 @@ void AbstractProcessor::sendHttpRequest(int32_t act, const Value& data)
     UiHooks::callShowLoading();
 }
 
-void AbstractProcessor::tellNotKnown(Pending& outcome)
-{
-    if (outcome.told)
-        return;
-    outcome.told = true;
-    UiHooks::callHideLoading();
-    UiHooks::callAddSystemNotice(RESULT_NOT_KNOWN);
-}
-
 void AbstractProcessor::reportLost(int32_t act, Pending& outcome)
 {
     if (outcome.answered || outcome.reported)
         return;
     outcome.reported = true;
-    // A time-out gives a request up without a failed attempt to tell of.
-    if (outcome.stateAsked)
-        tellNotKnown(outcome);
     UiHooks::callRequestFailed(moduleId(), act);
     Value lostRequest = Value::newObject();
     lostRequest.set("mod", Value(moduleId()));

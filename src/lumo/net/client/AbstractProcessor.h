@@ -167,7 +167,6 @@ private:
     void sendSocketRequest(int32_t act, const runtime::Value& data);
     void sendHttpRequest(int32_t act, const runtime::Value& data);
     void reportLost(int32_t act, Pending& outcome);
-    void tellNotKnown(Pending& outcome);
 
     int32_t moduleId_ = 0;
     SendSocket sendSocket_;

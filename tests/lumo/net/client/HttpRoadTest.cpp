@@ -225,13 +225,31 @@ TEST_F(HttpRoad, ALostCountedCommandAsksItsModulesStateInsteadOfASecondSend)
         ASSERT_EQ(paths.size(), 2u);
         EXPECT_EQ(paths[0].find(std::string("/cmd.php?") + c.command), 0u) << paths[0];
         EXPECT_EQ(paths[1].find(std::string("/cmd.php?") + c.query), 0u) << paths[1];
-        EXPECT_EQ(std::count(ui.begin(), ui.end(), "notice " + std::string(AbstractProcessor::RESULT_NOT_KNOWN)), 1) << ui.size();
-        EXPECT_EQ(std::count(ui.begin(), ui.end(), "notice 网络连接失败！"), 0);
+        // The command's indicator goes, the query's comes and goes with its answer.
+        EXPECT_EQ(ui, (std::vector<std::string> { "show 10 []", "hide after 0", "show 10 []",
+                          "notice " + std::string(AbstractProcessor::RESULT_NOT_KNOWN), "hide after 0" }));
         ASSERT_EQ(lost.size(), 1u);
         EXPECT_TRUE(lost[0]["stateAsked"].toBoolean());
     }
     lumo::game::Eventer::getInstance()->removeEventListener(lumo::game::PHPEvent::REQUEST_FAILED, onLost);
     EXPECT_EQ(std::string(AbstractProcessor::RESULT_NOT_KNOWN), "操作结果暂未确认，正在查询最新状态。");
+}
+
+// A command the queue drops at its time-out is lost as well: its state is asked, once.
+TEST_F(HttpRoad, ATimedOutCommandAsksItsModulesState)
+{
+    auto game = runtime::make<VQClient>("127.0.0.1", server.port());
+    server.replyHang();
+    game->modXuyuan()->requestChangeRole(10010001);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    loop().advance(300002);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
+    loop().runFrames(10);
+    auto sent = server.requestsTo("cmd.php");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].rawQuery.find("moduleId=25&actId=2&"), 0u) << sent[0].rawQuery;
+    EXPECT_EQ(sent[1].rawQuery.find("moduleId=25&actId=1&"), 0u) << sent[1].rawQuery;
+    EXPECT_EQ(std::count(ui.begin(), ui.end(), "notice " + std::string(AbstractProcessor::RESULT_NOT_KNOWN)), 1);
 }
 
 // A lost query asks nothing again, and neither does a command that never left: both are failures.
