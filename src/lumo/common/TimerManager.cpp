@@ -59,7 +59,16 @@ void TimerManager::remove(const Listener& fun)
 {
     for (auto it = _vec.begin(); it != _vec.end(); ++it) {
         if (it->fun == fun) {
+            const size_t at = static_cast<size_t>(it - _vec.begin());
             _vec.erase(it);
+            // A tick in progress walks on from the entry after the one it was at, whichever
+            // entry a callback took out.
+            if (_ticking) {
+                if (at < _tickEnd)
+                    --_tickEnd;
+                if (at <= _tickAt)
+                    --_tickAt;
+            }
             break;
         }
     }
@@ -80,11 +89,13 @@ void TimerManager::onTimer()
 {
     // Registrations whose owner is gone are dropped unheard before the walk.
     std::erase_if(_vec, [](const TimerData& d) { return d.fun.expired(); });
-    const size_t n = _vec.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i >= _vec.size())
-            continue;
-        TimerData& entry = _vec[i];
+    // Registrations made during the tick wait for the next one.
+    _ticking = true;
+    _tickEnd = _vec.size();
+    // The entry being run; a removal at or before it moves it back one (wrapping below zero),
+    // so the step lands on the entry that followed.
+    for (_tickAt = 0; _tickAt < _tickEnd; ++_tickAt) {
+        TimerData& entry = _vec[_tickAt];
         ++entry.delayCount;
         if (entry.delay != entry.delayCount)
             continue;
@@ -96,6 +107,7 @@ void TimerManager::onTimer()
             runtime::trace(std::string("[TimerManager] tick callback failed: ") + e.what());
         }
     }
+    _ticking = false;
     if (_vec.empty())
         stopTimer();
 }

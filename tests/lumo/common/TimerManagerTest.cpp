@@ -60,19 +60,51 @@ TEST_F(TimerManagerTest, AddingAgainRenewsTheSameRegistration)
     EXPECT_EQ(tm().size(), 1u);
 }
 
-TEST_F(TimerManagerTest, RemovalDuringATickSkipsTheEntryThatMovesUp)
+TEST_F(TimerManagerTest, ATimerThatRemovesItselfLeavesTheNextOnItsTick)
 {
-    auto a = runtime::make<Counter>(), b = runtime::make<Counter>(), c = runtime::make<Counter>();
-    for (auto* x : { a.get(), b.get(), c.get() })
-        tm().add(x->listener(), true, 1);
+    auto a = runtime::make<Counter>(), b = runtime::make<Counter>();
+    tm().add(a->listener(), true, 1);
+    tm().add(b->listener(), true, 1);
     a->onTick = [&] { tm().remove(a->listener()); };
     ticks(1);
     EXPECT_EQ(a->calls, 1);
-    EXPECT_EQ(b->calls, 0);
-    EXPECT_EQ(c->calls, 1);
-    ticks(1);
     EXPECT_EQ(b->calls, 1);
-    EXPECT_EQ(c->calls, 2);
+    ticks(1);
+    EXPECT_EQ(a->calls, 1);
+    EXPECT_EQ(b->calls, 2);
+}
+
+TEST_F(TimerManagerTest, ARemovalDuringATickSkipsOnlyTheRemovedEntry)
+{
+    struct Case {
+        int remover, removed;
+        std::vector<int> calls; // after one tick, of the three entries in order
+    };
+    const Case cases[] = {
+        { 1, 0, { 1, 1, 1 } }, // an entry already run
+        { 1, 1, { 1, 1, 1 } }, // itself, in the middle
+        { 0, 2, { 1, 1, 0 } }, // one still to come is not run
+        { 2, 2, { 1, 1, 1 } }, // itself, last
+    };
+    for (const Case& c : cases) {
+        std::vector<runtime::Ref<Counter>> counters;
+        for (int i = 0; i < 3; ++i) {
+            counters.push_back(runtime::make<Counter>());
+            tm().add(counters.back()->listener(), true, 1);
+        }
+        Counter* removed = counters[static_cast<size_t>(c.removed)].get();
+        counters[static_cast<size_t>(c.remover)]->onTick = [&, removed] { tm().remove(removed->listener()); };
+        ticks(1);
+        std::vector<int> calls;
+        for (auto& counter : counters)
+            calls.push_back(counter->calls);
+        EXPECT_EQ(calls, c.calls) << c.remover << " removes " << c.removed;
+        EXPECT_EQ(tm().size(), 2u);
+        for (auto& counter : counters) {
+            counter->onTick = nullptr;
+            tm().remove(counter->listener());
+        }
+    }
 }
 
 TEST_F(TimerManagerTest, EntryAddedDuringATickWaitsForTheNext)

@@ -45,6 +45,9 @@ std::string decimal(double n) { return std::to_string(static_cast<long long>(n))
 struct AbstractProcessor::Pending {
     bool answered = false;
     bool reported = false;
+    // Given up unanswered after the server may have read it, with the module's state asked
+    // again (the player was told so).
+    bool stateAsked = false;
     bool done = false;
     std::vector<std::function<void()>> then;
 
@@ -137,9 +140,8 @@ void AbstractProcessor::sendHttpRequest(int32_t act, const Value& data)
     Value form = Value::newObject();
     form.set("data", requestText(data));
     std::string url = commandUrl(moduleId_, act, epochMillis());
-    // The queue reports every failed attempt, and the last one while its loader is still
-    // busy. The request is lost once, a turn later, nothing answered it and no loader
-    // carries it any more (no attempt left, or it may have reached the server).
+    // The queue reports every failed attempt, and gives the request up once (before its last
+    // report); the loss is told a turn later, out of the queue's own handling.
     auto outcome = std::make_shared<Pending>();
     lastHttp_ = outcome;
     auto answered = [this, outcome](const Value& reply) {
@@ -147,28 +149,39 @@ void AbstractProcessor::sendHttpRequest(int32_t act, const Value& data)
         sucFunction(reply);
         outcome->finish();
     };
-    auto failed = [this, url, act, outcome](const std::string& error) {
-        errFunction(error);
-        runtime::MainLoop::instance().post(runtime::bind(this, [this, url, act, outcome] {
-            if (outcome->answered || outcome->reported)
-                return;
-            for (const auto& loader : com::larkspur::croe::loading::URLLoaderManage::instance().loaders()) {
-                if (loader->loading && loader->loaderVO() && loader->loaderVO()->url == url)
-                    return;
-            }
-            outcome->reported = true;
-            UiHooks::callRequestFailed(moduleId(), act);
-            Value lost = Value::newObject();
-            lost.set("mod", Value(moduleId()));
-            lost.set("act", Value(act));
-            lumo::game::PHPEvent event(lumo::game::PHPEvent::REQUEST_FAILED, lost);
-            lumo::game::Eventer::getInstance()->dispatchEvent(event);
-            outcome->finish();
-        }));
+    auto failed = [this, outcome](const std::string& error) {
+        if (!outcome->stateAsked)
+            errFunction(error);
     };
-    com::larkspur::croe::loading::URLLoaderManage::instance().addLoad(url, form, runtime::bind(this, answered),
-        runtime::bind(this, failed), -1);
+    auto lost = [this, act, outcome](bool mayHaveArrived) {
+        if (mayHaveArrived && stateQuery_) {
+            // This request's indicator goes before the state query raises its own.
+            UiHooks::callHideLoading();
+            outcome->stateAsked = stateQuery_(act);
+            if (outcome->stateAsked)
+                UiHooks::callAddSystemNotice(RESULT_NOT_KNOWN);
+        }
+        runtime::MainLoop::instance().post(runtime::bind(this, [this, act, outcome] { reportLost(act, *outcome); }));
+    };
+    com::larkspur::croe::loading::URLLoaderManage::instance().addLoad(
+        url, form, runtime::bind(this, answered), runtime::bind(this, failed), -1, runtime::bind(this, lost));
     UiHooks::callShowLoading();
+}
+
+void AbstractProcessor::reportLost(int32_t act, Pending& outcome)
+{
+    if (outcome.answered || outcome.reported)
+        return;
+    outcome.reported = true;
+    UiHooks::callRequestFailed(moduleId(), act);
+    Value lostRequest = Value::newObject();
+    lostRequest.set("mod", Value(moduleId()));
+    lostRequest.set("act", Value(act));
+    // Its state is on the way: a page may wait for that rather than call it failed.
+    lostRequest.set("stateAsked", Value(outcome.stateAsked));
+    lumo::game::PHPEvent event(lumo::game::PHPEvent::REQUEST_FAILED, lostRequest);
+    lumo::game::Eventer::getInstance()->dispatchEvent(event);
+    outcome.finish();
 }
 
 void AbstractProcessor::afterLastRequest(std::function<void()> then)

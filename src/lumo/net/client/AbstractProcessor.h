@@ -50,6 +50,14 @@ public:
     // another's effect goes out only then. Over the socket requests keep their order, and
     // with none in flight there is nothing to wait for: `then` runs at once.
     void afterLastRequest(std::function<void()> then);
+    // Asks, for a command of the module whose answer was lost after it may have reached the
+    // server, the state that shows what the server made of it, and says whether it asked;
+    // false for a query (nothing to learn) and for a module that has none. A command the
+    // server counts is never sent twice: this is asked in its place.
+    using StateQuery = std::function<bool(int32_t lostAct)>;
+    void setStateQuery(StateQuery query) { stateQuery_ = std::move(query); }
+    // The notice for such a command when its state was asked again.
+    static constexpr const char* RESULT_NOT_KNOWN = "操作结果暂未确认，正在查询最新状态。";
     virtual void sucFunction(const runtime::Value& reply);
     virtual void errFunction(const std::string& error);
     // Runs the handler of the action, or drops the message when there is none.
@@ -158,11 +166,13 @@ private:
     std::weak_ptr<Pending> lastHttp_;
     void sendSocketRequest(int32_t act, const runtime::Value& data);
     void sendHttpRequest(int32_t act, const runtime::Value& data);
+    void reportLost(int32_t act, Pending& outcome);
 
     int32_t moduleId_ = 0;
     SendSocket sendSocket_;
     std::weak_ptr<IBaseClientListener> baseListener_;
     std::map<int32_t, Handler> actionHandlers_;
+    StateQuery stateQuery_;
 };
 
 }

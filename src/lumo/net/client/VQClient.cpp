@@ -36,6 +36,7 @@
 #include "lumo/net/client/handlers/XuyuanProcessor.h"
 #include "lumo/net/client/handlers/ZhaoCaiProcessor.h"
 #include "lumo/net/client/handlers/ZhidianProcessor.h"
+#include "runtime/Bind.h"
 
 namespace lumo::net::client {
 
@@ -115,6 +116,102 @@ VQClient::VQClient(std::string host, int32_t port)
         _fbProcessor,
         _activityProcessor,
     });
+    wireStateQueries();
+}
+
+void VQClient::wireStateQueries()
+{
+    using namespace handlers;
+    // The modules whose commands the server counts (purchases, recruits, claims, guild
+    // actions) name the query that shows each command's outcome; queries ask nothing.
+    cashshop_->setStateQuery(runtime::bind(this, [this](int32_t act) {
+        switch (act) {
+        case CashshopProcessor::ACT_ROLE_RECRUIT:
+            cashshop_->requestRecruitCooldown();
+            return true;
+        case CashshopProcessor::ACT_BUY_ITEM:
+            item_->requestOpenBag();
+            return true;
+        case CashshopProcessor::ACT_REFRESH_MYSTERY:
+        case CashshopProcessor::ACT_GAIN_MYSTERY:
+            cashshop_->requestOpenMystery();
+            return true;
+        default:
+            return false;
+        }
+    }));
+    levelprize_->setStateQuery(runtime::bind(this, [this](int32_t act) {
+        switch (act) {
+        case LevelPrizeProcessor::ACT_GAIN_PRIZE:
+            levelprize_->requestQuery();
+            return true;
+        case LevelPrizeProcessor::ACT_BUY_VIP_LIBAO:
+            levelprize_->requestVipLibaoQuery();
+            return true;
+        default:
+            return false;
+        }
+    }));
+    cZHuoDong_->setStateQuery(runtime::bind(this, [this](int32_t act) {
+        switch (act) {
+        case CzHuodongProcessor::ACT_GAIN:
+            cZHuoDong_->requestOpenCZHDWindow(false);
+            return true;
+        case CzHuodongProcessor::ACT_GAIN_CONSUME_AMOUNT_PRIZE:
+        case CzHuodongProcessor::ACT_GAIN_CONSUME_RANK_PRIZE:
+            cZHuoDong_->requestOpenConsumeHuodong();
+            return true;
+        case CzHuodongProcessor::ACT_QUERY_MONTH_CARD_BUY:
+        case CzHuodongProcessor::ACT_GAIN_MONTH_CARD_PRIZE:
+            cZHuoDong_->requestOpenMonthCardHuodong();
+            return true;
+        case CzHuodongProcessor::ACT_INV_PRIZE_GAIN:
+        case CzHuodongProcessor::ACT_INV_SET_INVID:
+            cZHuoDong_->requestOpenInvPrize();
+            return true;
+        default:
+            return false;
+        }
+    }));
+    banghui_->setStateQuery(runtime::bind(this, [this](int32_t act) {
+        using B = BanghuiProcessor;
+        switch (act) {
+        case B::ACT_CREATE_BANGHUI:
+        case B::ACT_BANGHUI_APPLY:
+        case B::ACT_ACCEPT_APPLY:
+        case B::ACT_REJECT_APPLY:
+        case B::ACT_EXPEL_MEMBER:
+        case B::ACT_DISBAND_BANGHUI:
+        case B::ACT_LEAVE:
+        case B::ACT_CHANGE_NOTICE:
+        case B::ACT_CONTRIBUTE:
+        case B::ACT_CHANGE_RANK:
+        case B::ACT_REJECT_AIL:
+        case B::ACT_CANCEL_APPLY:
+        case B::ACT_JOIN_WAR:
+        case B::ACT_GAIN_WAR_PRIZE:
+        case B::ACT_USEE_LING:
+        case B::ACT_DISTRIBUTE_PRIZE:
+        case B::ACT_REARRANGE_MEMBERS:
+            banghui_->requestOpenBanghui();
+            return true;
+        case B::ACT_START_CAIQUAN:
+        case B::ACT_CHU_QUAN:
+        case B::ACT_CAIQUAN_ATTACK:
+        case B::ACT_CAIQUAN_PRIZE:
+        case B::ACT_CAIQUAN_ATTACK_AGAIN:
+            banghui_->requestOpenCaiquan();
+            return true;
+        default:
+            return false;
+        }
+    }));
+    xuyuan_->setStateQuery(runtime::bind(this, [this](int32_t act) {
+        if (act != XuyuanProcessor::ACT_CHANGE && act != XuyuanProcessor::ACT_XUYUAN)
+            return false;
+        xuyuan_->requestQuery();
+        return true;
+    }));
 }
 
 VQClient::~VQClient() = default;

@@ -59,6 +59,8 @@ public:
     const runtime::Ref<idea::activity::ActivityProcessor>& modActivity() const { return _activityProcessor; }
 
 private:
+    // The state each covered module asks when a command's answer is lost (see setStateQuery).
+    void wireStateQueries();
     runtime::Ref<handlers::AccountProcessor> account_;
     runtime::Ref<handlers::EquipProcessor> equip_;
     runtime::Ref<handlers::ItemProcessor> item_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "lumo/common/Constants.h"
@@ -9,6 +10,12 @@
 #include "lumo/game/PHPEvent.h"
 #include "lumo/net/client/BaseClient.h"
 #include "lumo/net/client/UiHooks.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/client/handlers/CashshopProcessor.h"
+#include "lumo/net/client/handlers/CzHuodongProcessor.h"
+#include "lumo/net/client/handlers/LevelPrizeProcessor.h"
+#include "lumo/net/client/handlers/XuyuanProcessor.h"
 #include "platforms/PlatformConstants.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
@@ -177,6 +184,104 @@ TEST_F(HttpRoad, ACommandWhoseKeptConnectionDiesAfterBeingReadIsNotSentAgain)
     EXPECT_EQ(paths[1].find("/cmd.php?moduleId=28&actId=1&"), 0u) << paths[1];
     EXPECT_EQ(lost, (std::vector<std::pair<int, int>> { { 28, 1 } }));
     EXPECT_EQ(ui.back(), "notice 网络连接失败！");
+}
+
+// A command the world counts whose answer is lost after the world read it is never sent again:
+// the player is told its result is not known yet and the module's state is asked in its place.
+TEST_F(HttpRoad, ALostCountedCommandAsksItsModulesStateInsteadOfASecondSend)
+{
+    struct Case {
+        const char* name;
+        std::function<void(VQClient&)> send;
+        const char* command; // the lost request's address, up to its timestamp
+        const char* query; // the state asked after it
+    };
+    const Case cases[] = {
+        { "cash shop purchase", [](VQClient& c) { c.modCashShop()->requestBuyItem(12, 3); }, "moduleId=17&actId=3&", "moduleId=7&actId=1&" },
+        { "recruit", [](VQClient& c) { c.modCashShop()->requestRoleRecruit(2); }, "moduleId=17&actId=1&", "moduleId=17&actId=4&" },
+        { "prayer", [](VQClient& c) { c.modXuyuan()->requestXuyuan(); }, "moduleId=25&actId=3&", "moduleId=25&actId=1&" },
+        { "guild contribution", [](VQClient& c) { c.modBanghui()->requestContribute(1); }, "moduleId=34&actId=12&", "moduleId=34&actId=1&" },
+        { "month card purchase", [](VQClient& c) { c.modCZHuoDong()->requestBuyMonthCardHuodong(25); }, "moduleId=28&actId=22&",
+            "moduleId=28&actId=21&" },
+        { "VIP gift pack", [](VQClient& c) { c.modLevelPrize()->requestBuyVipLibao(3); }, "moduleId=19&actId=4&", "moduleId=19&actId=3&" },
+    };
+    auto game = runtime::make<VQClient>("127.0.0.1", server.port());
+    std::vector<Value> lost;
+    auto onLost = runtime::Listener::fn([&](lumo::game::PHPEvent& e) { lost.push_back(e.data); });
+    lumo::game::Eventer::getInstance()->addEventListener(lumo::game::PHPEvent::REQUEST_FAILED, onLost);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::KeepAlivePeer peer;
+        peer.answerWith("[]");
+        peer.on(1, testing_support::KeepAlivePeer::Act::DropAfterReading);
+        lumo::common::Constants::setConfig_CmdURL(peer.url("/cmd.php"));
+        ui.clear();
+        lost.clear();
+        c.send(*game);
+        ASSERT_TRUE(waitFor([&] { return peer.paths().size() == 2 && !lost.empty(); }));
+        loop().runFrames(10);
+
+        auto paths = peer.paths();
+        ASSERT_EQ(paths.size(), 2u);
+        EXPECT_EQ(paths[0].find(std::string("/cmd.php?") + c.command), 0u) << paths[0];
+        EXPECT_EQ(paths[1].find(std::string("/cmd.php?") + c.query), 0u) << paths[1];
+        // The command's indicator goes, the query's comes and goes with its answer.
+        EXPECT_EQ(ui, (std::vector<std::string> { "show 10 []", "hide after 0", "show 10 []",
+                          "notice " + std::string(AbstractProcessor::RESULT_NOT_KNOWN), "hide after 0" }));
+        ASSERT_EQ(lost.size(), 1u);
+        EXPECT_TRUE(lost[0]["stateAsked"].toBoolean());
+    }
+    lumo::game::Eventer::getInstance()->removeEventListener(lumo::game::PHPEvent::REQUEST_FAILED, onLost);
+    EXPECT_EQ(std::string(AbstractProcessor::RESULT_NOT_KNOWN), "操作结果暂未确认，正在查询最新状态。");
+}
+
+// A command the queue drops at its time-out is lost as well: its state is asked, once.
+TEST_F(HttpRoad, ATimedOutCommandAsksItsModulesState)
+{
+    auto game = runtime::make<VQClient>("127.0.0.1", server.port());
+    server.replyHang();
+    game->modXuyuan()->requestChangeRole(10010001);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    loop().advance(300002);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
+    loop().runFrames(10);
+    auto sent = server.requestsTo("cmd.php");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].rawQuery.find("moduleId=25&actId=2&"), 0u) << sent[0].rawQuery;
+    EXPECT_EQ(sent[1].rawQuery.find("moduleId=25&actId=1&"), 0u) << sent[1].rawQuery;
+    EXPECT_EQ(std::count(ui.begin(), ui.end(), "notice " + std::string(AbstractProcessor::RESULT_NOT_KNOWN)), 1);
+}
+
+// A lost query asks nothing again, and neither does a command that never left: both are failures.
+TEST_F(HttpRoad, ALostQueryOrACommandThatNeverLeftIsAFailureAndAsksNothing)
+{
+    auto game = runtime::make<VQClient>("127.0.0.1", server.port());
+    std::vector<Value> lost;
+    auto onLost = runtime::Listener::fn([&](lumo::game::PHPEvent& e) { lost.push_back(e.data); });
+    lumo::game::Eventer::getInstance()->addEventListener(lumo::game::PHPEvent::REQUEST_FAILED, onLost);
+    {
+        testing_support::KeepAlivePeer peer;
+        peer.answerWith("[]");
+        peer.on(1, testing_support::KeepAlivePeer::Act::DropAfterReading);
+        lumo::common::Constants::setConfig_CmdURL(peer.url("/cmd.php"));
+        game->modXuyuan()->requestQuery();
+        ASSERT_TRUE(waitFor([&] { return !lost.empty(); }));
+        loop().runFrames(10);
+        EXPECT_EQ(peer.paths().size(), 1u);
+        EXPECT_EQ(ui.back(), "notice 网络连接失败！");
+        EXPECT_FALSE(lost[0]["stateAsked"].toBoolean());
+    }
+    // Nothing listens here: the command fails before it leaves, and every attempt says so.
+    ui.clear();
+    lost.clear();
+    lumo::common::Constants::setConfig_CmdURL("http://127.0.0.1:1/cmd.php");
+    game->modXuyuan()->requestXuyuan();
+    ASSERT_TRUE(waitFor([&] { return !lost.empty(); }));
+    loop().runFrames(10);
+    lumo::game::Eventer::getInstance()->removeEventListener(lumo::game::PHPEvent::REQUEST_FAILED, onLost);
+    EXPECT_FALSE(lost[0]["stateAsked"].toBoolean());
+    EXPECT_EQ(std::count(ui.begin(), ui.end(), "notice " + std::string(AbstractProcessor::RESULT_NOT_KNOWN)), 0);
+    EXPECT_EQ(std::count(ui.begin(), ui.end(), "notice 网络连接失败！"), 4);
 }
 
 TEST_F(HttpRoad, AFailingHandlerDoesNotStopTheRestOfTheReply)

@@ -16,6 +16,8 @@ namespace com::larkspur::croe::loading {
 struct LoaderVO {
     using SucCallback = std::function<void(const runtime::Value& reply)>;
     using ErrCallback = std::function<void(const std::string& error)>;
+    // The request ended unanswered: `mayHaveArrived` when the server may have read it.
+    using LostCallback = std::function<void(bool mayHaveArrived)>;
 
     // The full address, query included.
     std::string url;
@@ -23,6 +25,7 @@ struct LoaderVO {
     runtime::Ref<runtime::net::URLVariables> data;
     SucCallback sucCallback;
     ErrCallback errCallback;
+    LostCallback lostCallback;
     int32_t priority = -1;
     // Attempts that failed before the request left and were tried again.
     uint32_t errorCount = 0;

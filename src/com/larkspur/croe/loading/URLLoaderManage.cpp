@@ -73,7 +73,7 @@ std::vector<std::string> URLLoaderManage::waitingUrls() const
 }
 
 void URLLoaderManage::addLoad(const std::string& url, const Value& data, LoaderVO::SucCallback sucCallback,
-    LoaderVO::ErrCallback errCallback, int32_t priority)
+    LoaderVO::ErrCallback errCallback, int32_t priority, LoaderVO::LostCallback lostCallback)
 {
     auto vo = std::make_shared<LoaderVO>();
     vo->url = url;
@@ -86,6 +86,7 @@ void URLLoaderManage::addLoad(const std::string& url, const Value& data, LoaderV
     }
     vo->sucCallback = std::move(sucCallback);
     vo->errCallback = std::move(errCallback);
+    vo->lostCallback = std::move(lostCallback);
     vo->priority = priority;
     insertQueue(vo);
     startLoad();
@@ -161,10 +162,14 @@ void URLLoaderManage::closeLoadTimeout()
     for (auto& loader : loaders) {
         if (!loader->loading || static_cast<int64_t>(now) - loader->loadTime() <= _maxLoadTimeout)
             continue;
-        Debug::qeTrace("---加载超时--------" + SecretMask::maskUrl(loader->loaderVO()->url));
+        std::shared_ptr<LoaderVO> vo = loader->loaderVO();
+        Debug::qeTrace("---加载超时--------" + SecretMask::maskUrl(vo->url));
         loader->close();
         release(*loader);
         loadNext(*loader);
+        // Running this long, it was on its way to the server.
+        if (vo->lostCallback)
+            vo->lostCallback(true);
     }
 }
 
@@ -206,12 +211,17 @@ void URLLoaderManage::onLoadComplete(Event& event)
     Debug::qeTrace("---加载完成--------" + address);
     // The loader stays busy while the callbacks run, so requests they queue take another.
     std::exception_ptr failure;
+    bool parsed = false;
     try {
         Value reply = runtime::JSON::parse(text);
+        parsed = true;
         if (vo->sucCallback)
             vo->sucCallback(reply);
     } catch (const std::exception& e) {
         try {
+            // The server read a request it answered with something else than a reply.
+            if (!parsed && vo->lostCallback)
+                vo->lostCallback(true);
             if (vo->errCallback)
                 vo->errCallback("url:" + address + "\nerrorMessage:" + SecretMask::maskUrl(e.what()) + "\nserverResultData:" + text);
         } catch (...) {
@@ -241,8 +251,11 @@ void URLLoaderManage::onIOError(IOErrorEvent& event)
         armTimeout(*loader);
         postErrorReport(errorText);
     } else {
+        const bool reached = loader->requestSent();
         release(*loader);
         loadNext(*loader);
+        if (vo->lostCallback)
+            vo->lostCallback(reached);
     }
     if (vo->errCallback)
         vo->errCallback(errorText);
@@ -255,8 +268,11 @@ void URLLoaderManage::onSecurityError(SecurityErrorEvent& event)
         return;
     runtime::Ref<URLLoaderExtend> hold = std::static_pointer_cast<URLLoaderExtend>(loader->selfRef());
     std::shared_ptr<LoaderVO> vo = loader->loaderVO();
+    const bool reached = loader->requestSent();
     release(*loader);
     loadNext(*loader);
+    if (vo->lostCallback)
+        vo->lostCallback(reached);
     if (vo->errCallback)
         vo->errCallback("url:" + SecretMask::maskUrl(vo->url) + "errorMessage:" + SecretMask::maskUrl(event.text()));
 }

@@ -23,8 +23,11 @@ public:
 
     // `data`: a dynamic object whose properties become the form variables; null for none.
     // Priority 0 goes first, negative last, positive before lower positive ones.
+    // `lostCallback` runs once, before the last error callback, when the queue gives the
+    // request up unanswered: its last attempt failed, its reply was not JSON, or the time-out
+    // dropped it (then alone).
     void addLoad(const std::string& url, const runtime::Value& data, LoaderVO::SucCallback sucCallback = nullptr,
-        LoaderVO::ErrCallback errCallback = nullptr, int32_t priority = -1);
+        LoaderVO::ErrCallback errCallback = nullptr, int32_t priority = -1, LoaderVO::LostCallback lostCallback = nullptr);
     // Withdraws the first waiting request with this address, else the first running one;
     // no callback runs.
     void cancelLoad(const std::string& url);

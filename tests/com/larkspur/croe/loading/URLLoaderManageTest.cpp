@@ -34,11 +34,14 @@ protected:
     {
         queue().addLoad(
             url, Value::null(), [this, tag](const Value& reply) { outcomes.push_back(tag + " ok " + runtime::JSON::stringify(reply)); },
-            [this, tag](const std::string& error) { outcomes.push_back(tag + " error " + error); }, priority);
+            [this, tag](const std::string& error) { outcomes.push_back(tag + " error " + error); }, priority,
+            [this, tag](bool mayHaveArrived) { losses.push_back(tag + (mayHaveArrived ? " may have arrived" : " never left")); });
     }
 
     GameServerFixture server;
     std::vector<std::string> outcomes;
+    // Requests given up unanswered, once each.
+    std::vector<std::string> losses;
 };
 
 TEST_F(RequestQueue, RunsAtMostFiveAndTheSixthTakesTheFirstFreedLoader)
@@ -107,6 +110,7 @@ TEST_F(RequestQueue, RetriesOnlyWhatNeverLeftWithAReportForEachRetry)
         EXPECT_NE(report.formValue("errinfo").find("token=***"), std::string::npos);
     }
     EXPECT_EQ(queue().busyCount(), 0u);
+    EXPECT_EQ(losses, (std::vector<std::string> { "r never left" }));
 }
 
 TEST_F(RequestQueue, ARequestThatMayHaveArrivedIsNeverSentAgain)
@@ -120,6 +124,7 @@ TEST_F(RequestQueue, ARequestThatMayHaveArrivedIsNeverSentAgain)
     EXPECT_EQ(server.requestsTo("cmd.php").size(), 1u);
     EXPECT_TRUE(server.requestsTo("errlog.php").empty());
     EXPECT_EQ(queue().busyCount(), 0u);
+    EXPECT_EQ(losses, (std::vector<std::string> { "buy may have arrived" }));
 }
 
 TEST_F(RequestQueue, AFailingErrorReportIsNeitherRetriedNorReported)
@@ -142,6 +147,7 @@ TEST_F(RequestQueue, AReplyThatIsNotJsonReachesTheErrorCallbackWithTheRawBody)
     EXPECT_EQ(outcomes[0].find("x error url:" + server.baseUrl() + "x.php\nerrorMessage:"), 0u) << outcomes[0];
     EXPECT_TRUE(outcomes[0].ends_with("\nserverResultData:<html>oops</html>")) << outcomes[0];
     EXPECT_EQ(outcomes[1], "y ok []");
+    EXPECT_EQ(losses, (std::vector<std::string> { "x may have arrived" }));
 }
 
 TEST_F(RequestQueue, EachAttemptTimesOutOnItsOwnAndFreesItsLoader)
@@ -155,11 +161,14 @@ TEST_F(RequestQueue, EachAttemptTimesOutOnItsOwnAndFreesItsLoader)
     loop().advance(300000);
     EXPECT_EQ(queue().busyCount(), 5u);
     loop().advance(2);
-    // The hung requests are dropped without a callback; the waiting one starts at once.
+    // The hung requests are dropped without an error callback, as lost after they left; the
+    // waiting one starts at once.
     EXPECT_EQ(queue().busyCount(), 1u);
     EXPECT_TRUE(queue().waitingUrls().empty());
+    EXPECT_EQ(losses, std::vector<std::string>(5, "slow may have arrived"));
     ASSERT_TRUE(waitFor([&] { return outcomes.size() == 1; }));
     EXPECT_EQ(outcomes[0], "next ok []");
+    EXPECT_EQ(losses.size(), 5u);
 }
 
 TEST_F(RequestQueue, ASecurityErrorFreesTheLoaderAtOnce)
@@ -174,6 +183,7 @@ TEST_F(RequestQueue, ASecurityErrorFreesTheLoaderAtOnce)
     ASSERT_TRUE(waitFor([&] { return outcomes.size() == 2; }));
     EXPECT_EQ(outcomes[0].find("ftp error url:ftp://127.0.0.1/cmd.phperrorMessage:"), 0u) << outcomes[0];
     EXPECT_EQ(outcomes[1], "after ok []");
+    EXPECT_EQ(losses, (std::vector<std::string> { "ftp never left" }));
 }
 
 TEST_F(RequestQueue, DestroyEmptiesThePoolAndLaterRequestsBuildNewLoaders)

@@ -5,6 +5,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
+#include "lumo/common/dat/DatTool.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/huodong/XuyuanData.h"
@@ -291,4 +292,37 @@ TEST_F(XuYuanCellTest, TheChoicePageSendsTheSelectedMemberAndWritesTheSharedReco
     }
 }
 
+}
+
+// A prayer whose answer is lost after the world read it is not sent again: the player is told
+// its result is not known yet, and the day's record is asked again for the hub to show.
+TEST_F(XuYuanCellTest, ALostPrayerAsksTheRecordAgainAndIsNotSentTwice)
+{
+    connect();
+    setVip(3);
+    auto cell = shown(prayer(1, 1, 10010001));
+    ASSERT_TRUE(cell && cell->btn());
+    const size_t queries = sent(25, 1);
+    server.fault("25/3:drop:1");
+    server.replyAction(25, 1, R"({"freeCount": 1, "vipCount": 2, "soulId": 10010001})");
+    tapOn(*cell->btn());
+    auto kept = [] { return lumo::ui::data::support::Stored<XuyuanData>(ClientDataType::XU_YUAN_DATA); };
+    ASSERT_TRUE(waitFor([&] { return sent(25, 1) == queries + 1 && kept() && kept()->vipCount == 2; }));
+    frames(5);
+    EXPECT_EQ(sent(25, 3), 1u);
+    auto requests = gameRequests();
+    EXPECT_EQ(requests.back(), (std::pair { 25, 1 }));
+    EXPECT_TRUE(said("操作结果暂未确认，正在查询最新状态。"));
+    EXPECT_FALSE(said("网络连接失败！"));
+}
+
+// The table's prayer item has its record in the pack's special items, so its cell is drawn
+// (background, frame and picture, with the count badge on top).
+TEST_F(XuYuanCellTest, ThePrayerItemCellShowsTheItemOfTheTable)
+{
+    auto cell = shown(prayer(0, 0, 0));
+    ASSERT_TRUE(cell && cell->itemCell());
+    EXPECT_EQ(cell->itemCell()->itemId(), 25010004);
+    EXPECT_EQ(lumo::common::dat::DatTool::getItemObj(25010004)["spec"]["type"].toString(), "xiulian");
+    EXPECT_GE(cell->itemCell()->numChildren(), 3);
 }
