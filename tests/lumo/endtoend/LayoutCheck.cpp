@@ -398,6 +398,8 @@ std::span<const Allowed> allowedFaults()
         { Kind::TextPastItsBox, "ZhaoCaiCell: toolkit-scroll-container-scroller/TextField#ticker", "", "the ticker of other players' wins scrolls its lines through its window" },
         { Kind::PictureOverText, "VQButton: toolkit-list-scroller/Image", "RealmBreakHeadListRender: ",
             "the soul picked for the next practice is marked by a mask over its whole head, its count badge included" },
+        { Kind::PictureOverText, "GameGuide: Image", "", "the tutorial's guide and speech box stand over the page it dims, clear of the ringed control" },
+        { Kind::HighlightOffTarget, "GuideArrow: ", "", "the tip of the tutorial's bobbing arrow touches the edge of the control it points at", 12 },
         { Kind::PictureOverText, "GuideArrow: ", "", "the tutorial's arrow bobs beside its ring, pointing in at it over what lies next to the ringed control" },
         { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
         { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
@@ -458,13 +460,23 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
         if (p.highlight) {
             // The ring is all a tap goes through: the control it calls to must lie under its middle.
             const double cx = (p.whole.x0 + p.whole.x1) / 2, cy = (p.whole.y0 + p.whole.y1) / 2;
-            bool target = false;
-            for (const ButtonSeen& b : walked.buttons)
-                target = target || (b.last <= i && b.box.x0 <= cx && cx <= b.box.x1 && b.box.y0 <= cy && cy <= b.box.y1 && !buttonHidden(b, i));
+            const ButtonSeen* target = nullptr;
+            for (const ButtonSeen& b : walked.buttons) {
+                if (b.last <= i && b.box.x0 <= cx && cx <= b.box.x1 && b.box.y0 <= cy && cy <= b.box.y1 && !buttonHidden(b, i))
+                    target = &b;
+            }
             if (!target) {
                 char at[48];
                 std::snprintf(at, sizeof at, "middle (%.0f,%.0f) on no button", cx, cy);
                 report(Kind::HighlightOffTarget, p.element, "", at);
+            }
+            // Nor may what the tutorial draws after its ring hide the control it rings.
+            for (size_t k = i + 1; target && k < painted.size(); ++k) {
+                const Painted& q = painted[k];
+                Area both = q.box.cut(target->box);
+                if (q.kind == Painted::Picture && !large(q) && !q.highlight && q.alpha >= 0.5
+                    && both.width() * both.height() >= 0.1 * target->box.width() * target->box.height())
+                    report(Kind::HighlightOffTarget, q.element, target->element, "over the ringed control " + both.text(), depth(both));
             }
         }
         if (!read(p) || hidden[i])

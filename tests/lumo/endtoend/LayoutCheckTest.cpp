@@ -322,6 +322,14 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
                 layoutRing(root, 440, 180, 60);
             },
             { "highlight-off-target Quad#highlight" } },
+        LayoutCase { "the tutorial's speech box over the control its ring calls to",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                layoutButton(*p, 300, 20, 80, 40, "row1");
+                layoutRing(root, 440, 140, 60);
+                root.addChild(layoutQuad(200, 130, 400, 100, 0xFFF4D8, "box"));
+            },
+            { "picture-over-text Quad#box | panel/row1/Quad", "highlight-off-target Quad#box | panel/Button#row1" } },
         LayoutCase { "the tutorial's speech box over a row seen through its light dimmer",
             [](auto& root) {
                 auto p = layoutPanel(root);
