@@ -401,6 +401,8 @@ std::span<const Allowed> allowedFaults()
         { Kind::PictureOverText, "GameGuide: Image", "", "the tutorial's guide and speech box stand over the page it dims, clear of the ringed control" },
         { Kind::HighlightOffTarget, "GuideArrow: ", "", "the tip of the tutorial's bobbing arrow touches the edge of the control it points at", 12 },
         { Kind::PictureOverText, "GuideArrow: ", "", "the tutorial's arrow bobs beside its ring, pointing in at it over what lies next to the ringed control" },
+        { Kind::TextOverButton, "FamilyChuangGuanPage: TextField", "FamilyChuangGuanPage: VQButton",
+            "the stage challenge's status line names the button under it and stands 15 units into its top, drawn in front", 15 },
         { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
         { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
         { Kind::LowContrast, "吃过了\"", "", "an eaten meal is greyed on purpose" },
