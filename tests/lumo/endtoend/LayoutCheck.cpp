@@ -17,6 +17,7 @@
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Rectangle.h"
 #include "support/ManualLoop.h"
+#include "toolkit/controls/Button.h"
 #include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/controls/Scroller.h"
 #include "toolkit/controls/text/BitmapFontTextRenderer.h"
@@ -63,6 +64,24 @@ struct Painted {
     Area fieldBox;
     std::optional<Area> clip; // of the fixed panels around it
     double fontPixels = 0;
+    // A picture a button shows beside its skin: its words or icon, drawn as a picture.
+    bool words = false;
+    // The tutorial's ring round the control to tap.
+    bool highlight = false;
+    // The innermost button around it, an index into the walk's buttons; -1: none.
+    int button = -1;
+};
+
+// A button as the walk meets it: what it paints is painted[first, last).
+struct ButtonSeen {
+    Area box;
+    std::string element;
+    size_t first = 0, last = 0;
+};
+
+struct Walked {
+    std::vector<Painted> painted;
+    std::vector<ButtonSeen> buttons;
 };
 
 Area onStage(engine::display::DisplayObject& object, const runtime::geom::Rectangle& local, engine::display::DisplayObject& stage)
@@ -130,16 +149,30 @@ bool blank(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
 }
 
-// `clip` is every clip around the object; `panel` only those of fixed panels: a row scrolled
-// half out of its list's view port is cut by it on purpose.
-void walk(engine::display::DisplayObject& object, engine::display::DisplayObject& stage, std::optional<Area> clip,
-    std::optional<Area> panel, double alpha, std::vector<Painted>& painted)
+// The tutorial's ring round the control a tap must reach.
+bool isHighlight(engine::display::DisplayObject& object) { return object.name() == "highlight"; }
+
+// Where the walk stands: the clips around it (`clip` every one, `panel` only those of fixed
+// panels: a row scrolled half out of its list's view port is cut by it on purpose), the alpha,
+// the innermost button and whether it is inside that button's words rather than its skin.
+struct Around {
+    std::optional<Area> clip, panel;
+    double alpha = 1;
+    int button = -1;
+    bool words = false;
+};
+
+void walk(engine::display::DisplayObject& object, engine::display::DisplayObject& stage, Around at, Walked& walked)
 {
+    auto& painted = walked.painted;
     if (!object.hasVisibleArea())
         return;
-    alpha *= object.alpha();
-    if (alpha < 0.05)
+    at.alpha *= object.alpha();
+    if (at.alpha < 0.05)
         return;
+    auto& clip = at.clip;
+    auto& panel = at.panel;
+    const double alpha = at.alpha;
     auto cutTo = [&](Area box) { return clip ? box.cut(*clip) : box; };
     auto addText = [&](const runtime::geom::Rectangle& drawn, const runtime::geom::Rectangle& own, uint32_t colour, double size) {
         if (drawn.width <= 0 || drawn.height <= 0)
@@ -154,6 +187,7 @@ void walk(engine::display::DisplayObject& object, engine::display::DisplayObject
         text.clip = panel;
         text.colour = colour & 0xFFFFFF;
         text.filtered = static_cast<bool>(object.filter());
+        text.button = at.button;
         auto m = object.getTransformationMatrix(&stage);
         text.fontPixels = (std::isnan(size) ? drawn.height : size) * std::sqrt(std::abs(m.a * m.d - m.b * m.c));
         if (!text.box.empty())
@@ -179,6 +213,9 @@ void walk(engine::display::DisplayObject& object, engine::display::DisplayObject
         picture.alpha = alpha;
         picture.element = describe(object, stage);
         picture.box = cutTo(picture.whole);
+        picture.button = at.button;
+        picture.words = at.words;
+        picture.highlight = isHighlight(object);
         if (!picture.box.empty())
             painted.push_back(std::move(picture));
         return;
@@ -189,14 +226,34 @@ void walk(engine::display::DisplayObject& object, engine::display::DisplayObject
         if (!dynamic_cast<toolkit::controls::Scroller*>(control))
             panel = panel ? panel->cut(own) : own;
     }
+    // A button's first child is its skin; what it shows beside it is its words or icon.
+    auto* button = dynamic_cast<toolkit::controls::Button*>(&object);
+    size_t seen = walked.buttons.size();
+    if (button) {
+        walked.buttons.push_back({ cutTo(onStage(object, object.getBounds(&object), stage)), describe(object, stage), painted.size(), 0 });
+        at.button = static_cast<int>(seen);
+    }
+    auto child = [&](engine::display::DisplayObject& inner, int32_t index) {
+        Around in = at;
+        if (button)
+            in.words = index > 0;
+        walk(inner, stage, in, walked);
+    };
     // A scroll container's children are its content's; what it draws is its own list, the
     // scroller whose clip cuts that content among them.
     if (auto* scroll = dynamic_cast<toolkit::controls::ScrollContainer*>(&object)) {
         for (int32_t i = 0; i < scroll->rawNumChildren(); ++i)
-            walk(*scroll->rawGetChildAt(i), stage, clip, panel, alpha, painted);
+            child(*scroll->rawGetChildAt(i), i);
     } else if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&object)) {
         for (int32_t i = 0; i < container->numChildren(); ++i)
-            walk(*container->getChildAt(i), stage, clip, panel, alpha, painted);
+            child(*container->getChildAt(i), i);
+    }
+    if (button) {
+        // A button of one picture and no text has its words drawn into its skin.
+        auto& b = walked.buttons[seen];
+        b.last = painted.size();
+        if (b.last == b.first + 1 && painted[b.first].kind == Painted::Picture && painted[b.first].button == at.button)
+            painted[b.first].words = true;
     }
 }
 
@@ -302,6 +359,10 @@ std::string_view kindName(Kind kind)
         return "off-stage";
     case Kind::LowContrast:
         return "low-contrast";
+    case Kind::TextOverButton:
+        return "text-over-button";
+    case Kind::HighlightOffTarget:
+        return "highlight-off-target";
     }
     return "?";
 }
@@ -337,6 +398,11 @@ std::span<const Allowed> allowedFaults()
         { Kind::TextPastItsBox, "ZhaoCaiCell: toolkit-scroll-container-scroller/TextField#ticker", "", "the ticker of other players' wins scrolls its lines through its window" },
         { Kind::PictureOverText, "VQButton: toolkit-list-scroller/Image", "RealmBreakHeadListRender: ",
             "the soul picked for the next practice is marked by a mask over its whole head, its count badge included" },
+        { Kind::PictureOverText, "GameGuide: Image", "", "the tutorial's guide and speech box stand over the page it dims, clear of the ringed control" },
+        { Kind::HighlightOffTarget, "GuideArrow: ", "", "the tip of the tutorial's bobbing arrow touches the edge of the control it points at", 12 },
+        { Kind::PictureOverText, "GuideArrow: ", "", "the tutorial's arrow bobs beside its ring, pointing in at it over what lies next to the ringed control" },
+        { Kind::TextOverButton, "FamilyChuangGuanPage: TextField", "FamilyChuangGuanPage: VQButton",
+            "the stage challenge's status line names the button under it and stands 15 units into its top, drawn in front", 15 },
         { Kind::LowContrast, "没到时间\"", "", "a meal before its hours is greyed on purpose" },
         { Kind::LowContrast, "时间过了\"", "", "a meal past its hours is greyed on purpose" },
         { Kind::LowContrast, "吃过了\"", "", "an eaten meal is greyed on purpose" },
@@ -347,21 +413,37 @@ std::span<const Allowed> allowedFaults()
 std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidth, double stageHeight,
     const runtime::display::BitmapData& shot, std::span<const Allowed> allowed)
 {
-    std::vector<Painted> painted;
-    walk(stage, stage, std::nullopt, std::nullopt, 1, painted);
+    Walked walked;
+    walk(stage, stage, {}, walked);
+    const std::vector<Painted>& painted = walked.painted;
     const Area whole { 0, 0, stageWidth, stageHeight };
     const double stageArea = stageWidth * stageHeight;
     // A picture over most of the stage is a window's backdrop or dimmer: what lies under it is
-    // behind a window by design, not drawn over.
-    auto covers = [&](const Painted& p) { return p.kind == Painted::Picture && p.box.width() * p.box.height() >= 0.6 * stageArea; };
+    // behind a window by design, not drawn over; seen through a light dimmer, only darker.
+    auto large = [&](const Painted& p) { return p.kind == Painted::Picture && p.box.width() * p.box.height() >= 0.6 * stageArea; };
+    auto covers = [&](const Painted& p) { return large(p) && p.alpha >= 0.5; };
     auto opaque = [](const Painted& p) { return p.kind == Painted::Picture && p.alpha >= 0.99; };
-    std::vector<bool> hidden(painted.size(), false);
+    auto read = [](const Painted& p) { return p.kind == Painted::Text || p.words; };
+    std::vector<bool> hidden(painted.size(), false), dimmed(painted.size(), false);
     for (size_t t = 0; t < painted.size(); ++t) {
-        if (painted[t].kind != Painted::Text)
+        if (!read(painted[t]))
             continue;
-        for (size_t k = t + 1; k < painted.size() && !hidden[t]; ++k)
+        for (size_t k = t + 1; k < painted.size() && !hidden[t]; ++k) {
             hidden[t] = covers(painted[k]) && painted[k].box.holds(painted[t].box);
+            dimmed[t] = dimmed[t] || (large(painted[k]) && painted[k].box.holds(painted[t].box));
+        }
     }
+    // A button is behind what a window's backdrop painted after it covers.
+    auto buttonHidden = [&](const ButtonSeen& b, size_t before) {
+        for (size_t m = b.last; m < before; ++m) {
+            if (covers(painted[m]) && painted[m].box.holds(b.box))
+                return true;
+        }
+        return false;
+    };
+    auto inside = [&](size_t index, int button) {
+        return button >= 0 && walked.buttons[button].first <= index && index < walked.buttons[button].last;
+    };
 
     std::vector<Fault> faults;
     auto report = [&](Kind kind, const std::string& over, const std::string& under, std::string detail, double past = 0) {
@@ -377,7 +459,39 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
             continue;
         if (whole.pastBy(p.box, kSlack))
             report(Kind::OffStage, p.element, "", p.box.text(), pastStage(p.box, whole));
-        if (p.kind != Painted::Text || hidden[i])
+        if (p.highlight) {
+            // The ring is all a tap goes through: the control it calls to must lie under its middle.
+            const double cx = (p.whole.x0 + p.whole.x1) / 2, cy = (p.whole.y0 + p.whole.y1) / 2;
+            const ButtonSeen* target = nullptr;
+            for (const ButtonSeen& b : walked.buttons) {
+                if (b.last <= i && b.box.x0 <= cx && cx <= b.box.x1 && b.box.y0 <= cy && cy <= b.box.y1 && !buttonHidden(b, i))
+                    target = &b;
+            }
+            if (!target) {
+                char at[48];
+                std::snprintf(at, sizeof at, "middle (%.0f,%.0f) on no button", cx, cy);
+                report(Kind::HighlightOffTarget, p.element, "", at);
+            }
+            // Nor may what the tutorial draws after its ring hide the control it rings.
+            for (size_t k = i + 1; target && k < painted.size(); ++k) {
+                const Painted& q = painted[k];
+                Area both = q.box.cut(target->box);
+                if (q.kind == Painted::Picture && !large(q) && !q.highlight && q.alpha >= 0.5
+                    && both.width() * both.height() >= 0.1 * target->box.width() * target->box.height())
+                    report(Kind::HighlightOffTarget, q.element, target->element, "over the ringed control " + both.text(), depth(both));
+            }
+        }
+        if (!read(p) || hidden[i])
+            continue;
+        for (size_t k = i + 1; k < painted.size(); ++k) {
+            const Painted& q = painted[k];
+            if (q.kind != Painted::Picture || large(q) || q.highlight || q.alpha < 0.5 || (p.words && inside(k, p.button)))
+                continue;
+            Area both = p.box.cut(q.box).cut(whole);
+            if (both.width() > kSlack && both.height() > kSlack && both.width() * both.height() >= 0.1 * p.box.width() * p.box.height())
+                report(Kind::PictureOverText, q.element, p.element, both.text(), depth(both));
+        }
+        if (p.kind != Painted::Text)
             continue;
         if (p.fieldBox.pastBy(p.whole, kSlack))
             report(Kind::TextPastItsBox, p.element, "", "text " + p.whole.text() + " past its field " + p.fieldBox.text());
@@ -385,22 +499,32 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
             report(Kind::TextPastItsBox, p.element, "", "text " + p.whole.text() + " cut by its panel " + p.clip->text());
         for (size_t k = i + 1; k < painted.size(); ++k) {
             const Painted& q = painted[k];
+            if (q.kind != Painted::Text || hidden[k])
+                continue;
             Area both = p.box.cut(q.box).cut(whole);
             if (both.width() <= kSlack || both.height() <= kSlack)
                 continue;
-            if (q.kind == Painted::Text) {
-                if (hidden[k])
-                    continue;
-                bool between = false;
-                for (size_t m = i + 1; m < k && !between; ++m)
-                    between = opaque(painted[m]) && painted[m].box.holds(both);
-                if (!between)
-                    report(Kind::TextsOverlap, q.element, p.element, both.text(), depth(both));
-            } else if (!covers(q) && q.alpha >= 0.5 && both.width() * both.height() >= 0.1 * p.box.width() * p.box.height()) {
-                report(Kind::PictureOverText, q.element, p.element, both.text(), depth(both));
-            }
+            bool between = false;
+            for (size_t m = i + 1; m < k && !between; ++m)
+                between = opaque(painted[m]) && painted[m].box.holds(both);
+            if (!between)
+                report(Kind::TextsOverlap, q.element, p.element, both.text(), depth(both));
         }
-        if (!p.filtered) {
+        // A text drawn over a button it is no part of reads as that button's words, or hides them.
+        for (const ButtonSeen& b : walked.buttons) {
+            if (b.last > i)
+                break;
+            // One wholly inside the button is its label, laid on it by the button's owner.
+            Area both = p.box.cut(b.box).cut(whole);
+            if (b.first == b.last || b.box.holds(p.box) || both.width() <= kSlack || both.height() <= kSlack || buttonHidden(b, i))
+                continue;
+            bool between = false;
+            for (size_t m = b.last; m < i && !between; ++m)
+                between = opaque(painted[m]) && painted[m].box.holds(both);
+            if (!between)
+                report(Kind::TextOverButton, p.element, b.element, both.text(), depth(both));
+        }
+        if (!p.filtered && !dimmed[i]) {
             const double needed = p.fontPixels >= 24 ? 3 : 4.5;
             uint32_t ground = 0;
             const double ratio = measuredContrast(p, shot, scaleX, scaleY, ground);

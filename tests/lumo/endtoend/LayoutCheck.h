@@ -1,7 +1,8 @@
 #pragma once
 
 // What a player sees of a shot beyond its pixels matching a golden: no two texts drawn over
-// each other, no picture over a text, no text past its field or the panel that clips it, nothing
+// each other, no picture over a text or a button's words, no text over a button not its own, no
+// tutorial ring off the control it calls to, no text past its field or the panel that clips it, nothing
 // off the stage, and every text standing out from the pixels behind it.
 
 #include <map>
@@ -20,7 +21,9 @@ class BitmapData;
 
 namespace layout_check {
 
-enum class Kind { TextsOverlap, PictureOverText, TextPastItsBox, OffStage, LowContrast };
+// A button's words: the pictures it shows beside its skin. A highlight: the tutorial's ring
+// round the control to tap.
+enum class Kind { TextsOverlap, PictureOverText, TextPastItsBox, OffStage, LowContrast, TextOverButton, HighlightOffTarget };
 std::string_view kindName(Kind kind);
 
 struct Fault {

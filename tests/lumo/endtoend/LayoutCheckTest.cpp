@@ -14,6 +14,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/gpu/GpuContext.h"
 #include "support/StageTest.h"
+#include "toolkit/controls/Button.h"
 #include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/core/ToolkitControl.h"
 #include "toolkit/display/Scale3Image.h"
@@ -120,6 +121,32 @@ void badgeOnMail(engine::display::DisplayObjectContainer& root)
     auto p = layoutPanel(root);
     p->addChild(layoutText(20, 20, 60, 30, "邮件"));
     p->addChild(layoutQuad(60, 14, 24, 24, 0xD02020, "badge"));
+}
+
+// A button at (x, y), w x h: its skin, and its words as a picture when `words` is set (else
+// drawn into the skin).
+Ref<toolkit::controls::Button> layoutButton(
+    engine::display::DisplayObjectContainer& into, double x, double y, double w, double h, const char* name, bool words = false)
+{
+    auto button = runtime::make<toolkit::controls::Button>();
+    button->setName(name);
+    button->setDefaultSkin(layoutQuad(0, 0, w, h, 0x603080));
+    if (words)
+        button->setDefaultIcon(layoutQuad(0, 0, w / 2, h / 2, 0xE0E0E0));
+    button->setX(x);
+    button->setY(y);
+    into.addChild(button);
+    button->validate();
+    return button;
+}
+
+// The tutorial's ring, w x w, centred on (x, y), over a light dimmer.
+void layoutRing(engine::display::DisplayObjectContainer& root, double x, double y, double w)
+{
+    auto dim = layoutQuad(0, 0, 640, 960, 0x000000);
+    dim->setAlpha(0.3);
+    root.addChild(dim);
+    root.addChild(layoutQuad(x - w / 2, y - w / 2, w, w, 0x40C080, "highlight"));
 }
 
 class LayoutCheckCases : public testing_support::StageTest, public testing::WithParamInterface<LayoutCase> {
@@ -250,6 +277,68 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
                 window->addChild(layoutText(20, 20, 200, 30, "确定"));
             },
             {} },
+        LayoutCase { "a picture over a button's words, drawn beside its skin or into it",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                layoutButton(*p, 20, 20, 100, 60, "fuse", true);
+                p->addChild(layoutQuad(60, 30, 90, 90, 0x306030, "slot"));
+                layoutButton(*p, 200, 100, 100, 100, "build");
+                layoutButton(*p, 200, 30, 100, 100, "challenge");
+            },
+            { "picture-over-text panel/Quad#slot | panel/fuse/Quad",
+                "picture-over-text panel/challenge/Quad | panel/build/Quad" } },
+        LayoutCase { "a button's own badge over its words, a picture over its skin's blank rim",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                layoutButton(*p, 20, 20, 100, 60, "fuse", true)->addChild(layoutQuad(30, 10, 30, 30, 0xD02020, "badge"));
+                p->addChild(layoutQuad(20, 76, 100, 20, 0x306030, "bar"));
+            },
+            {} },
+        LayoutCase { "a text crossing a button not its own; a label laid wholly on one is its words",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                layoutButton(*p, 100, 100, 120, 60, "join");
+                p->addChild(layoutText(20, 130, 360, 40, "开战12分钟后，拯救失败"));
+                layoutButton(*p, 100, 220, 200, 60, "amount");
+                p->addChild(layoutText(120, 235, 160, 30, "10元"));
+            },
+            { "text-over-button panel/TextField \"开战12分钟后，拯救失败\" | panel/Button#join" } },
+        LayoutCase { "a text under a window's backdrop does not cross the window's button",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutText(20, 130, 360, 40, "开战12分钟后"));
+                root.addChild(layoutQuad(0, 0, 640, 960, 0x000000));
+                layoutButton(root, 100, 200, 200, 60, "ok");
+                root.addChild(layoutQuad(0, 0, 640, 600, 0x203040));
+                root.addChild(layoutText(100, 215, 360, 40, "在窗口上"));
+            },
+            {} },
+        LayoutCase { "the tutorial's ring centred on its button, then between two",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                layoutButton(*p, 300, 20, 80, 40, "row1");
+                layoutButton(*p, 300, 100, 80, 40, "row2");
+                layoutRing(root, 440, 140, 60);
+                layoutRing(root, 440, 180, 60);
+            },
+            { "highlight-off-target Quad#highlight" } },
+        LayoutCase { "the tutorial's speech box over the control its ring calls to",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                layoutButton(*p, 300, 20, 80, 40, "row1");
+                layoutRing(root, 440, 140, 60);
+                root.addChild(layoutQuad(200, 130, 400, 100, 0xFFF4D8, "box"));
+            },
+            { "picture-over-text Quad#box | panel/row1/Quad", "highlight-off-target Quad#box | panel/Button#row1" } },
+        LayoutCase { "the tutorial's speech box over a row seen through its light dimmer",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutText(20, 20, 200, 30, "海港巡逻"));
+                layoutButton(*p, 300, 200, 80, 40, "go");
+                layoutRing(root, 440, 320, 60);
+                root.addChild(layoutQuad(80, 90, 400, 100, 0xFFF4D8, "box"));
+            },
+            { "picture-over-text Quad#box | panel/TextField \"海港巡逻\"" } },
         LayoutCase { "hidden and transparent things are not seen",
             [](auto& root) {
                 auto p = layoutPanel(root);

@@ -83,9 +83,6 @@ const components::layout::Row<FamilyContent> FamilyContent::kLayout[] = {
     { .name = "jianshe", .kind = Kind::Button, .region = "btn_jianshe_click", .down = "btn_jianshe_clicked", .x = wholeCentred,
         .y = components::layout::wholeHalves(centredBy(-85)),
         .tap = &FamilyContent::onJianShe, .bind = to<&FamilyContent::_jiansheBtn> },
-    { .name = "chuangguan", .kind = Kind::Button, .region = "btn_chuangguan_click", .down = "btn_chuangguan_clicked", .x = wholeCentred,
-        .y = above("jianshe", -20), .when = btdz,
-        .tap = &FamilyContent::onChuangGuan, .bind = to<&FamilyContent::_chuangGuanBtn> },
     { .name = "zhanzheng", .kind = Kind::Button, .region = "btn_zhanzheng_click", .down = "btn_zhanzheng_clicked", .x = 20,
         .y = alignTop("jianshe", 20), .tap = &FamilyContent::onZhanZheng,
         .bind = to<&FamilyContent::_zhanzhengBtn> },
@@ -93,6 +90,11 @@ const components::layout::Row<FamilyContent> FamilyContent::kLayout[] = {
         .x = rightOf("jianshe", 10),
         .y = alignTop("jianshe", 30), .tap = &FamilyContent::onCaiQuan,
         .bind = to<&FamilyContent::_caiquanBtn> },
+    // Beside the contest rather than 20 into the construction's top, where it also covered the
+    // notice's foot.
+    { .name = "chuangguan", .kind = Kind::Button, .region = "btn_chuangguan_click", .down = "btn_chuangguan_clicked",
+        .x = rightOf("caiquan", 10), .y = alignTop("jianshe"), .when = btdz,
+        .tap = &FamilyContent::onChuangGuan, .bind = to<&FamilyContent::_chuangGuanBtn> },
     { .name = "guanliBg", .region = "family_guanli_bg", .x = wholeCentred, .y = alignTop("jianshe", 215),
         .bind = to<&FamilyContent::_guanLiBg> },
     { .name = "liaotian", .kind = Kind::Button, .region = "btn_liaotian_click", .down = "btn_liaotian_clicked", .x = wholeCentred,

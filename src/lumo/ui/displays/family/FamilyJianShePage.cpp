@@ -52,7 +52,8 @@ const components::layout::Row<FamilyJianShePage> FamilyJianShePage::kLayout[] = 
         .y = below("jianshe", -15), .bind = to<&FamilyJianShePage::_exp100> },
     { .name = "exp300", .region = "300exp", .x = alignLeft("ksjs", 35),
         .y = below("ksjs", -15), .bind = to<&FamilyJianShePage::_exp300> },
-    { .name = "gold", .kind = Kind::Custom, .x = rightOf("exp300"),
+    // 20 units right of the bar, clear of the quick construction's corner it ran into.
+    { .name = "gold", .kind = Kind::Custom, .x = rightOf("exp300", 20),
         .y = alignTop("exp300", -7), .bind = to<&FamilyJianShePage::_goldLabel>,
         .make = [](FamilyJianShePage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<components::VQIconLabel>(150 * ::lumo::common::Constants::uiScale(),

@@ -200,8 +200,11 @@ void GameGuide::initUI()
 {
     VQToolkitControl::initUI();
     components::layout::build(*this, kLayout);
-    if (_circle)
+    if (_circle) {
         _circle->setBlendMode("add");
+        // The name a check of the shot knows the ring by.
+        _circle->setName("highlight");
+    }
 }
 
 runtime::Ref<engine::display::Sprite> GameGuide::arrow() const

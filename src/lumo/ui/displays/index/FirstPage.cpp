@@ -154,8 +154,10 @@ const FirstPage::Row FirstPage::kScene[] = {
             list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
             return list;
         } },
+    // 45 units under the page's foot rather than 90: the buttons at the dial's sides went under
+    // the button row drawn over it.
     { .name = "pan", .region = "pan", .x = wholeCentred,
-        .y = fromBottom(-90) },
+        .y = fromBottom(-45) },
     // The ship sails under the background picture.
     { .name = "chuan", .region = "chuan", .x = [](const Ctx& c) { return c.W - toInt32(c.it().width()); },
         .y = below("list", 200), .below = "bg", .bind = to<&FirstPage::_chuan> },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/display/Image.h"
@@ -255,9 +256,9 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
     { .name = "return", .kind = Kind::Button, .region = "fanhui_upSkin", .down = "fanhui_downSkin", .x = share(1, 2, 50),
         .y = alignTop("login"), .hidden = true, .tap = &LoginPage2::onReturnHandler, .bind = to<&LoginPage2::_returnBtn> },
     // The account field over the password field (both of one skin), the password field 5 units
-    // into the buttons.
+    // clear of the buttons: 5 into them, the buttons' tops covered the field's lower edge.
     { .name = "name", .kind = Kind::Custom, .x = centred,
-        .y = [](const Ctx& c) { return (c["login"].y() - c.it().height() + 5 * c.u) - c.it().height(); },
+        .y = [](const Ctx& c) { return (c["login"].y() - c.it().height() - 5 * c.u) - c.it().height(); },
         .bind = to<&LoginPage2::_nameInput>, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto input = page.getTextInput(page._formAtlas);
             FormFactory::setEditor(*input, "returnKeyLabel", runtime::Value("next"));
@@ -270,7 +271,7 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
         .y = above("name"), .below = "name",
         .tap = &LoginPage2::onForgetAccountHandler, .bind = to<&LoginPage2::_forgetBtn> },
     { .name = "password", .kind = Kind::Custom, .x = alignLeft("name"),
-        .y = above("login", -5), .bind = to<&LoginPage2::_passwordInput>,
+        .y = above("login", 5), .bind = to<&LoginPage2::_passwordInput>,
         .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto input = page.getTextInput(page._formAtlas);
             FormFactory::setEditor(*input, "displayAsPassword", runtime::Value(true));
@@ -313,11 +314,13 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
 
 namespace {
 
-// Each field of a mode stands on the one below it, 5 units into it; the lowest on the buttons.
+// Each field of a mode stands on the one below it, 5 units into it; the lowest 5 units clear of
+// the buttons, which are drawn over it.
 template <const char* Below>
 double onField(const Ctx& c)
 {
-    return c[Below].y() - c.it().height() + 5 * c.u;
+    const double into = std::string_view(Below) == "login" ? -5 : 5;
+    return c[Below].y() - c.it().height() + into * c.u;
 }
 template <const char* Field>
 double onItsField(const Ctx& c)

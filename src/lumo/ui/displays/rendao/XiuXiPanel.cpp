@@ -187,14 +187,16 @@ const XiuXiPanel::Row XiuXiPanel::kLayout[] = {
         .disabled = "btn_xiu10ci_disable", .x = alignRight("strip"),
         .y = alignTop("strip", 130), .tap = &XiuXiPanel::onXiuShiCi,
         .bind = to<&XiuXiPanel::_xiuShiCiBtn> },
+    // The prices and the free count stand under their buttons: 20 and 15 units up, they ran
+    // into the buttons' feet.
     { .name = "gold", .kind = Kind::Custom, .x = alignLeft("qianxiu", 40),
-        .y = below("qianxiu", -20),
+        .y = below("qianxiu"),
         .bind = to<&XiuXiPanel::_yuanBao>,
         .make = [](XiuXiPanel&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return priceLabel(c.u, "gold", std::to_string(deepPrice()));
         } },
     { .name = "silver", .kind = Kind::Custom, .x = alignLeft("xiuxi", 15),
-        .y = below("xiuxi", -15), .bind = to<&XiuXiPanel::_yinbi>,
+        .y = below("xiuxi"), .bind = to<&XiuXiPanel::_yinbi>,
         .make = [](XiuXiPanel&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return priceLabel(c.u, "silver", ""); } },
     { .name = "free", .kind = Kind::Text, .text = "免费次数：0/0", .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = 200,
         .height = 45, .x = alignLeft("xiuxi"), .y = alignTop("silver"),

@@ -106,7 +106,8 @@ bool switched(const Ctx& c) { return typeOf(c) && typeOf(c)->setting != SettingI
 }
 
 // A row of a known type carries its label; a row of a switch also both faces of the switch,
-// the one showing the setting's state visible.
+// the one showing the setting's state visible, 20 units in from the row's right end: at 50
+// the longest label ran into it.
 const components::layout::Row<SettingItemRender> SettingItemRender::kLayout[] = {
     { .name = "bg", .region = "item_bg", .layer = LAYER_BG, .touchable = true, .touch = &SettingItemRender::onTouchBg,
         .bind = to<&SettingItemRender::_bg> },
@@ -115,10 +116,10 @@ const components::layout::Row<SettingItemRender> SettingItemRender::kLayout[] = 
         .height = heightOf("bg", -10), .x = rw(60), .layer = LAYER_TEXT, .when = typed,
         .touchable = true, .bind = to<&SettingItemRender::_text> },
     { .name = "open", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "btn_open_upSkin",
-        .downIcon = "btn_open_downSkin", .x = alignRight("bg", -50), .y = r(17), .layer = LAYER_BTN, .when = switched,
+        .downIcon = "btn_open_downSkin", .x = alignRight("bg", -20), .y = r(17), .layer = LAYER_BTN, .when = switched,
         .tap = &SettingItemRender::onTriggerBtnOpen, .bind = to<&SettingItemRender::_btnOpen> },
     { .name = "off", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .icon = "btn_close_upSkin",
-        .downIcon = "btn_close_downSkin", .x = alignRight("bg", -50), .y = r(17), .layer = LAYER_BTN, .when = switched,
+        .downIcon = "btn_close_downSkin", .x = alignRight("bg", -20), .y = r(17), .layer = LAYER_BTN, .when = switched,
         .tap = &SettingItemRender::onTriggerBtnOff, .bind = to<&SettingItemRender::_btnOff> },
 };
 

@@ -125,7 +125,8 @@ struct RongHeCellParts {
     static double slotY(const Ctx& c) { return cell(c)._ownerHeight / 2 + RongHeCellRender::RING[cell(c)._slotAt][1] * c.u; }
     static double targetX(const Ctx& c) { return c.W / 2 - 55 * c.u - cell(c)._offsetX; }
     static double targetY(const Ctx& c) { return cell(c)._ownerHeight / 2 - 55 * c.u; }
-    static double buttonX(const Ctx& c) { return 80 * c.u - cell(c)._offsetX; }
+    // Left of the ring's left column (W/2 - 210): at 80 the slot there covered the button's words.
+    static double buttonX(const Ctx& c) { return 48 * c.u - cell(c)._offsetX; }
     // The mask covers the material's icon at the icon's own scale.
     static double maskScale(const Ctx& c) { return kindOf(cell(c))->scaled ? 0.84 * c.u : c.u; }
     static bool materialMissing(const Ctx& c) { return missing(cell(c)); }

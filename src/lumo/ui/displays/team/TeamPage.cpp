@@ -70,9 +70,6 @@ struct TeamPage::Layout {
             .width = fillWidth(10), .x = wholeCentred,
             .y = r(30), .when = onIOS },
         { .name = "shuibo", .region = "shuibo", .x = -26, .y = r(30), .when = offIOS },
-        { .name = "buzhen", .kind = Kind::Button, .region = "qe_ui_btn_buzhen", .down = "qe_ui_btn_buzhen1",
-            .x = fromRight(10), .y = r(68), .touch = &TeamPage::touchEventHandle,
-            .bind = to<&TeamPage::_buzhenBtn> },
         { .name = "leftArrow", .region = "tab_left", .x = rw(4), .y = r(82) },
         { .name = "rightArrow", .region = "tab_left", .scaleX = -1,
             .x = leftFromRight(70), .y = r(82) },
@@ -82,6 +79,11 @@ struct TeamPage::Layout {
                 return CrewCards::headStrip(
                     toolkit::controls::ItemRendererType::of<components::listRender::TeamHeaderListRender>(), 10);
             } },
+        // Over the strip's right arrow and last head, which its corner shares: under them its
+        // words were cut.
+        { .name = "buzhen", .kind = Kind::Button, .region = "qe_ui_btn_buzhen", .down = "qe_ui_btn_buzhen1",
+            .x = fromRight(10), .y = r(68), .touch = &TeamPage::touchEventHandle,
+            .bind = to<&TeamPage::_buzhenBtn> },
         { .name = "cards", .kind = Kind::Custom, .width = fill,
             .height = fillPage(r(133)), .y = r(173), .bind = to<&TeamPage::_listLayer>,
             .make = [](TeamPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {

@@ -121,10 +121,12 @@ const Row<TeamRoleCellRender> TeamRoleCellRender::ShellLayout::kShell[] = {
     shellRow<0>(), shellRow<1>(), shellRow<2>(), shellRow<3>(), shellRow<4>(), shellRow<5>(), shellRow<6>(), shellRow<7>(),
     { .name = "rendaoBtn", .kind = Kind::Button, .region = "btn_rendao_click", .down = "btn_rendao_clicked",
         .x = leftFromRight(140),
-        .y = [](const Ctx& c) { return bgBottom(c) - c.it().height() + (card(c)._openRD8 ? 20 : -20) * c.u; },
+        // Under eight shells it stands on the card's foot, not 20 past it under the bottom menu.
+        .y = [](const Ctx& c) { return bgBottom(c) - c.it().height() + (card(c)._openRD8 ? 0 : -20) * c.u; },
         .tap = &TeamRoleCellRender::onSwitchViewHandler, .bind = to<&TeamRoleCellRender::_rendaoBtn> },
     { .name = "teamBtn", .kind = Kind::Button, .region = "btn_duiyuan_click", .down = "btn_duiyuan_clicked",
-        .x = leftFromRight(130), .y = [](const Ctx& c) { return bgBottom(c) - 0.7 * c.it().height(); },
+        // On the card's foot: 0.7 of its height up left its lower part under the bottom menu.
+        .x = leftFromRight(130), .y = [](const Ctx& c) { return bgBottom(c) - c.it().height(); },
         .hidden = true, .tap = &TeamRoleCellRender::onSwitchViewHandler, .bind = to<&TeamRoleCellRender::_teamBtn> },
     { .name = "atts", .kind = Kind::Custom,
         .x = alignLeft("yuanSprite", 10), .y = alignTop("yuanSprite", 20),

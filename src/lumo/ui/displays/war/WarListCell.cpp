@@ -38,6 +38,7 @@
 #include "runtime/Listener.h"
 #include "runtime/utils/Timing.h"
 #include "toolkit/controls/ScrollContainer.h"
+#include "toolkit/layout/SpacedLayout.h"
 
 namespace lumo::ui::displays::war {
 
@@ -623,18 +624,24 @@ void WarListCell::drawGuideView()
         return;
     auto& guide = guide::GuideManager::getInstance();
     const double u = Constants::uiScale();
-    // Steps 1 and 10 count their offsets from the top of the list (one and two mission rows
-    // down), not from where the layout has put this cell yet: a cell redrawn after the layout
-    // would otherwise move the pointer a row down, off the mission it guides to.
+    // Steps 1 and 10 ring this cell's fight button where the list's column will put it, the
+    // rows above it and their gaps counted, not where the layout has put the cell yet: a cell
+    // redrawn after the layout would otherwise move the ring off the mission it fights. Counted
+    // from the list's top plus a row or two of background, the ring fell between two rows.
     auto anchor = _btn->localToGlobal({ 0, 0 });
-    if (auto* list = owner(); list && (guide.isNeedGuide(1) || guide.isNeedGuide(10)))
-        anchor = list->localToGlobal({ x() + _btn->x(), _btn->y() });
+    if (auto* list = owner(); list && (guide.isNeedGuide(1) || guide.isNeedGuide(10))) {
+        auto* column = dynamic_cast<toolkit::layout::SpacedLayout*>(list->layout().get());
+        double top = column ? column->paddingTop() : 0;
+        for (int32_t i = 0; i < list->numChildren() && list->getChildAt(i).get() != this; ++i)
+            top += list->getChildAt(i)->height() + (column ? column->gap() : 0);
+        anchor = list->localToGlobal({ x() + _btn->x(), top + _btn->y() });
+    }
     anchor.x += _btn->width() / 2;
     if (guide.isNeedGuide(1)) {
-        anchor.y += _btn->height() / 2 + _bg->height() + 40 * u;
+        anchor.y += _btn->height() / 2;
         guide.showGuide(1, anchor.x, anchor.y, runtime::bind(this, &WarListCell::onFinishGuide), 0.5, 2, 0, 200 * u);
     } else if (guide.isNeedGuide(10)) {
-        anchor.y += _btn->height() / 2 + 2 * _bg->height() + 70 * u;
+        anchor.y += _btn->height() / 2;
         guide.showGuide(10, anchor.x, anchor.y, runtime::bind(this, &WarListCell::onFinishGuide), 0.5, 2, 0, 200 * u);
     } else if (guide.isNeedGuide(19)) {
         guide.showGuide(19, anchor.x, anchor.y, nullptr, 0.5, 1, -1, -1);

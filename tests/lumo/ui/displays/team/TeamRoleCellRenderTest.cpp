@@ -255,7 +255,8 @@ TEST_F(TeamRoleCellRender, ShellPositionsOpenWithTheMembersLevel)
     EXPECT_FALSE(eight->rendaoCells()[5]->fengYin());
     EXPECT_TRUE(eight->rendaoCells()[6]->fengYin());
     EXPECT_TRUE(eight->rendaoCells()[7]->fengYin());
-    EXPECT_DOUBLE_EQ(eight->rendaoBtn()->y() - view->rendaoBtn()->y(), 40 * Constants::uiScale());
+    // The switch button drops 20 to stand on the card's foot, no further: past it, the bottom menu covered it.
+    EXPECT_DOUBLE_EQ(eight->rendaoBtn()->y() - view->rendaoBtn()->y(), 20 * Constants::uiScale());
 }
 
 TEST_F(TeamRoleCellRender, ShellSummaryAddsLikeAttributes)

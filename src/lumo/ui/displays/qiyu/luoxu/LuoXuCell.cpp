@@ -103,10 +103,13 @@ const components::layout::Row<LuoXuCell> LuoXuCell::kLayout[] = {
     { .name = "join", .kind = Kind::Button, .region = "btn_canzhan", .down = "btn_canzhan_clicked", .disabled = "btn_canzhan_disable",
         .x = centred, .y = below("desc", 20), .hidden = true, .tap = &LuoXuCell::onJoin,
         .bind = to<&LuoXuCell::_canZhanBtn> },
+    // The summary stands in the description's frame, the last battle's button under the join
+    // button: 130 from the page's foot the summary ran over the join button.
     { .name = "summary", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
-        .width = 450, .height = 91, .x = centred, .y = fromBottom(130, bossPageHeight), .bind = to<&LuoXuCell::_zhanKuangInfo> },
+        .width = 450, .height = 91, .x = centred, .y = [](const Ctx& c) { return c["desc"].y() + (c["desc"].height() - 91 * c.u) / 2; },
+        .bind = to<&LuoXuCell::_zhanKuangInfo> },
     { .name = "lastBattle", .kind = Kind::Button, .region = "btn_sczk", .down = "btn_sczk_clicked", .disabled = "btn_sczk_disable",
-        .x = centred, .y = below("summary", 10), .tap = &LuoXuCell::onLastBattle,
+        .x = centred, .y = below("join", 10), .tap = &LuoXuCell::onLastBattle,
         .bind = to<&LuoXuCell::_zhanKuangBtn> },
 };
 

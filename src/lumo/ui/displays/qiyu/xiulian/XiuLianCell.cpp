@@ -125,6 +125,9 @@ void XiuLianCell::showPane()
     components::layout::drop(_currentPage);
     if (ownTable())
         components::layout::build(*this, kPane, { .earlier = &*ownTable() });
+    // The help button stays in front of the pane, whose frame and bar reach over it.
+    if (auto* holder = _helpBtn ? _helpBtn->parent() : nullptr)
+        holder->setChildIndex(_helpBtn.get(), holder->numChildren() - 1);
 }
 
 void XiuLianCell::updateView()
