@@ -64,8 +64,11 @@ void MainLoop::setManualClock(bool manual)
 
 void MainLoop::setFrameClock(bool on)
 {
-    if (on && !mFrameClock)
+    // Frames start now, a frame's length apart, not on the grid of the frames run before.
+    if (on && !mFrameClock) {
         mManualNow = wallMs() - mStart;
+        mNextFrame = mManualNow;
+    }
     mFrameClock = on;
 }
 
