@@ -562,7 +562,11 @@ std::string Theme::captionOf(const RegionSpec& region, Kind kind, const std::str
 
 bool Theme::lacksCaption(const RegionSpec& region, Kind kind, const std::string& atlasName) const
 {
-    return carriesWords(kind) && !shortForm(region.name).empty() && !tableCaption(captions, region, atlasName);
+    if (tableCaption(captions, region, atlasName))
+        return false;
+    // A button skin named only by its skin and state still carries words on the real art, or
+    // its page lays them on (an icon or a text, which its table entry "" says).
+    return kind == Kind::Button || (carriesWords(kind) && !shortForm(region.name).empty());
 }
 
 void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::string& atlasName, const GlyphRenderer& glyphs,
@@ -591,10 +595,7 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
     case Kind::Mid: paint.panel(palette.mid, mix(palette.mid, 0xFF000000, 96), mix(palette.mid, 0xFFFFFFFF, 24)); break;
     case Kind::Icon: paint.icon(text); break;
     case Kind::Portrait: paint.portrait(); break;
-    case Kind::Text:
-        paint.caption(text, bx + 1, by + 1, bw - 2, bh - 2, std::min(28, bh * 4 / 5),
-            stateOf(r.name) == State::Pressed ? mix(palette.ink, 0xFF000000, 48) : palette.ink);
-        break;
+    case Kind::Text: break; // its words go over its grounds, below
     case Kind::Bar: paint.bar(); break;
     case Kind::Tab: paint.tab(text, stateOf(r.name)); break;
     case Kind::Badge: paint.badge(text); break;
@@ -622,6 +623,10 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
         else
             part.panel(palette.panel, mix(palette.panelEdge, accent, 96), palette.panelLight);
     }
+    // A header on a light panel carries its own plate under its words.
+    if (kind == Kind::Text)
+        paint.caption(text, bx + 1, by + 1, bw - 2, bh - 2, std::min(28, bh * 4 / 5),
+            stateOf(r.name) == State::Pressed ? mix(palette.ink, 0xFF000000, 48) : palette.ink);
     canvas.clearClip();
 }
 
