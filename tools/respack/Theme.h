@@ -27,6 +27,8 @@ struct CaptionBox {
     int x = 0, y = 0, width = 0, height = 0;
     // The region's own rectangle in the sheet.
     int regionX = 0, regionY = 0, regionWidth = 0, regionHeight = 0;
+    // The words' colour, so a test can measure them against what a page lays under them.
+    uint32_t ink = 0;
 };
 
 struct Palette {
