@@ -404,7 +404,7 @@ TEST(RespackTheme, EveryButtonOfThePackCarriesItsWords)
              "ui_disciple_break/btn_skin81", "ui_disciple_break/btn_skin9", "ui_disciple_break/btn_skin91",
              "ui_disciple_break/btn_skin10", "ui_disciple_break/btn_skin101", "ui_store/qe_ui_store_btn1",
              "ui_store/qe_ui_store_btn3_down", "ui_create/btn_upSkin", "ui_create/btn_downSkin", "ui_register/btn_upSkin",
-             "ui_register/btn_downSkin", "ui_selectlist/btn_select", "ui_selectlist/btn_select1" })
+             "ui_register/btn_downSkin", "ui_selectlist/btn_select", "ui_selectlist/btn_select1", "ui2_kaogu_result/btn_upSkin" })
         EXPECT_TRUE(drawn.count(skin)) << skin << " shows no words";
 }
 
