@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "AtlasWriter.h"
 #include "GlyphRenderer.h"
@@ -160,13 +161,13 @@ TEST(RespackTheme, CaptionsComeFromTheTablesOnly)
         RegionSpec r = region(c.name);
         EXPECT_EQ(theme.captionOf(r, theme.kindOf(r)), c.caption) << c.name;
     }
-    // Only words a skin's name carries beyond its skin and state are missing; an icon is a
-    // picture and may go without.
+    // A button always carries words, even one named by its skin and state alone; a text only
+    // when its name says more than that; an icon is a picture and may go without.
     const struct {
         const char* name;
         bool lacks;
-    } blanks[] = { { "btn_zz_kaiqi_upSkin", true }, { "text_zz", true }, { "btn_upSkin1", false }, { "denglu_upSkin", false },
-        { "icon_zzqiang", false }, { "notice_bg", false } };
+    } blanks[] = { { "btn_zz_kaiqi_upSkin", true }, { "text_zz", true }, { "btn_upSkin1", true }, { "btn_skin7", true },
+        { "denglu_upSkin", false }, { "icon_zzqiang", false }, { "notice_bg", false } };
     for (const auto& c : blanks) {
         RegionSpec r = region(c.name);
         EXPECT_EQ(theme.lacksCaption(r, theme.kindOf(r)), c.lacks) << c.name;
@@ -418,6 +419,28 @@ TEST(RespackTheme, TheGamesTextColoursKeepTheirContrastOverThePacksPixels)
     EXPECT_GT(checked, 1000);
 }
 
+// Every button skin of the pack shows its words or is one its page lays them on: the pack
+// builds in strict mode, and the skins whose pages lay nothing on them carry their words.
+TEST(RespackTheme, EveryButtonOfThePackCarriesItsWords)
+{
+    EXPECT_NO_THROW(respack::PackBuilder::build(pack_test::manifestPath(), { .labels = false, .strict = true }));
+    const respack::PackFiles& files = themedPack();
+    Value captions = runtime::JSON::parse(std::string(files.at("preview/captions.json").begin(), files.at("preview/captions.json").end()));
+    std::set<std::string> drawn; // "atlas/region"
+    for (size_t s = 0; s < captions["sheets"].length(); ++s) {
+        const Value& sheet = captions["sheets"][s];
+        std::string atlas = std::filesystem::path(sheet["sheet"].asString()).stem().string();
+        for (size_t b = 0; b < sheet["captions"].length(); ++b)
+            drawn.insert(atlas + "/" + sheet["captions"][b][size_t(4)].asString());
+    }
+    for (const char* skin : { "ui_disciple_break/btn_skin7", "ui_disciple_break/btn_skin71", "ui_disciple_break/btn_skin8",
+             "ui_disciple_break/btn_skin81", "ui_disciple_break/btn_skin9", "ui_disciple_break/btn_skin91",
+             "ui_disciple_break/btn_skin10", "ui_disciple_break/btn_skin101", "ui_store/qe_ui_store_btn1",
+             "ui_store/qe_ui_store_btn3_down", "ui_create/btn_upSkin", "ui_create/btn_downSkin", "ui_register/btn_upSkin",
+             "ui_register/btn_downSkin", "ui_selectlist/btn_select", "ui_selectlist/btn_select1", "ui2_kaogu_result/btn_upSkin" })
+        EXPECT_TRUE(drawn.count(skin)) << skin << " shows no words";
+}
+
 // Captions are fitted into their region: every caption box of the pack lies inside one of
 // its atlas's regions.
 TEST(RespackTheme, EveryCaptionOfThePackLiesInsideItsRegion)
@@ -578,12 +601,16 @@ TEST(RespackTheme, AtlasCaptionTablesAndStrictMode)
     std::string partial = R"({"btn_go{,_down}": "出战", "text_win": "胜利"})";
     std::string message = failure(partial, true);
     EXPECT_NE(message.find("ui_a/text_lose"), std::string::npos) << message;
-    for (const char* named : { "btn_go", "text_win", "icon_x", "btn_upSkin1" })
+    EXPECT_NE(message.find("ui_a/btn_upSkin1"), std::string::npos) << "a bare skin carries words too: " << message;
+    for (const char* named : { "btn_go", "text_win", "icon_x" })
         EXPECT_EQ(message.find(std::string("ui_a/") + named + ","), std::string::npos) << named << ": " << message;
+    // "" says the page lays the skin's words on it.
+    message = failure(R"({"btn_go{,_down}": "出战", "text_win": "胜利", "btn_upSkin1": ""})", true);
+    EXPECT_EQ(message.find("btn_upSkin1"), std::string::npos) << message;
     EXPECT_EQ(failure(partial, false), "") << "without strict mode a blank is allowed";
     EXPECT_NO_THROW(build(partial, true, true)) << "label mode writes names and is not checked";
 
-    auto files = build(R"({"btn_go{,_down}": "出战", "text_win": "胜利", "text_lose": "失败"})", true);
+    auto files = build(R"({"btn_go{,_down}": "出战", "text_win": "胜利", "text_lose": "失败", "btn_upSkin1": ""})", true);
     Value captions = runtime::JSON::parse(std::string(files["preview/captions.json"].begin(), files["preview/captions.json"].end()));
     std::map<std::string, int> boxes;
     for (size_t s = 0; s < captions["sheets"].length(); ++s)

@@ -86,6 +86,8 @@ TEST_P(EndToEndScenarios, PlaysToItsEndMatchingItsGoldens)
         std::string page = hub && hub->ui() ? hub->ui()->nowPageIndex() : "";
         auto& stage = *engine->stage();
         layout.add(shot, page, layout_check::check(stage, stage.stageWidth(), stage.stageHeight(), pixels));
+        layout.add(shot, page,
+            layout_check::checkPictureContrast(stage, stage.stageWidth(), stage.stageHeight(), pixels, layout_check::PackCaptions::load()));
     };
     ASSERT_EQ(play(name + ".json", "lumo/golden/" + name), "");
     std::filesystem::create_directories("layout");

@@ -328,6 +328,7 @@ struct Build {
                 row.push(box.region);
                 for (int v : { box.regionX, box.regionY, box.regionWidth, box.regionHeight })
                     row.push(v);
+                row.push(static_cast<int>(box.ink & 0xFFFFFF));
                 boxes.push(row);
             }
             Value sheet = Value::newObject();

@@ -190,7 +190,7 @@ struct Painter {
             int cx0 = std::max(tx, x), cy0 = std::max(top, y);
             int cx1 = std::min(tx + tw + 1, x + w), cy1 = std::min(top + asc + desc + 1, y + h);
             if (cx1 > cx0 && cy1 > cy0)
-                boxes.push_back({ r.name, cx0, cy0, cx1 - cx0, cy1 - cy0, x, y, w, h });
+                boxes.push_back({ r.name, cx0, cy0, cx1 - cx0, cy1 - cy0, x, y, w, h, ink });
             return;
         }
     }
@@ -325,7 +325,7 @@ struct Painter {
     void badge(const std::string& text)
     {
         std::string n = lower(Theme::shortForm(r.name));
-        uint32_t colour = n == "tuijian" ? 0xFF2E7D32 : n == "weihu" ? 0xFF5F6670 : n == "xin" || n == "new" ? 0xFFC0561A : p.badge;
+        uint32_t colour = n == "tuijian" ? 0xFF2E7D32 : n == "weihu" ? 0xFF5F6670 : n == "xin" || n == "new" ? 0xFFA84A14 : p.badge;
         int radius = std::min(w, h) / 2;
         canvas.fillRoundRect(x, y, w, h, radius, mix(colour, 0xFFFFFFFF, 90));
         canvas.fillRoundRect(x + 1, y + 1, w - 2, h - 2, std::max(0, radius - 1), colour);
@@ -336,7 +336,7 @@ struct Painter {
     {
         std::string n = lower(r.name);
         std::string glyph = r.name.substr(r.name.size() - 1);
-        uint32_t ink = n.rfind("hei", 0) == 0 ? 0xFF15110C : n.rfind("red", 0) == 0 ? 0xFFE53935 : 0xFFFFD54F;
+        uint32_t ink = n.rfind("hei", 0) == 0 ? 0xFF15110C : n.rfind("red", 0) == 0 ? 0xFFFF5A4F : 0xFFFFD54F;
         caption(glyph, x, y, w, h, h, ink, n.rfind("hei", 0) != 0);
     }
 
@@ -576,7 +576,11 @@ std::string Theme::captionOf(const RegionSpec& region, Kind kind, const std::str
 
 bool Theme::lacksCaption(const RegionSpec& region, Kind kind, const std::string& atlasName) const
 {
-    return carriesWords(kind) && !shortForm(region.name).empty() && !tableCaption(captions, region, atlasName);
+    if (tableCaption(captions, region, atlasName))
+        return false;
+    // A button skin named only by its skin and state still carries words on the real art, or
+    // its page lays them on (an icon or a text, which its table entry "" says).
+    return kind == Kind::Button || (carriesWords(kind) && !shortForm(region.name).empty());
 }
 
 void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::string& atlasName, const GlyphRenderer& glyphs,
@@ -605,10 +609,7 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
     case Kind::Mid: paint.panel(palette.mid, mix(palette.mid, 0xFF000000, 96), mix(palette.mid, 0xFFFFFFFF, 24)); break;
     case Kind::Icon: paint.icon(text); break;
     case Kind::Portrait: paint.portrait(); break;
-    case Kind::Text:
-        paint.caption(text, bx + 1, by + 1, bw - 2, bh - 2, std::min(28, bh * 4 / 5),
-            stateOf(r.name) == State::Pressed ? mix(palette.ink, 0xFF000000, 48) : palette.ink);
-        break;
+    case Kind::Text: break; // its words go over its grounds, below
     case Kind::Bar: paint.bar(); break;
     case Kind::Mask: paint.mask(); break;
     case Kind::Tab: paint.tab(text, stateOf(r.name)); break;
@@ -637,6 +638,10 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
         else
             part.panel(palette.panel, mix(palette.panelEdge, accent, 96), palette.panelLight);
     }
+    // A header on a light panel carries its own plate under its words.
+    if (kind == Kind::Text)
+        paint.caption(text, bx + 1, by + 1, bw - 2, bh - 2, std::min(28, bh * 4 / 5),
+            stateOf(r.name) == State::Pressed ? mix(palette.ink, 0xFF000000, 24) : palette.ink);
     canvas.clearClip();
 }
 

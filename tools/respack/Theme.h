@@ -27,6 +27,8 @@ struct CaptionBox {
     int x = 0, y = 0, width = 0, height = 0;
     // The region's own rectangle in the sheet.
     int regionX = 0, regionY = 0, regionWidth = 0, regionHeight = 0;
+    // The words' colour, so a test can measure them against what a page lays under them.
+    uint32_t ink = 0;
 };
 
 struct Palette {
@@ -82,9 +84,10 @@ public:
     // The text drawn on the region ("" for none): the table's entry for "atlas/region", the
     // region or its short form, for the kinds that carry words.
     std::string captionOf(const RegionSpec& region, Kind kind, const std::string& atlasName = {}) const;
-    // True when the region's real art carries words (a button, tab, text or badge whose name
-    // says more than its skin and state) and no table gives them: the pack would show a
-    // blank where a player reads a word.
+    // True when the region's real art carries words (every button; a tab, text or badge whose
+    // name says more than its skin and state) and no table gives them: the pack would show a
+    // blank where a player reads a word. A button's entry "" says its page lays the words on
+    // it (an icon or a text).
     bool lacksCaption(const RegionSpec& region, Kind kind, const std::string& atlasName = {}) const;
     // A short readable form of a region name: the parts naming skins and states dropped.
     static std::string shortForm(const std::string& name);

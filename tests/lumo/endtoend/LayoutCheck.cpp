@@ -9,10 +9,14 @@
 #include <utility>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
 #include "engine/display/QuadBatch.h"
 #include "engine/display/Quad.h"
 #include "engine/filters/FragmentFilter.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/ConcreteTexture.h"
+#include "engine/textures/SubTexture.h"
+#include "runtime/JSON.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Rectangle.h"
@@ -21,6 +25,7 @@
 #include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/controls/Scroller.h"
 #include "toolkit/controls/text/BitmapFontTextRenderer.h"
+#include "toolkit/controls/text/StageTextTextEditor.h"
 #include "toolkit/core/ToolkitControl.h"
 #include "toolkit/display/ScaleImageBase.h"
 #include "toolkit/text/BitmapFontTextFormat.h"
@@ -70,6 +75,7 @@ struct Painted {
     bool highlight = false;
     // The innermost button around it, an index into the walk's buttons; -1: none.
     int button = -1;
+    engine::display::DisplayObject* object = nullptr; // a picture's own, for the picture contrast
 };
 
 // A button as the walk meets it: what it paints is painted[first, last).
@@ -216,6 +222,7 @@ void walk(engine::display::DisplayObject& object, engine::display::DisplayObject
         picture.button = at.button;
         picture.words = at.words;
         picture.highlight = isHighlight(object);
+        picture.object = &object;
         if (!picture.box.empty())
             painted.push_back(std::move(picture));
         return;
@@ -534,6 +541,173 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
                 report(Kind::LowContrast, p.element, "", detail);
             }
         }
+    }
+    return faults;
+}
+
+const PackCaptions& PackCaptions::load()
+{
+    static const PackCaptions list = [] {
+        PackCaptions out;
+        std::ifstream in(testing_support::respackPath("preview/captions.json"));
+        if (!in)
+            return out;
+        std::stringstream text;
+        text << in.rdbuf();
+        runtime::Value all = runtime::JSON::parse(text.str());
+        out.labelled = all["labels"].toBoolean();
+        const runtime::Value& sheets = all["sheets"];
+        for (size_t s = 0; s < sheets.length(); ++s) {
+            auto& into = out.bySheet[{ sheets[s]["width"].toInt32(), sheets[s]["height"].toInt32() }];
+            const runtime::Value& boxes = sheets[s]["captions"];
+            for (size_t b = 0; b < boxes.length(); ++b) {
+                const runtime::Value& v = boxes[b];
+                auto n = [&](size_t i) { return v[i].toNumber(); };
+                into.push_back({ n(0), n(1), n(0) + n(2), n(1) + n(3), n(5), n(6), n(5) + n(7), n(6) + n(8), v[size_t(4)].asString(),
+                    static_cast<uint32_t>(v.length() > 9 ? n(9) : 0xFFF6E0) });
+            }
+        }
+        return out;
+    }();
+    return list;
+}
+
+namespace layout_detail {
+
+// The words a picture shows, on the stage: those of the caption whose region is exactly the
+// picture's part of its sheet (captioned kinds are never cut into slices).
+void captionWords(const Painted& picture, const PackCaptions& captions, engine::display::DisplayObject& stage,
+    std::vector<std::pair<Painted, std::string>>& out)
+{
+    auto* image = dynamic_cast<engine::display::Image*>(picture.object);
+    auto texture = image ? image->texture() : nullptr;
+    if (!texture || !texture->root())
+        return;
+    auto* root = texture->root();
+    auto found = captions.bySheet.find({ static_cast<int>(root->nativeWidth()), static_cast<int>(root->nativeHeight()) });
+    if (found == captions.bySheet.end())
+        return;
+    runtime::geom::Rectangle window { 0, 0, 1, 1 };
+    if (auto* sub = dynamic_cast<engine::textures::SubTexture*>(texture.get()))
+        window = sub->rootClipping();
+    const double px0 = window.x * root->nativeWidth(), py0 = window.y * root->nativeHeight();
+    const double px1 = (window.x + window.width) * root->nativeWidth(), py1 = (window.y + window.height) * root->nativeHeight();
+    const runtime::geom::Rectangle local = image->getBounds(image);
+    for (const PackCaptions::Words& w : found->second) {
+        if (std::abs(w.rx0 - px0) > 0.5 || std::abs(w.ry0 - py0) > 0.5 || std::abs(w.rx1 - px1) > 0.5 || std::abs(w.ry1 - py1) > 0.5)
+            continue;
+        auto mapX = [&](double v) { return local.x + (v - px0) / (px1 - px0) * local.width; };
+        auto mapY = [&](double v) { return local.y + (v - py0) / (py1 - py0) * local.height; };
+        Painted words = picture;
+        words.kind = Painted::Text;
+        words.whole = onStage(*image, { mapX(w.x0), mapY(w.y0), mapX(w.x1) - mapX(w.x0), mapY(w.y1) - mapY(w.y0) }, stage);
+        words.box = words.whole.cut(picture.box);
+        words.colour = w.ink & 0xFFFFFF;
+        // The caption's box is its line: ascent and descent, about 1.2 times its size.
+        words.fontPixels = words.whole.height() / 1.2;
+        if (!words.box.empty())
+            out.push_back({ std::move(words), w.region });
+    }
+}
+
+// The visible inputs holding a text, each with the number of pictures `painted` (the walk's
+// list) holds before it: their pictures are painted in the same order the walk met them.
+void findInputs(engine::display::DisplayObject& object, engine::display::DisplayObject& stage, std::optional<Area> clip,
+    double alpha, const std::vector<Painted>& painted, size_t& seen,
+    std::vector<std::pair<toolkit::controls::text::StageTextTextEditor*, size_t>>& out)
+{
+    if (!object.hasVisibleArea())
+        return;
+    alpha *= object.alpha();
+    if (alpha < 0.05)
+        return;
+    if (auto* editor = dynamic_cast<toolkit::controls::text::StageTextTextEditor*>(&object)) {
+        Area box = onStage(*editor, { 0, 0, editor->width(), editor->height() }, stage);
+        if (!blank(editor->text()) && !(clip ? box.cut(*clip) : box).empty())
+            out.push_back({ editor, seen });
+        // Its snapshot is its text, not a picture over it.
+        while (seen < painted.size() && painted[seen].object && painted[seen].object->parent() == editor)
+            ++seen;
+        return;
+    }
+    if (dynamic_cast<engine::display::Quad*>(&object) || dynamic_cast<toolkit::display::ScaleImageBase*>(&object)) {
+        while (seen < painted.size() && painted[seen].kind == Painted::Text)
+            ++seen;
+        if (seen < painted.size() && painted[seen].object == &object)
+            ++seen;
+        return;
+    }
+    if (auto* control = dynamic_cast<toolkit::core::ToolkitControl*>(&object); control && control->clipRect()) {
+        const Area own = onStage(*control, *control->clipRect(), stage);
+        clip = clip ? clip->cut(own) : own;
+    }
+    if (auto* scroll = dynamic_cast<toolkit::controls::ScrollContainer*>(&object)) {
+        for (int32_t i = 0; i < scroll->rawNumChildren(); ++i)
+            findInputs(*scroll->rawGetChildAt(i), stage, clip, alpha, painted, seen, out);
+    } else if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&object)) {
+        for (int32_t i = 0; i < container->numChildren(); ++i)
+            findInputs(*container->getChildAt(i), stage, clip, alpha, painted, seen, out);
+    }
+}
+
+}
+
+std::vector<Fault> checkPictureContrast(engine::display::DisplayObject& stage, double stageWidth, double stageHeight,
+    const runtime::display::BitmapData& shot, const PackCaptions& captions, std::span<const Allowed> allowed)
+{
+    std::vector<Painted> painted;
+    walk(stage, stage, std::nullopt, std::nullopt, 1, painted);
+    const Area whole { 0, 0, stageWidth, stageHeight };
+    const double stageArea = stageWidth * stageHeight;
+    auto covers = [&](const Painted& p) { return p.kind == Painted::Picture && p.box.width() * p.box.height() >= 0.6 * stageArea; };
+    const double scaleX = shot.width() / stageWidth, scaleY = shot.height() / stageHeight;
+    std::vector<Fault> faults;
+    auto measure = [&](const Painted& words, size_t paintedAfter, const std::string& element) {
+        if (words.box.cut(whole).empty())
+            return;
+        // Under a window's backdrop or dimmer the words are behind a window by design, and under
+        // a picture drawn whole over them they are not seen at all.
+        for (size_t k = paintedAfter; k < painted.size(); ++k) {
+            const Painted& q = painted[k];
+            if (q.kind == Painted::Picture && (covers(q) || q.alpha >= 0.99) && q.box.holds(words.box))
+                return;
+        }
+        const double needed = words.fontPixels >= 24 ? 3 : 4.5;
+        uint32_t ground = 0;
+        const double ratio = measuredContrast(words, shot, scaleX, scaleY, ground);
+        if (ratio >= needed || allowedBy(allowed, Kind::LowContrast, element, "", 0))
+            return;
+        char detail[96];
+        std::snprintf(detail, sizeof detail, "%.2f:1, needs %.1f:1, #%06x on #%06x", ratio, needed, words.colour, ground);
+        faults.push_back({ Kind::LowContrast, element, detail });
+    };
+    for (size_t i = 0; i < painted.size(); ++i) {
+        const Painted& p = painted[i];
+        if (p.kind != Painted::Picture || !p.object)
+            continue;
+        // An input's text is measured on its editor's whole box, below.
+        if (dynamic_cast<toolkit::controls::text::StageTextTextEditor*>(p.object->parent()))
+            continue;
+        if (captions.labelled)
+            continue;
+        std::vector<std::pair<Painted, std::string>> words;
+        captionWords(p, captions, stage, words);
+        for (const auto& [w, region] : words)
+            measure(w, i + 1, describe(*p.object, stage) + " caption " + region);
+    }
+    // An input shows its typed text or hint in a snapshot of its editor, or, while it has the
+    // focus, in the platform's entry over the same box: either way on what lies behind it.
+    std::vector<std::pair<toolkit::controls::text::StageTextTextEditor*, size_t>> inputs;
+    size_t before = 0;
+    findInputs(stage, stage, std::nullopt, 1, painted, before, inputs);
+    for (const auto& [editor, at] : inputs) {
+        Painted typed;
+        typed.kind = Painted::Text;
+        typed.whole = onStage(*editor, { 0, 0, editor->width(), editor->height() }, stage);
+        typed.box = typed.whole;
+        typed.colour = editor->color() & 0xFFFFFF;
+        typed.fontPixels = editor->fontSize();
+        measure(typed, at, describe(*editor, stage) + " \"" + clipped(editor->text(), 24) + "\"");
     }
     return faults;
 }

@@ -5,6 +5,7 @@
 // tutorial ring off the control it calls to, no text past its field or the panel that clips it, nothing
 // off the stage, and every text standing out from the pixels behind it.
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <span>
@@ -55,6 +56,28 @@ std::span<const Allowed> allowedFaults();
 // size of the stage's proportions. Faults matching `allowed` are left out.
 std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidth, double stageHeight,
     const runtime::display::BitmapData& shot, std::span<const Allowed> allowed = allowedFaults());
+
+// The words of the pack's caption pictures (its preview/captions.json), by sheet size: where
+// they lie in the sheet, the rectangle of their region there, and their colour.
+struct PackCaptions {
+    struct Words {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        double rx0 = 0, ry0 = 0, rx1 = 0, ry1 = 0;
+        std::string region;
+        uint32_t ink = 0;
+    };
+    bool labelled = false;
+    std::map<std::pair<int, int>, std::vector<Words>> bySheet;
+
+    // The built pack's list, read once; empty when the pack has none.
+    static const PackCaptions& load();
+};
+
+// What the text check leaves out, measured as it measures texts: the words of each caption
+// picture on the stage and the typed text or hint of each input, against the shot's pixels
+// behind them. Faults matching `allowed` are left out.
+std::vector<Fault> checkPictureContrast(engine::display::DisplayObject& stage, double stageWidth, double stageHeight,
+    const runtime::display::BitmapData& shot, const PackCaptions& captions, std::span<const Allowed> allowed = allowedFaults());
 
 // One scenario's faults against its committed list (tests/lumo/endtoend/layout-faults/<name>.txt,
 // lines "shot<TAB>kind<TAB>element"): the list holds the faults known today, so a new fault fails
