@@ -838,6 +838,9 @@ TEST_F(FixtureServerWorldFiles, TheFormationOpensSlotsAndTakesIdleMembers)
              { 10, R"({"formationIndex":2,"roleId":10010001})", -1, "none" },
              { 10, R"({"formationIndex":2,"roleId":10019999})", -1, "none" },
              { 10, R"({"formationIndex":3,"roleId":10010007})", -1, "none" },
+             // Before the first slot, however little.
+             { 10, R"({"formationIndex":-0.5,"roleId":10010007})", -1, "none" },
+             { 9, R"({"formationIndex":-1})", 0, "none" },
          }) {
         Value reply = send(9, s.act, s.data);
         ASSERT_TRUE(reply.isArray()) << s.data;
