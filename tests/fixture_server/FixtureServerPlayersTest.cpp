@@ -776,6 +776,25 @@ TEST_F(FixtureServerWorldFiles, TheMonthCardIsBoughtOnItsRechargeAndClaimedOnceP
     EXPECT_FALSE(again.count("3/4"));
 }
 
+// A held card gives its day's gold while a second of it is left, and none once it has run out.
+TEST_F(FixtureServerWorldFiles, AMonthCardIsClaimedToItsLastSecond)
+{
+    struct Case {
+        const char* account;
+        int remain;
+        int claimed;
+    };
+    for (const Case& c : { Case { "veteran", 1, 30 }, Case { "tester", 0, 0 } }) {
+        const std::string player = std::string("own-") + c.account;
+        write("world/players/" + player + "/28/21.json",
+            R"({"remain": )" + std::to_string(c.remain) + R"(, "consume": 320, "amount": 30, "value": false})");
+        std::string token = logIn(c.account, player)["token"].toString();
+        auto claim = byAction(http().command(28, 23, R"({"amount": 30})", token, player).json());
+        EXPECT_EQ(claim["28/23"]["amount"].toInt32(), c.claimed) << c.remain;
+        EXPECT_EQ(claim.count("3/4"), c.claimed ? 1u : 0u) << c.remain;
+    }
+}
+
 TEST_F(FixtureServerWorldFiles, TheAlipayPageGoesToItsCompletionWhichSettlesOnce)
 {
     std::string token = logIn("veteran", "own-veteran")["token"].toString();
