@@ -108,10 +108,22 @@ TEST_F(FixtureServerGuild, TheLeaderChangesPostsExpelsAndWritesTheNotice)
     EXPECT_EQ(all(8, who(2004)).length(), 1u);
     EXPECT_FALSE(runtime::JSON::stringify(one(4)).find("2004") != std::string::npos);
     EXPECT_TRUE(refused(8, who(playerId)));
-    EXPECT_EQ(one(11, R"({"notice":"三十五个字以内的公告"})")["value"].toInt32(), 1);
-    EXPECT_EQ(one(1)["notice"].toString(), "三十五个字以内的公告");
-    std::string longNotice(36, 'a');
-    EXPECT_EQ(one(11, R"({"notice":")" + longNotice + "\"}")["value"].toInt32(), 0);
+    // The notice is counted in characters: 35 of them fit, in any script.
+    std::string wide;
+    for (int i = 0; i < 35; ++i)
+        wide += "字";
+    const struct {
+        std::string notice;
+        int accepted;
+    } notices[] = { { "三十五个字以内的公告", 1 }, { std::string(35, 'a'), 1 }, { wide, 1 }, { std::string(36, 'a'), 0 },
+        { wide + "a", 0 } };
+    std::string kept;
+    for (const auto& n : notices) {
+        EXPECT_EQ(one(11, R"({"notice":")" + n.notice + "\"}")["value"].toInt32(), n.accepted) << n.notice;
+        if (n.accepted)
+            kept = n.notice;
+        EXPECT_EQ(one(1)["notice"].toString(), kept) << n.notice;
+    }
 }
 
 TEST_F(FixtureServerGuild, ConstructionIsOnceADay)
@@ -148,6 +160,12 @@ TEST_F(FixtureServerGuild, TheDuelAgainstRockThenOwnStand)
     EXPECT_GE(stand["delay"].toInt32(), 1);
     Value records = one(27, R"({"eventType":7})");
     EXPECT_EQ(records["events"][size_t(0)]["memberName"].toString(), "老船长");
+    // Three duels a day: a decided second one leaves the duel open, the third closes it.
+    for (int duels : { 2, 3 }) {
+        EXPECT_EQ(one(21, R"({"chuquan":3})", 22)["win"].toInt32(), 1);
+        EXPECT_EQ(one(18)["caiquan_count"].toInt32(), duels);
+        EXPECT_EQ(one(19)["value"].toInt32(), duels < 3 ? 1 : 0) << duels;
+    }
 }
 
 TEST_F(FixtureServerGuild, ADisbandedGuildLeavesTheFoundingRoad)

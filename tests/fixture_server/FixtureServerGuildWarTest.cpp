@@ -89,6 +89,16 @@ TEST_F(GuildWarWorld, SigningUpOpensTheBuffsWhichSpendTokensWithinTheCap)
     Value join = one(29, "{}", 37);
     EXPECT_EQ(join["attrs"][size_t(0)].toInt32(), 2);
     EXPECT_EQ(join["attrs"][size_t(1)].toInt32(), 1);
+    // The cap of 20 itself is reached, paying only the rise of 17.
+    Value full = all(34, R"({"atk":10,"def":8,"hp":2,"mp":0})");
+    ASSERT_EQ(full.length(), 2u) << runtime::JSON::stringify(full);
+    EXPECT_EQ(full[size_t(0)]["data"]["quantity"].toInt32(), 10);
+    EXPECT_EQ(full[size_t(1)]["data"]["def"].toInt32(), 8);
+    EXPECT_EQ(refusal(34, R"({"atk":10,"def":8,"hp":2,"mp":1})"), "已达上限，不能在使用参战令了!");
+    // The same totals again pay nothing and leave the bag untold.
+    Value same = all(34, R"({"atk":10,"def":8,"hp":2,"mp":0})");
+    ASSERT_EQ(same.length(), 1u) << runtime::JSON::stringify(same);
+    EXPECT_EQ(same[size_t(0)]["act"].toInt32(), 38);
     phase(2);
     EXPECT_EQ(refusal(34, R"({"atk":1,"def":0,"hp":3,"mp":0})"), "现在不能使用参战令");
 }
@@ -115,6 +125,12 @@ TEST_F(GuildWarWorld, TheLeaderOrdersTheMembersAndHandsOutChestsWithinTheCount)
     EXPECT_EQ(events[size_t(0)]["memberName"].toString(), "灯塔");
     EXPECT_EQ(events[size_t(0)]["value"].toInt32(), 3);
     EXPECT_EQ(events[size_t(0)]["type"].toInt32(), 8);
+    // None, all that are left, and then one more.
+    EXPECT_EQ(refusal(35, R"({"serverId":1,"playerId":2004,"num":0})"), "宝箱数量不足");
+    EXPECT_EQ(refusal(35, R"({"serverId":1,"playerId":2004,"num":2})"), "");
+    EXPECT_EQ(one(41, "{}", 41)["warPrizeCount"].toInt32(), 0);
+    EXPECT_EQ(refusal(35, R"({"serverId":1,"playerId":2004,"num":1})"), "宝箱数量不足");
+    EXPECT_EQ(one(42, "{}", 42)["events"].length(), 3u);
 }
 
 // Once the veteran has passed the lead and is a plain member, ordering the members and handing

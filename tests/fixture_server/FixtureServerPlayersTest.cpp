@@ -368,6 +368,10 @@ TEST_F(FixtureServerWorldFiles, EngravingsFragmentsAndFusionsChangeTheKeptSkillB
     EXPECT_EQ(send(6, 15, R"({"suid":"sk-2","tuid":"tb-3","pos":1})"), (Lines { "6/18 tb-2 @-1", "6/18 tb-3 @1", "6/8 sk-2 @0" }))
         << "the one there comes out";
     EXPECT_EQ(send(6, 16, R"({"suid":"sk-2","pos":1})"), (Lines { "6/18 tb-3 @-1", "6/8 sk-2 @0" }));
+    // Four slots, 0 to 3.
+    EXPECT_EQ(send(6, 15, R"({"suid":"sk-2","tuid":"tb-3","pos":4})"), Lines {});
+    EXPECT_EQ(send(6, 15, R"({"suid":"sk-2","tuid":"tb-3","pos":3})"), (Lines { "6/18 tb-3 @3", "6/8 sk-2 @0" }));
+    EXPECT_EQ(send(6, 16, R"({"suid":"sk-2","pos":3})"), (Lines { "6/18 tb-3 @-1", "6/8 sk-2 @0" }));
     EXPECT_EQ(send(6, 14, R"({"tuids":["tb-2","tb-1","nope"]})"), (Lines { "6/18 tb-2 x0" })) << "tb-1 is set into sk-1";
     Lines merged = send(6, 17, R"({"id":28010005})");
     ASSERT_EQ(merged.size(), 2u);
@@ -401,6 +405,10 @@ TEST_F(FixtureServerWorldFiles, EngravingsFragmentsAndFusionsChangeTheKeptSkillB
 // what the later listings (and the line-up's copy of a worn piece) keep of them.
 TEST_F(FixtureServerWorldFiles, TheVeteransEquipmentActionsChangeItsKeptBags)
 {
+    // The gem bag holds three of the last level, exactly three of one more and a record of none.
+    write("world/players/own-veteran/5/11.json", R"({"items": [{"itemid": 27020001, "quantity": 7},
+        {"itemid": 27020003, "quantity": 1}, {"itemid": 27020009, "quantity": 1}, {"itemid": 27020010, "quantity": 3},
+        {"itemid": 27030002, "quantity": 3}, {"itemid": 27030005, "quantity": 0}]})");
     std::string token = logIn("veteran", "own-veteran")["token"].toString();
     auto send = [&](int mod, int act, const char* data) { return http().command(mod, act, data, token, "own-veteran").json(); };
     auto listed = [&](int mod, int act, const char* key) { return send(mod, act, "{}")[size_t(0)]["data"][key]; };
@@ -450,10 +458,16 @@ TEST_F(FixtureServerWorldFiles, TheVeteransEquipmentActionsChangeItsKeptBags)
     EXPECT_EQ(runtime::JSON::stringify(stones), R"({"from":27020001,"from_quantity":1,"to":27020002,"to_quantity":2})");
     EXPECT_TRUE(send(5, 12, R"({"itemid":27020001,"quantity":1})")[size_t(0)]["data"].isNull());
     EXPECT_TRUE(send(5, 12, R"({"itemid":27020010,"quantity":1})")[size_t(0)]["data"].isNull()) << "level 10 is the last";
+    EXPECT_EQ(runtime::JSON::stringify(send(5, 12, R"({"itemid":27030002,"quantity":1})")[size_t(0)]["data"]),
+        R"({"from":27030002,"from_quantity":0,"to":27030003,"to_quantity":1})")
+        << "the whole stack merges";
+    EXPECT_TRUE(send(5, 12, R"({"itemid":27030002,"quantity":1})")[size_t(0)]["data"].isNull()) << "none left";
     Value inlaid = send(5, 13, R"({"stoneid":27020009,"uid":"v-sword","pos":1})")[size_t(0)]["data"];
     EXPECT_EQ(runtime::JSON::stringify(inlaid["stones"]), "[27020003,27020009,0]");
     EXPECT_TRUE(send(5, 13, R"({"stoneid":27020009,"uid":"v-sword","pos":2})")[size_t(0)]["data"].isNull()) << "none held";
     EXPECT_TRUE(send(5, 13, R"({"stoneid":27020003,"uid":"v-sword","pos":3})")[size_t(0)]["data"].isNull());
+    EXPECT_TRUE(send(5, 13, R"({"stoneid":27030005,"uid":"v-sword","pos":2})")[size_t(0)]["data"].isNull()) << "a record of none";
+    EXPECT_TRUE(send(5, 14, R"({"uid":"v-sword","pos":3})")[size_t(0)]["data"].isNull()) << "past the last slot";
     Value removed = send(5, 14, R"({"uid":"v-sword","pos":0})")[size_t(0)]["data"];
     EXPECT_EQ(runtime::JSON::stringify(removed["stones"]), "[0,27020009,0]");
     Value gems = listed(5, 11, "items");
@@ -639,7 +653,8 @@ TEST_F(FixtureServerWorldFiles, CoinChargesAreSignedAndSpendTheBalance)
     };
     for (const Case& c : std::vector<Case> {
              { "30", "wrong", "1", "50" }, { "0", "k3y", "1", "50" }, { "1e3", "k3y", "1", "50" }, { "4294967326", "k3y", "1", "50" },
-             { "30", "k3y", "OK", "20" }, { "30", "k3y", "2", "20" }, { "20", "k3y", "OK", "0" } }) {
+             { "100001", "k3y", "1", "50" }, { "100000", "k3y", "2", "50" }, { "30", "k3y", "OK", "20" }, { "30", "k3y", "2", "20" },
+             { "21", "k3y", "2", "20" }, { "20", "k3y", "OK", "0" }, { "1", "k3y", "2", "0" } }) {
         EXPECT_EQ(charge(c.amount, c.key), c.answer) << c.amount << " " << c.key;
         EXPECT_EQ(balance(), c.balance) << c.amount;
     }
@@ -761,6 +776,25 @@ TEST_F(FixtureServerWorldFiles, TheMonthCardIsBoughtOnItsRechargeAndClaimedOnceP
     EXPECT_FALSE(again.count("3/4"));
 }
 
+// A held card gives its day's gold while a second of it is left, and none once it has run out.
+TEST_F(FixtureServerWorldFiles, AMonthCardIsClaimedToItsLastSecond)
+{
+    struct Case {
+        const char* account;
+        int remain;
+        int claimed;
+    };
+    for (const Case& c : { Case { "veteran", 1, 30 }, Case { "tester", 0, 0 } }) {
+        const std::string player = std::string("own-") + c.account;
+        write("world/players/" + player + "/28/21.json",
+            R"({"remain": )" + std::to_string(c.remain) + R"(, "consume": 320, "amount": 30, "value": false})");
+        std::string token = logIn(c.account, player)["token"].toString();
+        auto claim = byAction(http().command(28, 23, R"({"amount": 30})", token, player).json());
+        EXPECT_EQ(claim["28/23"]["amount"].toInt32(), c.claimed) << c.remain;
+        EXPECT_EQ(claim.count("3/4"), c.claimed ? 1u : 0u) << c.remain;
+    }
+}
+
 TEST_F(FixtureServerWorldFiles, TheAlipayPageGoesToItsCompletionWhichSettlesOnce)
 {
     std::string token = logIn("veteran", "own-veteran")["token"].toString();
@@ -782,6 +816,12 @@ TEST_F(FixtureServerWorldFiles, TheAlipayPageGoesToItsCompletionWhichSettlesOnce
     Value web = http().post("/yeepay/toMobilepay.php", { { "extrainfo", order["CooOrderSerial"].toString() } }).json();
     EXPECT_EQ(web["data"]["url"].toString(), server().origin() + "/yeepay/mobilepay?order=" + order["CooOrderSerial"].toString());
     EXPECT_FALSE(http().post("/yeepay/toMobilepay.php", { { "extrainfo", "none" } }).json().has("data"));
+    // The gateway's page names a plain serial of up to 64 characters.
+    for (size_t length : { 64, 65 }) {
+        const std::string serial(length, 'a');
+        const bool named = http().get("/yeepay/mobilepay?order=" + serial).body.find(serial) != std::string::npos;
+        EXPECT_EQ(named, length <= 64) << length;
+    }
 }
 
 TEST_F(FixtureServerWorldFiles, TheFormationOpensSlotsAndTakesIdleMembers)
@@ -817,6 +857,9 @@ TEST_F(FixtureServerWorldFiles, TheFormationOpensSlotsAndTakesIdleMembers)
              { 10, R"({"formationIndex":2,"roleId":10010001})", -1, "none" },
              { 10, R"({"formationIndex":2,"roleId":10019999})", -1, "none" },
              { 10, R"({"formationIndex":3,"roleId":10010007})", -1, "none" },
+             // Before the first slot, however little.
+             { 10, R"({"formationIndex":-0.5,"roleId":10010007})", -1, "none" },
+             { 9, R"({"formationIndex":-1})", 0, "none" },
          }) {
         Value reply = send(9, s.act, s.data);
         ASSERT_TRUE(reply.isArray()) << s.data;
@@ -895,6 +938,8 @@ TEST_F(FixtureServerWorldFiles, RecoveryTimesFitTheLevelTablesMaximaAtOnePointAH
 
 TEST_F(FixtureServerWorldFiles, AShopPurchaseTakesItsPriceAndPutsTheGoodsAskedInTheBag)
 {
+    // Goods at one gold, so the largest count can be paid and the gold run down a unit at a time.
+    write("world/17/3/16.json", R"({"sn": 16, "count": 1, "itemid": 29990001, "price": 1})");
     std::string token = logIn("veteran", "own-veteran")["token"].toString();
     auto send = [&](int mod, int act, const std::string& data) { return http().command(mod, act, data, token, "own-veteran").json(); };
     // The entry's second message is the player record.
@@ -913,6 +958,11 @@ TEST_F(FixtureServerWorldFiles, AShopPurchaseTakesItsPriceAndPutsTheGoodsAskedIn
              { R"({"sn":13,"count":1000})", 0, 0, 0, 0, 0 },
              { R"({"sn":12,"count":5})", 0, 0, 0, 0, 0 }, // 2500 of 2400
              { R"({"sn":99,"count":1})", 0, 0, 0, 0, 0 },
+             { R"({"sn":16,"count":999})", 16, 999, 29990001, 1401, 999 }, // the largest count
+             { R"({"sn":13,"count":28})", 13, 28, 24000067, 1, 33 },
+             { R"({"sn":16,"count":2})", 0, 0, 0, 0, 0 }, // a unit short
+             { R"({"sn":16,"count":1})", 16, 1, 29990001, 0, 1000 }, // the price is the whole balance
+             { R"({"sn":16,"count":1})", 0, 0, 0, 0, 0 },
          }) {
         Value list = send(17, 3, c.request);
         ASSERT_TRUE(list.isArray()) << c.request;
@@ -933,7 +983,7 @@ TEST_F(FixtureServerWorldFiles, AShopPurchaseTakesItsPriceAndPutsTheGoodsAskedIn
         EXPECT_EQ(list[2]["data"]["quantity"].toInt32(), c.inBag) << c.request;
     }
     // The next login's player record, the bag and the horn record count what was bought.
-    EXPECT_EQ(send(3, 3, "{}")[1]["data"]["yuanbao"].toInt32(), 2400);
-    EXPECT_EQ(fixture::world::findBy(send(7, 1, "{}")[size_t(0)]["data"]["items"], "itemid", Value(24000067))["quantity"].toInt32(), 5);
+    EXPECT_EQ(send(3, 3, "{}")[1]["data"]["yuanbao"].toInt32(), 0);
+    EXPECT_EQ(fixture::world::findBy(send(7, 1, "{}")[size_t(0)]["data"]["items"], "itemid", Value(24000067))["quantity"].toInt32(), 33);
     EXPECT_EQ(send(10, 1, "{}")[size_t(0)]["data"]["quantity"].toInt32(), 7);
 }

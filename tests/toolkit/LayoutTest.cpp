@@ -172,16 +172,25 @@ TEST(VerticalLayout, VisibleIndicesWithFixedHeights)
     }
 }
 
+// Items 50 high: a typical height of 30 asks for four and pads in front; one of 100 asks for one,
+// so only the items the view touches are listed, an item ending at the scroll position not among them.
 TEST(VerticalLayout, VisibleIndicesWithVariableHeightsPadInFrontFirst)
 {
-    VerticalLayout layout;
-    layout.setTypicalItemHeight(30);
-    layout.setHasVariableItemDimensions(true);
-    Items items(6, 10, 50);
-    layout.layout(items.slots);
-    std::vector<int32_t> indices;
-    layout.getVisibleIndicesAtScrollPosition(0, 60, 100, 100, 6, indices);
-    EXPECT_EQ(indices, (std::vector<int32_t> { 0, 1, 2, 3 }));
+    struct Case {
+        double typical, scroll;
+        std::vector<int32_t> visible;
+    };
+    for (const Case& c : { Case { 30, 60, { 0, 1, 2, 3 } }, Case { 100, 50, { 1, 2 } }, Case { 100, 49, { 0, 1, 2 } },
+             Case { 100, 51, { 1, 2, 3 } } }) {
+        VerticalLayout layout;
+        layout.setTypicalItemHeight(c.typical);
+        layout.setHasVariableItemDimensions(true);
+        Items items(6, 10, 50);
+        layout.layout(items.slots);
+        std::vector<int32_t> indices;
+        layout.getVisibleIndicesAtScrollPosition(0, c.scroll, 100, 100, 6, indices);
+        EXPECT_EQ(indices, c.visible) << c.typical << " at " << c.scroll;
+    }
 }
 
 TEST(VerticalLayout, SizeCacheRecordsOnceAndResetsAnIndex)

@@ -50,10 +50,13 @@ TEST_F(ProgressBarTest, FillGrowsFromItsNaturalSizeToTheBar)
 TEST_F(ProgressBarTest, AMaximumLoweredBelowTheValueKeepsTheValueAndFillsTheBarOnly)
 {
     bar->setValue(80);
-    bar->setMaximum(40);
-    frame();
-    EXPECT_DOUBLE_EQ(bar->value(), 80);
-    EXPECT_DOUBLE_EQ(fill->width(), 200);
+    // Just below the value and far below it.
+    for (double maximum : { 79.0, 40.0 }) {
+        bar->setMaximum(maximum);
+        frame();
+        EXPECT_DOUBLE_EQ(bar->value(), 80) << maximum;
+        EXPECT_DOUBLE_EQ(fill->width(), 200) << maximum;
+    }
 }
 
 TEST_F(ProgressBarTest, VerticalBarWithPaddings)

@@ -397,6 +397,33 @@ TEST_F(ScrollerTest, DragStartsAfterTheMinimumDistanceInInches)
     EXPECT_NEAR(scroller->verticalScrollPosition(), 20, 1e-9);
 }
 
+// At 100 stage units an inch the minimum is 4 units: a move of exactly that starts a drag on
+// either axis, a hundredth less does not.
+TEST_F(ScrollerTest, DragStartsAtExactlyTheMinimumDistanceOnEitherAxis)
+{
+    toolkit::system::DeviceCapabilities::dpi() = 200;
+    engine->stage()->setStageWidth(kWidth / 2);
+    ASSERT_EQ(engine->contentScaleFactor(), 2);
+    struct Case {
+        bool vertical;
+        double distance;
+        bool drags;
+    };
+    for (const Case& c : { Case { true, 3.99, false }, Case { true, 4, true }, Case { false, 3.99, false }, Case { false, 4, true } }) {
+        build(c.vertical ? 100 : 400, c.vertical ? 400 : 100);
+        const double x = c.vertical ? 50 : 50 - c.distance;
+        const double y = c.vertical ? 50 - c.distance : 50;
+        touch(TouchPhase::BEGAN, 50, 50);
+        frames(1);
+        touch(TouchPhase::MOVED, x, y);
+        frames(1);
+        EXPECT_EQ(count("beginInteraction"), c.drags ? 1 : 0) << (c.vertical ? "vertical " : "horizontal ") << c.distance;
+        touch(TouchPhase::ENDED, x, y);
+        frames(1);
+        stage().removeChild(scroller);
+    }
+}
+
 // The dead zone holds a wobble within it either way, and a drag beyond it either way is
 // followed: a vertical list with a dead zone still follows a straight vertical drag.
 TEST_F(ScrollerTest, TheDeadZoneHoldsTheTouchUntilItIsLeftEitherWay)

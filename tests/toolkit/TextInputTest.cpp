@@ -287,13 +287,18 @@ TEST_F(TextInputTest, FocusAndSelectionAskedEarlyHappenAtTheFirstDraw)
     EXPECT_FALSE(editor->focusPosition);
     EXPECT_EQ(editor->selections, (std::vector<std::pair<int32_t, int32_t>> { { 2, 2 } }));
 
-    input->selectRange(1, 3);
-    EXPECT_EQ(editor->selections.back(), std::make_pair(1, 3));
+    // From the first character to the end of the text, and one past either end.
+    for (auto [start, end] : { std::pair { 1, 3 }, std::pair { 0, 4 }, std::pair { 4, 4 } }) {
+        input->selectRange(start, end);
+        EXPECT_EQ(editor->selections.back(), std::make_pair(start, end));
+    }
     EXPECT_EQ(messageOf<runtime::RangeError>([&] { input->selectRange(-1, 3); }),
         "Expected start index >= 0. Received -1.");
+    EXPECT_EQ(messageOf<runtime::RangeError>([&] { input->selectRange(0, 5); }),
+        "Expected start index > 4. Received 5.");
     EXPECT_EQ(messageOf<runtime::RangeError>([&] { input->selectRange(0, 9); }),
         "Expected start index > 4. Received 9.");
-    EXPECT_EQ(editor->selections.size(), 2u);
+    EXPECT_EQ(editor->selections.size(), 4u);
 }
 
 TEST_F(TextInputTest, ATapReleasedInsideFocusesTheEditorAtTheTouch)

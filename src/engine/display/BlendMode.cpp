@@ -3,6 +3,7 @@
 #include <map>
 
 #include "runtime/Errors.h"
+#include "runtime/Singletons.h"
 
 namespace engine::display {
 
@@ -27,19 +28,33 @@ constexpr Row kFactors[] = {
     { "erase", "zero", "oneMinusSourceAlpha", "zero", "oneMinusSourceAlpha" },
 };
 
+std::array<Table, 2> builtIn()
+{
+    std::array<Table, 2> t;
+    for (const Row& row : kFactors) {
+        t[0][row.mode] = { row.straightSource, row.straightDestination };
+        t[1][row.mode] = { row.pmaSource, row.pmaDestination };
+    }
+    return t;
+}
+
 // [0] straight alpha, [1] premultiplied alpha.
 std::array<Table, 2>& tables()
 {
-    static std::array<Table, 2> sBlendFactors = [] {
-        std::array<Table, 2> t;
-        for (const Row& row : kFactors) {
-            t[0][row.mode] = { row.straightSource, row.straightDestination };
-            t[1][row.mode] = { row.pmaSource, row.pmaDestination };
-        }
-        return t;
-    }();
+    static std::array<Table, 2> sBlendFactors = builtIn();
     return sBlendFactors;
 }
+
+// A registered mode outlives the case that registered it otherwise. The built-in entries are
+// rewritten in place, not replaced: callers keep references to them.
+RUNTIME_SINGLETON_RESET([] {
+    const std::array<Table, 2> initial = builtIn();
+    for (size_t i = 0; i < initial.size(); ++i) {
+        std::erase_if(tables()[i], [&](const auto& entry) { return !initial[i].contains(entry.first); });
+        for (const auto& [mode, factors] : initial[i])
+            tables()[i][mode] = factors;
+    }
+});
 
 }
 

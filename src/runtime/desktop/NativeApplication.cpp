@@ -11,10 +11,11 @@ namespace runtime::desktop {
 const Ref<NativeApplication>& NativeApplication::nativeApplication()
 {
     static Ref<NativeApplication> app = make<NativeApplication>();
-    // A test case starts with no exit asked for; the instance stays (listeners hold it).
+    // A test case starts active with no exit asked for; the instance stays (listeners hold it).
     [[maybe_unused]] static const bool resetRegistered = (registerSingletonReset([] {
         app->mExitRequested = false;
         app->mExitCode = 0;
+        app->mActive = true;
     }),
         true);
     return app;

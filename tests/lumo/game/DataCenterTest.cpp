@@ -119,8 +119,8 @@ TEST_F(DataCenterPlayer, ChangesWithinASecondDeliverOnceWithBoth)
     center()->updatePlayerState(JSON::parse(R"({"5":9.5,"3":"新名字","2":1e3,"6":7,"8":2,"9":99})"));
     loop().advance(999);
     EXPECT_TRUE(probe->received.empty()) << "a second after the last change, not the first";
-    loop().advance(2);
-    ASSERT_EQ(probe->received.size(), 1u);
+    loop().advance(1);
+    ASSERT_EQ(probe->received.size(), 1u) << "exactly a second after it";
     auto& player = center()->player;
     EXPECT_EQ(player->yuanbao, 80);
     EXPECT_EQ(player->tili, 30);
