@@ -655,8 +655,9 @@ void findInputs(engine::display::DisplayObject& object, engine::display::Display
 std::vector<Fault> checkPictureContrast(engine::display::DisplayObject& stage, double stageWidth, double stageHeight,
     const runtime::display::BitmapData& shot, const PackCaptions& captions, std::span<const Allowed> allowed)
 {
-    std::vector<Painted> painted;
-    walk(stage, stage, std::nullopt, std::nullopt, 1, painted);
+    Walked walked;
+    walk(stage, stage, {}, walked);
+    const std::vector<Painted>& painted = walked.painted;
     const Area whole { 0, 0, stageWidth, stageHeight };
     const double stageArea = stageWidth * stageHeight;
     auto covers = [&](const Painted& p) { return p.kind == Painted::Picture && p.box.width() * p.box.height() >= 0.6 * stageArea; };
