@@ -77,7 +77,10 @@ const components::layout::Row<LaMianCell> LaMianCell::kState[] = {
         .bind = to<&LaMianCell::_speech> },
     { .name = "board", .region = "dinner_cellSkin",
         .x = [](const Ctx& c) { return c.W - c.it().width() - (eating(c) ? 30 : 40) * c.u; },
-        .y = [](const Ctx& c) { return bottomY(c) - c.it().height() - (eating(c) ? 280 : 260) * c.u; } },
+        // Never up into the speech bubble, whose words it would cover on a short page.
+        .y = [](const Ctx& c) {
+            return std::max(bottomY(c) - c.it().height() - (eating(c) ? 280 : 260) * c.u, c["bubble"].y() + c["bubble"].height());
+        } },
     { .name = "noon", .kind = Kind::Text, .size = 22, .hAlign = "center", .vAlign = "center",
         .width = wholePx(widthOf("board", -20)),
         .height = halfBoard,
