@@ -103,8 +103,10 @@ const components::layout::Row<LaMianCell> LaMianCell::kState[] = {
     { .name = "eat", .kind = Kind::Button, .region = "dinner_btn_upSkin", .disabled = "dinner_btn_disabledSkin", .x = centred,
         .y = fromBottom(100, pageHeight), .when = eating,
         .tap = &LaMianCell::onTouchHandler, .bind = to<&LaMianCell::_btn> },
+    // Never up into the board's foot, where its words would lie over the meals' frame.
     { .name = "timing", .region = "timing", .x = centred,
-        .y = fromBottom(240, pageHeight), .when = waiting },
+        .y = [](const Ctx& c) { return std::max(pageHeight() - c.it().height() - 240 * c.u, c["board"].y() + c["board"].height()); },
+        .when = waiting },
 };
 
 LaMianCell::LaMianCell() : ActivityCell(ATLAS, false, PAGE_CELL_HEIGHT) {}
