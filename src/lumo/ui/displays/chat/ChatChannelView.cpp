@@ -73,7 +73,8 @@ const components::layout::Row<ChatChannelView> ChatChannelView::kLayout[] = {
         .bind = to<&ChatChannelView::_txtLaba> },
     { .name = "time", .kind = Kind::Text, .text = "", .size = fonts::FontSize::H2, .color = 0xFF0000, .bold = true,
         .hAlign = "center", .vAlign = "top", .width = widthOf("send"), .height = 45,
-        .x = alignLeft("send"), .y = alignTop("send", r(-35)),
+        // Its own height above the send button, so the count stands clear of the button's words.
+        .x = alignLeft("send"), .y = alignTop("send", r(-45)),
         .bind = to<&ChatChannelView::_txtTime> },
 };
 

@@ -266,7 +266,8 @@ struct ChongZhuPage::Layout {
         { .name = "xu", .region = "xu", .x = rightOf("zhuBtn"),
             .y = below("zhuBtn") },
         { .name = "cost", .kind = Kind::Custom, .x = rightOf("xu"),
-            .y = alignTop("xu", -15), .bind = to<&ChongZhuPage::_tongYongIcon>,
+            // Level with "xu": any higher and its count reaches into the button beside it.
+            .y = alignTop("xu"), .bind = to<&ChongZhuPage::_tongYongIcon>,
             .make = [](ChongZhuPage& page, const Ctx&) -> ForgeRef { return runtime::make<Icon>("shanhu", 0, page.getAtlas(ATLAS)); } },
         { .name = "have", .kind = Kind::Text, .text = "现有：", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .width = 100, .height = 40,
             .x = alignLeft("sanse"), .y = below("xu", 5) },

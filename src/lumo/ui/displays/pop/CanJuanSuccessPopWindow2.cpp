@@ -252,13 +252,16 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kBanner[] = {
         .y = alignTop("moneyBg", 50), .parent = "loot", .bind = to<&CanJuanSuccessPopWindow2::_lootSuccessTf> },
 };
 
-// The strip of the money won across the stage, resting on the stage's foot.
+// The strip of the money won across the stage, resting on the page's foot so the bottom menu's
+// words stay bare.
 const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kMoney[] = {
     { .name = "money", .regionOf = [](const Ctx& c) { return std::string(LootParts::win(c)._moneyType == GOLD ? "yuanbao" : "yinbi"); },
         .width = fill,
         // The window is centred on the stage: the strip starts at the stage's edge, not the window's.
         .x = [](const Ctx& c) { return -lootWhole((c.W - LootParts::win(c).width()) / 2); },
-        .y = [](const Ctx& c) { return lootWhole(c.H - lootWhole((c.H - LootParts::win(c).height()) / 2) - c.it().height()); },
+        .y = [](const Ctx& c) {
+            return lootWhole(Constants::MainBoardHeight() - lootWhole((c.H - LootParts::win(c).height()) / 2) - c.it().height());
+        },
         .bind = to<&CanJuanSuccessPopWindow2::_moneyIcon> },
 };
 

@@ -77,7 +77,10 @@ const components::layout::Row<LaMianCell> LaMianCell::kState[] = {
         .bind = to<&LaMianCell::_speech> },
     { .name = "board", .region = "dinner_cellSkin",
         .x = [](const Ctx& c) { return c.W - c.it().width() - (eating(c) ? 30 : 40) * c.u; },
-        .y = [](const Ctx& c) { return bottomY(c) - c.it().height() - (eating(c) ? 280 : 260) * c.u; } },
+        // Never up into the speech bubble, whose words it would cover on a short page.
+        .y = [](const Ctx& c) {
+            return std::max(bottomY(c) - c.it().height() - (eating(c) ? 280 : 260) * c.u, c["bubble"].y() + c["bubble"].height());
+        } },
     { .name = "noon", .kind = Kind::Text, .size = 22, .hAlign = "center", .vAlign = "center",
         .width = wholePx(widthOf("board", -20)),
         .height = halfBoard,
@@ -100,8 +103,10 @@ const components::layout::Row<LaMianCell> LaMianCell::kState[] = {
     { .name = "eat", .kind = Kind::Button, .region = "dinner_btn_upSkin", .disabled = "dinner_btn_disabledSkin", .x = centred,
         .y = fromBottom(100, pageHeight), .when = eating,
         .tap = &LaMianCell::onTouchHandler, .bind = to<&LaMianCell::_btn> },
+    // Never up into the board's foot, where its words would lie over the meals' frame.
     { .name = "timing", .region = "timing", .x = centred,
-        .y = fromBottom(240, pageHeight), .when = waiting },
+        .y = [](const Ctx& c) { return std::max(pageHeight() - c.it().height() - 240 * c.u, c["board"].y() + c["board"].height()); },
+        .when = waiting },
 };
 
 LaMianCell::LaMianCell() : ActivityCell(ATLAS, false, PAGE_CELL_HEIGHT) {}

@@ -182,7 +182,8 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
     FOSTER_OPTION(1),
     FOSTER_OPTION(2),
     FOSTER_OPTION(3),
-    { .name = "price2", .kind = Kind::Custom, .x = alignLeft("radio2", rw(160)),
+    // Its count inside the radio's touch area, not across that area's right edge.
+    { .name = "price2", .kind = Kind::Custom, .x = alignLeft("radio2", rw(150)),
         .y = alignTop("radio2", -3), .bind = &intoSlot<&DiscipleFostePager::_prices, 2>, .make = &FosterParts::price<2> },
     { .name = "price3", .kind = Kind::Custom, .x = alignLeft("radio3", rw(185)),
         .y = alignTop("radio3", -3), .bind = &intoSlot<&DiscipleFostePager::_prices, 3>, .make = &FosterParts::price<3> },

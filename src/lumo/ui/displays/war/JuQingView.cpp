@@ -49,11 +49,11 @@ Value talkRole(int32_t roleId)
 
 }
 
-// The panel at the foot of the screen, the speaker's holder on its top edge, then the name and
-// the line on the panel.
+// The panel on the page's foot, over the bottom menu's top so the menu's words stay bare, the
+// speaker's holder on its top edge, then the name and the line on the panel.
 const JuQingView::Row JuQingView::kLayout[] = {
     { .name = "bg", .region = "bg", .width = fill,
-        .y = fromStageBottom(0), .touchable = true, .bind = to<&JuQingView::_panel> },
+        .y = fromBottom(0), .touchable = true, .bind = to<&JuQingView::_panel> },
     { .name = "roleClip", .kind = Kind::Control, .y = alignTop("bg", 10),
         .bind = to<&JuQingView::_roleClip> },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .hAlign = "left", .vAlign = "top",

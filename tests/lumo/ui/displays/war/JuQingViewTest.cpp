@@ -48,10 +48,10 @@ protected:
         return view;
     }
 
-    // On the talk's panel at the foot of the screen.
+    // On the talk's panel, which rests on the bottom menu's top.
     void tapView()
     {
-        tap(320, 900);
+        tap(320, 780);
         frames(1);
     }
 

@@ -93,6 +93,11 @@ struct TanBaoPage::Layout {
         auto& p = c.owner<TanBaoPage>();
         return p._quitBtn ? p._quitBtn->y() : 0;
     }
+    static double quitPageY(const Ctx& c)
+    {
+        auto& p = c.owner<TanBaoPage>();
+        return p._quitBtn && p._cellContainer ? p._cellContainer->y() + p._quitBtn->y() : 0;
+    }
     static std::pair<double, double> tileAt(const Ctx& c)
     {
         auto& p = c.owner<TanBaoPage>();
@@ -168,8 +173,9 @@ const Row<TanBaoPage> TanBaoPage::Layout::kControls[] = {
     { .name = "roll", .kind = Kind::Button, .region = "btn_xun_click", .down = "btn_xun_clicked",
         .x = wholeCentred, .y = [](const Ctx& c) { return quitY(c) - c.it().height() - 50 * c.u; },
         .tap = &TanBaoPage::onRollOnce, .bind = to<&TanBaoPage::_xunBaoBtn> },
+    // No lower than the back button's top on the page, so the strip leaves the buttons' words bare.
     { .name = "strip", .region = "info_bg", .scale = 0.5, .x = wholeCentred,
-        .y = [](const Ctx& c) { return quitY(c) - c.it().height() + 34 * c.u; } },
+        .y = [](const Ctx& c) { return std::min(quitY(c) - c.it().height() + 34 * c.u, quitPageY(c) - c.it().height()); } },
     { .name = "costDie", .region = "shaizi", .x = alignLeft("roll", -40),
         .y = [](const Ctx& c) { return quitY(c) - c.it().height() + 30 * c.u; } },
     { .name = "costText", .kind = Kind::Text, .text = "1/", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left",
@@ -182,9 +188,9 @@ const Row<TanBaoPage> TanBaoPage::Layout::kControls[] = {
             static_cast<components::VQIconLabel&>(*label).setText(std::to_string(ROLL_COST));
             return label;
         } },
-    // Centred, its middle on the roll button's top.
+    // Centred, standing on the roll button's top, which would otherwise cover the die's face.
     { .name = "bigDie", .kind = Kind::Button, .region = "shaizi_1", .x = wholeCentred,
-        .y = [](const Ctx& c) { return c["roll"].y() - c.it().height() / 2; }, .tap = &TanBaoPage::onRollOnce,
+        .y = [](const Ctx& c) { return c["roll"].y() - c.it().height(); }, .tap = &TanBaoPage::onRollOnce,
         .bind = to<&TanBaoPage::_shaiziBtn> },
     { .name = "dieFx", .kind = Kind::Sprite, .x = alignLeft("bigDie"), .y = alignTop("bigDie"),
         .bind = to<&TanBaoPage::_shaiziContainer> },
