@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/display/DisplayObjectContainer.h"
@@ -201,4 +202,21 @@ TEST_F(CaptionOverlap, NoCaptionLiesUnderATextOnThePagesOfStartToHome)
     for (const std::string& o : overlaps)
         ADD_FAILURE() << o;
     EXPECT_GT(imagesWithCaptions, 10) << "the walk found the pack's captions on the pages";
+}
+
+// The events page lays the event's title on its title bar: no caption of the bar shows under it.
+TEST_F(CaptionOverlap, NoCaptionLiesUnderATextOnTheEventsPage)
+{
+    loadCaptions();
+    if (labelled)
+        GTEST_SKIP() << "the pack is built with labels: region names cover everything by design";
+    const std::set<std::string> eventsShots { "events_claim", "event_expired" };
+    onShot = [&](const std::string& shot) {
+        if (eventsShots.count(shot))
+            check(shot);
+    };
+    ASSERT_EQ(play("shops.json", std::map<std::string, std::string> {}), "");
+    for (const std::string& o : overlaps)
+        ADD_FAILURE() << o;
+    EXPECT_GT(imagesWithCaptions, 2) << "the walk found the pack's captions on the events page";
 }
