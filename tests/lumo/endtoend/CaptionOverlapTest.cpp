@@ -1,5 +1,5 @@
 // No caption of the placeholder pack lies under a text the game draws, on every page of the
-// road from the welcome stage to home: at each picture of start_to_home, every visible image
+// road from the welcome stage to home and on the events page: at each picture, every visible image
 // whose sheet region holds a caption (the pack's preview/captions.json) is mapped to the stage
 // and its caption's rectangle compared with the drawn text of every visible text field.
 #include <gtest/gtest.h>
