@@ -1,11 +1,12 @@
 // No caption of the placeholder pack lies under a text the game draws, on every page of the
-// road from the welcome stage to home: at each picture of start_to_home, every visible image
+// road from the welcome stage to home and on the events page: at each picture, every visible image
 // whose sheet region holds a caption (the pack's preview/captions.json) is mapped to the stage
 // and its caption's rectangle compared with the drawn text of every visible text field.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/display/DisplayObjectContainer.h"
@@ -201,4 +202,21 @@ TEST_F(CaptionOverlap, NoCaptionLiesUnderATextOnThePagesOfStartToHome)
     for (const std::string& o : overlaps)
         ADD_FAILURE() << o;
     EXPECT_GT(imagesWithCaptions, 10) << "the walk found the pack's captions on the pages";
+}
+
+// The events page lays the event's title on its title bar: no caption of the bar shows under it.
+TEST_F(CaptionOverlap, NoCaptionLiesUnderATextOnTheEventsPage)
+{
+    loadCaptions();
+    if (labelled)
+        GTEST_SKIP() << "the pack is built with labels: region names cover everything by design";
+    const std::set<std::string> eventsShots { "events_claim", "event_expired" };
+    onShot = [&](const std::string& shot) {
+        if (eventsShots.count(shot))
+            check(shot);
+    };
+    ASSERT_EQ(play("shops.json", std::map<std::string, std::string> {}), "");
+    for (const std::string& o : overlaps)
+        ADD_FAILURE() << o;
+    EXPECT_GT(imagesWithCaptions, 2) << "the walk found the pack's captions on the events page";
 }

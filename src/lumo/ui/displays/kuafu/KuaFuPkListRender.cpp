@@ -10,6 +10,7 @@
 #include "lumo/net/client/handlers/ArenaProcessor.h"
 #include "lumo/net/data/arena/ArenaPanel.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/LightGround.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -97,8 +98,9 @@ const KuaFuPkListRender::DetailRow KuaFuPkListRender::kDetails[] = {
     { .name = "rank", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = alignTop("name", 40),
         .make = [](KuaFuPkListRender& row, const Ctx& c) -> DisplayRef {
+            // As on the ranked tab: the own row's rank stands on its dark banner, the others' on the light strip.
             auto field = components::layout::text(200 * c.u, row.height(), data::support::textOf(row.data()["rank"]), FontSize::H2(),
-                0xFFFFFF, true, kuafuFont(fonts::FontManager::commonFont()));
+                row.isMe() ? 0xFFFFFF : components::kOnLightGround, true, kuafuFont(fonts::FontManager::commonFont()));
             field->setHAlign("left");
             field->setVAlign("top");
             field->setTouchable(false);

@@ -24,8 +24,9 @@ using runtime::Value;
 
 namespace kuafu_view {
 
-double viewBottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-double listTop(const Ctx& c) { return viewBottom(c, "strip") + 5 * c.u; }
+// The strip is a whole row's background: shown above the list it read as a blank row over the
+// first rivals, so it only marks where the list begins.
+double listTop(const Ctx& c) { return c["strip"].y(); }
 
 }
 
@@ -41,7 +42,8 @@ const KuaFuPkView::Row<KuaFuPkView> KuaFuPkView::kLayout[] = {
         .y = [](const Ctx& c) {
             auto* state = dynamic_cast<engine::text::TextField*>(&c["state"]);
             return c["state"].y() + (state ? state->textBounds().height : 0) + 5 * c.u;
-        } },
+        },
+        .detached = true },
     { .name = "jili", .kind = Kind::Button, .region = "btn_jili_click", .down = "btn_jili_clicked",
         .x = fromRight(70), .y = alignTop("title"),
         .hidden = true, .tap = &KuaFuPkView::jiliHandler, .bind = to<&KuaFuPkView::_jiliBtn> },

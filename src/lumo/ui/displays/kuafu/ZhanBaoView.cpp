@@ -24,7 +24,9 @@ using runtime::Value;
 
 namespace report_view {
 
-double headerBottom(const Ctx& c) { return c["header"].y() + c["header"].height() + 5 * c.u; }
+// The header is a whole row's background: shown above the list it read as a blank row over the
+// first reports, so it only marks where the list begins.
+double listTop(const Ctx& c) { return c["header"].y(); }
 
 }
 
@@ -36,8 +38,9 @@ const ZhanBaoView::Row<ZhanBaoView> ZhanBaoView::kLayout[] = {
         .y = [](const Ctx& c) {
             auto* notice = dynamic_cast<engine::text::TextField*>(&c["notice"]);
             return c["notice"].y() + (notice ? notice->textBounds().height : 0) + 5 * c.u;
-        } },
-    listRow<ZhanBaoView, report_view::headerBottom>(),
+        },
+        .detached = true },
+    listRow<ZhanBaoView, report_view::listTop>(),
 };
 
 ZhanBaoView::ZhanBaoView()

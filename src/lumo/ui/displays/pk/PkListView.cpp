@@ -28,7 +28,9 @@ using runtime::Value;
 
 namespace {
 
-double listTop(const Ctx& c) { return c["separator"].y() + c["separator"].height(); }
+// The separator is a whole row's background: shown above the list it read as a blank row over
+// the first rivals, so it only marks where the list begins.
+double listTop(const Ctx& c) { return c["separator"].y(); }
 
 // The separator stands 25 units under the state line's top, and never over its drawn text.
 double separatorTop(const Ctx& c)
@@ -58,7 +60,7 @@ const PkListView::Row<PkListView> PkListView::kLayout[] = {
     stateRow<PkListView>(),
     { .name = "separator", .region = "qe_ui_list_pk_other",
         .x = wholeCentred,
-        .y = separatorTop },
+        .y = separatorTop, .detached = true },
     listRow<PkListView, listTop>(),
 };
 
