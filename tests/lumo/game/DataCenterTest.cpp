@@ -104,8 +104,9 @@ TEST_F(DataCenterPlayer, TheRebateIsAskedForFromLevelFive)
         const size_t before = server.requestsTo("cmd.php").size();
         center()->updatePlayerState(JSON::parse(R"({"7":)" + std::to_string(c.to) + "}"));
         EXPECT_EQ(parkedLevels(), std::vector<int32_t> { c.to }) << c.from << " to " << c.to;
-        if (c.rebate)
+        if (c.rebate) {
             EXPECT_TRUE(waitForRequests("cmd.php", before + 1)) << c.from << " to " << c.to;
+        }
         loop().advance(1001);
         EXPECT_EQ(server.requestsTo("cmd.php").size(), before + (c.rebate ? 1 : 0)) << c.from << " to " << c.to;
     }

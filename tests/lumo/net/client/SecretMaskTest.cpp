@@ -71,10 +71,11 @@ TEST(SecretMask, MasksAFrameOfManyKeysInOnePass)
     ASSERT_EQ(copy.size(), members.size());
     for (size_t i = 0; i < copy.size(); ++i) {
         ASSERT_EQ(copy[i].first, members[i].first) << i;
-        if (SecretMask::isSecretKey(copy[i].first))
+        if (SecretMask::isSecretKey(copy[i].first)) {
             EXPECT_EQ(copy[i].second.toString(), SecretMask::MASK) << copy[i].first;
-        else if (copy[i].first != "nested")
+        } else if (copy[i].first != "nested") {
             ASSERT_EQ(copy[i].second.toInt32(), members[i].second.toInt32()) << copy[i].first;
+        }
     }
     EXPECT_EQ(masked["token"].toString(), "***");
     EXPECT_EQ(masked["Password"].toString(), "***");

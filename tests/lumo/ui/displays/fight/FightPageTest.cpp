@@ -240,18 +240,14 @@ TEST_F(FightPageTest, AFightOfEndlessActionsUnlocksItsSkipThenEndsAtTheirSeconds
 // time it still ends within the bound, cut there, and routes once.
 TEST_F(FightPageTest, ARoundOfTwoHundredActionsEndsWithinTheBound)
 {
-    const std::string json = endlessRound(200);
-    for (int fps : { 5 }) {
-        SCOPED_TRACE(fps);
-        FrameRate rate(fps);
-        ASSERT_TRUE(openPage("01"));
-        war().jumpRound = 4;
-        auto fightPage = start(fight_test::report(json));
-        const double t0 = rate.now();
-        ASSERT_TRUE(testing_support::advanceUntil([&] { return ui()->nowPageIndex() == "0701"; }, 10, 120000));
-        EXPECT_LE(rate.now() - t0, FightPage::PLAY_LIMIT_SECONDS * 1000.0 + 2 * rate.tickMs());
-        EXPECT_EQ(fightPage->routes(), 1);
-    }
+    FrameRate rate(5);
+    ASSERT_TRUE(openPage("01"));
+    war().jumpRound = 4;
+    auto fightPage = start(fight_test::report(endlessRound(200)));
+    const double t0 = rate.now();
+    ASSERT_TRUE(testing_support::advanceUntil([&] { return ui()->nowPageIndex() == "0701"; }, 10, 120000));
+    EXPECT_LE(rate.now() - t0, FightPage::PLAY_LIMIT_SECONDS * 1000.0 + 2 * rate.tickMs());
+    EXPECT_EQ(fightPage->routes(), 1);
 }
 
 // The allowance too is seconds of the player's clock: one or two tens of seconds, met within a
