@@ -11,7 +11,7 @@
 #include "lumo/common/Constants.h"
 #include "runtime/gpu/textures/TextureBase.h"
 
-using lumo::ui::displays::chat::ChatElementRender;
+using ChatRow = lumo::ui::displays::chat::ChatElementRender;
 
 namespace {
 
@@ -26,12 +26,12 @@ size_t liveTextureBytes() { return runtime::gpu::textures::TextureBase::liveByte
 
 class ChatBurst : public chat_test::ChatTest {
 protected:
-    std::vector<runtime::Ref<ChatElementRender>> rows()
+    std::vector<runtime::Ref<ChatRow>> rows()
     {
-        std::vector<runtime::Ref<ChatElementRender>> shown;
+        std::vector<runtime::Ref<ChatRow>> shown;
         auto list = page<lumo::ui::displays::chat::ChatPage>()->currentView()->list();
         for (int32_t i = 0; i < list->numElements(); ++i)
-            shown.push_back(std::dynamic_pointer_cast<ChatElementRender>(list->getElementAt(i)));
+            shown.push_back(std::dynamic_pointer_cast<ChatRow>(list->getElementAt(i)));
         return shown;
     }
     // n world lines as one reply brings them, between two frames.
@@ -65,7 +65,7 @@ TEST_F(ChatBurst, EachLineAddsOneRowDropsTheOldestAndTheOthersKeepTheirTextures)
     burst(0, 12);
     const double u = lumo::common::Constants::uiScale();
     struct Seen {
-        std::weak_ptr<ChatElementRender> row;
+        std::weak_ptr<ChatRow> row;
         std::weak_ptr<engine::textures::Texture> name, message;
         bool shown;
     };
