@@ -116,12 +116,16 @@ void FFBattleOneRound::createFightSkills()
                 if (entry)
                     skill->addEnemyFaceDamageAt(getFace(action->toTeam, entry->pos), entry->damage, entry->pos, entry->effect);
         } else {
-            // The animation aims at the opponent facing the actor, whatever position is hit.
-            auto facing = getCell(roundIndex(), action->toTeam, action->fromPos);
+            // The animation aims at the opponent facing the actor, whatever position is hit; an
+            // actor in a row the other side no longer fills aims at the fighter it hits instead
+            // of playing nothing.
             const auto& first = action->toList.empty() ? nullptr : action->toList.front();
+            auto facing = getCell(roundIndex(), action->toTeam, action->fromPos);
+            if (!facing && first)
+                facing = getCell(roundIndex(), action->toTeam, first->pos);
             if (!first || !facing) {
                 skill->dispose();
-                queueSkipped(index, first ? "no cell facing the actor at " + std::to_string(action->fromPos) : "no hit");
+                queueSkipped(index, first ? "no cell for the hit at " + std::to_string(first->pos) : "no hit");
                 continue;
             }
             skill->initVecEnemy(1);

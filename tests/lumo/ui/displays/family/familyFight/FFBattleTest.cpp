@@ -82,6 +82,26 @@ TEST_F(FFBattleTest, ActionsAimAtTheFacingCellAndCarryTheirHits)
     EXPECT_EQ(queued[1]->damageEnemys(), (std::vector<int32_t> { 9, 0, 0, 0, 8 }));
 }
 
+// A guild fight's late round: the rivals are down to two, and the fourth of the crew still attacks.
+TEST_F(FFBattleTest, AnActorInARowTheOtherSideNoLongerFillsAimsAtTheFighterItHits)
+{
+    auto cellsOf = grid();
+    cellsOf[1][0].resize(2);
+    auto fight = report(R"([{"team1":{"members":[{"face":1001},{"face":1002},{"face":1003},{"face":1004}]},
+        "team2":{"members":[{"face":1005},{"face":1006}]},"fight":[
+        {"fromTeam":1,"fromPos":3,"skill":0,"toTeam":2,"toList":[{"pos":1,"damage":40}]},
+        {"fromTeam":1,"fromPos":2,"skill":0,"toTeam":2,"toList":[{"pos":3,"damage":40}]}]}])");
+    auto b = battle(fight, cellsOf);
+    const auto& queued = b->rounds()[0]->queued();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0]->targetRole(), cellsOf[0][0][3]);
+    EXPECT_EQ(queued[0]->targetEnemy(), cellsOf[1][0][1]) << "no one faces row 3: the fighter hit";
+    EXPECT_EQ(queued[0]->faceEnemys(), std::vector<int32_t> { 1006 });
+    EXPECT_EQ(queued[1]->targetEnemy(), nullptr);
+    EXPECT_NE(traced.find("action 1 plays nothing: no cell for the hit at 3"), std::string::npos)
+        << "an action whose hit has no cell either still plays nothing";
+}
+
 TEST_F(FFBattleTest, ActionsThatCannotPlayEndInTurnAndEveryRoundEndsOnce)
 {
     auto fight = report(R"([{"team1":{"members":[{"face":1001},{"face":1002}]},"team2":{"members":[{"face":1004}]},"fight":[
