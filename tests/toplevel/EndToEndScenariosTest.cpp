@@ -149,8 +149,8 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
 }
 
 // Fresh storage, the update, the own login of an account without a crew, a captain and a random
-// name; the crew home with the day's announcement and the first tutorial step, the campaign,
-// settings, help, the bottom menu; a second start goes straight home with the stored account,
+// name; the crew home with the day's announcement and the tutorial on through the campaign, the
+// store's recruit and the line-up to the pick of a member; settings, help, the bottom menu; a second start goes straight home with the stored account,
 // then from the settings to the password change, and from the account form to registration.
 void EndToEndScenarios::startToHome()
 {
@@ -160,9 +160,13 @@ void EndToEndScenarios::startToHome()
     EXPECT_EQ(server.requestsTo("update.zip").size(), 1u) << "the second start updates nothing";
     EXPECT_EQ(server.requestsTo("auth.php").back().formValue("param1"), "tester");
     EXPECT_EQ(read("localParams.json").find("tester-pass"), std::string::npos);
-    // The first four tutorial steps (home, the guided fight, its result, the bottom menu) were
-    // done on their circles and kept by the world.
-    EXPECT_EQ(server.world().userData("own-tester")["guideInfo"].toString(), "1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    // The first seven tutorial steps (home, the guided fight, its result, the bottom menu, the
+    // recruit, its result, the empty line-up place) were done on their circles and kept by the
+    // world; the one recruit was the store's first offer, and the pick of a member waits.
+    EXPECT_EQ(server.world().userData("own-tester")["guideInfo"].toString(), "1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    auto recruits = sentOf(17, 1);
+    ASSERT_EQ(recruits.size(), 1u);
+    EXPECT_EQ(recruits[0]["type"].toInt32(), 3);
     // The announcement was shown today.
     EXPECT_NE(read("localParams.json").find("\"gonggao\""), std::string::npos);
 }

@@ -124,12 +124,12 @@ const components::layout::Row<GameGuide> GameGuide::kLayout[] = {
             const auto& g = c.owner<GameGuide>();
             const double y = g._npcX == -1 ? (c.H - c.it().height()) / 2 : g._npcY;
             return y + 40 * c.u + g._npcOffsetY;
-        } },
+        }, .bind = to<&GameGuide::_npc> },
     { .name = "box", .atlas = "ui_guide2", .region = "textAreaSkin",
         .x = rightOf("npc", -40),
-        .y = [](const Ctx& c) { return belowCircle(c).value_or(c["npc"].y() - 70 * c.u); } },
+        .y = [](const Ctx& c) { return belowCircle(c).value_or(c["npc"].y() - 70 * c.u); }, .bind = to<&GameGuide::_box> },
     { .name = "said", .kind = Kind::Custom, .x = alignLeft("box", 20),
-        .y = [](const Ctx& c) { return belowCircle(c).value_or(c["box"].y() - 10 * c.u); },
+        .y = [](const Ctx& c) { return belowCircle(c).value_or(c["box"].y() - 10 * c.u); }, .bind = to<&GameGuide::_saidText>,
         .make = [](GameGuide& guide, const Ctx& c) -> DisplayRef {
             auto said = components::layout::text(c["box"].width() - 40 * c.u, c["box"].height() - 2 * c.u, guide._said,
                 fonts::FontSize::LITTLE_SMALL(), 0x442E13);

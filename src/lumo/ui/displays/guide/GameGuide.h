@@ -30,6 +30,10 @@ public:
     const components::layout::Handle<engine::display::Image>& circle() const { return _circle; }
     // The bobbing arrow (a GuideArrow); null on the last step.
     runtime::Ref<engine::display::Sprite> arrow() const;
+    // The guide character, its speech box and line; null until the overlay is built.
+    const components::layout::Handle<engine::display::Image>& npc() const { return _npc; }
+    const components::layout::Handle<engine::display::Image>& box() const { return _box; }
+    const components::layout::Handle<engine::text::TextField>& said() const { return _saidText; }
 
 protected:
     void initialize() override;
@@ -50,6 +54,9 @@ private:
     double _npcOffsetX;
     double _npcOffsetY;
     components::layout::Handle<GuideArrow> _arrow;
+    components::layout::Handle<engine::display::Image> _npc;
+    components::layout::Handle<engine::display::Image> _box;
+    components::layout::Handle<engine::text::TextField> _saidText;
 };
 
 }

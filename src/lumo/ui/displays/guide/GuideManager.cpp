@@ -49,7 +49,8 @@ constexpr std::array<const char*, GuideManager::STEP_COUNT> kSaids = {
     "船长，继续前进吧，我们后会有期！",
 };
 
-// Per step: the circle's shift and the character's vertical shift, in design units.
+// Per step: the circle's shift and the character's vertical shift, in design units. The pick
+// lists' first rows (steps 7 and 15) lift the character and its box above the row, clear of it.
 struct Adjustment {
     int32_t step;
     double dx, dy, npcOffsetY;
@@ -57,10 +58,10 @@ struct Adjustment {
 constexpr Adjustment kAdjustments[] = {
     { 1, 0, 20, 0 },
     { 4, 0, 0, 170 },
-    { 7, 110, 80, -90 },
+    { 7, 110, 80, -265 },
     { 10, 0, 10, 0 },
     { 12, 0, 0, 60 },
-    { 15, 110, 80, -90 },
+    { 15, 110, 80, -265 },
 };
 
 GuideManager* gInstance = nullptr;
