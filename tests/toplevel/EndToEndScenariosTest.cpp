@@ -12,6 +12,8 @@
 #include "com/zipreader/ZipFileReader.h"
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "lumo/endtoend/LayoutCheck.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/gpu/GpuContext.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -85,7 +87,14 @@ TEST_P(EndToEndScenarios, PlaysToItsEndMatchingItsGoldens)
         auto& hub = GameHandle::getInstance();
         std::string page = hub && hub->ui() ? hub->ui()->nowPageIndex() : "";
         auto& stage = *engine->stage();
-        layout.add(shot, page, layout_check::check(stage, stage.stageWidth(), stage.stageHeight(), pixels));
+        auto redraw = [&](engine::display::DisplayObject& left, runtime::display::BitmapData& into) {
+            const bool shown = left.visible();
+            left.setVisible(false);
+            engine->render();
+            engine->context()->drawToBitmapData(into);
+            left.setVisible(shown);
+        };
+        layout.add(shot, page, layout_check::check(stage, stage.stageWidth(), stage.stageHeight(), pixels, layout_check::allowedFaults(), redraw));
         layout.add(shot, page,
             layout_check::checkPictureContrast(stage, stage.stageWidth(), stage.stageHeight(), pixels, layout_check::PackCaptions::load()));
     };

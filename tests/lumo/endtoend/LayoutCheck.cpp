@@ -316,6 +316,81 @@ double measuredContrast(const Painted& text, const runtime::display::BitmapData&
     return contrast(own, from[from.size() / 2].first);
 }
 
+// Whether a tenth of the area's pixels differ between the two drawings of the stage.
+bool differs(const runtime::display::BitmapData& a, const runtime::display::BitmapData& b, const Area& area, double scaleX, double scaleY)
+{
+    const int x0 = std::max(0, static_cast<int>(std::ceil(area.x0 * scaleX)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(area.y0 * scaleY)));
+    const int x1 = std::min(a.width(), static_cast<int>(std::floor(area.x1 * scaleX)));
+    const int y1 = std::min(a.height(), static_cast<int>(std::floor(area.y1 * scaleY)));
+    size_t changed = 0, all = 0;
+    for (int y = y0; y < y1; ++y) {
+        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(a.width());
+        for (int x = x0; x < x1; ++x, ++all) {
+            const uint32_t p = a.pixels()[at + x], q = b.pixels()[at + x];
+            for (int shift : { 16, 8, 0 }) {
+                if (std::abs(int(p >> shift & 0xFF) - int(q >> shift & 0xFF)) > 24) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+    }
+    return all > 0 && changed * 10 >= all;
+}
+
+// Whether `object` lies in `container`'s tree.
+bool partOf(engine::display::DisplayObject& object, engine::display::DisplayObject& container)
+{
+    for (auto* up = &object; up; up = up->parent()) {
+        if (up == &container)
+            return true;
+    }
+    return false;
+}
+
+double depth(const Area& both);
+
+// A picture reaching at most this far over another's edge only touches it: rims, shadows and
+// the rounding of laid out numbers.
+constexpr double kPoke = 4;
+
+// Whether the picture painted[k] is a blank in the shot: nothing painted after it reaches over
+// it, and nearly all its pixels are one colour.
+bool blankInShot(size_t k, const std::vector<Painted>& painted, const runtime::display::BitmapData& shot, double scaleX, double scaleY)
+{
+    const Area& box = painted[k].box;
+    if (box.width() <= 2 * kPoke || box.height() <= 2 * kPoke)
+        return false;
+    for (size_t m = k + 1; m < painted.size(); ++m) {
+        if (depth(painted[m].box.cut(box)) > kPoke)
+            return false;
+    }
+    const int x0 = std::max(0, static_cast<int>(std::ceil(box.x0 * scaleX)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(box.y0 * scaleY)));
+    const int x1 = std::min(shot.width(), static_cast<int>(std::floor(box.x1 * scaleX)));
+    const int y1 = std::min(shot.height(), static_cast<int>(std::floor(box.y1 * scaleY)));
+    if (x1 <= x0 || y1 <= y0)
+        return false;
+    std::vector<uint32_t> pixels;
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* row = shot.pixels() + static_cast<size_t>(y) * static_cast<size_t>(shot.width());
+        for (int x = x0; x < x1; ++x)
+            pixels.push_back(row[x] & 0xFFFFFF);
+    }
+    std::vector<uint32_t> sorted = pixels;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<ptrdiff_t>(sorted.size() / 2), sorted.end());
+    const uint32_t middle = sorted[sorted.size() / 2];
+    auto near = [&](uint32_t rgb) {
+        for (int shift : { 16, 8, 0 }) {
+            if (std::abs(int(rgb >> shift & 0xFF) - int(middle >> shift & 0xFF)) > 12)
+                return false;
+        }
+        return true;
+    };
+    return static_cast<double>(std::count_if(pixels.begin(), pixels.end(), near)) >= 0.9 * static_cast<double>(pixels.size());
+}
+
 bool allowedBy(std::span<const Allowed> allowed, Kind kind, const std::string& over, const std::string& under, double past)
 {
     return std::any_of(allowed.begin(), allowed.end(), [&](const Allowed& a) {
@@ -370,6 +445,10 @@ std::string_view kindName(Kind kind)
         return "text-over-button";
     case Kind::HighlightOffTarget:
         return "highlight-off-target";
+    case Kind::PictureOverPicture:
+        return "picture-over-picture";
+    case Kind::BlankOverContent:
+        return "blank-over-content";
     }
     return "?";
 }
@@ -387,6 +466,7 @@ std::span<const Allowed> allowedFaults()
         { Kind::PictureOverText, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
         { Kind::TextsOverlap, "FightPage: TextField \"-", "FightRoleCell: ", "a damage figure rises over the fighter it strikes and fades out" },
         { Kind::PictureOverText, "ConvertedMovieClip: baoji/", "", "a critical hit's flash plays beside its target for a few frames, over its name and damage" },
+        { Kind::PictureOverPicture, "ConvertedMovieClip: ", "", "a fight's skill and hit clips play over the fighters and each other for a few frames" },
         { Kind::OffStage, "ConvertedMovieClip: FGSZ_effect/", "", "a group skill's opening clip shows the caster's body leaning in from the lower right, 110 units past the edge", 110 },
         { Kind::OffStage, "ConvertedMovieClip: roleenemy/", "", "the contest's enemy portrait starts 12 units past the left edge as it slides in", 12 },
         { Kind::TextsOverlap, "FightSpeekText: ", "FightRoleCell: ", "a story speech bubble stands under its speaker's face, over the next row's name, for its two seconds" },
@@ -418,7 +498,7 @@ std::span<const Allowed> allowedFaults()
 }
 
 std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidth, double stageHeight,
-    const runtime::display::BitmapData& shot, std::span<const Allowed> allowed)
+    const runtime::display::BitmapData& shot, std::span<const Allowed> allowed, const Redraw& redraw)
 {
     Walked walked;
     walk(stage, stage, {}, walked);
@@ -540,6 +620,78 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
                 std::snprintf(detail, sizeof detail, "%.2f:1, needs %.1f:1, #%06x on #%06x", ratio, needed, p.colour, ground);
                 report(Kind::LowContrast, p.element, "", detail);
             }
+        }
+    }
+    // Pictures over pictures. A picture's place is the ground of the nearest container around it
+    // whose own first picture (not one of its parts') is painted before it: a cell's slot, a
+    // button's skin, a panel's backdrop; a list's rows have the list's. One
+    // within its place lies as its container's design has it, over that container's other parts
+    // too; one reaching out of its place, over a picture of another container, stands out of its
+    // slot over what is beside it. A picture's own frame round it and its content on it are no
+    // fault, nor is a button's words on its skin.
+    std::vector<bool> behind(painted.size(), false);
+    for (size_t t = 0; t < painted.size(); ++t) {
+        for (size_t k = t + 1; k < painted.size() && !behind[t]; ++k)
+            behind[t] = covers(painted[k]) && painted[k].box.holds(painted[t].box);
+    }
+    auto seen = [&](const Painted& p) { return p.kind == Painted::Picture && !large(p) && !p.highlight && p.alpha >= 0.5; };
+    std::map<engine::display::DisplayObject*, size_t> firstIn;
+    for (size_t j = 0; j < painted.size(); ++j) {
+        if (painted[j].kind != Painted::Picture || painted[j].highlight)
+            continue;
+        firstIn.emplace(painted[j].object->parent(), j);
+    }
+    // The container a picture lies in and the index of its ground; none: {nullptr, k}.
+    auto placeOf = [&](size_t k) -> std::pair<engine::display::DisplayObject*, size_t> {
+        for (auto* up = painted[k].object->parent(); up; up = up->parent()) {
+            auto ground = firstIn.find(up);
+            if (ground != firstIn.end() && ground->second < k)
+                return { up, ground->second };
+        }
+        return { nullptr, k };
+    };
+    auto outOfPlace = [&](size_t k) -> engine::display::DisplayObject* {
+        auto [container, ground] = placeOf(k);
+        return container && painted[ground].box.pastBy(painted[k].box, kPoke) ? container : nullptr;
+    };
+    std::vector<bool> blanks(painted.size(), false);
+    for (size_t k = 0; k < painted.size(); ++k)
+        blanks[k] = opaque(painted[k]) && seen(painted[k]) && !painted[k].words && blankInShot(k, painted, shot, scaleX, scaleY);
+    for (size_t k = 0; k < painted.size(); ++k) {
+        const Painted& q = painted[k];
+        if (!seen(q) || q.box.cut(whole).empty())
+            continue;
+        auto* container = blanks[k] ? nullptr : outOfPlace(k);
+        if (!blanks[k] && !container)
+            continue;
+        std::optional<runtime::display::BitmapData> without;
+        for (size_t i = 0; i < k; ++i) {
+            const Painted& p = painted[i];
+            if (behind[i] || !seen(p) || read(p) || (p.button >= 0 && inside(k, p.button)))
+                continue;
+            Area both = p.box.cut(q.box).cut(whole);
+            if (depth(both) <= kPoke || p.box.holds(q.box))
+                continue;
+            // A blank over its own container's parts is that container's ground or cover.
+            if (blanks[k] ? partOf(*q.object, *p.object->parent()) : partOf(*p.object, *container))
+                continue;
+            // A mark on a panel lies under what the panel holds.
+            if (auto [panel, ground] = placeOf(i); !blanks[k] && panel == p.object->parent() && painted[ground].box.holds(q.box))
+                continue;
+            bool between = false;
+            for (size_t m = i + 1; m < k && !between; ++m)
+                between = opaque(painted[m]) && painted[m].box.holds(both);
+            if (between)
+                continue;
+            // A picture's clear margins paint nothing over what lies under them.
+            if (redraw && !without) {
+                without.emplace(shot.width(), shot.height(), true, 0);
+                redraw(*q.object, *without);
+            }
+            if (without && !differs(shot, *without, both, scaleX, scaleY))
+                continue;
+            report(blanks[k] ? Kind::BlankOverContent : Kind::PictureOverPicture, q.element, p.element,
+                q.box.text() + " over " + p.box.text(), depth(both));
         }
     }
     return faults;

@@ -3,9 +3,11 @@
 // What a player sees of a shot beyond its pixels matching a golden: no two texts drawn over
 // each other, no picture over a text or a button's words, no text over a button not its own, no
 // tutorial ring off the control it calls to, no text past its field or the panel that clips it, nothing
-// off the stage, and every text standing out from the pixels behind it.
+// off the stage, every text standing out from the pixels behind it, no picture out of its place
+// over another's and no blank lying over what was drawn before it.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -24,7 +26,9 @@ namespace layout_check {
 
 // A button's words: the pictures it shows beside its skin. A highlight: the tutorial's ring
 // round the control to tap.
-enum class Kind { TextsOverlap, PictureOverText, TextPastItsBox, OffStage, LowContrast, TextOverButton, HighlightOffTarget };
+// A blank: an opaque picture of one plain colour with nothing drawn on it.
+enum class Kind { TextsOverlap, PictureOverText, TextPastItsBox, OffStage, LowContrast, TextOverButton, HighlightOffTarget, PictureOverPicture,
+    BlankOverContent };
 std::string_view kindName(Kind kind);
 
 struct Fault {
@@ -52,10 +56,15 @@ struct Allowed {
 // The faults the game has on purpose.
 std::span<const Allowed> allowedFaults();
 
+// Draws the stage again into `into` (the shot's size) without `left`, so that what a picture
+// paints over another is told from its clear margins.
+using Redraw = std::function<void(engine::display::DisplayObject& left, runtime::display::BitmapData& into)>;
+
 // Walks the tree under `stage` once, in painting order; `shot` is the stage as drawn, at any
-// size of the stage's proportions. Faults matching `allowed` are left out.
+// size of the stage's proportions. Without `redraw` a picture paints its whole box. Faults
+// matching `allowed` are left out.
 std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidth, double stageHeight,
-    const runtime::display::BitmapData& shot, std::span<const Allowed> allowed = allowedFaults());
+    const runtime::display::BitmapData& shot, std::span<const Allowed> allowed = allowedFaults(), const Redraw& redraw = {});
 
 // The words of the pack's caption pictures (its preview/captions.json), by sheet size: where
 // they lie in the sheet, the rectangle of their region there, and their colour.

@@ -149,6 +149,46 @@ void layoutRing(engine::display::DisplayObjectContainer& root, double x, double 
     root.addChild(layoutQuad(x - w / 2, y - w / 2, w, w, 0x40C080, "highlight"));
 }
 
+// A picture that is no blank: its corner shaded.
+Ref<engine::display::Quad> layoutPicture(double x, double y, double w, double h, uint32_t colour, const char* name)
+{
+    auto q = layoutQuad(x, y, w, h, colour, name);
+    q->setVertexColor(3, colour ^ 0x606060);
+    return q;
+}
+
+// A named group at (x, y) in `into`.
+Ref<engine::display::Sprite> layoutGroup(engine::display::DisplayObjectContainer& into, double x, double y, const char* name)
+{
+    auto group = runtime::make<engine::display::Sprite>();
+    group->setName(name);
+    group->setX(x);
+    group->setY(y);
+    into.addChild(group);
+    return group;
+}
+
+// Two item slots side by side, each a 54-unit ground with a circle on it `circle` wide, centred.
+void slotsWithCircles(engine::display::DisplayObjectContainer& root, double circle)
+{
+    auto p = layoutPanel(root);
+    for (auto [x, name] : { std::pair(60.0, "slot1"), { 120.0, "slot2" } }) {
+        auto slot = layoutGroup(*p, x, 60, name);
+        slot->addChild(layoutPicture(0, 0, 54, 54, 0x806040, "ground"));
+        slot->addChild(layoutPicture(27 - circle / 2, 27 - circle / 2, circle, circle, 0x306030, "circle"));
+    }
+}
+
+// Rows of pictures only (a frame and an icon), as a list of rivals shows them.
+void rivalRows(engine::display::DisplayObjectContainer& panel)
+{
+    for (int i = 0; i < 2; ++i) {
+        auto row = layoutGroup(panel, 10, 60 + 90 * i, i == 0 ? "row1" : "row2");
+        row->addChild(layoutPicture(0, 0, 380, 80, 0x304060, "frame"));
+        row->addChild(layoutPicture(10, 10, 60, 60, 0x306030, "face"));
+    }
+}
+
 class LayoutCheckCases : public testing_support::StageTest, public testing::WithParamInterface<LayoutCase> {
 };
 
@@ -285,8 +325,8 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
                 layoutButton(*p, 200, 100, 100, 100, "build");
                 layoutButton(*p, 200, 30, 100, 100, "challenge");
             },
-            { "picture-over-text panel/Quad#slot | panel/fuse/Quad",
-                "picture-over-text panel/challenge/Quad | panel/build/Quad" } },
+            { "picture-over-text panel/Quad#slot | panel/fuse/Quad", "picture-over-text panel/challenge/Quad | panel/build/Quad",
+                "blank-over-content panel/Quad#slot | panel/fuse/Quad" } },
         LayoutCase { "a button's own badge over its words, a picture over its skin's blank rim",
             [](auto& root) {
                 auto p = layoutPanel(root);
@@ -329,7 +369,8 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
                 layoutRing(root, 440, 140, 60);
                 root.addChild(layoutQuad(200, 130, 400, 100, 0xFFF4D8, "box"));
             },
-            { "picture-over-text Quad#box | panel/row1/Quad", "highlight-off-target Quad#box | panel/Button#row1" } },
+            { "picture-over-text Quad#box | panel/row1/Quad", "highlight-off-target Quad#box | panel/Button#row1",
+                "blank-over-content Quad#box | panel/Quad" } },
         LayoutCase { "the tutorial's speech box over a row seen through its light dimmer",
             [](auto& root) {
                 auto p = layoutPanel(root);
@@ -338,7 +379,57 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
                 layoutRing(root, 440, 320, 60);
                 root.addChild(layoutQuad(80, 90, 400, 100, 0xFFF4D8, "box"));
             },
-            { "picture-over-text Quad#box | panel/TextField \"海港巡逻\"" } },
+            { "picture-over-text Quad#box | panel/TextField \"海港巡逻\"", "blank-over-content Quad#box | panel/Quad" } },
+        LayoutCase { "item circles drawn out of their slots over the slot beside them", [](auto& root) { slotsWithCircles(root, 100); },
+            { "picture-over-picture panel/slot2/Quad#circle | panel/slot1/Quad#circle" } },
+        LayoutCase { "circles within their slots; a frame round its icon; a badge on its own icon's corner",
+            [](auto& root) {
+                slotsWithCircles(root, 44);
+                auto cell = layoutGroup(*layoutPanel(root), 20, 120, "cell");
+                cell->addChild(layoutPicture(0, 0, 80, 80, 0x806040, "ground"));
+                cell->addChild(layoutPicture(10, 10, 60, 60, 0x306030, "icon"));
+                cell->addChild(layoutPicture(6, 6, 68, 68, 0x203020, "frame"));
+                cell->addChild(layoutPicture(60, -6, 24, 24, 0xD02020, "badge"));
+            },
+            {} },
+        LayoutCase { "a badge standing out of its icon over the icon beside it",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                for (auto [x, name] : { std::pair(20.0, "mail"), { 84.0, "friends" } }) {
+                    auto icon = layoutGroup(*p, x, 20, name);
+                    icon->addChild(layoutPicture(0, 0, 60, 60, 0x806040, "icon"));
+                    if (x > 50)
+                        icon->addChild(layoutPicture(-14, -6, 30, 30, 0xD02020, "badge"));
+                }
+            },
+            { "picture-over-picture panel/friends/Quad#badge | panel/mail/Quad#icon" } },
+        LayoutCase { "a list's rows over the mark on its panel's corner; a row's parts on its frame",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutPicture(340, 240, 80, 80, 0x203050, "mark"));
+                rivalRows(*p);
+            },
+            {} },
+        LayoutCase { "a blank strip lying over the first rivals' rows",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                rivalRows(*p);
+                p->addChild(layoutQuad(0, 40, 400, 60, 0xFFF4D8, "strip"));
+            },
+            { "blank-over-content panel/Quad#strip | panel/row1/Quad#frame", "blank-over-content panel/Quad#strip | panel/row1/Quad#face" } },
+        LayoutCase { "a bar's plain fill on its track; a plain window over the page it dims",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                auto bar = layoutGroup(*p, 20, 20, "bar");
+                bar->addChild(layoutQuad(0, 0, 300, 20, 0x203020, "track"));
+                bar->addChild(layoutQuad(2, 2, 150, 16, 0x40C040, "fill"));
+                rivalRows(*p);
+                auto dimmer = layoutQuad(0, 0, 640, 960, 0x000000);
+                dimmer->setAlpha(0.6);
+                root.addChild(dimmer);
+                root.addChild(layoutQuad(120, 180, 400, 200, 0xFFF4D8, "window"));
+            },
+            {} },
         LayoutCase { "hidden and transparent things are not seen",
             [](auto& root) {
                 auto p = layoutPanel(root);
