@@ -174,6 +174,22 @@ TEST_F(BottomView, AtTheStripsEndEveryEntryShownIsWholeAndTheLeftArrowCoversNone
     EXPECT_DOUBLE_EQ(menu()->list()->width(), Constants::StageWidth() - menu()->indexBtn()->width() - 27 * Constants::uiScale());
 }
 
+TEST_F(BottomView, ASidewaysDragOnThePageAnEntryOpenedLeavesTheStripAtRest)
+{
+    ASSERT_TRUE(openHome());
+    loop().advance(2000);
+    frames(3);
+    // The entry keeps its tap's release: the strip never saw that touch end.
+    tapOn(*menu()->warBtn());
+    ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "03" && !Loading::isLoading(); }));
+    frames(3);
+    drag(560, 500, 80, 500, 20);
+    loop().advance(3000);
+    frames(3);
+    EXPECT_EQ(menu()->list()->horizontalScrollPosition(), 0);
+    EXPECT_TRUE(menu()->rightArrow()->visible());
+}
+
 TEST_F(BottomView, OnlyTheFirstPendingStepIsShownAndItsEntryOpensItsPage)
 {
     ASSERT_TRUE(openHome());
