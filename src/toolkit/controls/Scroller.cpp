@@ -836,6 +836,14 @@ void Scroller::stage_touchHandler(TouchEvent& event)
         return;
     const std::string& phase = touch->phase();
     if (phase == TouchPhase::BEGAN) {
+        // The id followed begins again outside: the touch followed ended where the stage never
+        // saw it (a row took its end as a tap), and this one drags something else.
+        if (!contains(touch->target())) {
+            _hasTouchBeginPoint = false;
+            trackTouch(false);
+            _touchPointID = -1;
+            return;
+        }
         _touchBeginPoint.setTo(touch->globalX(), touch->globalY());
         _hasTouchBeginPoint = true;
     } else if (phase == TouchPhase::MOVED) {

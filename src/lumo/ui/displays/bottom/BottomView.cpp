@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/bottom/BottomView.h"
 
+#include <cmath>
+
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
@@ -160,6 +162,19 @@ void BottomView::createList()
         return;
     _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::ButtomListRender>());
     _list->setDataProvider(getDataProvider(atlas));
+    if (auto* layout = dynamic_cast<toolkit::layout::HorizontalLayout*>(_list->layout().get()))
+        layout->setPaddingRight(endPadding(_list->width(), _indexBtn->width(), _entries.size()));
+}
+
+double BottomView::endPadding(double strip, double entry, size_t count)
+{
+    // The strip is some whole entries and a part wide: content that ended on its last entry
+    // left the first one shown at the strip's end cut by its left clip, beside the left arrow.
+    // The part kept after the last entry ends it on an entry's edge; scroll 0 never shows it.
+    if (entry <= 0 || count * entry <= strip)
+        return 0;
+    const double part = std::fmod(strip, entry);
+    return part < 0.5 || entry - part < 0.5 ? 0 : part;
 }
 
 void BottomView::delList()

@@ -50,6 +50,9 @@ public:
     // The fight-activity condition: a player above level 10, or one who holds a skill
     // fragment; never without a player record.
     static bool checkHaveFireBtn();
+    // The room the strip's content keeps after its last entry, so that its end lands on an
+    // entry's edge; none while the entries fit.
+    static double endPadding(double strip, double entry, size_t count);
 
     const components::layout::Handle<components::VQList>& list() const { return _list; }
     runtime::Ref<components::bottomMenu::BtnBottomMenuItem> indexBtn() const { return _indexBtn.ref(); }

@@ -118,6 +118,78 @@ TEST_F(BottomView, TheHintsTurnBeyondAHundredPixelsOfScroll)
     EXPECT_DOUBLE_EQ(list.x(), home + 20 * u);
 }
 
+TEST_F(BottomView, AtTheStripsEndEveryEntryShownIsWholeAndTheLeftArrowCoversNone)
+{
+    ASSERT_TRUE(openHome());
+    enum class Way { Drag, RightArrow, Guide };
+    for (int32_t level : { 1, 11 }) {
+        for (Way way : { Way::Drag, Way::RightArrow, Way::Guide }) {
+            player(level);
+            menu()->receiveData("playerData", runtime::Value());
+            menu()->list()->srollToTop();
+            loop().advance(2000);
+            frames(3);
+            if (way == Way::Drag)
+                drag(560, 925, 60, 925, 20);
+            else if (way == Way::RightArrow)
+                tapOn(*menu()->rightArrow());
+            else
+                menu()->list()->srollToBottom();
+            loop().advance(3000);
+            frames(3);
+            auto& list = *menu()->list();
+            ASSERT_DOUBLE_EQ(list.horizontalScrollPosition(), list.maxHorizontalScrollPosition()) << level;
+            ASSERT_TRUE(menu()->leftArrow()->visible());
+            // The strip clips its entries to its own width.
+            const double stripLeft = list.localToGlobal({ 0, 0 }).x;
+            const double stripRight = list.localToGlobal({ list.width(), 0 }).x;
+            const auto arrow = menu()->leftArrow()->getBounds(menu()->stage());
+            int32_t shown = 0;
+            auto provider = list.dataProvider();
+            for (int32_t i = 0; i < provider->length(); ++i) {
+                auto entry = provider->getItemAt(i).as<BtnBottomMenuItem>();
+                if (!entry->stage())
+                    continue;
+                const auto box = entry->getBounds(menu()->stage());
+                const double left = box.x, right = box.x + box.width;
+                if (right <= stripLeft + 0.5 || left >= stripRight - 0.5)
+                    continue;
+                ++shown;
+                EXPECT_GE(left, stripLeft - 0.5) << level << " entry " << entry->index() << " cut on the left";
+                EXPECT_LE(right, stripRight + 0.5) << level << " entry " << entry->index() << " cut on the right";
+                EXPECT_LE(arrow.x + arrow.width, left + 0.5) << level << " entry " << entry->index() << " under the left arrow";
+            }
+            EXPECT_GE(shown, 4) << level;
+            // The last entry is shown at the end.
+            auto last = provider->getItemAt(provider->length() - 1).as<BtnBottomMenuItem>();
+            ASSERT_TRUE(last->stage());
+            const auto lastBox = last->getBounds(menu()->stage());
+            EXPECT_LE(lastBox.x + lastBox.width, stripRight + 0.5) << level;
+        }
+    }
+    // At rest the strip stands where it always did.
+    menu()->list()->srollToTop();
+    frames(2);
+    EXPECT_DOUBLE_EQ(menu()->list()->x(), menu()->indexBtn()->width() - 5 * Constants::uiScale());
+    EXPECT_DOUBLE_EQ(menu()->list()->width(), Constants::StageWidth() - menu()->indexBtn()->width() - 27 * Constants::uiScale());
+}
+
+TEST_F(BottomView, ASidewaysDragOnThePageAnEntryOpenedLeavesTheStripAtRest)
+{
+    ASSERT_TRUE(openHome());
+    loop().advance(2000);
+    frames(3);
+    // The entry keeps its tap's release: the strip never saw that touch end.
+    tapOn(*menu()->warBtn());
+    ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "03" && !Loading::isLoading(); }));
+    frames(3);
+    drag(560, 500, 80, 500, 20);
+    loop().advance(3000);
+    frames(3);
+    EXPECT_EQ(menu()->list()->horizontalScrollPosition(), 0);
+    EXPECT_TRUE(menu()->rightArrow()->visible());
+}
+
 TEST_F(BottomView, OnlyTheFirstPendingStepIsShownAndItsEntryOpensItsPage)
 {
     ASSERT_TRUE(openHome());
