@@ -113,8 +113,8 @@ const components::layout::Row<ItemIcon> ItemIcon::kSkill[] = {
 
 // The badge's right edge stays put as it grows; without the badge picture the count stands alone.
 const components::layout::Row<ItemIcon> ItemIcon::kBadge[] = {
-    { .name = "numBg", .kind = Kind::Custom, .width = [](const Ctx& c) { return badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; },
-        .height = 30, .x = [](const Ctx& c) { return BADGE_RIGHT * c.u - badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; },
+    { .name = "numBg", .kind = Kind::Custom, .width = [](const Ctx& c) { return badgeWidth(c.owner<ItemIcon>()._badgeCount); },
+        .height = 30, .x = [](const Ctx& c) { return BADGE_RIGHT * c.u - badgeWidth(c.owner<ItemIcon>()._badgeCount); },
         .when = [](const Ctx&) { return GameUI::atlas_icon && GameUI::atlas_icon->getTexture("bg_point"); },
         .bind = to<&ItemIcon::_numBg>, .make = [](ItemIcon&, const Ctx& c) -> DisplayRef {
             auto bg = lumo::common::VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), runtime::geom::Rectangle(10, 10, 15, 10));
@@ -122,8 +122,8 @@ const components::layout::Row<ItemIcon> ItemIcon::kBadge[] = {
             return bg;
         } },
     { .name = "num", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
-        .width = [](const Ctx& c) { return badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; }, .height = 30,
-        .x = [](const Ctx& c) { return BADGE_RIGHT * c.u - badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; },
+        .width = [](const Ctx& c) { return badgeWidth(c.owner<ItemIcon>()._badgeCount); }, .height = 30,
+        .x = [](const Ctx& c) { return BADGE_RIGHT * c.u - badgeWidth(c.owner<ItemIcon>()._badgeCount); },
         .touchable = true, .bind = to<&ItemIcon::_numtf> },
 };
 
@@ -285,12 +285,13 @@ std::string ItemIcon::badgeText(int32_t count)
     return std::to_string(count);
 }
 
+// As wide as its text, as the other item badges are: 20 units a digit grew a four-digit badge
+// from the corner over the middle of the picture.
 double ItemIcon::badgeWidth(int32_t count)
 {
-    double q = count / 10000.0;
-    std::string value = q >= 1 ? std::to_string(static_cast<int64_t>(q)) : std::to_string(count);
-    double w = 20.0 * static_cast<double>(value.size()) + (q >= 1 ? 30 : 0);
-    return std::max(w, 31.0);
+    const double u = Constants::uiScale();
+    const double text = lumo::common::VQUtil::getTextWidth(badgeText(count), fonts::FontSize::LITTLE_SMALL(), false);
+    return std::max(text + 5 * u, 31 * u);
 }
 
 void ItemIcon::drawNumbg(int32_t count)

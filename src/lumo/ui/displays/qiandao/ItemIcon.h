@@ -38,7 +38,7 @@ public:
 
     // The picture variant a gold or silver amount takes.
     static const char* pileOf(int32_t itemid, int32_t count);
-    // The badge's value text and width in design units.
+    // The badge's value text, and its width in stage pixels: the text's and a margin, at least 31 units.
     static std::string badgeText(int32_t count);
     static double badgeWidth(int32_t count);
 

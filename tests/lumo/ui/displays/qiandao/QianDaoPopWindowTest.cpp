@@ -1,7 +1,9 @@
 // The daily login gift window: its rows by day state, the claim, the manager's window and
 // closing it.
 
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
+#include "lumo/common/Constants.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -24,6 +26,7 @@
 #include "lumo/ui/displays/qiandao/QianDayData.h"
 #include "runtime/JSON.h"
 #include "toolkit/data/ListCollection.h"
+#include "toolkit/display/Scale9Image.h"
 
 using lumo::net::data::player::DailyLoginRes;
 using lumo::net::data::player::LoginGainRes;
@@ -256,6 +259,46 @@ TEST_F(QianDaoPopWindowTest, RewardIconsTakeThePileOfTheirAmountAndABadge)
     lumo::common::image::ResTexturePool::getInstance().releaseOnePool(pool);
 }
 
+// A count badge stands on its picture's upper right corner: a wide count grows it leftwards, and
+// it must still leave the middle of the picture, where the silver's sign is, to be read. The
+// day-one gift is 5000 silver beside a single item.
+TEST_F(QianDaoPopWindowTest, ACountBadgeLeavesTheMiddleOfItsPictureClear)
+{
+    auto window = openFromHome();
+    ASSERT_TRUE(window);
+    auto shown = rows(*window);
+    ASSERT_FALSE(shown.empty());
+    ASSERT_GE(shown.front()->items().size(), 2u);
+    auto& silver = *shown.front()->items()[0];
+    auto& next = *shown.front()->items()[1];
+    ASSERT_EQ(silver.itemid(), ItemIcon::TYPE_YINBI);
+    ASSERT_TRUE(silver.numBg() && silver.numText() && silver.pile());
+    EXPECT_EQ(silver.numText()->text(), "5000");
+    for (int32_t count : { 5000, 9999, 1, 20, 10000, 990000, 1000000 }) {
+        SCOPED_TRACE(count);
+        auto icon = runtime::make<ItemIcon>(ItemIcon::TYPE_YINBI, 0, nullptr, runtime::Value::null(), count);
+        icon->drawNumbg(count);
+        // The pile draws itself once on the stage.
+        engine->stage()->addChild(icon);
+        frames(1);
+        ASSERT_TRUE(icon->numBg() && icon->pile());
+        auto badge = icon->numBg()->getBounds(icon.get());
+        // The pile's last layer is its picture, over its frame and tile.
+        auto pile = dynamic_cast<engine::display::DisplayObjectContainer*>(icon->pile().get());
+        ASSERT_TRUE(pile && pile->numChildren() > 0);
+        auto picture = pile->getChildAt(pile->numChildren() - 1)->getBounds(icon.get());
+        EXPECT_GE(badge.x, picture.x + picture.width / 2) << "the badge reaches over the picture's middle";
+        EXPECT_LE(icon->numText()->textBounds().width, badge.width) << "the count is cut";
+        const double u = lumo::common::Constants::uiScale();
+        EXPECT_DOUBLE_EQ(badge.x + badge.width, 110 * u) << "the right edge moved";
+        EXPECT_GE(badge.width, 31 * u) << "narrower than the badge picture's corners";
+        icon->removeFromParent(true);
+    }
+    // In the row, the badge stays clear of the item beside it.
+    auto badge = silver.numBg()->getBounds(shown.front().get());
+    EXPECT_LE(badge.x + badge.width, next.x());
+}
+
 TEST(QianDaoItemIcon, PilesBadgesAndSize)
 {
     const std::tuple<int32_t, int32_t, const char*> piles[] = { { ItemIcon::TYPE_YUANBAO, 0, "yuanbao_l" },
@@ -267,12 +310,10 @@ TEST(QianDaoItemIcon, PilesBadgesAndSize)
     for (auto& [id, count, picture] : piles)
         EXPECT_STREQ(ItemIcon::pileOf(id, count), picture) << id << " " << count;
     EXPECT_EQ(ItemIcon::pileOf(ItemIcon::TYPE_SKILL, 5), nullptr);
-    const std::tuple<int32_t, double, const char*> badges[] = { { 5, 31, "5" }, { 9999, 80, "9999" }, { 10000, 50, "1万" },
-        { 19999, 50, "1万" }, { 100000, 70, "10万" }, { 123456789, 130, "12345万" } };
-    for (auto& [count, width, text] : badges) {
-        EXPECT_EQ(ItemIcon::badgeWidth(count), width) << count;
+    const std::pair<int32_t, const char*> badges[] = { { 5, "5" }, { 9999, "9999" }, { 10000, "1万" }, { 19999, "1万" },
+        { 100000, "10万" }, { 123456789, "12345万" } };
+    for (auto& [count, text] : badges)
         EXPECT_EQ(ItemIcon::badgeText(count), text) << count;
-    }
 }
 
 }
