@@ -367,7 +367,8 @@ TEST_F(RechargePages, TheCentresChannelsStayInsideTheirPanel)
     }
     EXPECT_EQ(words, 12u) << "one caption for each channel";
     // The grid stands in the middle of the panel: as much room after its last column as before its first.
-    EXPECT_NEAR(panel.x + panel.width - right, left - panel.x, 4) << "grid " << left << ".." << right << " in " << panel.toString();
+    EXPECT_NEAR(panel.x + panel.width - right, left - panel.x, 4)
+        << "grid " << left << ".." << right << " in " << panel.toString();
 }
 
 TEST_F(RechargePages, ATapOnACardChannelOfTheCentreOpensItsCardPage)

@@ -157,6 +157,8 @@ TEST_F(DisciplePageTest, CrewRowsShowTheirStateAndLeadToTrainingAndTransfer)
     EXPECT_EQ(roles().selectRole["role_id"].toInt32(), 10010003);
 }
 
+namespace {
+
 // The drawn words of a field in stage coordinates, not the field's whole box.
 runtime::geom::Rectangle drawnWords(engine::text::TextField& field, engine::display::DisplayObject* stage)
 {
@@ -165,7 +167,10 @@ runtime::geom::Rectangle drawnWords(engine::text::TextField& field, engine::disp
     return { m.tx + t.x * m.a, m.ty + t.y * m.d, t.width * m.a, t.height * m.d };
 }
 
-// "已出战" on the crew and realm tabs stands inside the tab panel's content, so inside the stage.
+}
+
+// "已出战" on the crew and realm tabs, and the crew rows' training button beside it, stand
+// inside the tab panel's content, so inside the stage.
 TEST_F(DisciplePageTest, TheFightingStateStaysInsideThePanel)
 {
     auto team = runtime::make<lumo::net::data::player::TeamRes>();
@@ -191,6 +196,10 @@ TEST_F(DisciplePageTest, TheFightingStateStaysInsideThePanel)
             EXPECT_LE(words.x + words.width, content.x + content.width) << "tab " << tab << " row " << i;
             EXPECT_GE(words.x, content.x) << "tab " << tab << " row " << i;
             EXPECT_LE(words.x + words.width, lumo::common::Constants::StageWidth()) << "tab " << tab << " row " << i;
+            if (auto* crew = dynamic_cast<DiscipleListRender*>(r)) {
+                runtime::geom::Rectangle button = crew->fosterButton()->getBounds(stage);
+                EXPECT_LE(button.x + button.width, content.x + content.width) << "row " << i;
+            }
         }
         EXPECT_EQ(fighting, 2u) << "tab " << tab;
     }
