@@ -97,7 +97,7 @@ const Row<CentrePage> kCentreLayout[] = {
         .y = below("bg2_2", 10), .tap = &CentrePage::refreshHandler,
         .bind = to<&CentrePage::refreshBtn> },
     { .name = "bg2_0", .kind = Kind::Custom, .width = fillWidth(40), .height = panelHeight, .x = centred,
-        .y = below("refresh", 10),
+        .y = below("refresh", 10), .bind = to<&CentrePage::bg2_0>,
         .make = [](CentrePage& page, const Ctx&) -> DisplayRef {
             auto cut = lumo::common::VQUtil::getScale3Image("bg2_0", runtime::Value(page.getAtlas(CentrePage::ATLAS)), 20, 100, "vertical");
             return runtime::make<toolkit::display::Scale3Image>(cut->textures(), Constants::uiScale());
@@ -123,11 +123,16 @@ std::span<const PayChannel> openChannels()
     return centreChannels(setting && setting->openOtherCard);
 }
 
+// The grid's columns are counted from the account panel's left on the page; the icons stand in
+// the scroll, which lies over the channel panel, so the scroll's own left is taken off (counted
+// twice, the last column ran over the panel's right edge).
 const Row<CentrePage> kChannel[] = {
     { .name = "channel", .regionOf = [](const Ctx& c) { return std::string(openChannels()[size_t(c.index)].icon); },
         .x = [](const Ctx& c) {
-            auto& panel = *c.owner<CentrePage>().bg2_2;
-            return CentrePage::iconPosition(size_t(c.index), panel.x(), panel.width(), c.it().width(), c.u).x;
+            auto& page = c.owner<CentrePage>();
+            auto& panel = *page.bg2_2;
+            double left = panel.x() - (page.scroll ? page.scroll->x() : 0);
+            return CentrePage::iconPosition(size_t(c.index), left, panel.width(), c.it().width(), c.u).x;
         },
         .y = [](const Ctx& c) {
             auto& panel = *c.owner<CentrePage>().bg2_2;

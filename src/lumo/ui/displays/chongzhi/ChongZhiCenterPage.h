@@ -49,7 +49,7 @@ public:
 
     const std::vector<runtime::Ref<engine::display::DisplayObject>>& channelIcons() const { return _icons; }
     components::layout::Handle<engine::text::TextField> accountTxt, remainingTxt;
-    components::layout::Handle<engine::display::DisplayObject> bg2_2, refreshBtn, fanHuiBtn;
+    components::layout::Handle<engine::display::DisplayObject> bg2_2, bg2_0, refreshBtn, fanHuiBtn;
     components::layout::Handle<toolkit::controls::ScrollContainer> scroll;
 
 protected:

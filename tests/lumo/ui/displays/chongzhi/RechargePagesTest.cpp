@@ -329,6 +329,48 @@ TEST_F(RechargePages, TheCentreListsItsChannelsLimitsCardsAndOpensTheGatewaysPag
     EXPECT_EQ(card->selectedButton()->count, 100) << "98 yuan: the smallest face that covers it";
 }
 
+// Every channel's icon and caption words stand inside the channel panel, so inside the stage.
+TEST_F(RechargePages, TheCentresChannelsStayInsideTheirPanel)
+{
+    lumo::game::GlobalVars::setting = runtime::make<lumo::net::data::SwitchSetting>();
+    lumo::game::GlobalVars::setting->openOtherCard = true;
+    auto centre = show<chongzhi::ChongZhiCenterPage>(98, 100);
+    ASSERT_TRUE(centre && centre->scroll && centre->bg2_0);
+    frames(2);
+    auto* stage = engine->stage().get();
+    runtime::geom::Rectangle panel = centre->bg2_0->getBounds(stage);
+    size_t words = 0;
+    double left = panel.x + panel.width, right = panel.x;
+    std::vector<engine::display::DisplayObject*> pending { centre->scroll.get() };
+    while (!pending.empty()) {
+        auto* at = pending.back();
+        pending.pop_back();
+        runtime::geom::Rectangle drawn;
+        if (auto* field = dynamic_cast<engine::text::TextField*>(at)) {
+            runtime::geom::Rectangle t = field->textBounds();
+            auto m = field->getTransformationMatrix(stage);
+            drawn = { m.tx + t.x * m.a, m.ty + t.y * m.d, t.width * m.a, t.height * m.d };
+            ++words;
+        } else if (auto* box = dynamic_cast<engine::display::DisplayObjectContainer*>(at)) {
+            for (int32_t i = 0; i < box->numChildren(); ++i)
+                pending.push_back(box->getChildAt(i).get());
+            continue;
+        } else {
+            drawn = at->getBounds(stage);
+        }
+        const std::string what = at->name() + " " + drawn.toString() + " in " + panel.toString();
+        left = std::min(left, drawn.x);
+        right = std::max(right, drawn.x + drawn.width);
+        EXPECT_GE(drawn.x, panel.x) << what;
+        EXPECT_LE(drawn.x + drawn.width, panel.x + panel.width) << what;
+        EXPECT_LE(drawn.x + drawn.width, lumo::common::Constants::StageWidth()) << what;
+    }
+    EXPECT_EQ(words, 12u) << "one caption for each channel";
+    // The grid stands in the middle of the panel: as much room after its last column as before its first.
+    EXPECT_NEAR(panel.x + panel.width - right, left - panel.x, 4)
+        << "grid " << left << ".." << right << " in " << panel.toString();
+}
+
 TEST_F(RechargePages, ATapOnACardChannelOfTheCentreOpensItsCardPage)
 {
     lumo::game::GlobalVars::setting = runtime::make<lumo::net::data::SwitchSetting>();

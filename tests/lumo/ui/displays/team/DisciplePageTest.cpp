@@ -3,6 +3,9 @@
 
 #include <stdexcept>
 
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
@@ -18,6 +21,7 @@
 #include "runtime/JSON.h"
 #include "toolkit/data/ListCollection.h"
 
+using lumo::ui::components::listRender::CrewRowBase;
 using lumo::ui::components::listRender::DiscipleListRender;
 using lumo::ui::components::listRender::RealmListRender;
 using lumo::ui::components::listRender::SoulListRender;
@@ -151,6 +155,54 @@ TEST_F(DisciplePageTest, CrewRowsShowTheirStateAndLeadToTrainingAndTransfer)
     tapOn(*row<DiscipleListRender>(*p, 2).fosterButton());
     EXPECT_TRUE(reaches("01010101"));
     EXPECT_EQ(roles().selectRole["role_id"].toInt32(), 10010003);
+}
+
+namespace {
+
+// The drawn words of a field in stage coordinates, not the field's whole box.
+runtime::geom::Rectangle drawnWords(engine::text::TextField& field, engine::display::DisplayObject* stage)
+{
+    runtime::geom::Rectangle t = field.textBounds();
+    auto m = field.getTransformationMatrix(stage);
+    return { m.tx + t.x * m.a, m.ty + t.y * m.d, t.width * m.a, t.height * m.d };
+}
+
+}
+
+// "已出战" on the crew and realm tabs, and the crew rows' training button beside it, stand
+// inside the tab panel's content, so inside the stage.
+TEST_F(DisciplePageTest, TheFightingStateStaysInsideThePanel)
+{
+    auto team = runtime::make<lumo::net::data::player::TeamRes>();
+    team->fromObject(runtime::JSON::parse(R"({"team": {"members": [{"teamMember": 0, "role": {"role_id": 10010001}},
+        {"teamMember": 1, "role": {"role_id": 10010003}}]}})"));
+    center()->saveClintData(lumo::game::dataCenter::ClientDataType::TEAM_RES, team);
+    auto p = openHub();
+    ASSERT_TRUE(p && p->tabPanel() && p->tabPanel()->contentBg());
+    auto* stage = engine->stage().get();
+    for (int32_t tab : { 0, 3 }) {
+        chooseTab(*p, tab);
+        frames(2);
+        runtime::geom::Rectangle content = p->tabPanel()->contentBg()->getBounds(stage);
+        size_t fighting = 0;
+        for (int32_t i = 0; i < 3; ++i) {
+            auto* r = dynamic_cast<CrewRowBase*>(p->list()->getRenderByIndex(i).get());
+            ASSERT_TRUE(r && r->stateText()) << "tab " << tab << " row " << i;
+            if (r->stateText()->text() != "已出战")
+                continue;
+            ++fighting;
+            auto words = drawnWords(*r->stateText(), stage);
+            EXPECT_GT(words.width, 0) << "tab " << tab << " row " << i;
+            EXPECT_LE(words.x + words.width, content.x + content.width) << "tab " << tab << " row " << i;
+            EXPECT_GE(words.x, content.x) << "tab " << tab << " row " << i;
+            EXPECT_LE(words.x + words.width, lumo::common::Constants::StageWidth()) << "tab " << tab << " row " << i;
+            if (auto* crew = dynamic_cast<DiscipleListRender*>(r)) {
+                runtime::geom::Rectangle button = crew->fosterButton()->getBounds(stage);
+                EXPECT_LE(button.x + button.width, content.x + content.width) << "row " << i;
+            }
+        }
+        EXPECT_EQ(fighting, 2u) << "tab " << tab;
+    }
 }
 
 TEST(SoulListRender, RecruitStateByItem)
