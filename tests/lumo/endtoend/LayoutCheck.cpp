@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/QuadBatch.h"
 #include "engine/display/Quad.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/filters/FragmentFilter.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/ConcreteTexture.h"
@@ -22,6 +24,7 @@
 #include "runtime/geom/Rectangle.h"
 #include "support/ManualLoop.h"
 #include "toolkit/controls/Button.h"
+#include "toolkit/controls/IViewPort.h"
 #include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/controls/Scroller.h"
 #include "toolkit/controls/text/BitmapFontTextRenderer.h"
@@ -349,6 +352,97 @@ bool partOf(engine::display::DisplayObject& object, engine::display::DisplayObje
     return false;
 }
 
+// What a tap at `at` reaches among what is painted before the ring, the ring's own layer (the
+// tutorial's dim and the ring, which hand the tap on) left out: the engine's hit test, run on
+// that earlier part of the tree.
+engine::display::DisplayObject* hitBeneath(engine::display::DisplayObject& ring, engine::display::DisplayObject& stage, runtime::geom::Point at)
+{
+    using engine::display::DisplayObject;
+    DisplayObject* layer = ring.parent() && ring.parent() != &stage ? ring.parent() : &ring;
+    std::vector<DisplayObject*> chain;
+    for (auto* up = layer->parent(); up; up = up->parent())
+        chain.insert(chain.begin(), up);
+    if (chain.empty() || chain.front() != &stage)
+        return nullptr;
+    auto children = [](DisplayObject& of, std::vector<DisplayObject*>& out) {
+        out.clear();
+        if (auto* scroll = dynamic_cast<toolkit::controls::ScrollContainer*>(&of)) {
+            for (int32_t i = 0; i < scroll->rawNumChildren(); ++i)
+                out.push_back(scroll->rawGetChildAt(i).get());
+        } else if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&of)) {
+            for (int32_t i = 0; i < container->numChildren(); ++i)
+                out.push_back(container->getChildAt(i).get());
+        }
+    };
+    auto local = [&](DisplayObject& of) {
+        auto m = of.getTransformationMatrix(&stage);
+        m.invert();
+        return m.transformPoint(at);
+    };
+    std::function<DisplayObject*(size_t)> under = [&](size_t k) -> DisplayObject* {
+        DisplayObject& here = *chain[k];
+        if (!here.visible() || !here.touchable())
+            return nullptr;
+        if (auto* control = dynamic_cast<toolkit::core::ToolkitControl*>(&here); control && control->clipRect()) {
+            auto p = local(here);
+            if (!control->clipRect()->contains(p.x, p.y))
+                return nullptr;
+        }
+        DisplayObject* branch = k + 1 < chain.size() ? chain[k + 1] : layer;
+        if (branch != layer) {
+            if (auto* hit = under(k + 1))
+                return hit;
+        }
+        std::vector<DisplayObject*> all;
+        children(here, all);
+        auto mine = std::find(all.begin(), all.end(), branch);
+        for (auto it = std::make_reverse_iterator(mine); it != all.rend(); ++it) {
+            if ((*it)->scaleX() == 0 || (*it)->scaleY() == 0)
+                continue;
+            if (auto* hit = (*it)->hitTest(local(**it), true))
+                return hit;
+        }
+        return nullptr;
+    };
+    return under(0);
+}
+
+// What takes a tap that reaches `hit`: the nearest button or touch listener round it. A scroller
+// or a list's view port takes a touch to scroll, not to choose: what lies in a row and takes no
+// tap of its own is the row's, and a row that listens for none takes none. A listener spread
+// over most of the stage hears a tap anywhere (a story's "tap to go on", the game's own); it
+// makes no picture under it a control.
+engine::display::DisplayObject* tapTaker(engine::display::DisplayObject* hit, engine::display::DisplayObject& stage,
+    const std::function<bool(engine::display::DisplayObject&)>& everywhere)
+{
+    for (auto* up = hit; up && up != &stage; up = up->parent()) {
+        if (dynamic_cast<toolkit::controls::Scroller*>(up) || dynamic_cast<toolkit::controls::IViewPort*>(up))
+            return nullptr;
+        if (dynamic_cast<toolkit::controls::Button*>(up))
+            return up;
+        if (up->hasEventListener(engine::events::TouchEvent::TOUCH) && !everywhere(*up))
+            return up;
+    }
+    return nullptr;
+}
+
+// The object's box on the stage (a control of no size of its own: what it paints, `parts`),
+// cut to the clip rectangles around it.
+Area clippedBox(engine::display::DisplayObject& object, engine::display::DisplayObject& stage, const std::vector<Area>& parts)
+{
+    Area box = onStage(object, object.getBounds(&object), stage);
+    if (box.empty() && !parts.empty()) {
+        box = parts.front();
+        for (const Area& part : parts)
+            box = { std::min(box.x0, part.x0), std::min(box.y0, part.y0), std::max(box.x1, part.x1), std::max(box.y1, part.y1) };
+    }
+    for (auto* up = object.parent(); up && up != &stage; up = up->parent()) {
+        if (auto* control = dynamic_cast<toolkit::core::ToolkitControl*>(up); control && control->clipRect())
+            box = box.cut(onStage(*control, *control->clipRect(), stage));
+    }
+    return box;
+}
+
 double depth(const Area& both);
 
 // A picture reaching at most this far over another's edge only touches it: rims, shadows and
@@ -547,25 +641,50 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
         if (whole.pastBy(p.box, kSlack))
             report(Kind::OffStage, p.element, "", p.box.text(), pastStage(p.box, whole));
         if (p.highlight) {
-            // The ring is all a tap goes through: the control it calls to must lie under its middle.
+            // The ring hands its tap on to what lies under its middle: that must take it (a
+            // button, a row or a place that listens for taps), not be a picture, a text or nothing.
             const double cx = (p.whole.x0 + p.whole.x1) / 2, cy = (p.whole.y0 + p.whole.y1) / 2;
-            const ButtonSeen* target = nullptr;
-            for (const ButtonSeen& b : walked.buttons) {
-                if (b.last <= i && b.box.x0 <= cx && cx <= b.box.x1 && b.box.y0 <= cy && cy <= b.box.y1 && !buttonHidden(b, i))
-                    target = &b;
+            auto* hit = hitBeneath(*p.object, stage, { cx, cy });
+            // An object's box as painted before the ring; `last`: its last picture there.
+            auto seenOf = [&](engine::display::DisplayObject& object, std::optional<size_t>& last) {
+                std::vector<Area> parts;
+                for (size_t j = 0; j < i; ++j) {
+                    if (painted[j].object && partOf(*painted[j].object, object))
+                        last = j, parts.push_back(painted[j].whole);
+                }
+                return clippedBox(object, stage, parts);
+            };
+            auto* taker = tapTaker(hit, stage, [&](engine::display::DisplayObject& object) {
+                std::optional<size_t> last;
+                Area box = seenOf(object, last).cut(whole);
+                return box.width() * box.height() >= 0.6 * stageArea;
+            });
+            std::optional<Area> target;
+            bool behindWindow = false;
+            if (taker) {
+                std::optional<size_t> last;
+                target = seenOf(*taker, last);
+                // A window's backdrop painted over it between them stands in the tap's way.
+                for (size_t m = last ? *last + 1 : i; m < i && !behindWindow; ++m)
+                    behindWindow = covers(painted[m]) && painted[m].box.holds(*target);
+                if (behindWindow)
+                    target.reset();
             }
             if (!target) {
                 char at[48];
-                std::snprintf(at, sizeof at, "middle (%.0f,%.0f) on no button", cx, cy);
-                report(Kind::HighlightOffTarget, p.element, "", at);
+                std::snprintf(at, sizeof at, "middle (%.0f,%.0f) on ", cx, cy);
+                report(Kind::HighlightOffTarget, p.element, "",
+                    at + (behindWindow ? describe(*taker, stage) + ", behind a window"
+                        : hit ? describe(*hit, stage) + ", which takes no tap" : std::string("nothing")));
             }
             // Nor may what the tutorial draws after its ring hide the control it rings.
-            for (size_t k = i + 1; target && k < painted.size(); ++k) {
+            const std::string ringed = taker ? describe(*taker, stage) : "";
+            for (size_t k = i + 1; target && !target->empty() && k < painted.size(); ++k) {
                 const Painted& q = painted[k];
-                Area both = q.box.cut(target->box);
+                Area both = q.box.cut(*target);
                 if (q.kind == Painted::Picture && !large(q) && !q.highlight && q.alpha >= 0.5
-                    && both.width() * both.height() >= 0.1 * target->box.width() * target->box.height())
-                    report(Kind::HighlightOffTarget, q.element, target->element, "over the ringed control " + both.text(), depth(both));
+                    && both.width() * both.height() >= 0.1 * target->width() * target->height())
+                    report(Kind::HighlightOffTarget, q.element, ringed, "over the ringed control " + both.text(), depth(both));
             }
         }
         if (!read(p) || hidden[i])

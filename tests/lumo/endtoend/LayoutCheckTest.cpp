@@ -15,8 +15,12 @@
 #include "runtime/gpu/GpuContext.h"
 #include "support/StageTest.h"
 #include "toolkit/controls/Button.h"
+#include "toolkit/controls/List.h"
+#include "toolkit/controls/ListDataViewPort.h"
+#include "toolkit/controls/renderers/IListItemRenderer.h"
 #include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/core/ToolkitControl.h"
+#include "toolkit/data/ListCollection.h"
 #include "toolkit/display/Scale3Image.h"
 #include "toolkit/display/Scale9Image.h"
 #include "toolkit/layout/VerticalLayout.h"
@@ -33,7 +37,7 @@ constexpr uint32_t kNight = 0x1A2A4A;
 struct LayoutCase {
     const char* what;
     std::function<void(engine::display::DisplayObjectContainer& root)> build;
-    // "kind element-part", sorted as found.
+    // "kind element-part" or "kind element (detail-part", sorted as found.
     std::vector<std::string> faults;
     std::vector<layout_check::Allowed> allowed = {};
 };
@@ -140,21 +144,92 @@ Ref<toolkit::controls::Button> layoutButton(
     return button;
 }
 
-// The tutorial's ring, w x w, centred on (x, y), over a light dimmer.
-void layoutRing(engine::display::DisplayObjectContainer& root, double x, double y, double w)
-{
-    auto dim = layoutQuad(0, 0, 640, 960, 0x000000);
-    dim->setAlpha(0.3);
-    root.addChild(dim);
-    root.addChild(layoutQuad(x - w / 2, y - w / 2, w, w, 0x40C080, "highlight"));
-}
-
 // A picture that is no blank: its corner shaded.
 Ref<engine::display::Quad> layoutPicture(double x, double y, double w, double h, uint32_t colour, const char* name)
 {
     auto q = layoutQuad(x, y, w, h, colour, name);
     q->setVertexColor(3, colour ^ 0x606060);
     return q;
+}
+
+// The tutorial's ring, w x w, centred on (x, y), in the tutorial's layer over its light dimmer
+// (the layer drawn last, or a new one).
+void layoutRing(engine::display::DisplayObjectContainer& root, double x, double y, double w)
+{
+    auto last = root.numChildren() > 0 ? root.getChildAt(root.numChildren() - 1) : nullptr;
+    auto guide = std::dynamic_pointer_cast<engine::display::Sprite>(last);
+    if (!guide || guide->name() != "guide") {
+        guide = runtime::make<engine::display::Sprite>();
+        guide->setName("guide");
+        auto dim = layoutQuad(0, 0, 640, 960, 0x000000);
+        dim->setAlpha(0.3);
+        guide->addChild(dim);
+        root.addChild(guide);
+    }
+    guide->addChild(layoutQuad(x - w / 2, y - w / 2, w, w, 0x40C080, "highlight"));
+}
+
+// Lets `object` take taps, as a card's open place or a choice row does.
+template <class T>
+Ref<T> listening(Ref<T> object)
+{
+    object->addEventListener("touch", runtime::Listener::fn([] {}));
+    return object;
+}
+
+Ref<engine::display::Quad> untouchable(Ref<engine::display::Quad> quad)
+{
+    quad->setTouchable(false);
+    return quad;
+}
+
+// A 300 x 40 row of a real list: a touchable frame and an untouchable face on it, as the game
+// builds its rows; a row that `Listens` takes a tap to choose its item, another only shows it.
+template <bool Listens>
+class LayoutRow : public toolkit::core::ToolkitControl, public toolkit::controls::renderers::IListItemRenderer {
+public:
+    LayoutRow()
+    {
+        addChild(layoutPicture(0, 0, 300, 40, 0x304060, "frame"));
+        addChild(untouchable(layoutPicture(10, 5, 30, 30, 0x306030, "face")));
+        if (Listens)
+            addEventListener("touch", runtime::Listener::fn([] {}));
+    }
+    std::string className() const override { return "lumo.test::ChoiceRow"; }
+    const runtime::Value& data() const override { return _data; }
+    void setData(const runtime::Value& value) override { _data = value; }
+    int32_t index() const override { return _index; }
+    void setIndex(int32_t value) override { _index = value; }
+    toolkit::controls::List* owner() const override { return _owner; }
+    void setOwner(toolkit::controls::List* value) override { _owner = value; }
+    bool isSelected() const override { return false; }
+    void setIsSelected(bool) override { }
+
+protected:
+    void draw() override { setSizeInternal(300, 40, false); }
+
+private:
+    runtime::Value _data = runtime::Value::null();
+    int32_t _index = -1;
+    toolkit::controls::List* _owner = nullptr;
+};
+
+// A list of four such rows at (100, 100), 300 x 200.
+template <bool Listens>
+void pickList(engine::display::DisplayObjectContainer& root)
+{
+    auto list = runtime::make<toolkit::controls::List>();
+    list->setName("picks");
+    list->setX(100);
+    list->setY(100);
+    list->setSize(300, 200);
+    list->setItemRendererType(toolkit::controls::ItemRendererType::of<LayoutRow<Listens>>());
+    runtime::Value items = runtime::Value::newArray();
+    for (int i = 0; i < 4; ++i)
+        items.push(runtime::Value(i));
+    list->setDataProvider(runtime::make<toolkit::data::ListCollection>(items));
+    root.addChild(list);
+    list->validate();
 }
 
 // A named group at (x, y) in `into`.
@@ -205,7 +280,7 @@ TEST_P(LayoutCheckCases, FindsExactlyItsFaults)
 
     std::vector<std::string> found;
     for (auto& fault : layout_check::check(root, 640, 960, shot, GetParam().allowed))
-        found.push_back(std::string(layout_check::kindName(fault.kind)) + " " + fault.element);
+        found.push_back(std::string(layout_check::kindName(fault.kind)) + " " + fault.element + " (" + fault.detail + ")");
     ASSERT_EQ(found.size(), GetParam().faults.size()) << testing::PrintToString(found);
     for (size_t i = 0; i < found.size(); ++i)
         EXPECT_NE(found[i].find(GetParam().faults[i]), std::string::npos) << found[i] << " is not " << GetParam().faults[i];
@@ -361,7 +436,55 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
                 layoutRing(root, 440, 140, 60);
                 layoutRing(root, 440, 180, 60);
             },
-            { "highlight-off-target Quad#highlight" } },
+            { "highlight-off-target guide/Quad#highlight (middle (440,180) on panel/Quad, which takes no tap" } },
+        LayoutCase { "the tutorial's ring on a list's row that takes the tap to choose, through the row's untouchable face",
+            [](auto& root) {
+                pickList<true>(root);
+                layoutRing(root, 125, 120, 40);
+                layoutRing(root, 300, 200, 40);
+            },
+            {} },
+        LayoutCase { "the tutorial's ring on a list's row that takes no tap", [](auto& root) {
+                pickList<false>(root);
+                layoutRing(root, 250, 120, 40);
+            },
+            { "highlight-off-target guide/Quad#highlight (middle (250,120) on ChoiceRow: picks/toolkit-list-scroller/Quad#frame, which takes no tap" } },
+        LayoutCase { "the tutorial's ring on a card's open place that takes the tap, then on a plain and an untouchable picture",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(listening(layoutPicture(20, 20, 120, 160, 0x806040, "open")));
+                p->addChild(layoutPicture(200, 20, 120, 160, 0x806040, "portrait"));
+                p->addChild(untouchable(layoutPicture(20, 200, 120, 60, 0x806040, "badge")));
+                layoutRing(root, 180, 200, 60);
+                layoutRing(root, 360, 200, 60);
+                layoutRing(root, 180, 330, 40);
+            },
+            { "highlight-off-target guide/Quad#highlight (middle (360,200) on panel/Quad#portrait, which takes no tap",
+                "highlight-off-target guide/Quad#highlight (middle (180,330) on panel/Quad, which takes no tap" } },
+        LayoutCase { "the tutorial's ring on a text (its tap falls through to the panel), then on nothing",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutText(20, 20, 200, 30, "空位"));
+                layoutRing(root, 220, 135, 40);
+                layoutRing(root, 320, 700, 40);
+            },
+            { "highlight-off-target guide/Quad#highlight (middle (220,135) on panel/Quad, which takes no tap",
+                "highlight-off-target guide/Quad#highlight (middle (320,700) on Quad, which takes no tap" } },
+        LayoutCase { "a listener over the whole stage hears a tap anywhere: the tutorial's ring on a plain picture under it",
+            [](auto& root) {
+                auto game = listening(layoutGroup(root, 0, 0, "game"));
+                game->addChild(layoutQuad(0, 0, 640, 960, 0x203040));
+                layoutPanel(*game)->addChild(layoutPicture(20, 20, 120, 160, 0x806040, "portrait"));
+                layoutRing(root, 180, 200, 60);
+            },
+            { "highlight-off-target guide/Quad#highlight (middle (180,200) on game/panel/Quad#portrait, which takes no tap" } },
+        LayoutCase { "the tutorial's ring on a button behind a window's backdrop that lets the tap through",
+            [](auto& root) {
+                layoutButton(*layoutPanel(root), 20, 20, 100, 60, "join");
+                root.addChild(untouchable(layoutQuad(0, 0, 640, 960, 0x000000, "window")));
+                layoutRing(root, 170, 150, 60);
+            },
+            { "highlight-off-target guide/Quad#highlight (middle (170,150) on panel/Button#join, behind a window" } },
         LayoutCase { "the tutorial's speech box over the control its ring calls to",
             [](auto& root) {
                 auto p = layoutPanel(root);
