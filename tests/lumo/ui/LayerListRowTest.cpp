@@ -19,6 +19,7 @@
 #include "lumo/ui/components/RenDaoCell.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Errors.h"
+#include "runtime/geom/Rectangle.h"
 #include "runtime/Listener.h"
 #include "support/PageTest.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -190,6 +191,47 @@ TEST_F(LayerListRow, PiecesArePlacedFromTheIconsOrigin)
     EXPECT_DOUBLE_EQ(soul->scaleX(), s * 0.7);
     EXPECT_DOUBLE_EQ(soul->mx(), 35 + Constants::icon_offsetX);
     EXPECT_DOUBLE_EQ(soul->my(), 25 + 10);
+}
+
+// A player sees the item inside its grade square: the frame and picture centred on the background,
+// 5 units in where the background leaves that margin (the equipment frame), the background right
+// under them where it is the frame's own size (a plain item), so nothing hangs over its edge.
+// Pieces wait in their layers, unparented, until a list shows the row.
+static runtime::geom::Rectangle boxOf(engine::display::DisplayObject& piece)
+{
+    return { piece.x(), piece.y(), piece.width(), piece.height() };
+}
+
+TEST_F(LayerListRow, TheFrameAndPictureStandCentredInTheBackground)
+{
+    struct Case {
+        int32_t id;
+        int32_t kind;
+        const char* frameLayer;
+        std::string pictureLayer;
+    } cases[] = {
+        { -1, 0, "layerItemBg", "layerRI_0" },
+        { -2, 4, "layerItemBg", "layerRI_0" },
+        { 22010001, 0, "layerItemBg", skill(22010001) },
+        { 13010001, 11, "layerItemBg", face(22010001) },
+    };
+    for (const Case& c : cases) {
+        icon(c.id, c.kind);
+        auto bg = boxOf(*last->getChildrenByName("gameIcon")->front());
+        auto frame = last->getChildrenByName(c.frameLayer)->front();
+        auto box = boxOf(*frame);
+        EXPECT_TRUE(bg.containsRect(box)) << c.id << ": frame " << box.toString() << " off " << bg.toString();
+        EXPECT_NEAR(box.x - bg.x, bg.right() - box.right(), 1e-9) << c.id;
+        EXPECT_NEAR(box.y - bg.y, bg.bottom() - box.bottom(), 1e-9) << c.id;
+        // Callers lay the item's caption from the picture: it keeps the icon offset.
+        for (auto& piece : *last->getChildrenByName(c.pictureLayer)) {
+            EXPECT_DOUBLE_EQ(piece->mx(), 35 + Constants::icon_offsetX) << c.id;
+            EXPECT_DOUBLE_EQ(piece->my(), 25 + Constants::icon_offsetY) << c.id;
+        }
+    }
+    icon(-1, 0);
+    auto yuanbao = boxOf(*last->getChildrenByName("layerRI_0")->front());
+    EXPECT_TRUE(boxOf(*last->getChildrenByName("gameIcon")->front()).equals(yuanbao)) << yuanbao.toString();
 }
 
 TEST_F(LayerListRow, AnIconWhoseRecordIsMissingAddsNothing)

@@ -1,5 +1,6 @@
 #include "lumo/ui/components/VQLayerElementRender.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/display/Image.h"
@@ -111,6 +112,19 @@ void engraving(IconPieces& pieces, int32_t itemId, int32_t poolId, bool fragment
     pieces.attributeMark = iconImage(IconKinds::attributeMark(code), false);
     if (fragment)
         pieces.fragmentMark = iconImage("mask_suipian", false);
+}
+
+// How far the background stands right of or below its given place: none where it leaves the icon
+// offset's margin round the frame; where it is only as large as the frame, far enough to lie
+// centred under it, as the offset would hang the frame over its lower right edge. The frame and the
+// picture keep their place, which callers lay captions from; a background smaller than its frame
+// (a crew member's) keeps its own.
+double backgroundShift(Image* background, Image* frame, double (DisplayObject::*side)(), int32_t offset)
+{
+    if (!background || !frame)
+        return 0;
+    const double spare = ((background->*side)() - (frame->*side)()) * 0.5;
+    return spare < 0 ? 0 : offset - std::min<double>(offset, spare);
 }
 
 // Nothing when the kind needs a record the tables lack.
@@ -248,8 +262,8 @@ Ref<DisplayObject> VQLayerElementRender::addItemIcon(int32_t itemId, int32_t poo
     const double frameY = y + Constants::icon_offsetY;
     auto& background = pieces.background;
     if (background) {
-        background->setMx(x);
-        background->setMy(y);
+        background->setMx(x + backgroundShift(background.get(), pieces.frame.get(), &DisplayObject::width, Constants::icon_offsetX));
+        background->setMy(y + backgroundShift(background.get(), pieces.frame.get(), &DisplayObject::height, Constants::icon_offsetY));
         background->setScale(s);
         addChildToLayer(background, LAYER_GAME_ICON);
         _iconHeight = background->height();

@@ -149,14 +149,15 @@ double SkillThinkSelectPage::listY(const Ctx& c)
     return page._rankBtn ? page._rankBtn->y() + page._rankBtn->height() + 25 * c.u : 0;
 }
 
-// The candidates' list below the sort buttons, made again for each filter.
+// The candidates' list below the sort buttons, made again for each filter; it ends on the page
+// buttons' top, 55 units above the board's foot, so its last row does not run over them.
 const SkillThinkSelectPage::Row SkillThinkSelectPage::kList[] = {
     { .name = "list", .kind = Kind::Custom,
         .width = [](const Ctx& c) {
             auto& page = c.owner<SkillThinkSelectPage>();
             return page._countTxt ? page._countTxt->width() : c.W;
         },
-        .height = [](const Ctx& c) { return c.B - listY(c) - 50 * c.u; }, .x = rw(80), .y = listY,
+        .height = [](const Ctx& c) { return c.B - listY(c) - 55 * c.u; }, .x = rw(80), .y = listY,
         .bind = to<&SkillThinkSelectPage::_layerScrollContainer>, .make = [](SkillThinkSelectPage&, const Ctx&) -> DisplayRef {
             auto list = runtime::make<LayerScrollContainer>();
             list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");

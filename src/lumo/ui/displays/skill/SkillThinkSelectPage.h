@@ -63,6 +63,7 @@ public:
 
     const std::vector<runtime::Ref<SkillThinkSelectElementRender>>& cells() const { return _cells; }
     engine::text::TextField* countText() const { return _countTxt.get(); }
+    common::layerScrollController::LayerScrollContainer* list() const { return _layerScrollContainer.get(); }
 
 protected:
     void initialize() override;

@@ -72,6 +72,21 @@ TEST_F(SkillThinkSelectPageTest, PagesOfFiftyWrapAroundAndNoneReadsZero)
     }
 }
 
+// The list scrolled to its foot shows its last row above the page buttons, not under their tops.
+TEST_F(SkillThinkSelectPageTest, TheListEndsAboveThePageButtons)
+{
+    auto p = openSelect(bagOf(8));
+    ASSERT_TRUE(p && p->list());
+    auto& stage = *p->stage();
+    auto list = p->list()->getBounds(&stage);
+    const double foot = p->list()->localToGlobal({ 0, p->list()->height() }).y;
+    EXPECT_GT(list.height, 0);
+    for (auto* button : { p->preButton(), p->nextButton() }) {
+        ASSERT_TRUE(button);
+        EXPECT_LE(foot, button->getBounds(&stage).y) << "the list's foot " << foot;
+    }
+}
+
 TEST_F(SkillThinkSelectPageTest, AtMostFiveTicksAndARebuildStartsTheCountAgain)
 {
     auto p = openSelect(bagOf(8));
