@@ -36,8 +36,8 @@ using namespace components::layout::vocabulary;
 
 const components::layout::Row<FamilyJianShePage> FamilyJianShePage::kLayout[] = {
     { .name = "bg", .region = "bg", .width = fill, .height = fillPage(130),
-        .x = 0, .y = 150 },
-    { .name = "titleBg", .region = "004", .x = 0, .y = 42 },
+        .x = 0, .y = 150, .bind = to<&FamilyJianShePage::_bgImg> },
+    { .name = "titleBg", .region = "004", .x = 0, .y = 42, .bind = to<&FamilyJianShePage::_titleInfoBg> },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
         .x = fromRight(20), .y = 180, .tap = &FamilyJianShePage::onBack,
         .bind = to<&FamilyJianShePage::_backBtn> },

@@ -29,6 +29,8 @@ public:
     const components::layout::Handle<components::VQButton>& ksjsButton() const { return _ksjsBtn; }
     const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
     const components::layout::Handle<components::VQList>& eventList() const { return _jiansheDynamicInfo; }
+    const components::layout::Handle<engine::display::Image>& background() const { return _bgImg; }
+    const components::layout::Handle<engine::display::Image>& headerBand() const { return _titleInfoBg; }
 
 private:
     static const components::layout::Row<FamilyJianShePage> kLayout[];
@@ -41,7 +43,7 @@ private:
     int32_t _contrib = 0;
     bool _usedUp = false;
     components::layout::Handle<components::VQButton> _backBtn, _jiansheBtn, _ksjsBtn;
-    components::layout::Handle<engine::display::Image> _exp100, _exp300;
+    components::layout::Handle<engine::display::Image> _bgImg, _titleInfoBg, _exp100, _exp300;
     components::layout::Handle<components::VQIconLabel> _goldLabel;
     components::layout::Handle<components::VQList> _jiansheDynamicInfo;
 };

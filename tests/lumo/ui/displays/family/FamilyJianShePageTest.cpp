@@ -13,10 +13,12 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/displays/family/FamilyEventsInfoRender.h"
 #include "lumo/ui/displays/family/FamilyJianShePage.h"
+#include "lumo/ui/displays/title/TitleInfoForFamily.h"
 #include "runtime/gpu/textures/TextureBase.h"
 #include "toolkit/controls/ListDataViewPort.h"
 #include "toolkit/data/ListCollection.h"
 #include "GuildTest.h"
+#include "../../title/TitleBarPictures.h"
 
 namespace {
 
@@ -68,6 +70,26 @@ TEST_F(FamilyJianShePage, BuildsOnceADayNormallyOrQuickly)
     frames(2);
     EXPECT_EQ(lastNotice(), "你今天已经建设过联盟了");
     EXPECT_EQ(sentCount(12), sent);
+}
+
+// The guild bar's level badge, experience bar and its icon lie on the page's header band,
+// which reaches down to the page's background.
+TEST_F(FamilyJianShePage, TheGuildBarLiesOnTheHeaderBand)
+{
+    auto shown = openConstruction();
+    ASSERT_TRUE(shown);
+    auto bar = hub()->getUiFromStage<lumo::ui::displays::title::TitleInfoForFamily>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(waitFor([&] { return bar->atlasLoadComplete(); }));
+    frames(2);
+    auto& stage = *engine->stage();
+    ASSERT_TRUE(shown->headerBand() && shown->background());
+    const auto band = shown->headerBand()->getBounds(&stage);
+    const auto strip = title_test::picturesIn(*bar, stage);
+    ASSERT_GE(strip.size(), 4u) << "the badge, the bar's two pictures, its icon";
+    for (const auto& piece : strip)
+        EXPECT_TRUE(title_test::holds(band, piece)) << title_test::text(piece) << " reaches out of the band " << title_test::text(band);
+    EXPECT_GE(band.bottom(), shown->background()->getBounds(&stage).top() - 0.5) << "no gap between the band and the background";
 }
 
 TEST_F(FamilyJianShePage, AStatusDecidesTheLookAndARefusedBuildChangesNothing)

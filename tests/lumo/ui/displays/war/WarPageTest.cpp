@@ -23,6 +23,7 @@
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/ui/displays/pop/QuestTimePopWindow.h"
+#include "lumo/ui/displays/title/TitleInfoUI.h"
 #include "lumo/ui/displays/war/JuQingView.h"
 #include "lumo/ui/displays/war/WarListCell.h"
 #include "lumo/ui/displays/war/WarPage.h"
@@ -32,6 +33,7 @@
 #include "toolkit/data/ListCollection.h"
 #include "../entry/EntryGolden.h"
 #include "../pop/DialogTest.h"
+#include "../../title/TitleBarPictures.h"
 
 // The campaign page on the pack's chapters: chapter 1 has four missions, chapter 2 nine,
 // chapter 3 three; mission 3 of a chapter is a boss, missions allow 10 challenges a day (3 for
@@ -540,6 +542,45 @@ TEST_F(WarPageTest, PicturesOfAChapterAndAnOpenMission)
     tapCell(war->cells()[2]);
     frames(2);
     EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "campaign_mission", "lumo/golden/campaign"), "");
+}
+
+}
+
+namespace {
+
+// The title bar's strips and icons lie on the page's title, which is drawn over the chapters'
+// tops; none of them reaches across a chapter's edge, and each chapter's name and the strip
+// that takes its taps show below the title.
+TEST_F(WarPageTest, TheTitleBarLiesOnThePageTitleAboveTheChapters)
+{
+    auto war = open(chapter(1, kAllThree) + "," + chapter(2, { { 1, 0 } }));
+    ASSERT_TRUE(war);
+    auto bar = hub()->getUiFromStage<lumo::ui::displays::title::TitleInfoUI>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(waitFor([&] { return bar->atlasLoadComplete(); }));
+    frames(2);
+    auto& stage = *engine->stage();
+    Ref<engine::display::DisplayObject> title;
+    for (int32_t i = 0; i < war->numChildren(); ++i)
+        if (auto child = war->getChildAt(i); std::dynamic_pointer_cast<engine::display::Image>(child))
+            title = child;
+    ASSERT_TRUE(title) << "the page's own title picture";
+    EXPECT_GT(war->getChildIndex(title.get()), war->getChildIndex(war->chapterList().get())) << "the title is drawn over the chapters";
+    const auto titleBox = title->getBounds(&stage);
+
+    const auto strip = title_test::picturesIn(*bar, stage);
+    ASSERT_GE(strip.size(), 8u) << "the info block, four backings and their icons";
+    for (const auto& piece : strip)
+        EXPECT_TRUE(title_test::holds(titleBox, piece)) << title_test::text(piece) << " reaches out of the title " << title_test::text(titleBox);
+
+    for (int i = 0; i < 3; ++i) {
+        auto tile = std::dynamic_pointer_cast<lumo::ui::components::listRender::WarSelectRender>(war->chapterList()->getRenderByIndex(i));
+        ASSERT_TRUE(tile && tile->skin() && tile->touchStrip());
+        const auto skin = tile->skin()->getBounds(&stage);
+        EXPECT_LT(skin.top(), titleBox.bottom()) << "the title covers chapter " << i << "'s top";
+        EXPECT_GE(tile->touchStrip()->getBounds(&stage).top(), titleBox.bottom() - 0.5) << "chapter " << i << " hides its touch strip";
+        EXPECT_GT(tile->title()->getBounds(&stage).bottom(), titleBox.bottom()) << "chapter " << i << "'s name";
+    }
 }
 
 }
