@@ -132,6 +132,13 @@ TEST(RespackTheme, RegionsGetTheirKindByTheNamingThePackUses)
         EXPECT_EQ(std::string(Theme::nameOf(packTheme().kindOf(region(g.name, 300, 60), g.atlas))), Theme::nameOf(g.kind))
             << g.atlas << "/" << g.name;
 
+    // Art that lies under the page's own pictures and words: the forge's ring is a ring round
+    // the piece's picture, and the title panel's corner ornament a rim over the content ground,
+    // neither a blank box hiding what is under it.
+    EXPECT_EQ(packTheme().kindOf(region("huangYuan", 130, 130), "ui3_chongzhu"), Kind::Icon);
+    EXPECT_EQ(packTheme().kindOf(region("diwen", 100, 100), "ui_tab"), Kind::Mask);
+    EXPECT_EQ(packTheme().kindOf(region("diwen", 520, 80), "ui_xuezhan_rank"), Kind::Paper) << "only the title panel's";
+
     // An override beats the table; a region the table does not name keeps its fallback, else
     // small is a button and large a panel.
     Theme theme = packTheme();

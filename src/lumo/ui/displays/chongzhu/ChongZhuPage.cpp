@@ -237,11 +237,13 @@ struct ChongZhuPage::Layout {
         { .name = "cell", .kind = Kind::Sprite,
             .x = centreX("sanse", 20),
             .y = alignTop(LABEL_NAMES[0], -20), .late = true, .bind = to<&ChongZhuPage::_equipCell> },
-        { .name = "ring", .region = "huangYuan", .parent = "cell" },
+        { .name = "ring", .region = "huangYuan", .parent = "cell", .bind = to<&ChongZhuPage::_ring> },
         { .name = "equip", .kind = Kind::Custom, .scale = 1, .x = ringInsetX, .y = ringInsetY, .parent = "cell",
-            .make = [](ChongZhuPage& page, const Ctx&) -> ForgeRef {
+            .bind = to<&ChongZhuPage::_equipIcon>, .make = [](ChongZhuPage& page, const Ctx&) -> ForgeRef {
+                // Made through create(): a picture made bare never asks its pool for the atlas.
                 auto record = forgeRecord();
-                return runtime::make<lumo::common::image::RIItemSmallIcon>(record ? record->equipid : 0, page._poolid);
+                return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(
+                    record ? record->equipid : 0, page._poolid);
             } },
         { .name = "baseAttr", .kind = Kind::Custom, .y = alignTop("equip", 100), .parent = "cell",
             .bind = to<&ChongZhuPage::_baseAttr>, .make = [](ChongZhuPage&, const Ctx& c) -> ForgeRef {
@@ -512,8 +514,13 @@ void ChongZhuPage::touchListener(engine::events::TouchEvent& event)
     }
 }
 
+// The picture's size is known only once its atlas is in: it is centred in the ring then.
 void ChongZhuPage::imgListFlatten()
 {
+    if (_equipIcon && _ring) {
+        _equipIcon->setX(_ring->x() + (_ring->width() - _equipIcon->width() * _equipIcon->scaleX()) / 2);
+        _equipIcon->setY(_ring->y() + (_ring->height() - _equipIcon->height() * _equipIcon->scaleY()) / 2);
+    }
     if (_equipCell)
         _equipCell->flatten();
 }

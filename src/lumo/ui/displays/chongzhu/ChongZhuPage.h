@@ -13,6 +13,10 @@
 #include "lumo/net/Forward.h"
 #include "lumo/ui/Forward.h"
 
+namespace lumo::common::image {
+class ResTextureImageBase;
+}
+
 namespace lumo::ui::displays::chongzhu {
 
 class Icon;
@@ -74,6 +78,8 @@ public:
     Icon* heldIcon(int32_t stage) const;
     components::VQIconLabel* baseAttr() const { return _baseAttr.get(); }
     engine::display::Image* stageLabel(int32_t stage) const;
+    lumo::common::image::ResTextureImageBase* equipIcon() const { return _equipIcon.get(); }
+    engine::display::Image* equipRing() const { return _ring.get(); }
     double cellY() const;
     const runtime::Ref<engine::animation::Tween>& slide() const { return _tween; }
 
@@ -101,6 +107,8 @@ private:
     std::array<components::layout::Handle<Icon>, STAGES> _heldIcons;
     components::layout::Handle<engine::display::Image> _sanSeBg;
     components::layout::Handle<engine::display::Sprite> _equipCell;
+    components::layout::Handle<engine::display::Image> _ring;
+    components::layout::Handle<lumo::common::image::ResTextureImageBase> _equipIcon;
     components::layout::Handle<components::VQIconLabel> _baseAttr;
     components::layout::Handle<engine::display::Sprite> _effectSp;
     components::layout::Handle<components::VQButton> _backBtn;

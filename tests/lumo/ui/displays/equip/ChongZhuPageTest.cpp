@@ -6,6 +6,8 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/text/TextField.h"
+#include "engine/display/Image.h"
+#include "lumo/common/image/ResTextureImageBase.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/EquipBagData.h"
 #include "lumo/ui/components/VQButton.h"
@@ -139,6 +141,26 @@ TEST_F(ChongZhuPageTest, NeverForgedShowsTheFirstStagesMaterialAndCost)
     ASSERT_TRUE(p && p->costIcon());
     EXPECT_EQ(p->costIcon()->countField()->text(), "3");
     EXPECT_EQ(p->stageText(0)->text(), "攻+0%");
+}
+
+// The piece's own small picture stands in the middle of the ring once its atlas is in.
+TEST_F(ChongZhuPageTest, TheRingShowsThePiecesPictureInItsMiddle)
+{
+    auto p = open("[]");
+    ASSERT_TRUE(p && p->equipIcon() && p->equipRing());
+    auto* icon = p->equipIcon();
+    EXPECT_EQ(icon->id(), 22010001);
+    ASSERT_TRUE(waitFor([&] { return icon->atlasExist(); }));
+    frames(2);
+    EXPECT_EQ(icon->textureStr().value_or(""), "small_22010001");
+    EXPECT_EQ(icon->filePath(), "ZhuangBei/smallIcon_0");
+    auto* stage = engine->stage().get();
+    auto ring = p->equipRing()->getBounds(stage);
+    auto picture = icon->getBounds(stage);
+    EXPECT_GT(picture.width, 0);
+    EXPECT_LT(picture.width, ring.width);
+    EXPECT_NEAR(picture.x + picture.width / 2, ring.x + ring.width / 2, 1);
+    EXPECT_NEAR(picture.y + picture.height / 2, ring.y + ring.height / 2, 1);
 }
 
 TEST_F(ChongZhuPageTest, StageTextsShowASecondAttributeWithoutItsPercent)
