@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/skill/SkillThinkSelectPage.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
@@ -95,7 +97,8 @@ void SkillThinkSelectElementRender::initUI()
     if (!atlas || !item)
         return;
     const data::rows::SkillRow& row = *item;
-    if (!components::layout::build(*this, kBack, { .atlas = atlas })["bg"])
+    auto back = components::layout::build(*this, kBack, { .atlas = atlas });
+    if (!back["bg"])
         return;
     _cell = addItemIcon(row.skill_id, row.poolid, 1, 0, 20);
     if (_cell)
@@ -106,7 +109,10 @@ void SkillThinkSelectElementRender::initUI()
     int32_t apt = row.apt.toInt32();
     if (apt >= 1 && apt <= 4)
         addImageXYFromAtlas(GameUI::atlas_icon, "icon_apt_" + std::to_string(apt), nameX + 70 * u, quality->y(), u);
-    addIconLabel("icon_level", std::to_string(row.level), 390 * u, nameY, look(0, 150, 5));
+    // On the panel's top rather than the name's: at the row's top the mark crossed the panel's edge.
+    _panelTop = back["frame"] ? back["frame"]->y() : nameY;
+    _levelY = std::max(nameY, _panelTop);
+    addIconLabel("icon_level", std::to_string(row.level), 390 * u, _levelY, look(0, 150, 5));
     if (!row.skillType.value_or("").empty())
         addIconLabel("icon_" + *row.skillType, data::support::textOf(row.attr), nameX + 2 * u, quality->y() + 35 * u, look(0, 150, 5));
     auto worth = addTextField("价值：", nameX, quality->y() + 65 * u, look(0, 100, 5));

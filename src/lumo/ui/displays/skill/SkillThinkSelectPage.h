@@ -23,6 +23,9 @@ public:
     bool selected() const { return _selected; }
     void setSelected(bool value);
     components::LeafCheckBox* check() const { return _check.get(); }
+    // The level mark's top and the panel's, in the row's space.
+    double levelTop() const { return _levelY; }
+    double panelTop() const { return _panelTop; }
     engine::display::DisplayObject* cell() const { return _cell.get(); }
 
 protected:
@@ -37,6 +40,8 @@ private:
     // Where the equipped note stands, which the tick box follows.
     bool _equipped = false;
     double _noteY = 0;
+    double _levelY = 0;
+    double _panelTop = 0;
     components::layout::Handle<components::LeafCheckBox> _check;
     runtime::Ref<engine::display::DisplayObject> _cell;
 };

@@ -87,6 +87,16 @@ TEST_F(SkillThinkSelectPageTest, TheListEndsAboveThePageButtons)
     }
 }
 
+TEST_F(SkillThinkSelectPageTest, EachRowsLevelMarkStandsOnItsPanelNotAcrossItsEdge)
+{
+    auto p = openSelect(bagOf(3));
+    ASSERT_EQ(p->cells().size(), 3u);
+    for (const auto& cell : p->cells()) {
+        EXPECT_GT(cell->panelTop(), 0) << "the panel stands below the row's top";
+        EXPECT_GE(cell->levelTop(), cell->panelTop()) << "the mark crosses the panel's top edge";
+    }
+}
+
 TEST_F(SkillThinkSelectPageTest, AtMostFiveTicksAndARebuildStartsTheCountAgain)
 {
     auto p = openSelect(bagOf(8));
