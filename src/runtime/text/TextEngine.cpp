@@ -46,6 +46,20 @@ bool breaksAnywhere(uint32_t c)
 
 bool isWide(uint32_t c) { return breaksAnywhere(c) || c >= 0x3000; }
 
+// Marks that close a phrase never open a line, and marks that open one never end a line: a
+// break beside them moves the character before (or after) along with them.
+bool opensNoLine(uint32_t c)
+{
+    static constexpr std::u16string_view closing = u"，。、；：！？）」』】》〉〕］｝”’…～~%％,.;:!?)]}·・ー";
+    return closing.find(static_cast<char16_t>(c)) != std::u16string_view::npos && c <= 0xFFFF;
+}
+
+bool endsNoLine(uint32_t c)
+{
+    static constexpr std::u16string_view opening = u"（「『【《〈〔［｛“‘([{";
+    return opening.find(static_cast<char16_t>(c)) != std::u16string_view::npos && c <= 0xFFFF;
+}
+
 uint32_t codePointAt(const std::u16string& text, size_t i, int& units)
 {
     char16_t c = text[i];
@@ -267,14 +281,17 @@ TextLayout TextEngine::layout(const std::u16string& text, const std::vector<uint
             if (previous)
                 x += mImpl->kerning(previous, cp, style);
             bool space = isSpace(cp);
+            // A break before this character, where the marks around it allow one.
+            const bool breakBefore = breaksAnywhere(cp) && end > static_cast<size_t>(line.begin) && !opensNoLine(cp) && !endsNoLine(previous);
             if (!space && x + advance > limit && end > static_cast<size_t>(line.begin)) {
-                if (breakAt == SIZE_MAX || breaksAnywhere(cp)) {
+                // With no allowed break on the line, it breaks here all the same.
+                if (breakAt == SIZE_MAX || breakBefore) {
                     breakAt = end;
                     widthAtBreak = contentWidth;
                 }
                 break;
             }
-            if (breaksAnywhere(cp) && end > static_cast<size_t>(line.begin)) {
+            if (breakBefore) {
                 breakAt = end;
                 widthAtBreak = contentWidth;
             }
@@ -284,7 +301,9 @@ TextLayout TextEngine::layout(const std::u16string& text, const std::vector<uint
             x += advance;
             if (!space)
                 contentWidth = x;
-            if (space || breaksAnywhere(cp)) {
+            int nextUnits = 1;
+            const uint32_t next = end + units < text.size() ? codePointAt(text, end + units, nextUnits) : 0;
+            if ((space || breaksAnywhere(cp)) && !opensNoLine(next) && !endsNoLine(cp)) {
                 breakAt = end + units;
                 widthAtBreak = contentWidth;
             }

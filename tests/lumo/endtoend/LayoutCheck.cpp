@@ -18,6 +18,7 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/ConcreteTexture.h"
 #include "engine/textures/SubTexture.h"
+#include "lumo/ui/components/VQProgressBar.h"
 #include "runtime/JSON.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/geom/Matrix.h"
@@ -25,6 +26,7 @@
 #include "support/ManualLoop.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/IViewPort.h"
+#include "toolkit/controls/ProgressBar.h"
 #include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/controls/Scroller.h"
 #include "toolkit/controls/text/BitmapFontTextRenderer.h"
@@ -86,6 +88,7 @@ struct ButtonSeen {
     Area box;
     std::string element;
     size_t first = 0, last = 0;
+    Area whole; // before the clips' cut
 };
 
 struct Walked {
@@ -240,7 +243,8 @@ void walk(engine::display::DisplayObject& object, engine::display::DisplayObject
     auto* button = dynamic_cast<toolkit::controls::Button*>(&object);
     size_t seen = walked.buttons.size();
     if (button) {
-        walked.buttons.push_back({ cutTo(onStage(object, object.getBounds(&object), stage)), describe(object, stage), painted.size(), 0 });
+        const Area whole = onStage(object, object.getBounds(&object), stage);
+        walked.buttons.push_back({ cutTo(whole), describe(object, stage), painted.size(), 0, whole });
         at.button = static_cast<int>(seen);
     }
     auto child = [&](engine::display::DisplayObject& inner, int32_t index) {
@@ -485,6 +489,64 @@ bool blankInShot(size_t k, const std::vector<Painted>& painted, const runtime::d
     return static_cast<double>(std::count_if(pixels.begin(), pixels.end(), near)) >= 0.9 * static_cast<double>(pixels.size());
 }
 
+// The share of the middle of `box` (its outer fifth on each side left out: rims, corners and
+// shading bands) whose pixels stand out from its middle colour as words or a drawn sign do.
+double markShare(const Area& box, const runtime::display::BitmapData& shot, double scaleX, double scaleY)
+{
+    const double insetX = box.width() / 5, insetY = box.height() / 5;
+    const int x0 = std::max(0, static_cast<int>(std::ceil((box.x0 + insetX) * scaleX)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil((box.y0 + insetY) * scaleY)));
+    const int x1 = std::min(shot.width(), static_cast<int>(std::floor((box.x1 - insetX) * scaleX)));
+    const int y1 = std::min(shot.height(), static_cast<int>(std::floor((box.y1 - insetY) * scaleY)));
+    if (x1 <= x0 || y1 <= y0)
+        return 1;
+    std::vector<double> light;
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* row = shot.pixels() + static_cast<size_t>(y) * static_cast<size_t>(shot.width());
+        for (int x = x0; x < x1; ++x)
+            light.push_back(luminance(row[x] & 0xFFFFFF));
+    }
+    std::vector<double> sorted = light;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<ptrdiff_t>(sorted.size() / 2), sorted.end());
+    const double middle = sorted[sorted.size() / 2];
+    // Ink stands out by the contrast a text needs; a lighter band of the same skin does not.
+    const auto marks = std::count_if(light.begin(), light.end(), [&](double l) { return contrast(l, middle) >= 2.2; });
+    return static_cast<double>(marks) / static_cast<double>(light.size());
+}
+
+// The bars the walk painted a part of, each once.
+std::vector<engine::display::DisplayObject*> barsAmong(const std::vector<Painted>& painted, engine::display::DisplayObject& stage)
+{
+    std::vector<engine::display::DisplayObject*> bars;
+    for (const Painted& p : painted) {
+        for (auto* up = p.object ? p.object->parent() : nullptr; up && up != &stage; up = up->parent()) {
+            if (dynamic_cast<lumo::ui::components::VQProgressBar*>(up) || dynamic_cast<toolkit::controls::ProgressBar*>(up)) {
+                if (std::find(bars.begin(), bars.end(), up) == bars.end())
+                    bars.push_back(up);
+                break;
+            }
+        }
+    }
+    return bars;
+}
+
+// A bar's fill when its value lies above its least, and what a redraw leaves out to tell what
+// it paints: a clipped fill's layer is drawn flattened, so leaving out the picture alone would
+// change nothing. Nulls otherwise.
+std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*> filledPart(engine::display::DisplayObject& bar)
+{
+    if (auto* vq = dynamic_cast<lumo::ui::components::VQProgressBar*>(&bar)) {
+        if (vq->value() <= 0 || !vq->fillSkin())
+            return {};
+        engine::display::DisplayObject* layer = vq->fillLayer() ? vq->fillLayer().get() : nullptr;
+        return { vq->fillSkin().get(), layer ? layer : vq->fillSkin().get() };
+    }
+    auto& plain = dynamic_cast<toolkit::controls::ProgressBar&>(bar);
+    if (plain.value() <= plain.minimum() || !plain.fillSkin())
+        return {};
+    return { plain.fillSkin().get(), plain.fillSkin().get() };
+}
+
 bool allowedBy(std::span<const Allowed> allowed, Kind kind, const std::string& over, const std::string& under, double past)
 {
     return std::any_of(allowed.begin(), allowed.end(), [&](const Allowed& a) {
@@ -543,6 +605,12 @@ std::string_view kindName(Kind kind)
         return "picture-over-picture";
     case Kind::BlankOverContent:
         return "blank-over-content";
+    case Kind::BlankControl:
+        return "blank-control";
+    case Kind::CoveredTakesTap:
+        return "covered-takes-tap";
+    case Kind::BarWithoutFill:
+        return "bar-without-fill";
     }
     return "?";
 }
@@ -812,6 +880,142 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
             report(blanks[k] ? Kind::BlankOverContent : Kind::PictureOverPicture, q.element, p.element,
                 q.box.text() + " over " + p.box.text(), depth(both));
         }
+    }
+    // A button showing nothing: no text, and no mark in the middle of any picture it shows
+    // (a bare coloured shape of the test's own is a stand-in, not the pack's art).
+    for (size_t b = 0; b < walked.buttons.size(); ++b) {
+        const ButtonSeen& seenButton = walked.buttons[b];
+        // A button mostly scrolled out of its list shows too little of itself to judge.
+        const Area shown = seenButton.box.cut(whole);
+        if (seenButton.first == seenButton.last || shown.width() * shown.height() < 0.5 * seenButton.whole.width() * seenButton.whole.height()
+            || buttonHidden(seenButton, painted.size()))
+            continue;
+        bool marked = false, art = false;
+        for (size_t j = seenButton.first; j < seenButton.last && !marked; ++j) {
+            const Painted& part = painted[j];
+            if (part.kind == Painted::Text) {
+                marked = true;
+                break;
+            }
+            art = art || dynamic_cast<engine::display::Image*>(part.object) || dynamic_cast<toolkit::display::ScaleImageBase*>(part.object);
+            marked = markShare(part.box.cut(whole), shot, scaleX, scaleY) >= 0.02;
+        }
+        // What the page lays wholly on the button after it is its words.
+        for (size_t j = seenButton.last; j < painted.size() && !marked; ++j)
+            marked = depth(painted[j].box.cut(seenButton.box)) > kPoke && seenButton.box.holds(painted[j].box)
+                && (painted[j].kind == Painted::Text || markShare(painted[j].box.cut(whole), shot, scaleX, scaleY) >= 0.02);
+        if (art && !marked)
+            report(Kind::BlankControl, seenButton.element, "", seenButton.box.text());
+    }
+    // A control mostly under pictures not its own that a tap still reaches: the player cannot
+    // see what a tap there does. Sampled on a grid over the control.
+    {
+        auto everywhere = [&](engine::display::DisplayObject& object) {
+            Area box = onStage(object, object.getBounds(&object), stage).cut(whole);
+            return box.width() * box.height() >= 0.6 * stageArea;
+        };
+        std::vector<engine::display::DisplayObject*> takers;
+        std::vector<size_t> lastPart;
+        for (size_t j = 0; j < painted.size(); ++j) {
+            if (!painted[j].object || behind[j])
+                continue;
+            auto* taker = tapTaker(painted[j].object, stage, everywhere);
+            if (!taker)
+                continue;
+            auto at = std::find(takers.begin(), takers.end(), taker);
+            if (at == takers.end()) {
+                takers.push_back(taker);
+                lastPart.push_back(j);
+            } else
+                lastPart[static_cast<size_t>(at - takers.begin())] = j;
+        }
+        constexpr int kGrid = 8;
+        for (size_t t = 0; t < takers.size(); ++t) {
+            engine::display::DisplayObject& taker = *takers[t];
+            std::vector<Area> parts;
+            for (size_t j = 0; j <= lastPart[t]; ++j) {
+                if (painted[j].object && partOf(*painted[j].object, taker))
+                    parts.push_back(painted[j].whole);
+            }
+            const Area box = clippedBox(taker, stage, parts).cut(whole);
+            if (box.width() <= 2 * kPoke || box.height() <= 2 * kPoke)
+                continue;
+            auto point = [&](int g) {
+                return runtime::geom::Point { box.x0 + (g % kGrid + 0.5) * box.width() / kGrid, box.y0 + (g / kGrid + 0.5) * box.height() / kGrid };
+            };
+            // Each point goes to the first picture over it; a picture whose redraw without it
+            // changes nothing there (a frame's clear middle, a margin) covers none of its points.
+            std::map<size_t, int> pointsOf;
+            std::vector<size_t> coverOf(kGrid * kGrid, painted.size());
+            for (int g = 0; g < kGrid * kGrid; ++g) {
+                const auto [x, y] = point(g);
+                for (size_t m = lastPart[t] + 1; m < painted.size(); ++m) {
+                    const Painted& q = painted[m];
+                    if (opaque(q) && !large(q) && !q.highlight && q.object && !partOf(*q.object, taker) && q.box.x0 <= x && x <= q.box.x1
+                        && q.box.y0 <= y && y <= q.box.y1) {
+                        coverOf[g] = m;
+                        ++pointsOf[m];
+                        break;
+                    }
+                }
+            }
+            int covered = 0;
+            std::string cover;
+            int most = 0;
+            for (auto [m, count] : pointsOf) {
+                if (redraw) {
+                    runtime::display::BitmapData without(shot.width(), shot.height(), true, 0);
+                    redraw(*painted[m].object, without);
+                    if (!differs(shot, without, painted[m].box.cut(box), scaleX, scaleY))
+                        continue;
+                }
+                covered += count;
+                if (count > most)
+                    most = count, cover = painted[m].element;
+            }
+            if (covered * 2 < kGrid * kGrid)
+                continue;
+            int reached = 0;
+            for (int g = 0; g < kGrid * kGrid; ++g) {
+                auto* hit = stage.hitTest(point(g), true);
+                if (hit && partOf(*hit, taker) && tapTaker(hit, stage, everywhere) == &taker)
+                    ++reached;
+            }
+            if (reached > 0) {
+                char detail[96];
+                std::snprintf(detail, sizeof detail, "%d%% covered, a tap reaches it at %d of %d points", covered * 100 / (kGrid * kGrid),
+                    reached, kGrid * kGrid);
+                report(Kind::CoveredTakesTap, cover, describe(taker, stage), box.text() + " " + detail);
+            }
+        }
+    }
+    // A bar above its least value whose fill, drawn or not, changes nothing the player sees.
+    for (auto* bar : barsAmong(painted, stage)) {
+        auto [fill, left] = filledPart(*bar);
+        if (!fill)
+            continue;
+        Area fillBox = clippedBox(*fill, stage, {}).cut(whole);
+        // Behind a window's backdrop or dimmer a bar is not read.
+        size_t drawnAt = painted.size();
+        for (size_t j = 0; j < painted.size() && drawnAt == painted.size(); ++j) {
+            if (painted[j].object && partOf(*painted[j].object, *bar))
+                drawnAt = j;
+        }
+        bool under = false;
+        for (size_t m = drawnAt; m < painted.size() && !under; ++m)
+            under = large(painted[m]) && painted[m].box.holds(fillBox);
+        if (under)
+            continue;
+        bool shown = fill->stage() && fill->hasVisibleArea() && !fillBox.empty();
+        for (auto* up = fill->parent(); shown && up && up != &stage; up = up->parent())
+            shown = up->hasVisibleArea();
+        if (shown && redraw) {
+            runtime::display::BitmapData without(shot.width(), shot.height(), true, 0);
+            redraw(*left, without);
+            shown = differs(shot, without, fillBox, scaleX, scaleY);
+        }
+        if (!shown)
+            report(Kind::BarWithoutFill, describe(*bar, stage), "", fillBox.text());
     }
     return faults;
 }

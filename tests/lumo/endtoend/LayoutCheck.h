@@ -4,7 +4,8 @@
 // each other, no picture over a text or a button's words, no text over a button not its own, no
 // tutorial ring off the control it calls to, no text past its field or the panel that clips it, nothing
 // off the stage, every text standing out from the pixels behind it, no picture out of its place
-// over another's and no blank lying over what was drawn before it.
+// over another's, no blank lying over what was drawn before it, no button that shows nothing, no
+// control mostly hidden under a panel that still takes taps, no bar whose fill is not seen.
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +28,12 @@ namespace layout_check {
 // A button's words: the pictures it shows beside its skin. A highlight: the tutorial's ring
 // round the control to tap.
 // A blank: an opaque picture of one plain colour with nothing drawn on it.
+// A blank control: a button with no text and no mark on its pictures (its skin's middle plain).
+// A covered control: a button or a place that takes taps, under half or more of it a picture
+// that is not its own, which a tap still reaches.
+// A bar without fill: a bar above its least value whose fill changes none of its pixels.
 enum class Kind { TextsOverlap, PictureOverText, TextPastItsBox, OffStage, LowContrast, TextOverButton, HighlightOffTarget, PictureOverPicture,
-    BlankOverContent };
+    BlankOverContent, BlankControl, CoveredTakesTap, BarWithoutFill };
 std::string_view kindName(Kind kind);
 
 struct Fault {

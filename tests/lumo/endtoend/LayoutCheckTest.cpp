@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -17,6 +18,7 @@
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/List.h"
 #include "toolkit/controls/ListDataViewPort.h"
+#include "toolkit/controls/ProgressBar.h"
 #include "toolkit/controls/renderers/IListItemRenderer.h"
 #include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/core/ToolkitControl.h"
@@ -40,6 +42,8 @@ struct LayoutCase {
     // "kind element-part" or "kind element (detail-part", sorted as found.
     std::vector<std::string> faults;
     std::vector<layout_check::Allowed> allowed = {};
+    // Whether the check may draw the stage again without a picture, as the scenarios let it.
+    bool redrawn = false;
 };
 
 Ref<engine::display::Quad> layoutQuad(double x, double y, double w, double h, uint32_t colour, const char* name = "")
@@ -232,6 +236,49 @@ void pickList(engine::display::DisplayObjectContainer& root)
     list->validate();
 }
 
+// A picture of the pack's kind, w x h: a plain skin of one colour with a lighter band along its
+// top, as the generated art draws a button or plate, and a light mark across its middle when
+// it carries words or a sign.
+Ref<engine::display::Image> layoutArt(double x, double y, int w, int h, uint32_t colour, bool marked, const char* name = "")
+{
+    auto pixels = runtime::make<runtime::display::BitmapData>(w, h, false, 0xFF000000 | colour);
+    pixels->fillRect({ 0, 0, double(w), double(h) / 4 }, 0xFF000000 | (colour + 0x101010));
+    if (marked)
+        pixels->fillRect({ w * 0.3, h * 0.45, w * 0.4, h * 0.12 }, 0xFFFFF6E0);
+    auto image = runtime::make<engine::display::Image>(engine::textures::Texture::fromBitmapData(pixels, false));
+    image->setName(name);
+    image->setX(x);
+    image->setY(y);
+    return image;
+}
+
+// A button whose skin is such a picture.
+Ref<toolkit::controls::Button> artButton(engine::display::DisplayObjectContainer& into, double x, double y, int w, int h, const char* name, bool marked)
+{
+    auto button = runtime::make<toolkit::controls::Button>();
+    button->setName(name);
+    button->setDefaultSkin(layoutArt(0, 0, w, h, 0x2E6B5E, marked));
+    button->setX(x);
+    button->setY(y);
+    into.addChild(button);
+    button->validate();
+    return button;
+}
+
+// A bar at (x, y) in `into`, 300 x 20, at `value` of 0-1, its fill of `fill` on a dark track.
+void layoutBar(engine::display::DisplayObjectContainer& into, double x, double y, double value, uint32_t fill)
+{
+    auto bar = runtime::make<toolkit::controls::ProgressBar>();
+    bar->setName("bar");
+    bar->setX(x);
+    bar->setY(y);
+    bar->setBackgroundSkin(layoutArt(0, 0, 300, 20, 0x0F151D, false));
+    bar->setFillSkin(layoutArt(0, 0, 300, 20, fill, false));
+    bar->setValue(value);
+    into.addChild(bar);
+    bar->validate();
+}
+
 // A named group at (x, y) in `into`.
 Ref<engine::display::Sprite> layoutGroup(engine::display::DisplayObjectContainer& into, double x, double y, const char* name)
 {
@@ -278,8 +325,17 @@ TEST_P(LayoutCheckCases, FindsExactlyItsFaults)
     runtime::display::BitmapData shot(640, 960, true, 0);
     host.engine->context()->drawToBitmapData(shot);
 
+    layout_check::Redraw redraw;
+    if (GetParam().redrawn)
+        redraw = [&](engine::display::DisplayObject& left, runtime::display::BitmapData& into) {
+            const bool shown = left.visible();
+            left.setVisible(false);
+            host.engine->render();
+            host.engine->context()->drawToBitmapData(into);
+            left.setVisible(shown);
+        };
     std::vector<std::string> found;
-    for (auto& fault : layout_check::check(root, 640, 960, shot, GetParam().allowed))
+    for (auto& fault : layout_check::check(root, 640, 960, shot, GetParam().allowed, redraw))
         found.push_back(std::string(layout_check::kindName(fault.kind)) + " " + fault.element + " (" + fault.detail + ")");
     ASSERT_EQ(found.size(), GetParam().faults.size()) << testing::PrintToString(found);
     for (size_t i = 0; i < found.size(); ++i)
@@ -401,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
                 layoutButton(*p, 200, 30, 100, 100, "challenge");
             },
             { "picture-over-text panel/Quad#slot | panel/fuse/Quad", "picture-over-text panel/challenge/Quad | panel/build/Quad",
-                "blank-over-content panel/Quad#slot | panel/fuse/Quad" } },
+                "blank-over-content panel/Quad#slot | panel/fuse/Quad", "covered-takes-tap panel/Quad#slot | panel/Button#fuse" } },
         LayoutCase { "a button's own badge over its words, a picture over its skin's blank rim",
             [](auto& root) {
                 auto p = layoutPanel(root);
@@ -553,6 +609,39 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
                 root.addChild(layoutQuad(120, 180, 400, 200, 0xFFF4D8, "window"));
             },
             {} },
+        LayoutCase { "a button of the pack's art with no words or sign on it, beside one with its words drawn and one labelled",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                artButton(*p, 20, 20, 120, 50, "fight", false);
+                artButton(*p, 20, 100, 120, 50, "go", true);
+                artButton(*p, 20, 180, 120, 50, "sell", false)->addChild(layoutText(20, 10, 80, 30, "出售"));
+                artButton(*p, 200, 20, 120, 50, "named", false);
+                p->addChild(layoutText(220, 30, 80, 30, "出战"));
+            },
+            { "blank-control panel/Button#fight" } },
+        LayoutCase { "a list's row under a panel drawn after it, whose tap still reaches the row; a row wholly clear of it",
+            [](auto& root) {
+                pickList<true>(root);
+                root.addChild(layoutPicture(80, 90, 340, 70, 0xFFF4D8, "rules"));
+            },
+            { "covered-takes-tap Quad#rules | picks/toolkit-list-scroller/ChoiceRow" } },
+        LayoutCase { "the rows start under a panel that takes the tap itself; a badge on a button's corner",
+            [](auto& root) {
+                pickList<true>(root);
+                root.addChild(listening(layoutPicture(80, 90, 340, 50, 0xFFF4D8, "rules")));
+                auto p = layoutGroup(root, 100, 400, "box");
+                layoutButton(*p, 20, 20, 100, 60, "mail");
+                p->addChild(untouchable(layoutPicture(100, 10, 30, 30, 0xD02020, "badge")));
+            },
+            {} },
+        LayoutCase { "bars above their least value: a fill that shows, one of the track's own colour, one at nothing",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                layoutBar(*p, 20, 20, 0.4, 0x2E7A3D);
+                layoutBar(*p, 20, 60, 1, 0x0F151D);
+                layoutBar(*p, 20, 100, 0, 0x0F151D);
+            },
+            { "bar-without-fill panel/ProgressBar#bar" }, {}, true },
         LayoutCase { "hidden and transparent things are not seen",
             [](auto& root) {
                 auto p = layoutPanel(root);

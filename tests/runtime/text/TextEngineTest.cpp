@@ -105,3 +105,31 @@ TEST(TextEngine, ALineIsAsHighAsTheSizeAndHoldsItsGlyphs)
     EXPECT_GE(latinTop, 0);
     EXPECT_LE(latinBottom, 39);
 }
+
+// A wrapped line never opens on a closing mark nor ends on an opening one: the character next to
+// the mark goes down with it. A run of marks alone still wraps, where nothing else can.
+TEST(TextEngine, AWrappedLineNeitherOpensOnAClosingMarkNorEndsOnAnOpeningOne)
+{
+    const double glyph = lay("一", 20).layout.lines[0].width;
+    struct Case {
+        const char* text;
+        int perLine; // characters that fit on a line
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        { "一二三四，五六", 4, { "一二三", "四，五六" } },
+        { "一二三四。", 4, { "一二三", "四。" } },
+        { "恭喜船长获得！", 6, { "恭喜船长获", "得！" } },
+        { "一二三【四】五", 4, { "一二三", "【四】五" } },
+        { "能恢复体力哦~", 6, { "能恢复体力", "哦~" } },
+        { "一二三四五六", 4, { "一二三四", "五六" } },
+        { "，，，，，，", 4, { "，，，，", "，，" } },
+    };
+    for (const Case& c : cases) {
+        Laid l = lay(c.text, 20, glyph * c.perLine + glyph / 2);
+        std::vector<std::string> lines;
+        for (const TextLine& line : l.layout.lines)
+            lines.push_back(str::fromUtf16(l.text.substr(line.begin, line.end - line.begin)));
+        EXPECT_EQ(lines, c.lines) << c.text;
+    }
+}
