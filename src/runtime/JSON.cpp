@@ -1,6 +1,9 @@
 #include "runtime/JSON.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -475,6 +478,132 @@ private:
 
 namespace {
 
+// A number token the tape cannot hold (an integer beyond 64 bits, a magnitude past the
+// largest double): its place among the text's numbers and the double it reads as.
+struct WideNumber {
+    size_t ordinal;
+    double value;
+};
+
+// The length of the number token at the start of `text` by the JSON grammar, or 0.
+size_t numberToken(std::string_view text)
+{
+    size_t i = 0;
+    auto digits = [&] {
+        size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i > from;
+    };
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    if (i < text.size() && text[i] == '0')
+        ++i;
+    else if (!digits())
+        return 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!digits())
+            return 0;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (!digits())
+            return 0;
+    }
+    return i;
+}
+
+// The double a token the tape cannot hold reads as; nothing for one it holds.
+std::optional<double> wideValue(std::string_view token)
+{
+    const char* first = token.data();
+    const char* last = first + token.size();
+    const size_t e = token.find_first_of("eE");
+    const bool integer = token.find('.') == std::string_view::npos && e == std::string_view::npos;
+    int64_t i;
+    uint64_t u;
+    if (integer && (std::from_chars(first, last, i).ec == std::errc() || std::from_chars(first, last, u).ec == std::errc()))
+        return std::nullopt;
+    double d = 0;
+    auto [end, ec] = std::from_chars(first, last, d);
+    if (ec == std::errc())
+        return integer ? std::optional<double>(d) : std::nullopt;
+    if (ec != std::errc::result_out_of_range)
+        return std::nullopt;
+    // Past the range of a double: an overflow reads as an infinity, an underflow as zero. The
+    // decimal order of the first significant digit tells which.
+    std::string_view mantissa = token.substr(token[0] == '-' ? 1 : 0, e == std::string_view::npos ? std::string_view::npos : e - (token[0] == '-' ? 1 : 0));
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t lead = mantissa.find_first_of("123456789");
+    long order = std::clamp(e == std::string_view::npos ? 0L : std::strtol(std::string(token.substr(e + 1)).c_str(), nullptr, 10), -100000L, 100000L);
+    order += long(point) - long(lead) - (lead > point ? 0 : 1);
+    const double magnitude = order > 0 ? HUGE_VAL : 0.0;
+    return token[0] == '-' ? -magnitude : magnitude;
+}
+
+// `text` with each wide number token written as 0, listing the tokens in `wide`; nothing when
+// the text has none.
+std::optional<std::string> narrowed(std::string_view text, std::vector<WideNumber>& wide)
+{
+    std::string out;
+    size_t ordinal = 0;
+    for (size_t i = 0; i < text.size();) {
+        char c = text[i];
+        if (c == '"') {
+            size_t j = i + 1;
+            while (j < text.size() && text[j] != '"')
+                j += text[j] == '\\' ? 2 : 1;
+            j = std::min(j + 1, text.size());
+            out.append(text.substr(i, j - i));
+            i = j;
+            continue;
+        }
+        size_t length = (c == '-' || (c >= '0' && c <= '9')) ? numberToken(text.substr(i)) : 0;
+        if (length == 0) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::string_view token = text.substr(i, length);
+        if (std::optional<double> value = wideValue(token)) {
+            wide.push_back({ ordinal, *value });
+            out += '0';
+        } else {
+            out.append(token);
+        }
+        ++ordinal;
+        i += length;
+    }
+    if (wide.empty())
+        return std::nullopt;
+    return out;
+}
+
+// Writes the wide numbers into the tape as doubles, over the zeros that held their places.
+void widen(simdjson::dom::document& doc, const std::vector<WideNumber>& wide)
+{
+    uint64_t* tape = doc.tape.get();
+    const uint64_t end = tape[0] & 0xFFFFFFFFFFFFFF;
+    size_t ordinal = 0;
+    auto next = wide.begin();
+    for (uint64_t i = 1; i < end && next != wide.end();) {
+        char kind = static_cast<char>(tape[i] >> 56);
+        if (kind != 'l' && kind != 'u' && kind != 'd') {
+            ++i;
+            continue;
+        }
+        if (ordinal++ == next->ordinal) {
+            tape[i] = uint64_t('d') << 56;
+            std::memcpy(&tape[i + 1], &next->value, sizeof(double));
+            ++next;
+        }
+        i += 2;
+    }
+}
+
 // `readable` tells whether the parser may read its padding past the text's end, or must copy.
 Value parseText(std::string_view text, bool readable)
 {
@@ -485,8 +614,17 @@ Value parseText(std::string_view text, bool readable)
     auto doc = DocumentPool::instance().take(text.size());
     simdjson::dom::element root;
     if (auto error = parser.parse_into_document(*doc, text.data(), text.size(), !readable).get(root)) {
-        DocumentPool::instance().give(std::move(doc));
-        throw Error(std::string("JSON Parse error: ") + simdjson::error_message(error), 1132);
+        // Numbers of any size are valid text, read as the nearest double or an infinity: the
+        // text is parsed again with them held by zeros, which the tape then takes them over.
+        std::vector<WideNumber> wide;
+        std::optional<std::string> held;
+        if (error == simdjson::NUMBER_ERROR)
+            held = narrowed(text, wide);
+        if (!held || parser.parse_into_document(*doc, held->data(), held->size(), true).error()) {
+            DocumentPool::instance().give(std::move(doc));
+            throw Error(std::string("JSON Parse error: ") + simdjson::error_message(error), 1132);
+        }
+        widen(*doc, wide);
     }
     // The root value is the tape's second word.
     auto source = std::make_shared<const TapeSource>(std::move(doc), text.size());

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TouchEvent.h"
+#include "runtime/text/TextField.h"
 #include "runtime/ui/Multitouch.h"
 #include "support/ManualLoop.h"
 
@@ -76,6 +78,13 @@ protected:
         e.type = type;
         e.key.keysym.sym = sym;
         e.key.keysym.mod = mod;
+        return e;
+    }
+    SDL_Event typed(const char* utf8)
+    {
+        SDL_Event e {};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
         return e;
     }
     SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id)
@@ -156,6 +165,37 @@ TEST_F(HostInputTest, BackKeyMovesFocusToTheStageUnlessPrevented)
     stage->removeEventListener("keyDown", keep);
     send(key(SDL_KEYDOWN, SDLK_ESCAPE));
     EXPECT_EQ(stage->focus(), nullptr);
+}
+
+// The keys a desktop user edits a field with, from the window: Ctrl+A takes the whole text
+// (a saved password goes with one Backspace, or is typed over), Home and End move the caret.
+TEST_F(HostInputTest, CtrlAHomeAndEndEditTheFocusedField)
+{
+    auto field = make<text::TextField>();
+    field->setType("input");
+    field->setDisplayAsPassword(true);
+    stage->addChild(field);
+    stage->setFocus(field.get());
+    struct Step {
+        std::vector<SDL_Event> events;
+        const char* text;
+    };
+    const Step steps[] = {
+        { { key(SDL_KEYDOWN, SDLK_a, KMOD_LCTRL), key(SDL_KEYDOWN, SDLK_BACKSPACE) }, "" },
+        { { typed("word"), key(SDL_KEYDOWN, SDLK_a, KMOD_RCTRL), typed("new") }, "new" },
+        { { key(SDL_KEYDOWN, SDLK_HOME), typed("<") }, "<new" },
+        { { key(SDL_KEYDOWN, SDLK_END), typed(">") }, "<new>" },
+        { { key(SDL_KEYDOWN, SDLK_a, KMOD_LCTRL), key(SDL_KEYDOWN, SDLK_DELETE) }, "" },
+        // A plain A is typed, not a selection.
+        { { typed("ab"), key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYDOWN, SDLK_BACKSPACE) }, "a" },
+    };
+    field->setText("saved-pass");
+    field->setSelection(4, 4);
+    for (const Step& step : steps) {
+        for (SDL_Event e : step.events)
+            send(e);
+        EXPECT_EQ(field->text(), step.text);
+    }
 }
 
 TEST_F(HostInputTest, WindowFocusBecomesActivateAndDeactivate)

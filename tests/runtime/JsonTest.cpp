@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "runtime/Date.h"
 #include "runtime/Errors.h"
@@ -237,6 +238,53 @@ TEST(JsonTest, WrittenTextParsesBackToTheSameText)
 {
     const char* text = R"({"account":"玩家","pwd":"a\"b\\c","list":[1,2.5,-3,1e+21,0.000001,true,null],"nested":{"k":{}}})";
     EXPECT_EQ(JSON::stringify(JSON::parse(text)), text);
+}
+
+// Numbers of any size are valid text: past 64 bits or the largest double they read as the
+// nearest double or an infinity, and the rest of the reply around them is kept.
+TEST(JsonTest, NumbersPastTheirRangeReadAsTheNearestDoubleOrAnInfinity)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        { "[18446744073709551616]", 18446744073709551616.0 },
+        { "[-9223372036854775809]", -9223372036854775808.0 },
+        { "[123456789012345678901234567890]", 1.2345678901234568e29 },
+        { "[1e309]", inf },
+        { "[-1.5E+400]", -inf },
+        { "[0.0001e312]", 1e308 },
+        { "[1e-400]", 0.0 },
+        { "1e400", inf },
+        { "[-9223372036854775808]", -9223372036854775808.0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Value v = JSON::parse(c.text);
+        const Value& n = v.isArray() ? v[size_t(0)] : v;
+        EXPECT_EQ(n.toNumber(), c.value);
+    }
+    // One wide number among others, in strings and keys that look like numbers, a big
+    // object and a lazily read part: every value keeps its place.
+    std::string many = R"({"1e999":"1e999","a":[1,-2,1e999,3.5,99999999999999999999,"-1e999"],"b":{"c":-1e999,"d":7}})";
+    Value v = JSON::parse(many);
+    EXPECT_EQ(v["1e999"].asString(), "1e999");
+    EXPECT_EQ(JSON::stringify(v["a"]), R"([1,-2,null,3.5,100000000000000000000,"-1e999"])");
+    EXPECT_EQ(v["a"][size_t(2)].toNumber(), inf);
+    EXPECT_EQ(v["b"]["c"].toNumber(), -inf);
+    EXPECT_EQ(v["b"]["d"].toInt32(), 7);
+    std::string large = "[";
+    for (int i = 0; i < 200; ++i)
+        large += "{\"id\":" + std::to_string(i) + ",\"n\":" + (i == 150 ? "1e999" : "1") + "},";
+    large += "18446744073709551616]";
+    Value rows = JSON::parse(large);
+    EXPECT_EQ(rows[size_t(150)]["n"].toNumber(), inf);
+    EXPECT_EQ(rows[size_t(151)]["id"].toInt32(), 151);
+    EXPECT_EQ(rows[size_t(200)].toNumber(), 18446744073709551616.0);
+    // Malformed numbers and text broken elsewhere still fail.
+    for (const char* text : { "[1e999,]", "[01e999]", "[1e]", "[-]", "[1e999 2]", "[\"1e999]" })
+        EXPECT_THROW(JSON::parse(text), runtime::Error) << text;
 }
 
 TEST(JsonTest, MalformedTextRaisesAParseError)

@@ -73,6 +73,8 @@ uint32_t keyCodeOf(SDL_Keycode sym)
     case SDLK_RIGHT: return ui::Keyboard::RIGHT;
     case SDLK_DOWN: return ui::Keyboard::DOWN;
     case SDLK_DELETE: return ui::Keyboard::DELETE;
+    case SDLK_HOME: return ui::Keyboard::HOME;
+    case SDLK_END: return ui::Keyboard::END;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return ui::Keyboard::SHIFT;
     case SDLK_LCTRL:

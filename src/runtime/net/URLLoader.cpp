@@ -327,14 +327,15 @@ std::vector<std::pair<std::string, std::string>> responseHeadersOf(CURL* easy)
     return headers;
 }
 
-// The request could not have reached the server.
+// The request could not have reached the server: no connection was made, or nothing of the
+// request was written. An answer without a status line is reported as an unsupported protocol
+// too, after the whole request went out, so that code alone proves nothing.
 bool neverSent(Transfer& t)
 {
     switch (t.result) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_CONNECT:
-    case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_URL_MALFORMAT:
         return true;
     default:

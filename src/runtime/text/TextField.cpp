@@ -23,6 +23,7 @@ constexpr uint32_t KEY_BACKSPACE = 8;
 constexpr uint32_t KEY_ENTER = 13;
 constexpr uint32_t KEY_END = 35;
 constexpr uint32_t KEY_HOME = 36;
+constexpr uint32_t KEY_A = 65;
 constexpr uint32_t KEY_LEFT = 37;
 constexpr uint32_t KEY_RIGHT = 39;
 constexpr uint32_t KEY_DELETE = 46;
@@ -550,6 +551,11 @@ void TextField::typeKey(events::KeyboardEvent& event)
     case KEY_ENTER:
         if (mMultiline)
             typeText("\n");
+        break;
+    case KEY_A:
+        // Ctrl+A selects the whole text, so typing or deleting replaces it at once.
+        if (event.ctrlKey() && !event.altKey())
+            setSelection(0, length());
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/URLVariables.h"
 #include "support/KeepAlivePeer.h"
+#include "support/ScriptedPeer.h"
 
 using namespace runtime;
 using namespace runtime::net;
@@ -92,8 +93,32 @@ TEST(URLLoaderSentOnce, ALateOrMissingAnswerIsWaitedForOnce)
         Outcome charge = load(peer.url("/charge.php"), true, c.timeoutMs);
         EXPECT_EQ(charge.event, c.event);
         EXPECT_EQ(charge.data, c.data);
-        if (charge.event == "ioError")
+        if (charge.event == "ioError") {
             EXPECT_TRUE(charge.requestSent);
+        }
         EXPECT_EQ(peer.paths(), (std::vector<std::string> { "/state", "/charge.php" }));
+    }
+}
+
+// An answer that is not HTTP at all (a proxy handing back noise, a bare line, a status line of
+// no known version) comes after the whole request went out: the load fails as one that may
+// have reached the server, so no one sends it again, and the peer read it once.
+TEST(URLLoaderSentOnce, AnAnswerWithoutAStatusLineCountsAsSent)
+{
+    using testing_support::ScriptedPeer;
+    const std::pair<const char*, std::string> answers[] = {
+        { "3000 random bytes", ScriptedPeer::garbage(3000) },
+        { "a bare line", "OK\r\n\r\n" },
+        { "an unknown version", "HTTP/7.5 200 OK\r\nContent-Length: 2\r\n\r\nOK" },
+    };
+    for (const auto& [name, bytes] : answers) {
+        for (bool post : { true, false }) {
+            SCOPED_TRACE(std::string(name) + (post ? ", POST" : ", GET"));
+            ScriptedPeer peer([&bytes = bytes](int, const ScriptedPeer::Request&) { return bytes; });
+            Outcome outcome = load(peer.url("/cmd.php"), post);
+            EXPECT_EQ(outcome.event, "ioError");
+            EXPECT_TRUE(outcome.requestSent);
+            EXPECT_EQ(peer.requests().size(), 1u);
+        }
     }
 }

@@ -150,6 +150,13 @@ protected:
     // answer for their interfaces.
     virtual std::shared_ptr<void> findListener(const void* key) const;
 
+    // The handler registered for the action, or null.
+    Handler actionHandler(int32_t act) const
+    {
+        auto found = actionHandlers_.find(act);
+        return found == actionHandlers_.end() ? Handler() : found->second;
+    }
+
     // False, with a trace line, for a message without data.
     bool hasData(int32_t act, const runtime::Value& data) const;
 

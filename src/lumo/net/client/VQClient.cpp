@@ -1,5 +1,6 @@
 #include "lumo/net/client/VQClient.h"
 
+#include "lumo/common/Constants.h"
 #include "lumo/idea/activity/ActivityProcessor.h"
 #include "lumo/idea/fb/FBProcessor.h"
 #include "lumo/net/client/IVQClientListener.h"
@@ -123,8 +124,18 @@ void VQClient::wireStateQueries()
 {
     using namespace handlers;
     // The modules whose commands the server counts (purchases, recruits, claims, guild
-    // actions) name the query that shows each command's outcome; queries ask nothing.
-    cashshop_->setStateQuery(runtime::bind(this, [this](int32_t act) {
+    // actions) name the query that shows each command's outcome; queries ask nothing. Any of
+    // those commands may have moved the purse as well, which no module's state carries: the
+    // player's own record is asked with it.
+    auto withPurse = [this](std::function<bool(int32_t)> query) {
+        return runtime::bind(this, [this, query](int32_t act) {
+            if (!query(act))
+                return false;
+            player_->requestLoadPlayer(lumo::common::Constants::Config_ServerID(), account_->playerId());
+            return true;
+        });
+    };
+    cashshop_->setStateQuery(withPurse([this](int32_t act) {
         switch (act) {
         case CashshopProcessor::ACT_ROLE_RECRUIT:
             cashshop_->requestRecruitCooldown();
@@ -140,7 +151,7 @@ void VQClient::wireStateQueries()
             return false;
         }
     }));
-    levelprize_->setStateQuery(runtime::bind(this, [this](int32_t act) {
+    levelprize_->setStateQuery(withPurse([this](int32_t act) {
         switch (act) {
         case LevelPrizeProcessor::ACT_GAIN_PRIZE:
             levelprize_->requestQuery();
@@ -152,7 +163,7 @@ void VQClient::wireStateQueries()
             return false;
         }
     }));
-    cZHuoDong_->setStateQuery(runtime::bind(this, [this](int32_t act) {
+    cZHuoDong_->setStateQuery(withPurse([this](int32_t act) {
         switch (act) {
         case CzHuodongProcessor::ACT_GAIN:
             cZHuoDong_->requestOpenCZHDWindow(false);
@@ -173,7 +184,7 @@ void VQClient::wireStateQueries()
             return false;
         }
     }));
-    banghui_->setStateQuery(runtime::bind(this, [this](int32_t act) {
+    banghui_->setStateQuery(withPurse([this](int32_t act) {
         using B = BanghuiProcessor;
         switch (act) {
         case B::ACT_CREATE_BANGHUI:
@@ -206,7 +217,7 @@ void VQClient::wireStateQueries()
             return false;
         }
     }));
-    xuyuan_->setStateQuery(runtime::bind(this, [this](int32_t act) {
+    xuyuan_->setStateQuery(withPurse([this](int32_t act) {
         if (act != XuyuanProcessor::ACT_CHANGE && act != XuyuanProcessor::ACT_XUYUAN)
             return false;
         xuyuan_->requestQuery();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "lumo/common/Constants.h"
@@ -11,17 +12,20 @@
 #include "lumo/net/client/BaseClient.h"
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/AccountProcessor.h"
 #include "lumo/net/client/handlers/BanghuiProcessor.h"
 #include "lumo/net/client/handlers/CashshopProcessor.h"
 #include "lumo/net/client/handlers/CzHuodongProcessor.h"
 #include "lumo/net/client/handlers/LevelPrizeProcessor.h"
 #include "lumo/net/client/handlers/XuyuanProcessor.h"
+#include "lumo/net/data/player/PlayerData.h"
 #include "platforms/PlatformConstants.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
 #include "runtime/utils/ByteArray.h"
 #include "support/GameServerFixture.h"
 #include "support/KeepAlivePeer.h"
+#include "support/ScriptedPeer.h"
 #include "support/ManualLoop.h"
 #include "TestProcessors.h"
 
@@ -218,21 +222,84 @@ TEST_F(HttpRoad, ALostCountedCommandAsksItsModulesStateInsteadOfASecondSend)
         ui.clear();
         lost.clear();
         c.send(*game);
-        ASSERT_TRUE(waitFor([&] { return peer.paths().size() == 2 && !lost.empty(); }));
+        ASSERT_TRUE(waitFor([&] { return peer.paths().size() == 3 && !lost.empty(); }));
         loop().runFrames(10);
 
         auto paths = peer.paths();
-        ASSERT_EQ(paths.size(), 2u);
+        ASSERT_EQ(paths.size(), 3u);
         EXPECT_EQ(paths[0].find(std::string("/cmd.php?") + c.command), 0u) << paths[0];
-        EXPECT_EQ(paths[1].find(std::string("/cmd.php?") + c.query), 0u) << paths[1];
-        // The command's indicator goes, the query's comes and goes with its answer.
-        EXPECT_EQ(ui, (std::vector<std::string> { "show 10 []", "hide after 0", "show 10 []",
-                          "notice " + std::string(AbstractProcessor::RESULT_NOT_KNOWN), "hide after 0" }));
+        // The purse may have moved too: the player's record is asked with the module's state,
+        // the two side by side.
+        auto asked = [&](const std::string& query) {
+            return std::count_if(paths.begin() + 1, paths.end(), [&](const std::string& p) { return p.starts_with("/cmd.php?" + query); });
+        };
+        EXPECT_EQ(asked(c.query), 1) << paths[1] << " " << paths[2];
+        EXPECT_EQ(asked("moduleId=3&actId=1&"), 1) << paths[1] << " " << paths[2];
+        // The command's indicator goes, the queries' come and go with their answers.
+        EXPECT_EQ(ui, (std::vector<std::string> { "show 10 []", "hide after 0", "show 10 []", "show 10 []",
+                          "notice " + std::string(AbstractProcessor::RESULT_NOT_KNOWN), "hide after 0", "hide after 0" }));
         ASSERT_EQ(lost.size(), 1u);
         EXPECT_TRUE(lost[0]["stateAsked"].toBoolean());
     }
     lumo::game::Eventer::getInstance()->removeEventListener(lumo::game::PHPEvent::REQUEST_FAILED, onLost);
     EXPECT_EQ(std::string(AbstractProcessor::RESULT_NOT_KNOWN), "操作结果暂未确认，正在查询最新状态。");
+}
+
+// A purchase the world took, answered by a proxy with noise in place of an HTTP answer: the
+// world reads it once, the player is told its result is not known yet (never that it failed),
+// and the bag and the purse are asked again, so the gold shown is the world's.
+TEST_F(HttpRoad, AGarbledAnswerToAPurchaseIsNeverSentAgainAndThePurseIsAskedAgain)
+{
+    using testing_support::ScriptedPeer;
+    auto game = runtime::make<VQClient>("127.0.0.1", server.port());
+    lumo::common::Constants::setConfig_ServerID(12);
+    game->modAccount()->processAction(handlers::AccountProcessor::ACT_LOGIN, JSON::parse(R"({"result":1001,"player_id":4242})"));
+    for (bool everyAnswerGarbled : { false, true }) {
+        SCOPED_TRACE(everyAnswerGarbled ? "every answer garbled" : "the purchase's answer garbled");
+        std::atomic<int> gold = 3000;
+        ScriptedPeer peer([&](int, const ScriptedPeer::Request& r) {
+            bool purchase = r.target.find("moduleId=17&actId=3&") != std::string::npos;
+            if (purchase)
+                gold -= 1000;
+            if (purchase || everyAnswerGarbled)
+                return ScriptedPeer::garbage(3000);
+            if (r.target.find("moduleId=3&actId=1&") != std::string::npos)
+                return ScriptedPeer::ok(R"([{"mod":3,"act":1,"data":{"yuanbao":)" + std::to_string(gold) + "}}]");
+            return ScriptedPeer::ok("[]");
+        });
+        lumo::common::Constants::setConfig_CmdURL(peer.url("/cmd.php"));
+        GlobalVars::playerData = Value::newObject();
+        ui.clear();
+        game->modCashShop()->requestBuyItem(12, 1);
+        // The purchase's indicator and the two queries' go.
+        ASSERT_TRUE(waitFor([&] { return std::count_if(ui.begin(), ui.end(), [](auto& u) { return u.starts_with("hide"); }) == 3; }));
+        loop().runFrames(20);
+
+        auto sent = peer.requests();
+        std::vector<std::string> asked;
+        std::string purseForm;
+        for (const auto& r : sent) {
+            asked.push_back(r.target.substr(0, r.target.find("&", r.target.find("actId="))));
+            if (asked.back() == "/cmd.php?moduleId=3&actId=1")
+                purseForm = r.body;
+        }
+        std::sort(asked.begin() + 1, asked.end());
+        EXPECT_EQ(asked, (std::vector<std::string> { "/cmd.php?moduleId=17&actId=3", "/cmd.php?moduleId=3&actId=1",
+                             "/cmd.php?moduleId=7&actId=1" }));
+        EXPECT_EQ(gold, 2000);
+        auto fields = testing_support::parsePairs(purseForm);
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_EQ(fields[0].first, "data");
+        EXPECT_EQ(JSON::stringify(JSON::parse(fields[0].second)), R"({"sid":12,"pid":4242})");
+        EXPECT_EQ(std::count(ui.begin(), ui.end(), "notice " + std::string(AbstractProcessor::RESULT_NOT_KNOWN)), 1);
+        // A garbled query answer is a failed query: it shows the usual notice.
+        EXPECT_EQ(std::count(ui.begin(), ui.end(), "notice 网络连接失败！"), everyAnswerGarbled ? 2 : 0);
+        if (!everyAnswerGarbled) {
+            auto purse = GlobalVars::playerData.as<lumo::net::data::player::PlayerData>();
+            ASSERT_TRUE(purse);
+            EXPECT_EQ(purse->yuanbao, 2000);
+        }
+    }
 }
 
 // A command the queue drops at its time-out is lost as well: its state is asked, once.
@@ -243,12 +310,14 @@ TEST_F(HttpRoad, ATimedOutCommandAsksItsModulesState)
     game->modXuyuan()->requestChangeRole(10010001);
     ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
     loop().advance(300002);
-    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 3; }));
     loop().runFrames(10);
     auto sent = server.requestsTo("cmd.php");
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].rawQuery.find("moduleId=25&actId=2&"), 0u) << sent[0].rawQuery;
-    EXPECT_EQ(sent[1].rawQuery.find("moduleId=25&actId=1&"), 0u) << sent[1].rawQuery;
+    std::vector<std::string> queries { sent[1].rawQuery.substr(0, 19), sent[2].rawQuery.substr(0, 19) };
+    std::sort(queries.begin(), queries.end());
+    EXPECT_EQ(queries, (std::vector<std::string> { "moduleId=25&actId=1", "moduleId=3&actId=1&" }));
     EXPECT_EQ(std::count(ui.begin(), ui.end(), "notice " + std::string(AbstractProcessor::RESULT_NOT_KNOWN)), 1);
 }
 

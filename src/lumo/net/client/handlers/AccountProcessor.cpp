@@ -20,6 +20,12 @@ void AccountProcessor::onInit()
 {
     reply(ACT_VERSION, &listeners::IAccountListener::onVersion, "v");
     reply<LoginRes>(ACT_LOGIN, &listeners::IAccountListener::onLoginResult);
+    // The player's own record is asked by the id its login named.
+    registerAction(ACT_LOGIN, Handler([this, usual = actionHandler(ACT_LOGIN)](int32_t act, const runtime::Value& data) {
+        if (data.isObject())
+            playerId_ = data["player_id"].toInt32();
+        usual(act, data);
+    }));
     registerAction(ACT_RANDOM_NAME, &AccountProcessor::handleRandomName);
     reply<ErrorCode>(ACT_CREATE_PLAYER, &listeners::IAccountListener::onCreatePlayerResult);
     reply<ErrorCode>(ACT_CREATE_ACCOUNT, &listeners::IAccountListener::onCreateAccountResult);

@@ -36,7 +36,11 @@ public:
     void requestChangePass(const std::string& account_name, const std::string& old_pass, const std::string& new_pass);
 
     void handleRandomName(int32_t act, const runtime::Value& data);
+    // The player id of the last login reply (0 before one).
+    int32_t playerId() const { return playerId_; }
 
+private:
+    int32_t playerId_ = 0;
 };
 
 }

@@ -182,8 +182,10 @@ const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
     { .name = "count", .kind = Kind::Custom, .x = alignLeft("bar"), .y = alignTop("bar"),
         .bind = to<&SkillThinkSelectPage::_countTxt>,
         .make = [](SkillThinkSelectPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto field = components::layout::text(c["bar"].width(), c["bar"].height(), std::string(DESC) + "0",
-                FontSize::LITTLE_SMALL(), 0x442E13);
+            // Built in place: the optimiser misjudges a moved temporary's buffer here.
+            std::string count = DESC;
+            count += '0';
+            auto field = components::layout::text(c["bar"].width(), c["bar"].height(), count, FontSize::LITTLE_SMALL(), 0x442E13);
             field->setHAlign("center");
             field->setVAlign("center");
             // Its two lines shrink onto the bar rather than spilling over its edges.

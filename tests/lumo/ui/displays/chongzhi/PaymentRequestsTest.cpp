@@ -1,6 +1,8 @@
 // The recharge controller's payment posts, the recharge result and the Alipay web view, on
 // the charge scripts and the card gateway of an in-process server.
 
+#include <atomic>
+
 #include "com/toolbox/crypto/MD5.h"
 #include "lumo/common/LocalParams.h"
 #include "lumo/common/PaymentConfig.h"
@@ -8,6 +10,7 @@
 #include "lumo/net/data/player/ChargeResult.h"
 #include "lumo/net/data/player/FirstChargeYuanbaoRes.h"
 #include "lumo/net/data/player/ItemData.h"
+#include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/ChongZhiZFBWebView.h"
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
@@ -20,6 +23,7 @@
 #include "runtime/Log.h"
 #include "runtime/media/StageWebView.h"
 #include "toplevel/RequestConfig.h"
+#include "support/ScriptedPeer.h"
 
 namespace {
 
@@ -129,6 +133,40 @@ TEST_F(Payments, ACoinChargeIsSignedWithTheKeyItNeverSendsAndItsReplyIsANotice)
     RequestConfig::channelUrl = held;
     toolkit::core::PopUpManager::removeAllPopup();
     expectNoSecretLeft();
+}
+
+// A coin charge the charge script credited, answered by a proxy with noise in place of an HTTP
+// answer: the script reads it once, the player is told the result is not known yet (never that
+// it failed, which would have him pay again), and the balance he is shown is asked again.
+TEST_F(Payments, ACoinChargeWithAGarbledAnswerIsNotKnownAndItsBalanceIsAskedAgain)
+{
+    using testing_support::ScriptedPeer;
+    PaymentConfig::setChargeKey("0123456789abcdef0123456789abcdef");
+    std::atomic<int> balance = 0;
+    ScriptedPeer peer([&](int, const ScriptedPeer::Request& r) {
+        if (r.target.find("charge.php") != std::string::npos) {
+            balance += 1000;
+            return ScriptedPeer::garbage(3000);
+        }
+        return ScriptedPeer::ok(std::to_string(balance));
+    });
+    hub()->data()->player = runtime::make<lumo::net::data::player::PlayerData>();
+    const std::string held = RequestConfig::channelUrl;
+    RequestConfig::channelUrl = peer.url("/account/");
+    vip().requestChongZhi(100, 10);
+    EXPECT_EQ(noticeText(), "充值结果暂未确认，请稍后查看元宝是否到账，切勿重复充值！");
+    ASSERT_TRUE(waitFor([&] { return peer.requests().size() == 2 && !Loading::isLoading(); }));
+    loop().runFrames(10);
+    RequestConfig::channelUrl = held;
+    auto sent = peer.requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].target, "/account/charge.php");
+    EXPECT_EQ(sent[1].target, "/account/get_money.php");
+    EXPECT_EQ(sent[1].body, "account=rover%26co%231&server_id=3");
+    EXPECT_EQ(balance, 1000);
+    // The balance shown is the one the script holds.
+    EXPECT_EQ(hub()->data()->player->ruoqibi, 1000);
+    toolkit::core::PopUpManager::removeAllPopup();
 }
 
 TEST_F(Payments, ACardIsPostedOnceAgainstTheHeldOrderAndTheGatewayWordIsOnlyANotice)

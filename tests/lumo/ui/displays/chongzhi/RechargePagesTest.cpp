@@ -427,8 +427,9 @@ TEST_F(RechargePages, ACardGatewayThatNeverAnswersTimesOutAndKeepsTheOrder)
         EXPECT_EQ(Loading::isLoading(), confirmation) << "still within the usual wait";
         loop().advance(2 * 1000);
         EXPECT_FALSE(Loading::isLoading());
-        if (confirmation)
+        if (confirmation) {
             EXPECT_EQ(lastNotice(), Loading::TIME_OUT_NOTICE);
+        }
         EXPECT_EQ(runtime::JSON::stringify(vip().chongzhiData), runtime::JSON::stringify(runtime::JSON::parse(kPagesOrder)));
         server.release();
         toolkit::core::PopUpManager::removeAllPopup();

@@ -292,8 +292,9 @@ TEST_F(EquipStrengthResultPageTest, EachRowStandsBetweenItsSeparatorsInDarkLette
             ASSERT_TRUE(field) << row.what;
             const Span s = letters(*field, stage);
             EXPECT_LE(s.bottom, lineTops[row.lineUnder]) << row.what << " " << field->text();
-            if (row.lineUnder > 0)
+            if (row.lineUnder > 0) {
                 EXPECT_GE(s.top, lineBottoms[row.lineUnder - 1]) << row.what << " " << field->text();
+            }
             // Dark on the cream sheet: no channel above half.
             const uint32_t colour = field->color();
             EXPECT_LT(std::max({ (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF }), 0x80u) << row.what;

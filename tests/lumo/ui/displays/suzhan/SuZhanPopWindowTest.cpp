@@ -148,8 +148,9 @@ TEST_F(SuZhanPopWindowTest, TheFindFollowsTheCrewPairsAndTheRowKeepsItsHeight)
         auto render = row(run(0, c.members, c.itemid));
         const double heading = render->titleText()->y() + 2 * 45 * u;
         EXPECT_EQ(render->memberLines().size(), size_t(c.members)) << c.members;
-        if (!render->memberLines().empty())
+        if (!render->memberLines().empty()) {
             EXPECT_DOUBLE_EQ(render->memberLines().back()->y(), heading + 35 * u * ((c.members - 1) / 2 + 1)) << c.members;
+        }
         EXPECT_DOUBLE_EQ(render->height(), 300 * u) << c.members << " members";
         if (c.pairs < 0) {
             EXPECT_FALSE(render->extraLabel()) << "item " << c.itemid;
