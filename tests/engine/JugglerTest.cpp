@@ -145,7 +145,7 @@ TEST(DelayedCall, LongStepFiresOncePerPeriodThenLeavesTheJuggler)
     EXPECT_DOUBLE_EQ(call->currentTime(), 0.5);
     EXPECT_TRUE(juggler.contains(call.get()));
     juggler.advanceTime(0.5);
-    EXPECT_EQ(seen.size(), 3u);
+    ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].toString(), "a");
     EXPECT_TRUE(call->isComplete());
     EXPECT_FALSE(juggler.contains(call.get()));

@@ -394,7 +394,7 @@ TEST(Amf3Test, SharedReferencesCountAsEverythingTheyStandFor)
 {
     // Moderate sharing decodes and stays shared.
     Value ok = decode(referenceChain(10, false));
-    EXPECT_EQ(ok.asArray().size(), 11u);
+    ASSERT_EQ(ok.asArray().size(), 11u);
     EXPECT_EQ(ok.asArray()[10].toString().size(), 2047u); // 1024 "x" joined by commas
 
     // Exponential expansion is refused while decoding, before anything walks it, also where

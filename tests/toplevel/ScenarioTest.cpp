@@ -325,6 +325,8 @@ TEST(ScenarioPlay, AFaultStepTellsTheServerOrFails)
     auto play = [&](ScenarioPlayer::FaultFn handler) {
         auto scenario = Scenario::parse(text, error);
         EXPECT_TRUE(scenario) << error;
+        if (!scenario)
+            return std::pair(ScenarioPlayer::State::Failed, error);
         ScenarioPlayer player(std::move(*scenario), nullptr);
         if (handler)
             player.setFaultHandler(std::move(handler));

@@ -61,14 +61,11 @@ void TimerManager::remove(const Listener& fun)
         if (it->fun == fun) {
             const size_t at = static_cast<size_t>(it - _vec.begin());
             _vec.erase(it);
-            // A tick in progress walks on from the entry after the one it was at, whichever
-            // entry a callback took out.
-            if (_ticking) {
-                if (at < _tickEnd)
-                    --_tickEnd;
-                if (at <= _tickAt)
-                    --_tickAt;
-            }
+            // A tick in progress walks on by index: the entry that moved up into a place the
+            // walk has passed waits for the next tick, and one appended during it never moves
+            // into this tick's walk.
+            if (_ticking && at < _tickEnd)
+                --_tickEnd;
             break;
         }
     }
@@ -92,10 +89,8 @@ void TimerManager::onTimer()
     // Registrations made during the tick wait for the next one.
     _ticking = true;
     _tickEnd = _vec.size();
-    // The entry being run; a removal at or before it moves it back one (wrapping below zero),
-    // so the step lands on the entry that followed.
-    for (_tickAt = 0; _tickAt < _tickEnd; ++_tickAt) {
-        TimerData& entry = _vec[_tickAt];
+    for (size_t at = 0; at < _tickEnd; ++at) {
+        TimerData& entry = _vec[at];
         ++entry.delayCount;
         if (entry.delay != entry.delayCount)
             continue;

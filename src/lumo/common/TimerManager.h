@@ -41,9 +41,8 @@ private:
     int32_t _index = 0;
     runtime::Ref<runtime::utils::Timer> _timer;
     std::vector<TimerData> _vec;
-    // The tick's walk, kept here so that a removal by a callback keeps it on course.
+    // The tick's walk: the end of the entries it started with, less those a callback removed.
     bool _ticking = false;
-    size_t _tickAt = 0;
     size_t _tickEnd = 0;
     static inline bool _createInternal = false;
 };

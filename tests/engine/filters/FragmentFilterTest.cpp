@@ -162,7 +162,8 @@ TEST_F(FragmentFilterTest, PassesRunInOrderEachOnThePreviousOutput)
         auto picture = renderAndRead();
         EXPECT_NEAR(static_cast<double>(channel(pixelAt(*picture, 16, 16))), c.grey, 2.0) << c.passes;
         EXPECT_EQ(filter->activatedPasses.size(), static_cast<size_t>(c.passes));
-        EXPECT_EQ(filter->activatedPasses.back(), c.passes - 1);
+        if (!filter->activatedPasses.empty())
+            EXPECT_EQ(filter->activatedPasses.back(), c.passes - 1);
         ASSERT_TRUE(filter->passTextures());
         EXPECT_EQ(filter->passTextures()->size(), c.textures) << c.passes;
     }

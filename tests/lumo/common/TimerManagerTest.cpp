@@ -60,35 +60,47 @@ TEST_F(TimerManagerTest, AddingAgainRenewsTheSameRegistration)
     EXPECT_EQ(tm().size(), 1u);
 }
 
-TEST_F(TimerManagerTest, ATimerThatRemovesItselfLeavesTheNextOnItsTick)
+// A tick walks its entries by place: the entry that moves up into a place the walk has passed
+// (a removal at or before the running one) is not counted on that tick and comes one tick
+// later from then on; one removed before the walk reaches it is not run.
+TEST_F(TimerManagerTest, ATimerThatRemovesItselfPutsTheNextOffByATick)
 {
-    auto a = runtime::make<Counter>(), b = runtime::make<Counter>();
-    tm().add(a->listener(), true, 1);
-    tm().add(b->listener(), true, 1);
+    auto a = runtime::make<Counter>(), b = runtime::make<Counter>(), c = runtime::make<Counter>();
+    tm().add(a->listener(), true, 10);
+    tm().add(b->listener(), true, 10);
+    tm().add(c->listener(), true, 10);
     a->onTick = [&] { tm().remove(a->listener()); };
-    ticks(1);
+    ticks(10);
     EXPECT_EQ(a->calls, 1);
+    EXPECT_EQ(b->calls, 0) << "moved into the place the walk had passed";
+    EXPECT_EQ(c->calls, 1);
+    ticks(1);
+    EXPECT_EQ(b->calls, 1) << "one tick late";
+    EXPECT_EQ(c->calls, 1);
+    ticks(9);
+    EXPECT_EQ(c->calls, 2);
     EXPECT_EQ(b->calls, 1);
     ticks(1);
-    EXPECT_EQ(a->calls, 1);
-    EXPECT_EQ(b->calls, 2);
+    EXPECT_EQ(b->calls, 2) << "and every ten ticks after";
 }
 
-TEST_F(TimerManagerTest, ARemovalDuringATickSkipsOnlyTheRemovedEntry)
+TEST_F(TimerManagerTest, ARemovalDuringATickSkipsTheEntriesThatMoveUpPastTheWalk)
 {
     struct Case {
         int remover, removed;
-        std::vector<int> calls; // after one tick, of the three entries in order
+        std::vector<int> calls; // of the four entries in order, after one tick and after two
+        std::vector<int> next;
     };
     const Case cases[] = {
-        { 1, 0, { 1, 1, 1 } }, // an entry already run
-        { 1, 1, { 1, 1, 1 } }, // itself, in the middle
-        { 0, 2, { 1, 1, 0 } }, // one still to come is not run
-        { 2, 2, { 1, 1, 1 } }, // itself, last
+        { 0, 0, { 1, 0, 1, 1 }, { 1, 1, 2, 2 } }, // itself, first: the second moves into its place
+        { 2, 0, { 1, 1, 1, 0 }, { 1, 2, 2, 1 } }, // one already run: the last moves past the walk
+        { 1, 1, { 1, 1, 0, 1 }, { 2, 1, 1, 2 } }, // itself, in the middle
+        { 0, 2, { 1, 1, 0, 1 }, { 2, 2, 0, 2 } }, // one still to come is not run
+        { 3, 3, { 1, 1, 1, 1 }, { 2, 2, 2, 1 } }, // itself, last
     };
     for (const Case& c : cases) {
         std::vector<runtime::Ref<Counter>> counters;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             counters.push_back(runtime::make<Counter>());
             tm().add(counters.back()->listener(), true, 1);
         }
@@ -99,11 +111,16 @@ TEST_F(TimerManagerTest, ARemovalDuringATickSkipsOnlyTheRemovedEntry)
         for (auto& counter : counters)
             calls.push_back(counter->calls);
         EXPECT_EQ(calls, c.calls) << c.remover << " removes " << c.removed;
-        EXPECT_EQ(tm().size(), 2u);
-        for (auto& counter : counters) {
+        EXPECT_EQ(tm().size(), 3u);
+        for (auto& counter : counters)
             counter->onTick = nullptr;
+        ticks(1);
+        calls.clear();
+        for (auto& counter : counters)
+            calls.push_back(counter->calls);
+        EXPECT_EQ(calls, c.next) << c.remover << " removes " << c.removed << ", a tick later";
+        for (auto& counter : counters)
             tm().remove(counter->listener());
-        }
     }
 }
 
@@ -116,6 +133,21 @@ TEST_F(TimerManagerTest, EntryAddedDuringATickWaitsForTheNext)
     EXPECT_EQ(b->calls, 0);
     ticks(1);
     EXPECT_EQ(b->calls, 1);
+
+    // Not even when a removal in the same tick moves it up among the tick's own entries.
+    auto c = runtime::make<Counter>(), d = runtime::make<Counter>(), e = runtime::make<Counter>();
+    tm().remove(a->listener());
+    tm().remove(b->listener());
+    tm().add(c->listener(), true, 1);
+    tm().add(d->listener(), true, 1);
+    c->onTick = [&] {
+        tm().add(e->listener(), true, 1);
+        tm().remove(c->listener());
+    };
+    ticks(1);
+    EXPECT_EQ(e->calls, 0);
+    ticks(1);
+    EXPECT_EQ(e->calls, 1);
 }
 
 TEST_F(TimerManagerTest, TimerRunsOnlyWhileSomethingIsRegistered)

@@ -67,7 +67,7 @@ TEST_F(VQUIAtlasManagerTest, SharedAtlasIsLoadedOnceAndNotifiesAtOnceLater)
     m().add(*second, "ui_bag");
     EXPECT_TRUE(m().load(*second));
     EXPECT_EQ(second->notified, 1);
-    EXPECT_EQ(m().items().size(), 1u);
+    ASSERT_EQ(m().items().size(), 1u);
     EXPECT_EQ(m().items()[0]->controls.size(), 2u);
     m().release(*first);
     EXPECT_EQ(m().getAtlas(*second, "ui_bag"), atlas);
@@ -83,7 +83,7 @@ TEST_F(VQUIAtlasManagerTest, ControlIsNotifiedOnceWhenItsLastAtlasArrives)
     m().add(*p, "ui_a");
     m().add(*p, "ui_b");
     m().add(*watcher, "ui_b");
-    EXPECT_EQ(m().items().size(), 2u);
+    ASSERT_EQ(m().items().size(), 2u);
     EXPECT_EQ(m().items()[0]->controls.size(), 1u);
     EXPECT_EQ(m().getAtlas(*p, "ui_a"), nullptr);
     m().load(*p);

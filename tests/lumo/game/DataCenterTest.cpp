@@ -207,7 +207,7 @@ TEST_F(DataCenterPlayer, ClearingForgetsEveryKey)
     center()->clearClintData();
     EXPECT_TRUE(center()->getDataByType("a").isUndefined());
     EXPECT_TRUE(center()->getDataByType("b").isUndefined());
-    EXPECT_EQ(center()->listRankConfig.size(), 5u);
+    ASSERT_EQ(center()->listRankConfig.size(), 5u);
     EXPECT_EQ(center()->listRankConfig[4].type, 4);
     EXPECT_EQ(center()->listRankConfig[4].apts, "1111");
 }

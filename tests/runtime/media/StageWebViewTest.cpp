@@ -124,6 +124,7 @@ TEST_F(InProcessWebView, FollowsRedirectsAndAMetaRefreshOnTheLoopClockReportingE
     loop().advance(1900);
     EXPECT_EQ(events.size(), 2u);
     ASSERT_TRUE(settle(4));
+    ASSERT_GE(events.size(), 3u);
     EXPECT_EQ(events[2], "locationChange " + server.url("/done?ok=1"));
     EXPECT_EQ(events[3], "complete " + server.url("/done?ok=1"));
     EXPECT_EQ(view->text(), "finished");

@@ -51,14 +51,14 @@ TEST(TextEngine, ChineseRendersCoveragePixels)
 TEST(TextEngine, WrapsAtSpacesAndBetweenChineseCharacters)
 {
     Laid words = lay("alpha beta gamma", 12, 60);
-    EXPECT_GT(words.layout.lines.size(), 1u);
+    ASSERT_GT(words.layout.lines.size(), 1u);
     for (const TextLine& line : words.layout.lines)
         EXPECT_LE(line.width, 60);
     // The second line starts at a word, not inside one.
     EXPECT_EQ(words.text[words.layout.lines[1].begin - 1], u' ');
 
     Laid chinese = lay("一二三四五六七八九十", 20, 50);
-    EXPECT_GE(chinese.layout.lines.size(), 4u);
+    ASSERT_GE(chinese.layout.lines.size(), 4u);
     EXPECT_EQ(chinese.layout.lines.back().end, 10);
 }
 

@@ -182,7 +182,7 @@ TEST_F(BagDataManager, PackAndBoxResultsOpenTheirWindowAndCloseItemDetails)
         EXPECT_EQ(openPopUps<bag::LiBaoInfoWindow>().size(), static_cast<size_t>(c.libao)) << c.data;
         auto boxes = openPopUps<bag::BaoXiangInfoWindow>();
         EXPECT_EQ(boxes.size(), static_cast<size_t>(c.box + c.boxBatch)) << c.data;
-        if (c.boxBatch) {
+        if (c.boxBatch && !boxes.empty()) {
             EXPECT_TRUE(boxes[0]->isTenTimes());
         }
         EXPECT_TRUE(openPopUps<bag::ItemInfoWindow>().empty()) << c.data;

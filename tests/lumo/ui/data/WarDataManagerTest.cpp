@@ -197,7 +197,7 @@ TEST_F(WarDataManager, MissionUpdatesKeepClearedStarsShowTheStoryOnceAndSkipPosi
 
     serverPush(4, 3, R"({"chapter": 1, "mission": 9, "star": 2})");
     serverPush(4, 3, R"({"chapter": 4, "mission": 0, "star": 2})");
-    EXPECT_EQ(quest->chapters.size(), 1u);
+    ASSERT_EQ(quest->chapters.size(), 1u);
     EXPECT_EQ(quest->chapters[0]->missions.size(), 5u);
     serverPush(4, 3, R"({"chapter": 2, "mission": 0, "star": 1})");
     ASSERT_EQ(quest->chapters.size(), 2u);

@@ -3,19 +3,18 @@
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/dat/DatTool.h"
 #include "lumo/net/data/player/ItemData.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/displays/bag/LiBaoItemRanderer.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
-#include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/core/PropertyProxy.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::family {
 
@@ -27,16 +26,9 @@ namespace {
 
 bool blank(const std::optional<std::string>& s) { return !s || s->empty(); }
 
-// A prize line until the bag's prize row joins the client: the item's name and its count.
-std::string prizeText(const net::data::player::ItemData& item)
-{
-    std::string name = "苏兰";
-    if (item.itemid != -2) {
-        const runtime::Value record = ::lumo::common::dat::DatTool::getDatObj("FuZhu", runtime::Value(std::to_string(item.itemid)));
-        name = record["name"].isString() ? record["name"].asString() : std::string();
-    }
-    return name + " x" + std::to_string(item.quantity);
-}
+// The prize rows' gap, and their names and amounts on the dark frame.
+constexpr double ROW_GAP = 15;
+constexpr uint32_t ROW_TEXT = 0xFFFFFF;
 
 }
 
@@ -84,10 +76,8 @@ const layout::Row<FamilyCaiQuanResultPopWindow> FamilyCaiQuanResultPopWindow::kL
         },
         .x = rw(50), .y = alignTop("label", 55), .late = true,
         .bind = to<&FamilyCaiQuanResultPopWindow::_content>, .make = [](FamilyCaiQuanResultPopWindow&, const Ctx& c) -> DisplayRef {
-            auto content = runtime::make<toolkit::controls::ScrollContainer>();
-            auto list = std::make_shared<toolkit::layout::VerticalLayout>();
-            list->setGap(15 * c.u);
-            content->setLayout(list);
+            auto content = runtime::make<common::layerScrollController::LayerScrollContainer>();
+            content->unTouchableAllLayer();
             content->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
             return content;
         } },
@@ -96,15 +86,6 @@ const layout::Row<FamilyCaiQuanResultPopWindow> FamilyCaiQuanResultPopWindow::kL
         .x = centredIn(owner),
         .y = fromBottom(100, owner),
         .tap = &FamilyCaiQuanResultPopWindow::onTouchOkHandler, .bind = to<&FamilyCaiQuanResultPopWindow::_okBtn> },
-};
-
-// One prize line, laid out by the list.
-const layout::Row<FamilyCaiQuanResultPopWindow> FamilyCaiQuanResultPopWindow::kPrize[] = {
-    { .name = "prize", .kind = Kind::Custom, .make = [](FamilyCaiQuanResultPopWindow& window, const Ctx& c) -> DisplayRef {
-         auto row = layout::text(window._content->width(), 40 * c.u, prizeText(*window._prize), fonts::FontSize::NORMAL(), 0xFFFFFF);
-         row->setHAlign("left");
-         return row;
-     } },
 };
 
 void FamilyCaiQuanResultPopWindow::configUI()
@@ -122,16 +103,21 @@ void FamilyCaiQuanResultPopWindow::drawList()
 {
     if (!_content)
         return;
+    const double u = Constants::uiScale();
+    int32_t placed = 0;
     for (const auto& item : _data) {
         if (!item)
             continue;
-        _prize = item.get();
-        layout::build(*this, kPrize, { .root = _content.get() });
+        // The bag's prize row: the item's picture, its name and its amount.
+        auto row = bag::LiBaoItemRanderer::create<bag::LiBaoItemRanderer>(runtime::Value(item), _poolId, ROW_TEXT);
+        row->setY(placed++ * (row->renderHeight() + ROW_GAP * u));
+        _content->addElement(row);
     }
-    _prize = nullptr;
+    // A new height makes the list lay out the rows it was given, also with none.
+    _content->setHeight(_content->height() - 1);
 }
 
-size_t FamilyCaiQuanResultPopWindow::prizeRows() const { return _content ? size_t(_content->numChildren()) : 0; }
+size_t FamilyCaiQuanResultPopWindow::prizeRows() const { return _content ? size_t(_content->numElements()) : 0; }
 
 void FamilyCaiQuanResultPopWindow::onTouchOkHandler() { closeWindow(); }
 

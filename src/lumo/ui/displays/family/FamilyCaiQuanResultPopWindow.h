@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "engine/Forward.h"
 #include "lumo/net/Forward.h"
 #include "lumo/ui/Forward.h"
@@ -38,6 +39,7 @@ public:
     const components::layout::Handle<components::VQButton>& okButton() const { return _okBtn; }
     const Prizes& prizes() const { return _data; }
     size_t prizeRows() const;
+    const components::layout::Handle<common::layerScrollController::LayerScrollContainer>& prizeList() const { return _content; }
     int32_t poolId() const { return _poolId; }
 
 protected:
@@ -45,7 +47,6 @@ protected:
 
 private:
     static const components::layout::Row<FamilyCaiQuanResultPopWindow> kLayout[];
-    static const components::layout::Row<FamilyCaiQuanResultPopWindow> kPrize[];
     void drawList();
 
     int32_t _type;
@@ -54,9 +55,7 @@ private:
     int32_t _poolId = -1;
     components::layout::Handle<engine::text::TextField> _label;
     components::layout::Handle<components::VQButton> _okBtn;
-    components::layout::Handle<toolkit::controls::ScrollContainer> _content;
-    // The prize the prize row shows while it is built.
-    const net::data::player::ItemData* _prize = nullptr;
+    components::layout::Handle<common::layerScrollController::LayerScrollContainer> _content;
 };
 
 }

@@ -40,6 +40,8 @@ public:
     const Handle<components::VQButton>& huifuButton() const { return _huifuBtn; }
     const Handle<engine::text::TextField>& countField() const { return _count; }
     const Handle<engine::text::TextField>& priceField() const { return _price; }
+    // The texture pool of the head and meal pictures; -1 until the window is built.
+    int32_t poolId() const { return _poolid; }
 
     void closeWindow() override;
 

@@ -30,6 +30,7 @@ public:
     // Follows the bag: the count badge shows the tickets held, hidden at none.
     void updateItemCount(const runtime::Ref<net::data::player::ItemData>& item);
     int32_t count() const { return _count; }
+    int32_t poolId() const { return _poolId; }
     bool countShown() const;
 
     template <class T>

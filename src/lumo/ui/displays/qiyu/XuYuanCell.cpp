@@ -342,8 +342,15 @@ void XuYuanCell::releaseDisplay()
 {
     clearImages();
     _itemTap.cancel();
-    // A touch in flight may still hold the button after the tree lets it go.
+    // A touch in flight may still hold the button after the tree lets it go, and whatever
+    // still holds a let-go widget must not have it written by a late bag change or record.
     _btn = nullptr;
+    _changeBtn = nullptr;
+    _descSkin = nullptr;
+    _countField = nullptr;
+    _itemCell = nullptr;
+    _itemCountIcon = nullptr;
+    _itemCountField = nullptr;
 }
 
 }

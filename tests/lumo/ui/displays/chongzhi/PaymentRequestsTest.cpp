@@ -336,6 +336,33 @@ TEST_F(AlipayView, ThePageLoadsHiddenShowsWhenLoadedAndClosesWithTheQueueAtTheCo
     EXPECT_TRUE(notices().empty()) << "the completion itself shows nothing";
 }
 
+// A second payment while the view is up replaces its page: the new page loads hidden under the
+// loading indicator and shows once loaded, as the first did.
+TEST_F(AlipayView, ASecondPaymentReplacesThePageAndShowsItOnceLoaded)
+{
+    doneAddress = "/alipay/elsewhere";
+    vip().requestZhifubaoChongZhi(30);
+    auto webView = ChongZhiZFBWebView::inst();
+    ASSERT_TRUE(webView);
+    auto first = webView->view();
+    ASSERT_TRUE(waitFor([&] { return webView->isLoaded(); }));
+    ASSERT_EQ(first->stage(), engine->nativeStage().get());
+    vip().requestZhifubaoChongZhi(6);
+    EXPECT_EQ(ChongZhiZFBWebView::inst(), webView) << "one shared view";
+    auto second = webView->view();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(first->disposed());
+    EXPECT_EQ(second->location(), server.origin() + "/alipay/alipayto.php?account=rover%26co%231&server_id=3&amount=6");
+    EXPECT_EQ(second->stage(), nullptr) << "hidden while it loads";
+    EXPECT_TRUE(Loading::isLoading());
+    ASSERT_TRUE(waitFor([&] { return webView->isLoaded(); }));
+    EXPECT_EQ(second->stage(), engine->nativeStage().get());
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_TRUE(ChongZhiZFBWebView::isShow());
+    ChongZhiZFBWebView::dispose();
+}
+
 TEST_F(AlipayView, AnAddressHoldingTheCompletionLaterDoesNotCloseAndTheBackKeyClosesTheViewOnly)
 {
     doneAddress = "/alipay/elsewhere?next=" + lumo::common::Constants::ZhiFuBao_ChongZhi_Complete_Url();

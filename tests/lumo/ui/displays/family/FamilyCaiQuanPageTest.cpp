@@ -13,6 +13,8 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/displays/family/FamilyCaiQuanPage.h"
 #include "lumo/ui/displays/family/FamilyCaiQuanPopWindow.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/displays/bag/LiBaoItemRanderer.h"
 #include "lumo/ui/displays/family/FamilyCaiQuanResultPopWindow.h"
 #include "lumo/ui/displays/family/FamilyCaiQuanZhanJiPopWindow.h"
 #include "toolkit/data/ListCollection.h"
@@ -113,6 +115,19 @@ TEST_F(FamilyCaiQuanPage, ChallengingTheWaitingDefenderWithPaperWinsThePrizes)
     EXPECT_EQ(won->prizes()[0]->quantity, 2);
     EXPECT_EQ(won->prizes()[1]->itemid, -2);
     EXPECT_EQ(won->prizes()[1]->quantity, 3000);
+    // The bag's prize rows, one under the other 15 units apart: picture, name and amount.
+    ASSERT_EQ(won->prizeRows(), 2u);
+    auto rowAt = [&](int i) { return std::dynamic_pointer_cast<lumo::ui::displays::bag::LiBaoItemRanderer>(won->prizeList()->getElementAt(i)); };
+    auto item = rowAt(0), silver = rowAt(1);
+    ASSERT_TRUE(item && silver);
+    ASSERT_TRUE(item->nameField() && item->amountField() && silver->nameField() && silver->amountField());
+    EXPECT_EQ(item->nameField()->text(), lumo::ui::displays::bag::LiBaoItemRanderer::nameOf(24010002));
+    EXPECT_NE(item->nameField()->text(), "");
+    EXPECT_EQ(item->amountField()->text(), "2");
+    EXPECT_EQ(silver->nameField()->text(), "苏兰");
+    EXPECT_EQ(silver->amountField()->text(), "3000");
+    EXPECT_DOUBLE_EQ(item->y(), 0);
+    EXPECT_DOUBLE_EQ(silver->y(), item->renderHeight() + 15 * lumo::common::Constants::uiScale());
     ASSERT_TRUE(waitFor([&] { return shown->countText() == "1/3"; }));
     expectGolden("duel_won", "lumo/golden/guild/pages");
     EXPECT_EQ(shown->timeText(), "");

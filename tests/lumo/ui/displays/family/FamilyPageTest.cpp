@@ -137,7 +137,7 @@ TEST_F(FamilyPage, EachAnswerReplacesTheViewShownBefore)
     // A null record changes nothing.
     hub()->sendDataToUI("familyopen", runtime::Value::null());
     frames(2);
-    EXPECT_TRUE(shown->createOrJoin());
+    ASSERT_TRUE(shown->createOrJoin());
     // The choice view's buttons are the only ones taking taps now.
     settle();
     ASSERT_TRUE(shown->createOrJoin()->joinButton());

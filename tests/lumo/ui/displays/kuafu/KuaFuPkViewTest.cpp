@@ -2,7 +2,9 @@
 
 #include "../pk/ArenaTestSupport.h"
 #include "engine/text/TextField.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/arena/ArenaPanel.h"
+#include "lumo/net/data/arena/ReportList.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
@@ -280,3 +282,69 @@ TEST_F(KuaFuPkViewTest, TheReportsNoticeReadsOnTheLightContent)
     frames(5);
     EXPECT_EQ(faint_texts::faint(*engine, { "可观看跨服竞技前10名的战斗情况" }), std::vector<std::string>());
 }
+
+// Data that reaches a tab before its atlas is kept and draws nothing; once the atlas is in the
+// kept data fills the list (and the ranking's state line and encouragement button). Data that
+// reaches a tab off the stage changes nothing shown; the tab asks again when it comes back.
+TEST_F(KuaFuPkViewTest, DataBeforeTheAtlasWaitsForItAndDataOffTheStageShowsNothing)
+{
+    using lumo::game::dataCenter::ClientDataType;
+    connect();
+    server.replyAction(13, 21, crossPanel(20, 1));
+    server.replyAction(13, 22, R"({"reports": []})");
+    auto panelOf = [](int rank, int open) {
+        auto panel = lumo::net::data::makeRecord<lumo::net::data::arena::ArenaPanel>();
+        panel->fromObject(runtime::JSON::parse(crossPanel(rank, open)));
+        return Value(panel);
+    };
+    auto reportsOf = [](int count) {
+        std::string rows;
+        for (int i = 0; i < count; ++i)
+            rows += std::string(i ? "," : "") + R"({"challenger": {"sid": 1002, "pid": 3, "name": "x", "level": 28, "faces": "10010005"},
+                "defender": {"sid": 1003, "pid": 4, "name": "y", "level": 30, "faces": "10010006"}, "rank1": 4, "rank2": 6, "reportId": )"
+                + std::to_string(9000 + i) + "}";
+        auto list = lumo::net::data::makeRecord<lumo::net::data::arena::ReportList>();
+        list->fromObject(runtime::JSON::parse(R"({"reports": [)" + rows + "]}"));
+        return Value(list);
+    };
+    struct Case {
+        const char* tab;
+        std::function<Ref<lumo::ui::displays::pk::ArenaListView>()> make;
+        const char* key;
+        Value early, late;
+        int earlyRows;
+    };
+    const Case cases[] = {
+        { "ranking", [] { return Ref<lumo::ui::displays::pk::ArenaListView>(runtime::make<KuaFuPkView>()); },
+            ClientDataType::KUAFU_PK_PLAYER.name, panelOf(30, 1), panelOf(40, 0), 8 },
+        { "reports", [] { return Ref<lumo::ui::displays::pk::ArenaListView>(runtime::make<ZhanBaoView>()); },
+            ClientDataType::KUAFU_PK_ZHANBAO.name, reportsOf(3), reportsOf(5), 3 },
+    };
+    for (const auto& c : cases) {
+        auto view = c.make();
+        engine->stage()->addChild(view);
+        view->receiveData(c.key, c.early);
+        EXPECT_FALSE(view->atlasLoadComplete()) << c.tab;
+        EXPECT_FALSE(view->list()) << c.tab << ": nothing is drawn before the atlas";
+        ASSERT_TRUE(rowsIn(view)) << c.tab << ": the kept data shows once the atlas is in";
+        EXPECT_EQ(view->list()->dataProvider()->length(), c.earlyRows) << c.tab;
+        if (auto ranking = std::dynamic_pointer_cast<KuaFuPkView>(view)) {
+            EXPECT_EQ(ranking->stateField()->text(), "当前排名：30         当前剩余挑战次数：3");
+            ASSERT_TRUE(ranking->jiliButton());
+            EXPECT_TRUE(ranking->jiliButton()->visible());
+        }
+        frames(5);
+        const auto shown = view->list()->dataProvider();
+        const size_t asked = sent(13, std::string(c.tab) == "ranking" ? 21 : 22);
+        view->removeFromParent(false);
+        view->receiveData(c.key, c.late);
+        frames(2);
+        EXPECT_EQ(view->list()->dataProvider(), shown) << c.tab << ": off the stage the list stays";
+        if (auto ranking = std::dynamic_pointer_cast<KuaFuPkView>(view))
+            EXPECT_EQ(ranking->stateField()->text(), "当前排名：30         当前剩余挑战次数：3");
+        engine->stage()->addChild(view);
+        EXPECT_TRUE(waitFor([&] { return sent(13, std::string(c.tab) == "ranking" ? 21 : 22) == asked + 1; })) << c.tab;
+        view->removeFromParent(true);
+    }
+}
+

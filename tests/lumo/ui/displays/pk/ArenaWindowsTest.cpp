@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/arena/BuyYiZhiRes.h"
 #include "lumo/net/data/player/ItemData.h"
@@ -138,6 +140,52 @@ TEST_F(ArenaWindowsTest, AdventureLeadsToTheCampaign)
 }
 
 // A second ticket window closes the first with its overlay: one window, one overlay.
+// Each window's pictures come from a texture pool of its own, which goes with the window
+// however it leaves (its own close, the adventure button, a purchase, the pop-up layer
+// cleared, a second ticket window) and only once: the index handed out next survives.
+TEST_F(ArenaWindowsTest, EachWindowsTexturePoolGoesWithIt)
+{
+    auto& pools = lumo::common::image::ResTexturePool::getInstance();
+    struct Case {
+        const char* how;
+        std::function<std::pair<Ref<lumo::ui::components::VQPopupWindow>, int32_t>()> open;
+        std::function<void(lumo::ui::components::VQPopupWindow&)> leave;
+    };
+    auto meal = [&] {
+        auto window = meals(0, 5);
+        return std::pair(Ref<lumo::ui::components::VQPopupWindow>(window), window ? window->poolId() : -1);
+    };
+    auto ticket = [&] {
+        UseItemWindow::showWindow();
+        auto window = waitForPopUp<UseItemWindow>();
+        return std::pair(Ref<lumo::ui::components::VQPopupWindow>(window), window ? window->poolId() : -1);
+    };
+    const Case cases[] = {
+        { "meal closed", meal, [](auto& w) { w.closeWindow(); } },
+        { "meal adventure", meal, [](auto& w) { dynamic_cast<HuiFuYiZhiWindow&>(w).lilianButton()->dispatchEventWith("triggered"); } },
+        { "meal bought", meal, [](auto& w) { dynamic_cast<HuiFuYiZhiWindow&>(w).huifuButton()->dispatchEventWith("triggered"); } },
+        { "meal layer cleared", meal, [](auto&) { toolkit::core::PopUpManager::removeAllPopup(); } },
+        { "ticket closed", ticket, [](auto& w) { dynamic_cast<UseItemWindow&>(w).closeButtonOfPanel()->dispatchEventWith("triggered"); } },
+        { "ticket layer cleared", ticket, [](auto&) { toolkit::core::PopUpManager::removeAllPopup(); } },
+        { "ticket replaced", ticket, [](auto&) { UseItemWindow::showWindow(); } },
+    };
+    for (const auto& c : cases) {
+        auto [window, pool] = c.open();
+        ASSERT_TRUE(window) << c.how;
+        ASSERT_GE(pool, 0) << c.how;
+        EXPECT_TRUE(pools.getPoolByIndex(pool)) << c.how;
+        c.leave(*window);
+        frames(2);
+        EXPECT_FALSE(pools.getPoolByIndex(pool)) << c.how;
+        const int32_t next = pools.addOnePool();
+        window = nullptr;
+        toolkit::core::PopUpManager::removeAllPopup();
+        frames(2);
+        EXPECT_TRUE(pools.getPoolByIndex(next)) << c.how << ": released twice";
+        pools.releaseOnePool(next);
+    }
+}
+
 TEST_F(ArenaWindowsTest, OneTicketWindowAtATime)
 {
     UseItemWindow::showWindow();

@@ -192,6 +192,39 @@ TEST_F(XuYuanCellTest, TheItemBadgeShowsTheBagCount)
     EXPECT_EQ(cell->itemCountField()->text(), "");
 }
 
+// A bag change that reaches the prayer cell while its view is let go (the hub scrolled past it)
+// writes to nothing, not even to a badge something else still holds; the rebuilt view shows
+// the bag as it is then, badge and count together.
+TEST_F(XuYuanCellTest, ABagChangeWhileTheViewIsLetGoShowsOnTheRebuild)
+{
+    holdItems(2);
+    auto cell = shown(prayer(0, 0, 0));
+    ASSERT_TRUE(cell && cell->itemCountField() && cell->itemCountIcon());
+    EXPECT_EQ(cell->itemCountField()->text(), "2");
+    struct Step {
+        int32_t held;
+        const char* text;
+        bool badge;
+    };
+    for (const Step& step : { Step { 7, "7", true }, Step { 0, "", false }, Step { 1, "1", true } }) {
+        runtime::Ref<engine::text::TextField> oldField = cell->itemCountField().ref();
+        runtime::Ref<engine::display::Image> oldIcon = cell->itemCountIcon().ref();
+        const std::string oldText = oldField->text();
+        const bool oldShown = oldIcon->visible();
+        cell->removeDisExceptData();
+        EXPECT_FALSE(cell->itemCountField()) << step.held;
+        EXPECT_FALSE(cell->itemCountIcon()) << step.held;
+        holdItems(step.held);
+        cell->updateItemCount();
+        EXPECT_EQ(oldField->text(), oldText) << "a let-go badge is not written";
+        EXPECT_EQ(oldIcon->visible(), oldShown);
+        cell->createUIWidthData();
+        ASSERT_TRUE(cell->itemCountField() && cell->itemCountIcon()) << step.held;
+        EXPECT_EQ(cell->itemCountField()->text(), step.text) << step.held;
+        EXPECT_EQ(cell->itemCountIcon()->visible(), step.badge) << step.held;
+    }
+}
+
 TEST_F(XuYuanCellTest, TheFirstDrawAsksOnceAndARebuildReusesTheKeptRecord)
 {
     connect();

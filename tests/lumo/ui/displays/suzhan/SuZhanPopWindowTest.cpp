@@ -167,6 +167,34 @@ TEST_F(SuZhanPopWindowTest, TheFindFollowsTheCrewPairsAndTheRowKeepsItsHeight)
     }
 }
 
+// A crew member the role table does not know (or a gain that is no gain record) still gets
+// his line, unnamed, and the lines after it and the find keep their places.
+TEST_F(SuZhanPopWindowTest, ACrewMemberWithoutARecordKeepsAnUnnamedLine)
+{
+    const double u = lumo::common::Constants::uiScale();
+    auto value = run(0, 0, 22010002);
+    auto info = value.as<SuZhanResultInfo>();
+    for (int32_t role : { 10010001, 99999999, 0 }) {
+        auto gain = runtime::make<lumo::net::data::player::RoleExpGain>();
+        gain->role = role;
+        gain->exp = 4;
+        info->duiYuanExp.push(Value(gain));
+    }
+    info->duiYuanExp.push(Value());
+    auto render = row(value);
+    const auto& lines = render->memberLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]->text(), "林风 +4");
+    EXPECT_EQ(lines[1]->text(), " +4") << "no record, no name";
+    EXPECT_EQ(lines[2]->text(), " +4");
+    EXPECT_EQ(lines[3]->text(), " +0") << "no gain record";
+    EXPECT_EQ(lines[1]->hAlign(), "left");
+    EXPECT_DOUBLE_EQ(lines[3]->y(), lines[0]->y() + 35 * u);
+    ASSERT_TRUE(render->extraLabel());
+    EXPECT_DOUBLE_EQ(render->extraLabel()->y(), lines[0]->y() - 35 * u + 2 * 45 * u);
+    EXPECT_EQ(render->extraItem()->text(), "1个布面甲");
+}
+
 TEST_F(SuZhanPopWindowTest, ItemNamesFollowTheirKind)
 {
     struct Case {
