@@ -133,10 +133,10 @@ TEST(RespackTheme, RegionsGetTheirKindByTheNamingThePackUses)
             << g.atlas << "/" << g.name;
 
     // Art that lies under the page's own pictures and words: the forge's ring is a ring round
-    // the piece's picture, and the title panel's corner ornament a rim over the content ground,
-    // neither a blank box hiding what is under it.
+    // the piece's picture, and the title panel's corner ornament a faint flourish over the
+    // content ground, neither a blank box hiding what is under it.
     EXPECT_EQ(packTheme().kindOf(region("huangYuan", 130, 130), "ui3_chongzhu"), Kind::Icon);
-    EXPECT_EQ(packTheme().kindOf(region("diwen", 100, 100), "ui_tab"), Kind::Mask);
+    EXPECT_EQ(packTheme().kindOf(region("diwen", 100, 100), "ui_tab"), Kind::Ornament);
     EXPECT_EQ(packTheme().kindOf(region("diwen", 520, 80), "ui_xuezhan_rank"), Kind::Paper) << "only the title panel's";
 
     // An override beats the table; a region the table does not name keeps its fallback, else
@@ -661,4 +661,50 @@ TEST(RespackAtlasWriter, SheetsAreAsLargeAsTheirRegionsNeed)
         EXPECT_EQ(sheet.width, c.blockWidth) << c.what;
         EXPECT_EQ(sheet.height, c.blockHeight) << c.what;
     }
+}
+
+// A member's card shows the name picture of the member's face: each member has a face of its
+// own, named as the member is, and that picture (and every item's name picture) carries words.
+TEST(RespackTheme, EveryNamePictureSaysWhoseItIs)
+{
+    auto source = [](const std::string& table) {
+        std::ifstream in(std::filesystem::path(pack_test::manifestPath()).parent_path() / "dat" / (table + ".json"), std::ios::binary);
+        return runtime::JSON::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    };
+    Value faces = source("Face");
+    std::map<int32_t, std::string> faceOwner;
+    Value roles = source("Role")["Role"];
+    for (const auto& [id, role] : roles.asObject().entries()) {
+        int32_t faceId = role["face"].toInt32();
+        auto [at, fresh] = faceOwner.emplace(faceId, role["name"].asString());
+        EXPECT_TRUE(fresh) << "face " << faceId << " is both " << at->second << " and " << role["name"].asString();
+        EXPECT_EQ(faces[std::to_string(faceId)]["name"].toString(), role["name"].asString()) << "role " << id << "'s face " << faceId;
+    }
+    const respack::PackFiles& files = themedPack();
+    Value captions = runtime::JSON::parse(std::string(files.at("preview/captions.json").begin(), files.at("preview/captions.json").end()));
+    std::set<std::string> drawn; // "sheet region"
+    for (size_t s = 0; s < captions["sheets"].length(); ++s) {
+        const Value& sheet = captions["sheets"][s];
+        for (size_t b = 0; b < sheet["captions"].length(); ++b)
+            drawn.insert(sheet["sheet"].asString() + " " + sheet["captions"][b][size_t(4)].asString());
+    }
+    int checked = 0;
+    for (const auto& [id, face] : faces.asObject().entries()) {
+        if (!face.isObject() || !face["bodyName"]["texture"].isString())
+            continue;
+        EXPECT_TRUE(drawn.count("preview/texture/Face/body/Face_" + id + ".png " + face["bodyName"]["texture"].asString()))
+            << "face " << id << "'s name picture is blank";
+        ++checked;
+    }
+    for (const char* table : { "ZhuangBei", "Skill", "LiBao" }) {
+        Value items = source(table);
+        for (const auto& [id, item] : items.asObject().entries()) {
+            if (!item.isObject() || !item["iconName"]["texture"].isString())
+                continue;
+            EXPECT_TRUE(drawn.count(std::string("preview/texture/") + table + "/" + table + "_" + id + ".png " + item["iconName"]["texture"].asString()))
+                << table << " " << id << "'s name picture is blank";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
 }

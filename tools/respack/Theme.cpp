@@ -18,6 +18,7 @@ constexpr std::pair<const char*, Kind> KINDS[] = {
     { "button", Kind::Button }, { "panel", Kind::Panel }, { "paper", Kind::Paper }, { "mid", Kind::Mid }, { "icon", Kind::Icon },
     { "portrait", Kind::Portrait }, { "text", Kind::Text }, { "bar", Kind::Bar }, { "mask", Kind::Mask }, { "tab", Kind::Tab },
     { "badge", Kind::Badge }, { "digit", Kind::Digit }, { "effect", Kind::Effect },
+    { "ornament", Kind::Ornament },
 };
 
 std::string lower(std::string s)
@@ -195,6 +196,45 @@ struct Painter {
         }
     }
 
+    // Words set one character under another, as a tall name picture carries them.
+    void column(const std::string& text, int bx, int by, int bw, int bh, uint32_t ink)
+    {
+        std::vector<std::string> chars;
+        for (size_t i = 0; i < text.size();) {
+            size_t n = 1;
+            unsigned char c = static_cast<unsigned char>(text[i]);
+            if (c >= 0xF0)
+                n = 4;
+            else if (c >= 0xE0)
+                n = 3;
+            else if (c >= 0xC0)
+                n = 2;
+            chars.push_back(text.substr(i, n));
+            i += n;
+        }
+        if (chars.empty())
+            return;
+        for (int size = std::min(bw, bh / static_cast<int>(chars.size())); size >= 8; --size) {
+            int asc = glyphs.ascender(size), desc = glyphs.descender(size), line = asc + desc;
+            int widest = 0;
+            for (const std::string& ch : chars)
+                widest = std::max(widest, glyphs.textWidth(ch, size));
+            if (widest + 1 > bw || line * static_cast<int>(chars.size()) > bh)
+                continue;
+            int top = by + (bh - line * static_cast<int>(chars.size())) / 2;
+            for (size_t k = 0; k < chars.size(); ++k) {
+                int tx = bx + (bw - glyphs.textWidth(chars[k], size)) / 2, baseline = top + static_cast<int>(k) * line + asc;
+                glyphs.draw(canvas, tx + 1, baseline + 1, chars[k], size, withAlpha(p.inkShadow, 0xC0));
+                glyphs.draw(canvas, tx, baseline, chars[k], size, ink);
+            }
+            int cx0 = std::max(bx + (bw - widest) / 2, x), cy0 = std::max(top, y);
+            int cx1 = std::min(bx + (bw + widest) / 2 + 1, x + w), cy1 = std::min(top + line * static_cast<int>(chars.size()) + 1, y + h);
+            if (cx1 > cx0 && cy1 > cy0)
+                boxes.push_back({ r.name, cx0, cy0, cx1 - cx0, cy1 - cy0, x, y, w, h, ink });
+            return;
+        }
+    }
+
     int radiusFor(int limit) const { return std::clamp(std::min(w, h) / 5, 1, limit); }
 
     void button(const std::string& text, State state)
@@ -240,7 +280,10 @@ struct Painter {
             int radius = std::min(w, h) / 2;
             canvas.fillRoundRect(x, y, w, h, radius, rim);
             canvas.fillRoundRect(x + 2, y + 2, w - 4, h - 4, std::max(0, radius - 2), hue);
-            caption(text, x + radius / 2, y + 2, w - radius, h - 4, h * 2 / 3, p.ink);
+            if (h > w)
+                column(text, x + 2, y + radius / 2, w - 4, h - radius, p.ink);
+            else
+                caption(text, x + radius / 2, y + 2, w - radius, h - 4, h * 2 / 3, p.ink);
             return;
         }
         double cx = x + w / 2.0, cy = y + h / 2.0, rad = std::min(w, h) / 2.0 - 1;
@@ -338,6 +381,26 @@ struct Painter {
         std::string glyph = r.name.substr(r.name.size() - 1);
         uint32_t ink = n.rfind("hei", 0) == 0 ? 0xFF15110C : n.rfind("red", 0) == 0 ? 0xFFFF5A4F : 0xFFFFD54F;
         caption(glyph, x, y, w, h, h, ink, n.rfind("hei", 0) != 0);
+    }
+
+    // A faint flourish a panel's corner carries: thin rings about the corner, no frame or
+    // ground, so the panel and what lies on it show through. The rings stop short of the
+    // corner's two edges, where the panel's own rim runs.
+    void ornament()
+    {
+        uint32_t line = withAlpha(p.paperEdge, 0x48);
+        const double corner = std::min(w, h);
+        const int rim = std::max(2, std::min(w, h) / 12);
+        for (int py = y; py < y + h - rim; ++py) {
+            for (int px = x; px < x + w - rim; ++px) {
+                double d = std::hypot(x + w - 0.5 - px, y + h - 0.5 - py);
+                for (double ring : { corner * 0.35, corner * 0.6, corner * 0.85 }) {
+                    double off = std::abs(d - ring);
+                    if (off < 1.5)
+                        canvas.blend(px, py, line, static_cast<int>(255 * std::min(1.0, 1.5 - off)));
+                }
+            }
+        }
     }
 
     void effect()
@@ -616,6 +679,7 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
     case Kind::Badge: paint.badge(text); break;
     case Kind::Digit: paint.digit(); break;
     case Kind::Effect: paint.effect(); break;
+    case Kind::Ornament: paint.ornament(); break;
     }
     const std::vector<Inset>* grounds = nullptr;
     if (auto it = insets.find(atlasName + "/" + r.name); !atlasName.empty() && it != insets.end())
