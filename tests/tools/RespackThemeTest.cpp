@@ -10,6 +10,7 @@
 #include <set>
 
 #include "AtlasWriter.h"
+#include "Canvas.h"
 #include "GlyphRenderer.h"
 #include "PackBuilder.h"
 #include "PackFixture.h"
@@ -707,4 +708,27 @@ TEST(RespackTheme, EveryNamePictureSaysWhoseItIs)
         }
     }
     EXPECT_GT(checked, 20);
+}
+
+// A mission's star grade reads as that many stars, not as a blank tab over its row's button.
+TEST(RespackTheme, AStarGradeShowsItsCountOfStars)
+{
+    for (int count : { 1, 2, 3 }) {
+        std::string name = "qe_ui_icon_star" + std::to_string(count);
+        EXPECT_EQ(packTheme().kindOf(region(name, 90, 30), "ui_war"), Kind::Icon) << name;
+        respack::Canvas canvas(90, 30);
+        std::vector<respack::CaptionBox> boxes;
+        packTheme().draw(canvas, region(name, 90, 30), 0, 0, "ui_war", face(), boxes);
+        // Across the middle, separate runs of the stars' gold, and the rest clear.
+        int runs = 0;
+        bool inRun = false;
+        for (int x = 0; x < 90; ++x) {
+            uint32_t p = canvas.pixel(x, 15);
+            bool gold = (p >> 24) == 0xFF && ((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) > 0x90 && (p & 0xFF) < 0x80;
+            runs += gold && !inRun;
+            inRun = gold;
+        }
+        EXPECT_EQ(runs, count) << name;
+        EXPECT_EQ(canvas.pixel(0, 0) >> 24, 0u) << name << " has a ground";
+    }
 }

@@ -272,8 +272,46 @@ struct Painter {
             canvas.strokeRect(x + in, y + in, w - 2 * in, h - 2 * in, lightLine, 1);
     }
 
+    // N five-pointed stars in a row, as a grade of N stars shows them.
+    void stars(int count)
+    {
+        const double size = std::min(static_cast<double>(h), static_cast<double>(w) / count);
+        const double outer = size * 0.48, inner = outer * 0.4;
+        const uint32_t gold = 0xFFF2C230, rim = 0xFF8A5A10;
+        for (int k = 0; k < count; ++k) {
+            double cx = x + (w - size * count) / 2 + size * (k + 0.5), cy = y + h / 2.0 + outer * 0.1;
+            std::vector<std::pair<double, double>> points;
+            for (int i = 0; i < 10; ++i) {
+                double a = -M_PI / 2 + i * M_PI / 5, rad = i % 2 ? inner : outer;
+                points.emplace_back(cx + rad * std::cos(a), cy + rad * std::sin(a));
+            }
+            auto inside = [&](double px, double py, double grow) {
+                bool in = false;
+                for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                    auto [xi, yi] = points[i];
+                    auto [xj, yj] = points[j];
+                    xi = cx + (xi - cx) * grow, yi = cy + (yi - cy) * grow, xj = cx + (xj - cx) * grow, yj = cy + (yj - cy) * grow;
+                    if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi)
+                        in = !in;
+                }
+                return in;
+            };
+            for (int py = static_cast<int>(cy - outer - 1); py <= static_cast<int>(cy + outer + 1); ++py)
+                for (int px = static_cast<int>(cx - outer - 1); px <= static_cast<int>(cx + outer + 1); ++px) {
+                    if (inside(px + 0.5, py + 0.5, 0.78))
+                        canvas.blend(px, py, gold, 255);
+                    else if (inside(px + 0.5, py + 0.5, 1.0))
+                        canvas.blend(px, py, rim, 255);
+                }
+        }
+    }
+
     void icon(const std::string& text)
     {
+        if (std::string n = lower(r.name); n.size() > 5 && n.compare(n.size() - 5, 4, "star") == 0 && std::isdigit(static_cast<unsigned char>(n.back()))) {
+            stars(n.back() - '0');
+            return;
+        }
         uint32_t hue = p.accents[AtlasWriter::nameHash(Theme::shortForm(r.name)) % p.accents.size()];
         uint32_t rim = mix(hue, 0xFFFFFFFF, 110);
         if (w * 3 > h * 4 || h * 3 > w * 4) {
