@@ -732,3 +732,32 @@ TEST(RespackTheme, AStarGradeShowsItsCountOfStars)
         EXPECT_EQ(canvas.pixel(0, 0) >> 24, 0u) << name << " has a ground";
     }
 }
+
+// A ticked box looks ticked: the tick laid over the box shows a mark the box alone lacks, and
+// leaves the box showing around it.
+TEST(RespackTheme, ACheckBoxsTickStandsOutOverItsBox)
+{
+    const struct { const char* atlas; const char* box; const char* tick; } pairs[] = {
+        { "ui2_baoshi_select_pop", "radio_0", "radio_1" }, { "ui_foster", "radio_normal", "radio_selected" },
+        { "ui_rank_select", "select", "selected" }, { "ui_rank_select", "select1", "selected2" } };
+    for (const auto& pair : pairs) {
+        EXPECT_EQ(packTheme().kindOf(region(pair.box, 36, 36), pair.atlas), Kind::Check) << pair.box;
+        EXPECT_EQ(packTheme().kindOf(region(pair.tick, 36, 36), pair.atlas), Kind::Check) << pair.tick;
+        respack::Canvas box(36, 36), ticked(36, 36);
+        std::vector<respack::CaptionBox> boxes;
+        packTheme().draw(box, region(pair.box, 36, 36), 0, 0, pair.atlas, face(), boxes);
+        packTheme().draw(ticked, region(pair.box, 36, 36), 0, 0, pair.atlas, face(), boxes);
+        packTheme().draw(ticked, region(pair.tick, 36, 36), 0, 0, pair.atlas, face(), boxes);
+        int moved = 0;
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 36; ++x) {
+                uint32_t a = box.pixel(x, y), b = ticked.pixel(x, y);
+                int most = 0;
+                for (int shift : { 0, 8, 16 })
+                    most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+                moved += most > 64;
+            }
+        EXPECT_GT(moved, 36 * 36 / 10) << pair.tick << " hardly shows over " << pair.box;
+        EXPECT_LT(moved, 36 * 36 / 2) << pair.tick << " hides " << pair.box;
+    }
+}

@@ -18,7 +18,7 @@ constexpr std::pair<const char*, Kind> KINDS[] = {
     { "button", Kind::Button }, { "panel", Kind::Panel }, { "paper", Kind::Paper }, { "mid", Kind::Mid }, { "icon", Kind::Icon },
     { "portrait", Kind::Portrait }, { "text", Kind::Text }, { "bar", Kind::Bar }, { "mask", Kind::Mask }, { "tab", Kind::Tab },
     { "badge", Kind::Badge }, { "digit", Kind::Digit }, { "effect", Kind::Effect },
-    { "ornament", Kind::Ornament },
+    { "ornament", Kind::Ornament }, { "check", Kind::Check },
 };
 
 std::string lower(std::string s)
@@ -441,6 +441,40 @@ struct Painter {
         }
     }
 
+    // A check box's two pictures: the empty box, and the tick laid over it when chosen (its
+    // name says "selected", or it is the second of a "_0" / "_1" pair).
+    void check()
+    {
+        std::string n = lower(r.name);
+        bool tick = n.find("selected") != std::string::npos || (n.size() > 2 && n.compare(n.size() - 2, 2, "_1") == 0);
+        if (!tick) {
+            int edge = std::max(2, std::min(w, h) / 12);
+            int side = std::min(w, h) - 2;
+            int bx0 = x + (w - side) / 2, by0 = y + (h - side) / 2;
+            canvas.fillRoundRect(bx0, by0, side, side, std::max(1, side / 8), p.paperEdge);
+            canvas.fillRoundRect(bx0 + edge, by0 + edge, side - 2 * edge, side - 2 * edge, std::max(0, side / 8 - edge), p.paper);
+            return;
+        }
+        // A bold green tick with a dark rim, read on the box and on any ground around it.
+        const double s = std::min(w, h);
+        const double ox = x + (w - s) / 2, oy = y + (h - s) / 2;
+        const std::pair<double, double> a { ox + s * 0.18, oy + s * 0.52 }, b { ox + s * 0.42, oy + s * 0.76 }, c { ox + s * 0.84, oy + s * 0.22 };
+        auto distance = [](double px, double py, std::pair<double, double> p0, std::pair<double, double> p1) {
+            double dx = p1.first - p0.first, dy = p1.second - p0.second;
+            double t = std::clamp(((px - p0.first) * dx + (py - p0.second) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            return std::hypot(px - p0.first - t * dx, py - p0.second - t * dy);
+        };
+        const double half = std::max(1.5, s * 0.09), rimWidth = std::max(1.0, s * 0.04);
+        for (int py = y; py < y + h; ++py)
+            for (int px = x; px < x + w; ++px) {
+                double d = std::min(distance(px + 0.5, py + 0.5, a, b), distance(px + 0.5, py + 0.5, b, c));
+                if (d <= half)
+                    canvas.blend(px, py, 0xFF3FBF4A, 255);
+                else if (d <= half + rimWidth)
+                    canvas.blend(px, py, 0xFF10301A, static_cast<int>(255 * std::min(1.0, half + rimWidth - d + 0.5)));
+            }
+    }
+
     void effect()
     {
         double cx = x + w / 2.0, cy = y + h / 2.0, rad = std::min(w, h) / 2.0 - 1;
@@ -718,6 +752,7 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
     case Kind::Digit: paint.digit(); break;
     case Kind::Effect: paint.effect(); break;
     case Kind::Ornament: paint.ornament(); break;
+    case Kind::Check: paint.check(); break;
     }
     const std::vector<Inset>* grounds = nullptr;
     if (auto it = insets.find(atlasName + "/" + r.name); !atlasName.empty() && it != insets.end())
