@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+#include <unistd.h>
+
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ImageCodec.h"
 #include "runtime/geom/Matrix.h"
@@ -15,10 +17,28 @@
 
 namespace testing_support {
 
+namespace {
+
+// With LUMO_GOLDEN_RECORD naming a folder, each golden a test compares is listed there (a file
+// per process, appended whole lines), so a whole run shows the goldens no test compares.
+void recordCompared(const std::string& relative)
+{
+    const char* folder = std::getenv("LUMO_GOLDEN_RECORD");
+    if (!folder || !*folder)
+        return;
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    std::ofstream out(std::filesystem::path(folder) / (std::to_string(::getpid()) + ".list"), std::ios::app);
+    out << "tests/" << std::filesystem::path(relative).lexically_normal().generic_string() << "\n";
+}
+
+}
+
 std::string compareWithGolden(const runtime::display::BitmapData& actual, const std::string& relative, int tolerance, bool packNoise)
 {
     using runtime::display::ImageCodec;
     std::string path = sourcePath("tests/" + relative);
+    recordCompared(relative);
     const char* update = std::getenv("LUMO_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         auto png = ImageCodec::encodePng(actual);

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "AtlasWriter.h"
+#include "Canvas.h"
 #include "GlyphRenderer.h"
 #include "PackBuilder.h"
 #include "PackFixture.h"
@@ -133,10 +134,10 @@ TEST(RespackTheme, RegionsGetTheirKindByTheNamingThePackUses)
             << g.atlas << "/" << g.name;
 
     // Art that lies under the page's own pictures and words: the forge's ring is a ring round
-    // the piece's picture, and the title panel's corner ornament a rim over the content ground,
-    // neither a blank box hiding what is under it.
+    // the piece's picture, and the title panel's corner ornament a faint flourish over the
+    // content ground, neither a blank box hiding what is under it.
     EXPECT_EQ(packTheme().kindOf(region("huangYuan", 130, 130), "ui3_chongzhu"), Kind::Icon);
-    EXPECT_EQ(packTheme().kindOf(region("diwen", 100, 100), "ui_tab"), Kind::Mask);
+    EXPECT_EQ(packTheme().kindOf(region("diwen", 100, 100), "ui_tab"), Kind::Ornament);
     EXPECT_EQ(packTheme().kindOf(region("diwen", 520, 80), "ui_xuezhan_rank"), Kind::Paper) << "only the title panel's";
 
     // An override beats the table; a region the table does not name keeps its fallback, else
@@ -660,5 +661,103 @@ TEST(RespackAtlasWriter, SheetsAreAsLargeAsTheirRegionsNeed)
         sheet = runtime::gpu::CtfContainer::parse(blocks.ctf.data(), blocks.ctf.size());
         EXPECT_EQ(sheet.width, c.blockWidth) << c.what;
         EXPECT_EQ(sheet.height, c.blockHeight) << c.what;
+    }
+}
+
+// A member's card shows the name picture of the member's face: each member has a face of its
+// own, named as the member is, and that picture (and every item's name picture) carries words.
+TEST(RespackTheme, EveryNamePictureSaysWhoseItIs)
+{
+    auto source = [](const std::string& table) {
+        std::ifstream in(std::filesystem::path(pack_test::manifestPath()).parent_path() / "dat" / (table + ".json"), std::ios::binary);
+        return runtime::JSON::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    };
+    Value faces = source("Face");
+    std::map<int32_t, std::string> faceOwner;
+    Value roles = source("Role")["Role"];
+    for (const auto& [id, role] : roles.asObject().entries()) {
+        int32_t faceId = role["face"].toInt32();
+        auto [at, fresh] = faceOwner.emplace(faceId, role["name"].asString());
+        EXPECT_TRUE(fresh) << "face " << faceId << " is both " << at->second << " and " << role["name"].asString();
+        EXPECT_EQ(faces[std::to_string(faceId)]["name"].toString(), role["name"].asString()) << "role " << id << "'s face " << faceId;
+    }
+    const respack::PackFiles& files = themedPack();
+    Value captions = runtime::JSON::parse(std::string(files.at("preview/captions.json").begin(), files.at("preview/captions.json").end()));
+    std::set<std::string> drawn; // "sheet region"
+    for (size_t s = 0; s < captions["sheets"].length(); ++s) {
+        const Value& sheet = captions["sheets"][s];
+        for (size_t b = 0; b < sheet["captions"].length(); ++b)
+            drawn.insert(sheet["sheet"].asString() + " " + sheet["captions"][b][size_t(4)].asString());
+    }
+    int checked = 0;
+    for (const auto& [id, face] : faces.asObject().entries()) {
+        if (!face.isObject() || !face["bodyName"]["texture"].isString())
+            continue;
+        EXPECT_TRUE(drawn.count("preview/texture/Face/body/Face_" + id + ".png " + face["bodyName"]["texture"].asString()))
+            << "face " << id << "'s name picture is blank";
+        ++checked;
+    }
+    for (const char* table : { "ZhuangBei", "Skill", "LiBao" }) {
+        Value items = source(table);
+        for (const auto& [id, item] : items.asObject().entries()) {
+            if (!item.isObject() || !item["iconName"]["texture"].isString())
+                continue;
+            EXPECT_TRUE(drawn.count(std::string("preview/texture/") + table + "/" + table + "_" + id + ".png " + item["iconName"]["texture"].asString()))
+                << table << " " << id << "'s name picture is blank";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
+// A mission's star grade reads as that many stars, not as a blank tab over its row's button.
+TEST(RespackTheme, AStarGradeShowsItsCountOfStars)
+{
+    for (int count : { 1, 2, 3 }) {
+        std::string name = "qe_ui_icon_star" + std::to_string(count);
+        EXPECT_EQ(packTheme().kindOf(region(name, 90, 30), "ui_war"), Kind::Icon) << name;
+        respack::Canvas canvas(90, 30);
+        std::vector<respack::CaptionBox> boxes;
+        packTheme().draw(canvas, region(name, 90, 30), 0, 0, "ui_war", face(), boxes);
+        // Across the middle, separate runs of the stars' gold, and the rest clear.
+        int runs = 0;
+        bool inRun = false;
+        for (int x = 0; x < 90; ++x) {
+            uint32_t p = canvas.pixel(x, 15);
+            bool gold = (p >> 24) == 0xFF && ((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) > 0x90 && (p & 0xFF) < 0x80;
+            runs += gold && !inRun;
+            inRun = gold;
+        }
+        EXPECT_EQ(runs, count) << name;
+        EXPECT_EQ(canvas.pixel(0, 0) >> 24, 0u) << name << " has a ground";
+    }
+}
+
+// A ticked box looks ticked: the tick laid over the box shows a mark the box alone lacks, and
+// leaves the box showing around it.
+TEST(RespackTheme, ACheckBoxsTickStandsOutOverItsBox)
+{
+    const struct { const char* atlas; const char* box; const char* tick; } pairs[] = {
+        { "ui2_baoshi_select_pop", "radio_0", "radio_1" }, { "ui_foster", "radio_normal", "radio_selected" },
+        { "ui_rank_select", "select", "selected" }, { "ui_rank_select", "select1", "selected2" } };
+    for (const auto& pair : pairs) {
+        EXPECT_EQ(packTheme().kindOf(region(pair.box, 36, 36), pair.atlas), Kind::Check) << pair.box;
+        EXPECT_EQ(packTheme().kindOf(region(pair.tick, 36, 36), pair.atlas), Kind::Check) << pair.tick;
+        respack::Canvas box(36, 36), ticked(36, 36);
+        std::vector<respack::CaptionBox> boxes;
+        packTheme().draw(box, region(pair.box, 36, 36), 0, 0, pair.atlas, face(), boxes);
+        packTheme().draw(ticked, region(pair.box, 36, 36), 0, 0, pair.atlas, face(), boxes);
+        packTheme().draw(ticked, region(pair.tick, 36, 36), 0, 0, pair.atlas, face(), boxes);
+        int moved = 0;
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 36; ++x) {
+                uint32_t a = box.pixel(x, y), b = ticked.pixel(x, y);
+                int most = 0;
+                for (int shift : { 0, 8, 16 })
+                    most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+                moved += most > 64;
+            }
+        EXPECT_GT(moved, 36 * 36 / 10) << pair.tick << " hardly shows over " << pair.box;
+        EXPECT_LT(moved, 36 * 36 / 2) << pair.tick << " hides " << pair.box;
     }
 }

@@ -457,20 +457,34 @@ struct Build {
             }
             if (!records.isObject())
                 fail(what + ": no record object \"" + recordName + "\"");
-            for (const auto& [id, record] : records.asObject().entries()) {
+            // The record's field whose words the picture carries (a name picture says its
+            // record's name), or none.
+            std::string captionField = text(what + " caption", rule["caption"], false);
+            auto fieldOf = [](const Value& record, const std::string& path) {
                 Value v = record;
                 size_t start = 0;
-                while (start <= field.size()) {
-                    size_t dot = field.find('.', start);
-                    Value next = v[field.substr(start, dot == std::string::npos ? std::string::npos : dot - start)];
+                while (start <= path.size()) {
+                    size_t dot = path.find('.', start);
+                    Value next = v[path.substr(start, dot == std::string::npos ? std::string::npos : dot - start)];
                     v = next;
                     if (dot == std::string::npos)
                         break;
                     start = dot + 1;
                 }
+                return v;
+            };
+            for (const auto& [id, record] : records.asObject().entries()) {
+                Value v = fieldOf(record, field);
                 if (!v.isString() || v.asString().empty())
                     continue;
                 const std::string& texture = v.asString();
+                std::string words;
+                if (!captionField.empty()) {
+                    Value c = fieldOf(record, captionField);
+                    if (!c.isString() || c.asString().empty())
+                        fail(what + " record " + id + ": no \"" + captionField + "\" text for its picture's words");
+                    words = c.asString();
+                }
                 std::string path = "texture/" + fill(what, pattern, id, texture);
                 PackBuilder::checkRelativePath(what + " record " + id, path);
                 auto [it, fresh] = atlases.try_emplace(path);
@@ -480,6 +494,13 @@ struct Build {
                     std::string region = fill(what, regionPattern, id, texture);
                     if (region.empty())
                         fail(what + " record " + id + ": an empty region name");
+                    if (!captionField.empty()) {
+                        // Two records naming one picture with different words would misname one of them.
+                        auto [at, added] = theme.captions.emplace(path + "/" + region, words);
+                        if (!added && at->second != words)
+                            fail(what + " record " + id + ": picture \"" + region + "\" of " + path + " would say \"" + at->second
+                                + "\" for one record and \"" + words + "\" for another");
+                    }
                     auto same = std::find_if(it->second.begin(), it->second.end(), [&](const RegionSpec& r) { return r.name == region; });
                     if (same == it->second.end())
                         it->second.push_back(RegionSpec { region, size[0], size[1], {}, {}, Kind::Icon, content });

@@ -18,6 +18,7 @@ constexpr std::pair<const char*, Kind> KINDS[] = {
     { "button", Kind::Button }, { "panel", Kind::Panel }, { "paper", Kind::Paper }, { "mid", Kind::Mid }, { "icon", Kind::Icon },
     { "portrait", Kind::Portrait }, { "text", Kind::Text }, { "bar", Kind::Bar }, { "mask", Kind::Mask }, { "tab", Kind::Tab },
     { "badge", Kind::Badge }, { "digit", Kind::Digit }, { "effect", Kind::Effect },
+    { "ornament", Kind::Ornament }, { "check", Kind::Check },
 };
 
 std::string lower(std::string s)
@@ -195,6 +196,45 @@ struct Painter {
         }
     }
 
+    // Words set one character under another, as a tall name picture carries them.
+    void column(const std::string& text, int bx, int by, int bw, int bh, uint32_t ink)
+    {
+        std::vector<std::string> chars;
+        for (size_t i = 0; i < text.size();) {
+            size_t n = 1;
+            unsigned char c = static_cast<unsigned char>(text[i]);
+            if (c >= 0xF0)
+                n = 4;
+            else if (c >= 0xE0)
+                n = 3;
+            else if (c >= 0xC0)
+                n = 2;
+            chars.push_back(text.substr(i, n));
+            i += n;
+        }
+        if (chars.empty())
+            return;
+        for (int size = std::min(bw, bh / static_cast<int>(chars.size())); size >= 8; --size) {
+            int asc = glyphs.ascender(size), desc = glyphs.descender(size), line = asc + desc;
+            int widest = 0;
+            for (const std::string& ch : chars)
+                widest = std::max(widest, glyphs.textWidth(ch, size));
+            if (widest + 1 > bw || line * static_cast<int>(chars.size()) > bh)
+                continue;
+            int top = by + (bh - line * static_cast<int>(chars.size())) / 2;
+            for (size_t k = 0; k < chars.size(); ++k) {
+                int tx = bx + (bw - glyphs.textWidth(chars[k], size)) / 2, baseline = top + static_cast<int>(k) * line + asc;
+                glyphs.draw(canvas, tx + 1, baseline + 1, chars[k], size, withAlpha(p.inkShadow, 0xC0));
+                glyphs.draw(canvas, tx, baseline, chars[k], size, ink);
+            }
+            int cx0 = std::max(bx + (bw - widest) / 2, x), cy0 = std::max(top, y);
+            int cx1 = std::min(bx + (bw + widest) / 2 + 1, x + w), cy1 = std::min(top + line * static_cast<int>(chars.size()) + 1, y + h);
+            if (cx1 > cx0 && cy1 > cy0)
+                boxes.push_back({ r.name, cx0, cy0, cx1 - cx0, cy1 - cy0, x, y, w, h, ink });
+            return;
+        }
+    }
+
     int radiusFor(int limit) const { return std::clamp(std::min(w, h) / 5, 1, limit); }
 
     void button(const std::string& text, State state)
@@ -232,15 +272,56 @@ struct Painter {
             canvas.strokeRect(x + in, y + in, w - 2 * in, h - 2 * in, lightLine, 1);
     }
 
+    // N five-pointed stars in a row, as a grade of N stars shows them.
+    void stars(int count)
+    {
+        const double size = std::min(static_cast<double>(h), static_cast<double>(w) / count);
+        const double outer = size * 0.48, inner = outer * 0.4;
+        const uint32_t gold = 0xFFF2C230, rim = 0xFF8A5A10;
+        for (int k = 0; k < count; ++k) {
+            double cx = x + (w - size * count) / 2 + size * (k + 0.5), cy = y + h / 2.0 + outer * 0.1;
+            std::vector<std::pair<double, double>> points;
+            for (int i = 0; i < 10; ++i) {
+                double a = -M_PI / 2 + i * M_PI / 5, rad = i % 2 ? inner : outer;
+                points.emplace_back(cx + rad * std::cos(a), cy + rad * std::sin(a));
+            }
+            auto inside = [&](double px, double py, double grow) {
+                bool in = false;
+                for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                    auto [xi, yi] = points[i];
+                    auto [xj, yj] = points[j];
+                    xi = cx + (xi - cx) * grow, yi = cy + (yi - cy) * grow, xj = cx + (xj - cx) * grow, yj = cy + (yj - cy) * grow;
+                    if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi)
+                        in = !in;
+                }
+                return in;
+            };
+            for (int py = static_cast<int>(cy - outer - 1); py <= static_cast<int>(cy + outer + 1); ++py)
+                for (int px = static_cast<int>(cx - outer - 1); px <= static_cast<int>(cx + outer + 1); ++px) {
+                    if (inside(px + 0.5, py + 0.5, 0.78))
+                        canvas.blend(px, py, gold, 255);
+                    else if (inside(px + 0.5, py + 0.5, 1.0))
+                        canvas.blend(px, py, rim, 255);
+                }
+        }
+    }
+
     void icon(const std::string& text)
     {
+        if (std::string n = lower(r.name); n.size() > 5 && n.compare(n.size() - 5, 4, "star") == 0 && std::isdigit(static_cast<unsigned char>(n.back()))) {
+            stars(n.back() - '0');
+            return;
+        }
         uint32_t hue = p.accents[AtlasWriter::nameHash(Theme::shortForm(r.name)) % p.accents.size()];
         uint32_t rim = mix(hue, 0xFFFFFFFF, 110);
         if (w * 3 > h * 4 || h * 3 > w * 4) {
             int radius = std::min(w, h) / 2;
             canvas.fillRoundRect(x, y, w, h, radius, rim);
             canvas.fillRoundRect(x + 2, y + 2, w - 4, h - 4, std::max(0, radius - 2), hue);
-            caption(text, x + radius / 2, y + 2, w - radius, h - 4, h * 2 / 3, p.ink);
+            if (h > w)
+                column(text, x + 2, y + radius / 2, w - 4, h - radius, p.ink);
+            else
+                caption(text, x + radius / 2, y + 2, w - radius, h - 4, h * 2 / 3, p.ink);
             return;
         }
         double cx = x + w / 2.0, cy = y + h / 2.0, rad = std::min(w, h) / 2.0 - 1;
@@ -338,6 +419,60 @@ struct Painter {
         std::string glyph = r.name.substr(r.name.size() - 1);
         uint32_t ink = n.rfind("hei", 0) == 0 ? 0xFF15110C : n.rfind("red", 0) == 0 ? 0xFFFF5A4F : 0xFFFFD54F;
         caption(glyph, x, y, w, h, h, ink, n.rfind("hei", 0) != 0);
+    }
+
+    // A faint flourish a panel's corner carries: thin rings about the corner, no frame or
+    // ground, so the panel and what lies on it show through. The rings stop short of the
+    // corner's two edges, where the panel's own rim runs.
+    void ornament()
+    {
+        uint32_t line = withAlpha(p.paperEdge, 0x48);
+        const double corner = std::min(w, h);
+        const int rim = std::max(2, std::min(w, h) / 12);
+        for (int py = y; py < y + h - rim; ++py) {
+            for (int px = x; px < x + w - rim; ++px) {
+                double d = std::hypot(x + w - 0.5 - px, y + h - 0.5 - py);
+                for (double ring : { corner * 0.35, corner * 0.6, corner * 0.85 }) {
+                    double off = std::abs(d - ring);
+                    if (off < 1.5)
+                        canvas.blend(px, py, line, static_cast<int>(255 * std::min(1.0, 1.5 - off)));
+                }
+            }
+        }
+    }
+
+    // A check box's two pictures: the empty box, and the tick laid over it when chosen (its
+    // name says "selected", or it is the second of a "_0" / "_1" pair).
+    void check()
+    {
+        std::string n = lower(r.name);
+        bool tick = n.find("selected") != std::string::npos || (n.size() > 2 && n.compare(n.size() - 2, 2, "_1") == 0);
+        if (!tick) {
+            int edge = std::max(2, std::min(w, h) / 12);
+            int side = std::min(w, h) - 2;
+            int bx0 = x + (w - side) / 2, by0 = y + (h - side) / 2;
+            canvas.fillRoundRect(bx0, by0, side, side, std::max(1, side / 8), p.paperEdge);
+            canvas.fillRoundRect(bx0 + edge, by0 + edge, side - 2 * edge, side - 2 * edge, std::max(0, side / 8 - edge), p.paper);
+            return;
+        }
+        // A bold green tick with a dark rim, read on the box and on any ground around it.
+        const double s = std::min(w, h);
+        const double ox = x + (w - s) / 2, oy = y + (h - s) / 2;
+        const std::pair<double, double> a { ox + s * 0.18, oy + s * 0.52 }, b { ox + s * 0.42, oy + s * 0.76 }, c { ox + s * 0.84, oy + s * 0.22 };
+        auto distance = [](double px, double py, std::pair<double, double> p0, std::pair<double, double> p1) {
+            double dx = p1.first - p0.first, dy = p1.second - p0.second;
+            double t = std::clamp(((px - p0.first) * dx + (py - p0.second) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            return std::hypot(px - p0.first - t * dx, py - p0.second - t * dy);
+        };
+        const double half = std::max(1.5, s * 0.09), rimWidth = std::max(1.0, s * 0.04);
+        for (int py = y; py < y + h; ++py)
+            for (int px = x; px < x + w; ++px) {
+                double d = std::min(distance(px + 0.5, py + 0.5, a, b), distance(px + 0.5, py + 0.5, b, c));
+                if (d <= half)
+                    canvas.blend(px, py, 0xFF3FBF4A, 255);
+                else if (d <= half + rimWidth)
+                    canvas.blend(px, py, 0xFF10301A, static_cast<int>(255 * std::min(1.0, half + rimWidth - d + 0.5)));
+            }
     }
 
     void effect()
@@ -616,6 +751,8 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
     case Kind::Badge: paint.badge(text); break;
     case Kind::Digit: paint.digit(); break;
     case Kind::Effect: paint.effect(); break;
+    case Kind::Ornament: paint.ornament(); break;
+    case Kind::Check: paint.check(); break;
     }
     const std::vector<Inset>* grounds = nullptr;
     if (auto it = insets.find(atlasName + "/" + r.name); !atlasName.empty() && it != insets.end())

@@ -19,7 +19,7 @@ struct Canvas;
 class GlyphRenderer;
 struct RegionSpec;
 
-enum class Kind { Button, Panel, Paper, Mid, Icon, Portrait, Text, Bar, Mask, Tab, Badge, Digit, Effect };
+enum class Kind { Button, Panel, Paper, Mid, Icon, Portrait, Text, Bar, Mask, Tab, Badge, Digit, Effect, Ornament, Check };
 
 // A caption's pixels in an atlas sheet, so tests can find them on screen.
 struct CaptionBox {

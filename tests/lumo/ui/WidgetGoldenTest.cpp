@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/animation/Juggler.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "lumo/ui/components/SmallPopupWindow.h"
@@ -90,6 +94,62 @@ TEST_F(WidgetGolden, TheSamplePageWithTabsButtonsIconLabelsABarBoxesAndLayeredRo
     engine->juggler()->removeTweens(sample->button.get());
     sample->button->setAlpha(1);
     expectGolden("ui_sample_page.png");
+}
+
+// The mark on the content's lower right corner is a faint flourish: the panel and the rows
+// on it show through, with no frame or light strip standing over them.
+TEST_F(WidgetGolden, TheContentsCornerMarkLetsThePanelShowThrough)
+{
+    game->setVisible(true);
+    registerPage<testing_support::SampleWidgetPage>("9995", lumo::ui::GameUI::FULL_SCREEN);
+    ASSERT_TRUE(openPage("9995"));
+    auto sample = page<testing_support::SampleWidgetPage>();
+    ASSERT_TRUE(sample);
+    ASSERT_TRUE(waitFor([&] { return sample->tabs->atlasLoadComplete(); }));
+    frames(2);
+    auto* stage = engine->stage().get();
+    auto content = sample->tabs->contentBg()->getBounds(stage);
+    engine::display::DisplayObject* mark = nullptr;
+    std::function<void(engine::display::DisplayObject*)> find = [&](engine::display::DisplayObject* o) {
+        auto b = o->getBounds(stage);
+        if (dynamic_cast<engine::display::Image*>(o) && b.width < content.width / 2 && b.x + b.width == content.x + content.width
+            && b.y + b.height == content.y + content.height)
+            mark = o;
+        if (auto c = dynamic_cast<engine::display::DisplayObjectContainer*>(o))
+            for (int i = 0; i < c->numChildren(); ++i)
+                find(c->getChildAt(i).get());
+    };
+    find(sample->tabs.get());
+    ASSERT_TRUE(mark) << "no corner mark on the content's lower right";
+    auto shot = [&] {
+        engine->render();
+        runtime::display::BitmapData picture(640, 960, true, 0);
+        engine->context()->drawToBitmapData(picture);
+        return picture;
+    };
+    runtime::display::BitmapData with = shot();
+    mark->setVisible(false);
+    sample->tabs->flatten(); // the panel draws from its compiled picture
+    runtime::display::BitmapData without = shot();
+    auto b = mark->getBounds(stage);
+    int changed = 0, lighter = 0, pixels = 0;
+    for (int y = std::max(0, int(b.y)); y < std::min(960, int(b.y + b.height)); ++y) {
+        for (int x = std::max(0, int(b.x)); x < std::min(640, int(b.x + b.width)); ++x) {
+            uint32_t p = with.getPixel32(x, y), q = without.getPixel32(x, y);
+            int most = 0, gain = 0;
+            for (int shift : { 0, 8, 16 }) {
+                int d = int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF);
+                most = std::max(most, std::abs(d));
+                gain += d;
+            }
+            changed += most > 16;
+            lighter += gain > 48;
+            ++pixels;
+        }
+    }
+    ASSERT_GT(pixels, 0);
+    EXPECT_EQ(lighter, 0) << "the mark lays a light strip over the panel";
+    EXPECT_LT(changed, pixels / 4) << "the mark covers the panel (" << changed << " of " << pixels << " pixels)";
 }
 
 }

@@ -14,7 +14,9 @@
 #include "lumo/ui/displays/equip/jinglian/EquipJingLianWindow.h"
 #include "lumo/ui/displays/equip/jinglian/JingLianCaiLiaoData.h"
 #include "lumo/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
+#include "toolkit/controls/ProgressBar.h"
 #include "toolkit/display/Scale3Image.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 
 using lumo::game::dataCenter::ClientDataType;
 using lumo::ui::displays::equip::jinglian::EquipCaiLiaoCell;
@@ -282,4 +284,41 @@ TEST_F(EquipJingLianWindowTest, TheResultsGlowCoversNoTextAndItsLinesEndAboveThe
         EXPECT_LE(letters.y + letters.height, button.y) << text;
     }
     EXPECT_TRUE(sawName);
+}
+
+namespace {
+
+toolkit::controls::ProgressBar* findBar(engine::display::DisplayObject* o)
+{
+    if (auto bar = dynamic_cast<toolkit::controls::ProgressBar*>(o))
+        return bar;
+    if (auto c = dynamic_cast<engine::display::DisplayObjectContainer*>(o))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (auto bar = findBar(c->getChildAt(i).get()))
+                return bar;
+    return nullptr;
+}
+
+}
+
+// The refine bar shows the points gathered as the share of it its fill covers, under its frame.
+TEST_F(EquipJingLianWindowTest, TheRefineBarShowsItsPointsAsItsVisibleFill)
+{
+    auto isFill = [](uint32_t argb) {
+        int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+        return g > r + 40 && g > b + 30;
+    };
+    const struct {
+        int32_t stage, points;
+        double share;
+    } cases[] = { { 1, 5, 0.25 }, { 2, 12, 0.4 }, { 2, 29, 29.0 / 30 }, { 1, 0, 0 } };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(openPage("0102")); // away, so the refine page opens anew
+        frames(2);
+        auto w = open(22010001, 1, c.stage, c.points);
+        ASSERT_TRUE(w);
+        auto* bar = findBar(w.get());
+        ASSERT_TRUE(bar);
+        EXPECT_NEAR(entry_test::visibleFill(*engine, *bar, isFill, 0.6), c.share, 0.03) << w->barText();
+    }
 }
