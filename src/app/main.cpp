@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -53,6 +54,9 @@ const char* USAGE =
     "  --app-dir DIR        the application directory (packaged resources), an absolute path\n"
     "                       (default: the resource pack of the build, build/respack/app)\n"
     "  --storage-dir DIR    the per-user storage directory, an absolute path (made if missing)\n"
+    "  --screen WxH         the phone screen the game runs on, in pixels (default 640x960): the stage\n"
+    "                       has that size and the layout's ratios are measured from it; headless, the\n"
+    "                       pictures have that size, in a window the stage is scaled to fit\n"
     "  --window-scale S     window pixels per stage pixel (default: the largest that fits the display)\n"
     "  --texture-upload M   how compressed textures reach the GPU: blocks, plain (decoded once at\n"
     "                       upload) or auto (default: plain on a software renderer, else blocks;\n"
@@ -82,6 +86,8 @@ struct Options {
     std::optional<std::string> storageDir;
     std::optional<std::string> server;
     double windowScale = 0;
+    int screenWidth = 640;
+    int screenHeight = 960;
     std::optional<runtime::gpu::GpuDevice::TextureUpload> textureUpload;
     std::optional<int32_t> channel;
     std::optional<std::string> replay;
@@ -99,6 +105,27 @@ std::optional<long> wholeNumber(const std::string& text, long min, long max)
     if (text.empty() || *end || errno || value < min || value > max)
         return std::nullopt;
     return value;
+}
+
+// "WIDTHxHEIGHT", each a whole number of pixels from 120 to 4096, or false.
+bool screenSize(const std::string& text, int& width, int& height)
+{
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    const std::string w = text.substr(0, x), h = text.substr(x + 1);
+    // strtol would take a sign or leading spaces.
+    auto digits = [](const std::string& part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(w) || !digits(h))
+        return false;
+    auto width_ = wholeNumber(w, 120, 4096), height_ = wholeNumber(h, 120, 4096);
+    if (!width_ || !height_)
+        return false;
+    width = static_cast<int>(*width_);
+    height = static_cast<int>(*height_);
+    return true;
 }
 
 enum class Request { Run, Help, Version, Invalid };
@@ -156,6 +183,14 @@ Request parse(int argc, char** argv, Options& o)
             o.windowScale = std::strtod(v.c_str(), &end);
             if (v.empty() || *end || !(o.windowScale >= 0.1 && o.windowScale <= 8)) {
                 std::fprintf(stderr, "game: --window-scale takes a number from 0.1 to 8\n");
+                return Request::Invalid;
+            }
+        } else if (a == "--screen") {
+            if (!value(v))
+                return Request::Invalid;
+            if (!screenSize(v, o.screenWidth, o.screenHeight)) {
+                std::fprintf(stderr, "game: --screen takes WIDTHxHEIGHT in pixels, each from 120 to 4096 (as 720x1280), not '%s'\n",
+                    v.c_str());
                 return Request::Invalid;
             }
         } else if (a == "--texture-upload") {
@@ -356,6 +391,8 @@ int run(const Options& options, const std::vector<std::string>& arguments)
     display::HostOptions hostOptions;
     hostOptions.headless = options.headless;
     hostOptions.windowScale = options.windowScale;
+    hostOptions.width = options.screenWidth;
+    hostOptions.height = options.screenHeight;
     auto& host = display::Host::instance();
     auto stage = host.open(hostOptions);
     if (!options.headless && host.headless())

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "runtime/display/ImageCodec.h"
@@ -242,9 +243,9 @@ TEST_F(GameTest, NoDisplayWithoutHeadlessSaysNoWindowOpened)
         << outcome.errors;
 }
 
-// A 640 x 960 picture with the page's panel, text, pictures and controls: far more than a
-// cleared screen's colour.
-void expectPicture(const std::string& shot)
+// A picture of the stage's size with the page's panel, text, pictures and controls: far more
+// than a cleared screen's colour.
+void expectPicture(const std::string& shot, int stageWidth = 640, int stageHeight = 960)
 {
     std::string png = readFile(shot);
     std::vector<uint8_t> rgba;
@@ -253,8 +254,8 @@ void expectPicture(const std::string& shot)
     ASSERT_TRUE(runtime::display::ImageCodec::decodeRgba(reinterpret_cast<const uint8_t*>(png.data()), png.size(), rgba,
         width, height, error))
         << error;
-    EXPECT_EQ(width, 640);
-    EXPECT_EQ(height, 960);
+    EXPECT_EQ(width, stageWidth);
+    EXPECT_EQ(height, stageHeight);
     std::set<uint32_t> colours;
     for (size_t i = 0; i + 3 < rgba.size(); i += 4)
         colours.insert(uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
@@ -267,6 +268,35 @@ TEST_F(GameTest, HeadlessRunWritesAScreenshotThatIsNotBlank)
     Outcome outcome = run({ "--headless", "--frames", "3", "--screenshot", shot });
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     expectPicture(shot);
+}
+
+// The stage takes the phone screen's size, and so does the picture written of it.
+TEST_F(GameTest, AScreenGivenMakesAStageAndAPictureOfThatSize)
+{
+    for (auto [screen, width, height] : { std::tuple { "720x1280", 720, 1280 }, std::tuple { "480x800", 480, 800 } }) {
+        SCOPED_TRACE(screen);
+        std::string shot = scratch + "/" + screen + ".png";
+        Outcome outcome = run({ "--headless", "--frames", "3", "--screen", screen, "--screenshot", shot });
+        ASSERT_EQ(outcome.status, 0) << outcome.errors;
+        expectPicture(shot, width, height);
+    }
+}
+
+TEST_F(GameTest, AScreenThatIsNoSizeIsRefusedSayingWhatItTakes)
+{
+    for (const char* screen : { "720", "720x", "x1280", "720*1280", "720x1280x2", "-720x1280", "+720x1280", " 720x1280",
+             "119x960", "640x4097", "0x0", "720X1280", "99999999999999999999x960" }) {
+        SCOPED_TRACE(screen);
+        Outcome outcome = run({ "--headless", "--frames", "1", "--screen", screen });
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.errors.find("game: --screen takes WIDTHxHEIGHT in pixels, each from 120 to 4096 (as 720x1280), not '"
+                      + std::string(screen) + "'\n"),
+            std::string::npos)
+            << outcome.errors;
+    }
+    Outcome missing = run({ "--screen" });
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.errors.find("game: --screen needs a value\n"), std::string::npos) << missing.errors;
 }
 
 TEST_F(GameTest, StartsOnTheBuiltPackNamedAsItsApplicationFolder)

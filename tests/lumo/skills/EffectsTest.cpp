@@ -7,7 +7,6 @@
 #include "engine/display/Quad.h"
 #include "lumo/common/Constants.h"
 #include "lumo/skills/battle/BattleResItem.h"
-#include "lumo/skills/effects/EffectFactory.h"
 #include "lumo/skills/effects/EffectSet.h"
 #include "lumo/ui/displays/qiyu/tanbao/EffectHolder.h"
 #include "lumo/skills/effects/uieffects/ComposingEffects.h"
@@ -18,7 +17,6 @@
 #include "../ui/displays/entry/EntryGolden.h"
 
 using lumo::common::Constants;
-using lumo::skills::effects::EffectFactory;
 using runtime::Value;
 using Set = lumo::skills::effects::EffectSet;
 using Effect = lumo::skills::effects::uieffects::EffectBase;
@@ -76,18 +74,23 @@ class EffectSet : public EffectTest { };
 struct KeyCase {
     int key;
     Value data;
+    // The clip and image the key names under the pack's effects folder.
+    const char* clip;
 };
 
 std::vector<KeyCase> everyKey()
 {
     return {
-        { 1, Value() }, { 2, Value(1) }, { 3, Value(21010001) }, { 4, Value() },
-        { 5, object({ { "equipId", 22010002 }, { "level", 2 } }) }, { 6, Value(runtime::make<engine::display::Sprite>()) },
-        { 7, Value() }, { 11, object({ { "face1", 1001 }, { "face2", 1002 }, { "face3", 1003 }, { "count", 5 } }) },
-        { 13, object({ { "any", 1 } }) }, { 14, Value() }, { 15, Value() }, { 16, object({ { "equipId", 22010002 } }) },
-        { 17, Value() }, { 18, Value() }, { 19, Value() }, { 20, object({ { "x", 10 }, { "y", 20 } }) },
-        { 21, object({ { "left", 0 } }) }, { 22, object({ { "left", 1 } }) }, { 23, object({ { "left", 2 } }) },
-        { 24, Value() }, { 25, Value() }, { 26, Value() }, { 27, Value() }, { 28, Value() },
+        { 1, Value(), "fightstart" }, { 2, Value(1), "roundstart" }, { 3, Value(21010001), "canwu" }, { 4, Value(), "chuangong" },
+        { 5, object({ { "equipId", 22010002 }, { "level", 2 } }), "qianghua" },
+        { 6, Value(runtime::make<engine::display::Sprite>()), "zhaomu" }, { 7, Value(), "canjuan" },
+        { 11, object({ { "face1", 1001 }, { "face2", 1002 }, { "face3", 1003 }, { "count", 5 } }), "xuyuan" },
+        { 13, object({ { "any", 1 } }), "getjuanzhou" }, { 14, Value(), "loading" }, { 15, Value(), "yuanbaodrop" },
+        { 16, object({ { "equipId", 22010002 } }), "equiphecheng" }, { 17, Value(), "suyixiao" }, { 18, Value(), "shaizi" },
+        { 19, Value(), "guanghuan" }, { 20, object({ { "x", 10 }, { "y", 20 } }), "gaodengji" },
+        { 21, object({ { "left", 0 } }), "caiquanwin" }, { 22, object({ { "left", 1 } }), "caiquaneven" },
+        { 23, object({ { "left", 2 } }), "caiquanlose" }, { 24, Value(), "rendao2" }, { 25, Value(), "hengxian" },
+        { 26, Value(), "xiulian" }, { 27, Value(), "ChouZhuEffect" }, { 28, Value(), "jinbidiaoluo" },
     };
 }
 
@@ -96,14 +99,14 @@ std::vector<KeyCase> everyKey()
 TEST_F(EffectBase, EveryKeyLoadsFromThePackPlaysAndEndsOnce)
 {
     testing_support::StrictModeScope strict;
-    for (const auto& [key, data] : everyKey()) {
+    for (const auto& [key, data, clip] : everyKey()) {
         SCOPED_TRACE("key " + std::to_string(key));
         reports.clear();
         auto set = loaded({ entry(key, data) });
         runtime::Ref<Effect> effect = set->effectAt(0).lock();
         ASSERT_TRUE(effect);
         EXPECT_EQ(effect->effectKey(), key);
-        EXPECT_EQ(effect->effectName(), EffectFactory::getEffectName(key));
+        EXPECT_EQ(effect->effectName(), clip);
         set->startByIndex(0);
         ASSERT_TRUE(effect->mc) << "no clip";
         EXPECT_EQ(effect->mc->frameRate, effect->frameRate());

@@ -187,7 +187,13 @@ const FightResultPage::Row FightResultPage::kMember[] = {
             return runtime::make<components::RoleHeadCell>(page.memberRole(), page.memberPool(), false);
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = 250, .height = 50, .x = rightOf("cell", 15),
+        .vAlign = "top", .width = 250, .height = 50,
+        // The head's width is its design width (its pictures carry the unit), so the gap and
+        // the width are scaled together.
+        .x = [](const Ctx& c) {
+            auto& cell = c["cell"];
+            return cell.x() + (cell.width() + 15) * c.u;
+        },
         .y = [](const Ctx& c) { return (cellMy(c) + 5) * c.r; } },
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
-#include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/fight/FightReport.h"
 #include "lumo/ui/components/RoleHeadCell.h"
@@ -130,24 +129,26 @@ TEST_F(FightResultPageTest, MemberRowsShowExperienceAndLevelChanges)
     EXPECT_EQ(text(p, "level0"), "3");
 }
 
-TEST_F(FightResultPageTest, AMemberNameStandsFifteenUnitsRightOfItsHeadAtAnyUnit)
+// The head is 105 design units wide and the name 15 more to its right, both in units; the
+// heads stand 280 design units apart in two columns.
+TEST_F(FightResultPageTest, AMemberNameStandsOneHundredTwentyUnitsRightOfItsHeadOnAnyScreen)
 {
-    // The head's width is already in stage units; scaling it again pushed the names off
-    // their heads on any screen but the one-unit one.
-    const double unit = lumo::common::Constants::RationScreenMin;
-    for (double u : { 1.0, 1.5 }) {
-        SCOPED_TRACE(u);
-        lumo::common::Constants::RationScreenMin = u;
+    struct Screen {
+        int32_t width, height;
+        double u;
+    };
+    for (auto screen : { Screen { 640, 960, 1 }, Screen { 720, 1280, 1.125 }, Screen { 480, 800, 0.75 } }) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        useScreen(screen.width, screen.height);
+        const double rw = screen.width / 640.0;
         auto p = show(result(4, 1, 2));
-        ASSERT_EQ(p->cells().size(), 3u);
-        for (size_t i = 0; i < 3; ++i) {
-            auto& head = *p->cells()[i];
+        for (int i = 0; i < 3; ++i) {
             auto name = p->view("name" + std::to_string(i));
-            ASSERT_TRUE(name);
-            EXPECT_DOUBLE_EQ(name->x(), head.x() + head.width() + 15 * u) << i;
+            ASSERT_TRUE(name) << i;
+            EXPECT_NEAR(name->x(), (60 + 280 * (i % 2)) * rw + 120 * screen.u, 1e-9) << i;
         }
     }
-    lumo::common::Constants::RationScreenMin = unit;
+    useScreen(640, 960);
 }
 
 TEST_F(FightResultPageTest, OddRecordsDrawWhatTheyHold)

@@ -95,7 +95,9 @@ protected:
 
 TEST_F(PaiHangListRenderTest, TheLastBlowHasItsMarkAndRankedFleetsTheirPlaceOnABadge)
 {
-    const double u = Constants::uiScale();
+    // A phone's screen whose unit is not 1, so a length left unscaled shows.
+    useScreen(720, 1280);
+    const double u = 1.125;
     auto rows = openRanking();
     ASSERT_EQ(rows.size(), 5u);
     ASSERT_TRUE(rows[0]->piece("descBg"));
@@ -124,10 +126,11 @@ TEST_F(PaiHangListRenderTest, TheLastBlowHasItsMarkAndRankedFleetsTheirPlaceOnAB
     auto& icon = *first->piece("levelIcon");
     EXPECT_DOUBLE_EQ(digits[0]->x(), icon.x() + icon.width() + 10 * u);
     for (size_t i = 1; i < digits.size(); ++i) {
-        EXPECT_DOUBLE_EQ(digits[i]->x() - digits[i - 1]->x(), PaiHangListRender::DIGIT_STEP * u);
+        EXPECT_DOUBLE_EQ(digits[i]->x() - digits[i - 1]->x(), 20 * u);
         EXPECT_DOUBLE_EQ(digits[i]->y(), icon.y());
     }
     EXPECT_EQ(rows[4]->digits().size(), 1u);
+    useScreen(640, 960);
 }
 
 // Reused rows keep nothing of their earlier record; records with missing or mistyped fields,
