@@ -321,6 +321,8 @@ std::optional<Reply> World::answerGet(const Request& request, const std::string&
     }
     if (path == "/sdk/pay")
         return Reply::text("0");
+    if (path == "/fixture/state")
+        return playerState(request.queryValue("open_id"), origin);
     if (path == mChannelPath + "gonggao.php")
         return Reply::json(readFile("gonggao.json", origin).value_or("{}"));
     if (path == mNoticePath)
@@ -619,7 +621,13 @@ Reply World::command(const Request& request, const std::string& origin, const Lo
         // The login's reply comes before the client can take a player's state.
         if (mod != 2)
             world::tellCoinCharges(turn);
-        return jsonReply(ReplyBook::messages(mod, act, std::move(*replyData), turn.pushed(), file.empty() ? where : file));
+        Value messages = ReplyBook::messages(mod, act, std::move(*replyData), turn.pushed(), file.empty() ? where : file);
+        // Whatever a reply tells of the player's values (a file's own update among them) is what it holds.
+        for (size_t i = 0; i < messages.length(); ++i) {
+            if (messages[i]["mod"].toInt32() == 3 && messages[i]["act"].toInt32() == 4)
+                world::setPlayer(turn, messages[i]["data"]);
+        }
+        return jsonReply(messages);
     } catch (const BadWorldFile& bad) {
         // The client sees a server error; the log says which file to mend.
         log("bad world file " + std::string(bad.what()));
@@ -692,7 +700,7 @@ std::optional<Value> World::action(world::Turn& turn, Player& p)
     if (mod == 3 && act == 3) {
         // The player and the line-up, named after the crew unless the player's own file names them.
         for (int pushed : { 1, 2 }) {
-            Value record = pushed == 1 ? world::paidPlayer(turn, turn.listing(3, pushed)) : turn.listing(3, pushed);
+            Value record = pushed == 1 ? world::playerNow(turn) : turn.listing(3, pushed);
             if (!p.name.empty() && (!record["name"].isString() || record["name"].asString().empty()))
                 record.set("name", p.name);
             turn.push(3, pushed, record);
@@ -711,6 +719,56 @@ std::optional<Value> World::action(world::Turn& turn, Player& p)
         return Value::newObject();
     }
     return std::nullopt;
+}
+
+Reply World::playerState(const std::string& openId, const std::string& origin)
+{
+    std::lock_guard lock(mMutex);
+    auto found = mPlayers.find(openId);
+    if (openId.empty() || found == mPlayers.end() || !found->second->hasCrew)
+        return Reply { Reply::Kind::Body, 404, "{\"error\":\"no player with that open id\"}", "application/json" };
+    Player& p = *found->second;
+    ReplyBook book(mOptions.root, origin);
+    Value asked = Value::newObject();
+    world::Turn turn(book, openId, 0, 0, asked, p.kept);
+    turn.setPlayer(p.playerId, p.lastLogin);
+    try {
+        Value record = world::playerNow(turn);
+        Value state = Value::newObject();
+        state.set("id", p.playerId);
+        std::string name = record["name"].isString() ? record["name"].asString() : "";
+        state.set("name", name.empty() ? p.name : name);
+        state.set("level", record["level"].toInt32());
+        state.set("exp", world::playerExp(turn));
+        state.set("gold", record["yuanbao"].toInt32());
+        state.set("silver", record["yinbi"].toInt32());
+        state.set("stamina", record["tili"].toInt32());
+        Value lineup = Value::newArray();
+        Value crew = turn.listing(3, 2);
+        Value members = crew["team"]["members"];
+        for (size_t i = 0; members.isArray() && i < members.length(); ++i) {
+            const Value& role = members[i]["role"];
+            Value slot = Value::newObject();
+            slot.set("pos", members[i]["teamMember"].toInt32());
+            slot.set("roleId", role["role_id"].toInt32());
+            // A player owns each role once: the role is the member's id.
+            slot.set("id", role["role_id"].toInt32());
+            slot.set("level", role["level"].toInt32());
+            lineup.push(slot);
+        }
+        state.set("lineup", lineup);
+        Value bag = Value::newObject();
+        Value held = turn.listing(7, 1);
+        Value items = held["items"];
+        for (size_t i = 0; items.isArray() && i < items.length(); ++i) {
+            if (items[i]["quantity"].toInt32() > 0)
+                bag.set(items[i]["itemid"].toString(), items[i]["quantity"].toInt32());
+        }
+        state.set("bag", bag);
+        return jsonReply(state);
+    } catch (const BadWorldFile& bad) {
+        return Reply::text("fixture world: bad file " + bad.file(), 500);
+    }
 }
 
 bool World::hasCrew(const std::string& openId) const

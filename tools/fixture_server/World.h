@@ -99,6 +99,8 @@ private:
     // Answers the actions whose reply depends on the account or the crew; none for the rest.
     std::optional<runtime::Value> action(world::Turn& turn, Player& player);
     Reply login(const Request& request);
+    // GET /fixture/state?open_id=: the player's live values as JSON, 404 for a player without a crew.
+    Reply playerState(const std::string& openId, const std::string& origin);
     Reply serverList(const Request& request, const std::string& origin);
     Reply recentLogin(const Request& request);
     Reply registration(const Request& request);

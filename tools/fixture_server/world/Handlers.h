@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "runtime/Value.h"
 
@@ -108,5 +109,30 @@ size_t removeBy(const runtime::Value& list, const std::string& key, const runtim
 // An item of a bag changed: the copy the line-up's member wears (in its list `memberKey`,
 // "skills" or "equips") changes with it.
 void updateWorn(Turn& turn, const char* memberKey, const runtime::Value& item);
+
+}
+
+namespace fixture::world {
+
+// The player record (3/1) as it stands: the file's, with what was paid and every spend and gain
+// the world made since. Module 3's state update (3/4) names its fields by these ids.
+namespace stat {
+    inline constexpr int STAMINA = 1;
+    inline constexpr int PRESTIGE = 2;
+    inline constexpr int GOLD = 4;
+    inline constexpr int SILVER = 5;
+    inline constexpr int ENERGY = 6;
+    inline constexpr int LEVEL = 7;
+    inline constexpr int VIP = 8;
+}
+runtime::Value playerNow(Turn& turn);
+// The player's experience, which no record of the player carries (0 until a file's `exp` or a gain).
+int playerExp(Turn& turn);
+// Adds each change (id, amount; negative spends) to the player and pushes 3/4 with the new
+// values. False, and nothing changed or pushed, when a spend is more than the player holds.
+bool changePlayer(Turn& turn, const std::vector<std::pair<int, int>>& changes);
+// A state update the client was told (a reply file's 3/4): the player now holds those values.
+void setPlayer(Turn& turn, const runtime::Value& update);
+void addPlayerExp(Turn& turn, int exp);
 
 }

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "WorldClient.h"
+#include "fixture_server/VeteranWorld.h"
+
+using runtime::Value;
+
+namespace {
+
+// The player as the world holds it: what /fixture/state reports and what the commands' replies
+// tell the client of it.
+class PlayerState : public fixture_test::VeteranWorld {
+protected:
+    Value state(const std::string& openId = "own-veteran") { return http.get("/fixture/state?open_id=" + openId).json(); }
+    Value all(int mod, int act, const std::string& data = "{}") { return http.command(mod, act, data, token, "own-veteran").json(); }
+    static Value message(const Value& list, int mod, int act)
+    {
+        for (size_t i = 0; i < list.length(); ++i) {
+            if (list[i]["mod"].toInt32() == mod && list[i]["act"].toInt32() == act)
+                return list[i]["data"];
+        }
+        return Value();
+    }
+    static Value slotAt(const Value& lineup, int pos)
+    {
+        for (size_t i = 0; i < lineup.length(); ++i) {
+            if (lineup[i]["pos"].toInt32() == pos)
+                return lineup[i];
+        }
+        return Value();
+    }
+};
+
+}
+
+TEST_F(PlayerState, TheStateRouteReportsThePlayersLiveValuesAndRefusesAnUnknownPlayer)
+{
+    Value now = state();
+    EXPECT_EQ(now["id"].toInt32(), playerId) << "the number the login gave, not the open id";
+    EXPECT_TRUE(now["id"].isNumber());
+    EXPECT_EQ(now["name"].toString(), "老船长");
+    EXPECT_EQ(now["level"].toInt32(), 20);
+    EXPECT_EQ(now["gold"].toInt32(), 3000);
+    EXPECT_EQ(now["silver"].toInt32(), 200000);
+    EXPECT_EQ(now["stamina"].toInt32(), 100);
+    EXPECT_TRUE(now["exp"].isNumber());
+    ASSERT_EQ(now["lineup"].length(), 5u);
+    Value first = slotAt(now["lineup"], 0);
+    EXPECT_EQ(first["roleId"].toInt32(), 10010001);
+    EXPECT_EQ(first["id"].toInt32(), 10010001);
+    EXPECT_EQ(first["level"].toInt32(), 66);
+    EXPECT_EQ(now["bag"]["25080003"].toInt32(), 5);
+    EXPECT_FALSE(now["bag"].has("25080001")) << "a stack of none is not held";
+
+    for (const char* nobody : { "own-nobody", "", "own-tester" }) {
+        auto answer = http.get(std::string("/fixture/state?open_id=") + nobody);
+        EXPECT_EQ(answer.status, 404) << nobody;
+    }
+}
+
+TEST_F(PlayerState, APurchaseShowsInTheStateAndInTheUpdateItSends)
+{
+    // Goods 11: item 25010004 at 10 gold.
+    int held = state()["bag"]["25010004"].toInt32();
+    Value bought = all(17, 3, R"({"sn": 11, "count": 3})");
+    EXPECT_EQ(message(bought, 3, 4)["4"].toInt32(), 2970);
+    Value now = state();
+    EXPECT_EQ(now["gold"].toInt32(), 2970);
+    EXPECT_EQ(now["bag"]["25010004"].toInt32(), held + 3);
+    EXPECT_EQ(message(all(3, 1), 3, 1)["yuanbao"].toInt32(), 2970) << "the record the client asks for again";
+}
