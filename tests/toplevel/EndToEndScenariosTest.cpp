@@ -19,6 +19,9 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/ItemBagData.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "lumo/net/data/player/TeamData.h"
+#include "lumo/net/data/player/TeamMember.h"
+#include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/GameUI.h"
 #include "runtime/JSON.h"
@@ -159,7 +162,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
 
 // Fresh storage, the update, the own login of an account without a crew, a captain and a random
 // name; the crew home with the day's announcement and the tutorial on through the campaign, the
-// store's recruit and the line-up to the pick of a member; settings, help, the bottom menu; a second start goes straight home with the stored account,
+// store's recruit, the pick of a member for line-up place 1 and the second fight; settings, help, the bottom menu; a second start goes straight home with the stored account,
 // then from the settings to the password change, and from the account form to registration.
 void EndToEndScenarios::startToHome()
 {
@@ -169,13 +172,28 @@ void EndToEndScenarios::startToHome()
     EXPECT_EQ(server.requestsTo("update.zip").size(), 1u) << "the second start updates nothing";
     EXPECT_EQ(server.requestsTo("auth.php").back().formValue("param1"), "tester");
     EXPECT_EQ(read("localParams.json").find("tester-pass"), std::string::npos);
-    // The first seven tutorial steps (home, the guided fight, its result, the bottom menu, the
-    // recruit, its result, the empty line-up place) were done on their circles and kept by the
-    // world; the one recruit was the store's first offer, and the pick of a member waits.
-    EXPECT_EQ(server.world().userData("own-tester")["guideInfo"].toString(), "1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    // The tutorial steps up to the second fight's result (home, the guided fight, its result, the
+    // bottom menu, the recruit, its result, the empty line-up place, the pick of a member and its
+    // confirmation, the campaign again, the second fight and its result) were done on their
+    // circles and kept by the world; the one recruit was the store's first offer. The weapon
+    // that victory should bring is not in the world's reply, so the equipment step waits.
+    EXPECT_EQ(server.world().userData("own-tester")["guideInfo"].toString(), "1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0");
     auto recruits = sentOf(17, 1);
     ASSERT_EQ(recruits.size(), 1u);
     EXPECT_EQ(recruits[0]["type"].toInt32(), 3);
+    // The pick put the chosen member into line-up place 1, and the next start's line-up has it.
+    auto picks = sentOf(9, 2);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0]["teamMember"].toInt32(), 1);
+    const int32_t picked = picks[0]["role"].toInt32();
+    EXPECT_NE(picked, 0);
+    auto team = GameHandle::getInstance()->data()->getDataByType(lumo::game::dataCenter::ClientDataType::TEAM_RES.name)
+                    .as<lumo::net::data::player::TeamRes>();
+    ASSERT_TRUE(team && team->team);
+    bool placed = false;
+    for (auto& member : team->team->members)
+        placed = placed || (member && member->teamMember == 1 && member->role && member->role->role_id == picked);
+    EXPECT_TRUE(placed) << "line-up place 1 holds the member picked";
     // The announcement was shown today.
     EXPECT_NE(read("localParams.json").find("\"gonggao\""), std::string::npos);
 }

@@ -22,6 +22,7 @@
 #include "lumo/ui/displays/team/DisciplePage.h"
 #include "lumo/ui/displays/team/FlyInfoPanel.h"
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
+#include "lumo/ui/displays/team/RoleSelectPage.h"
 #include "lumo/ui/displays/team/TeamPage.h"
 
 #include "engine/display/Sprite.h"
@@ -108,6 +109,11 @@ void GameUI::registerItemIconHooks()
         if (team)
             team->selectRole(position);
         return team != nullptr;
+    };
+    components::PageHooks::roleSelectGuide = [] {
+        const auto& hub = game::handlers::GameHandle::getInstance();
+        if (auto page = hub ? hub->getUiFromStage<displays::team::RoleSelectPage>() : nullptr)
+            page->showGuideView();
     };
     components::PageHooks::showRoleInfo = [](const runtime::Value& role) {
         if (auto r = role.as<net::data::player::RoleData>())

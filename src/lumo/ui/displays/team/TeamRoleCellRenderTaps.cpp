@@ -179,7 +179,12 @@ void TeamRoleCellRender::showGuideView()
     const double base = listBase();
     if (guide.isNeedGuide(6)) {
         const double x = _bgImage->x() + _bgImage->width() / 2, y = base + _bgImage->y() + _bgImage->height() / 2;
-        guide.showGuide(6, x, y, [] { openPage(kCardRolePage); }, 1, 2, 0,
+        // The circle stands for a tap on this card's place: the pick is for it, as a tap's is.
+        guide.showGuide(6, x, y, [place = _index] {
+            if (auto* center = crewCenter(); center && center->roleData)
+                center->roleData->selectRolePos = place;
+            openPage(kCardRolePage);
+        }, 1, 2, 0,
             100 * Constants::uiScale());
     } else if (guide.isNeedGuide(14) && _cells.size() > 3) {
         auto& weapon = *_cells[3];

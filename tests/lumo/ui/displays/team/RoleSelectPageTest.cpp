@@ -5,7 +5,12 @@
 #include "lumo/net/data/player/RoleBagData.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/listRender/SelectRoleListRender.h"
+#include "lumo/ui/common/DataPersistenceServer.h"
+#include "lumo/ui/displays/guide/GameGuide.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -107,4 +112,49 @@ TEST_F(RoleSelectPage, ConfirmSendsTheChangeForTheTargetSlotAndReturns)
     EXPECT_FALSE(crew.isSubTeam);
     frames(5);
     EXPECT_EQ(teamRequests(), 1u);
+}
+
+// The tutorial's pick: the first row's circle ticks that row and hands over to the page's own
+// circle on its confirm button, which puts the member ticked into line-up place 1.
+TEST_F(RoleSelectPage, TheTutorialPickTicksTheFirstRowAndConfirmsItForPlaceOne)
+{
+    using lumo::ui::displays::guide::GuideManager;
+    auto config = runtime::Value::newObject();
+    config.set("guideInfo", "1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    auto userData = runtime::Value::newObject();
+    userData.set("config", config);
+    hub()->data()->saveClintData(ClientDataType::USER_DATA, userData);
+    lumo::ui::common::DataPersistenceServer::onInit(config);
+    auto& guide = GuideManager::getInstance();
+    guide.onUserData();
+    ASSERT_TRUE(guide.isNeedGuide(7));
+
+    auto p = openWith(kBag);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->index() == 7; })) << "the first row's circle shows";
+    auto* first = dynamic_cast<lumo::ui::components::listRender::SelectRoleListRender*>(p->list()->getRenderByIndex(0).get());
+    ASSERT_TRUE(first);
+    const int32_t chosen = lumo::ui::data::support::fieldOf(p->list()->dataProvider()->getItemAt(0), "role_id").toInt32();
+
+    guide.finishOneGuide(7);
+    frames(2);
+    EXPECT_EQ(p->list()->selectedIndex(), 0);
+    ASSERT_TRUE(first->check());
+    EXPECT_TRUE(first->check()->dot()->visible()) << "the ticked row shows its tick";
+    ASSERT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->index() == 8; })) << "the confirm button's circle follows";
+
+    guide.finishOneGuide(8);
+    ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "02"; }, 20000));
+    ASSERT_TRUE(waitForRequests("cmd.php", 1));
+    std::vector<runtime::Value> picks;
+    ASSERT_TRUE(waitFor([&] {
+        picks.clear();
+        for (auto& request : server.requestsTo("cmd.php"))
+            if (request.queryValue("moduleId") == "9" && request.queryValue("actId") == "2")
+                picks.push_back(runtime::JSON::parse(request.formValue("data")));
+        return !picks.empty();
+    }));
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0]["teamMember"].toInt32(), 1);
+    EXPECT_EQ(picks[0]["role"].toInt32(), chosen);
 }
