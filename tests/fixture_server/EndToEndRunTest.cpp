@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -14,6 +15,7 @@
 
 #include "FixtureServer.h"
 #include "WorldClient.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/ImageCodec.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
@@ -99,6 +101,54 @@ protected:
     std::string output = dir / "output.txt";
 };
 
+// How far a shot of a real-clock replay reads from its golden, taken under the manual clock at
+// half the stage's size: the share of the golden's 8 x 8 blocks whose mean colour differs from
+// the matching pixels of the shot by more than resampling and an animation's phase account for.
+// A page that shows another state (a list at its other end, a missing panel) moves whole rows
+// of blocks; a countdown a second on, or a glint further along, a few.
+double blocksApart(const std::string& shotPath, const std::string& goldenPath, std::string& error)
+{
+    using runtime::display::ImageCodec;
+    auto load = [&](const std::string& path) {
+        auto bytes = testing_support::TempDir::readBytes(path);
+        return ImageCodec::decode(bytes.data(), bytes.size(), error);
+    };
+    auto shot = load(shotPath);
+    auto golden = shot ? load(goldenPath) : nullptr;
+    if (!shot || !golden)
+        return 1;
+    const int f = shot->width() / golden->width();
+    if (f < 1 || golden->width() * f != shot->width() || golden->height() * f != shot->height()) {
+        error = "sizes differ";
+        return 1;
+    }
+    constexpr int kBlock = 8;
+    constexpr double kApart = 32;
+    int apart = 0, all = 0;
+    for (int by = 0; by + kBlock <= golden->height(); by += kBlock) {
+        for (int bx = 0; bx + kBlock <= golden->width(); bx += kBlock) {
+            double g[3] = {}, s[3] = {};
+            for (int y = by; y < by + kBlock; ++y)
+                for (int x = bx; x < bx + kBlock; ++x)
+                    for (int k = 0; k < 3; ++k)
+                        g[k] += golden->getPixel32(x, y) >> (16 - 8 * k) & 0xFF;
+            for (int y = by * f; y < (by + kBlock) * f; ++y)
+                for (int x = bx * f; x < (bx + kBlock) * f; ++x)
+                    for (int k = 0; k < 3; ++k)
+                        s[k] += shot->getPixel32(x, y) >> (16 - 8 * k) & 0xFF;
+            double worst = 0;
+            for (int k = 0; k < 3; ++k)
+                worst = std::max(worst, std::abs(g[k] / (kBlock * kBlock) - s[k] / (kBlock * kBlock * f * f)));
+            ++all;
+            apart += worst > kApart;
+        }
+    }
+    return all ? double(apart) / all : 1;
+}
+
+// A real-clock shot reads as its golden when at most this share of its blocks is apart.
+constexpr double kRealClockBlocksApart = 0.04;
+
 }
 
 TEST_F(EndToEndRun, AHeadlessRunLeavesAPictureAndNoServer)
@@ -161,6 +211,17 @@ TEST_F(EndToEndRun, AReplayPlaysEveryStartFromFreshStorageEachTime)
     for (const char* name : { "welcome", "login", "server_list", "captain_choice", "naming_window", "announcement", "home_step0",
              "home_second", "settings" })
         EXPECT_TRUE(std::filesystem::exists(shots + "/" + name + ".png")) << name;
+
+    // Played on the real clock, each picture reads as its golden of the manual clock.
+    for (const auto& entry : std::filesystem::directory_iterator(shots)) {
+        const std::string golden = testing_support::sourcePath("tests/lumo/golden/start_to_home/" + entry.path().filename().string());
+        if (!std::filesystem::exists(golden))
+            continue;
+        std::string error;
+        const double apart = blocksApart(entry.path().string(), golden, error);
+        EXPECT_EQ(error, "") << entry.path();
+        EXPECT_LE(apart, kRealClockBlocksApart) << entry.path().filename() << ": " << apart * 100 << "% of its blocks read apart from its golden";
+    }
 
     pid = start("--replay " + testing_support::sourcePath("fixtures/e2e/veteran_home.json") + " --shots " + shots);
     ASSERT_EQ(finish(pid, std::chrono::seconds(300)), 0) << "the second replay in the run folder\n" << printed();
@@ -245,4 +306,29 @@ TEST_F(EndToEndRun, TheReadmesCommandsRun)
     std::string page = testing_support::TempDir::read(gallery + "/gallery/index.html");
     EXPECT_NE(page.find("start_to_home"), std::string::npos) << "the gallery shows the scenarios' goldens";
     EXPECT_NE(page.find("home_second"), std::string::npos);
+}
+
+// The world chat played on the real clock opens at its newest lines, as its golden shows under
+// the manual clock: the rows' texts reach the list a frame or more after its rebuild there, and
+// the list went to the end it measured before them, its top.
+TEST_F(EndToEndRun, RealClockPicturesReadAsTheirGoldens)
+{
+    std::filesystem::copy_file(testing_support::sourcePath("fixtures/e2e/veteran_home.json"), dir / "veteran_home.json");
+    const std::string scenario = dir / "chat.json";
+    testing_support::TempDir::write(scenario, R"({"starts": [[
+ {"include": "veteran_home.json"},
+ {"tap": [464, 830]},
+ {"waitPage": "0110"},
+ {"waitFor": "idle"},
+ {"wait": 1000},
+ {"shot": "chat_world"}
+]]})");
+    const std::string shots = dir / "shots";
+    ASSERT_EQ(finish(start("--replay " + scenario + " --shots " + shots), std::chrono::seconds(300)), 0) << printed();
+    for (auto [shot, golden] : { std::pair("chat_world", "social/chat_world") }) {
+        std::string error;
+        const double apart = blocksApart(shots + "/" + shot + ".png", testing_support::sourcePath("tests/lumo/golden/" + std::string(golden) + ".png"), error);
+        EXPECT_EQ(error, "") << shot;
+        EXPECT_LE(apart, kRealClockBlocksApart) << shot << ": " << apart * 100 << "% of its blocks read apart from " << golden;
+    }
 }

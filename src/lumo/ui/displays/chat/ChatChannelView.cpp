@@ -1,7 +1,9 @@
 #include "lumo/ui/displays/chat/ChatChannelView.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
@@ -143,11 +145,35 @@ void ChatChannelView::createChatList()
     // would hide the rows at the window's top until the list takes it back, and give their
     // textures up only to draw them again.
     double position = double(count) * _look.scrollStep * u;
+    // The rows' pieces reach their layers as their texts are laid out, which on a phone's clock
+    // may be a frame or more after the rebuild: until the list measures as far as its last row,
+    // its end is asked again each frame, so the newest lines show once they are there.
+    const double lastBottom = rows.back()->y() + rows.back()->renderHeight();
+    _endWanted = std::min(position, std::max(0.0, lastBottom - list->height()));
     if (list->isInitialized()) {
         list->validate();
         position = std::min(position, list->maxVerticalScrollPosition());
     }
     list->setVerticalScrollPosition(position);
+    _endGiven = list->verticalScrollPosition();
+    if (list->isInitialized() && list->maxVerticalScrollPosition() + 1 < _endWanted)
+        addEventListener(engine::events::Event::ENTER_FRAME, runtime::listener(this, &ChatChannelView::reachEnd));
+}
+
+void ChatChannelView::reachEnd()
+{
+    auto list = _layerScrollContainer.ref();
+    // A player who moved the list meanwhile keeps where he moved it.
+    if (!list || std::abs(list->verticalScrollPosition() - _endGiven) > 1) {
+        removeEventListener(engine::events::Event::ENTER_FRAME, runtime::listener(this, &ChatChannelView::reachEnd));
+        return;
+    }
+    list->validate();
+    const double end = std::min(_endWanted, list->maxVerticalScrollPosition());
+    list->setVerticalScrollPosition(end);
+    _endGiven = list->verticalScrollPosition();
+    if (list->maxVerticalScrollPosition() + 1 >= _endWanted)
+        removeEventListener(engine::events::Event::ENTER_FRAME, runtime::listener(this, &ChatChannelView::reachEnd));
 }
 
 void ChatChannelView::updateLaBa(const runtime::Value& item)

@@ -70,6 +70,11 @@ private:
     Handle<engine::text::TextField> _txtLaba;
     Handle<engine::text::TextField> _txtTime;
     Handle<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    // The end a rebuilt list of many lines is scrolled to, and the place last given for it.
+    double _endWanted = 0;
+    double _endGiven = 0;
+
+    void reachEnd();
 };
 
 // The world channel: horn count and horn purchase; with no horn left the send button offers
