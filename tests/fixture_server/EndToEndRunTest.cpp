@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <set>
 #include <thread>
@@ -28,10 +29,12 @@ namespace {
 class EndToEndRun : public ::testing::Test {
 protected:
     // A run of its own name (`name`) has its own run folder and output, so runs can play at once.
+    // `runName` names the run folder when it is another run's.
     pid_t start(const std::string& gameArgs, std::vector<std::string> args = {}, const std::string& script = "scripts/run",
-        const std::string& name = "")
+        const std::string& name = "", std::optional<std::string> runName = std::nullopt)
     {
-        const std::string run = dir / (name.empty() ? "run" : name + "-run");
+        const std::string folder = runName.value_or(name);
+        const std::string run = dir / (folder.empty() ? "run" : folder + "-run");
         const std::string printedTo = outputOf(name);
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
@@ -194,6 +197,33 @@ TEST_F(EndToEndRun, CtrlCStopsTheGameAndTheServer)
     ::kill(-pid, SIGINT);
     EXPECT_NE(finish(pid, std::chrono::seconds(30)), -1) << "scripts/run hangs after Ctrl-C\n" << printed();
     EXPECT_FALSE(answers(url)) << "the fixture server still runs";
+}
+
+// A second run in a run folder that a run uses is refused before it touches anything of it:
+// the first run's world keeps its log whole and goes on answering.
+TEST_F(EndToEndRun, ASecondRunInAFolderInUseIsRefusedAndTouchesNothingOfTheFirst)
+{
+    pid_t first = start("--frames 100000");
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (origin().empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::string url = origin();
+    ASSERT_FALSE(url.empty()) << printed();
+    const std::string logPath = dir / "run/fixture_server.log";
+    const std::string before = testing_support::TempDir::read(logPath);
+    ASSERT_FALSE(before.empty());
+
+    pid_t second = start("--frames 10", {}, "scripts/run", "second", std::string());
+    EXPECT_EQ(finish(second, std::chrono::seconds(60)), 1) << printed("second");
+    EXPECT_NE(printed("second").find("scripts/run: another run is using " + std::string(dir / "run")), std::string::npos)
+        << printed("second");
+    EXPECT_EQ(printed("second").find("Fixture world on"), std::string::npos) << "the refused run started a world";
+    const std::string after = testing_support::TempDir::read(logPath);
+    EXPECT_EQ(after.substr(0, before.size()), before) << "the first run's log was emptied";
+    EXPECT_TRUE(answers(url));
+
+    ::kill(-first, SIGINT);
+    EXPECT_NE(finish(first, std::chrono::seconds(30)), -1) << printed();
 }
 
 // The README's replay, run twice in one run folder, each from fresh storage. The first plays

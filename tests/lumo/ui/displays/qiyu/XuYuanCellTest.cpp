@@ -343,8 +343,12 @@ TEST_F(XuYuanCellTest, ALostPrayerAsksTheRecordAgainAndIsNotSentTwice)
     ASSERT_TRUE(waitFor([&] { return sent(25, 1) == queries + 1 && kept() && kept()->vipCount == 2; }));
     frames(5);
     EXPECT_EQ(sent(25, 3), 1u);
+    // The day's record and the player's own (the purse) are asked, side by side.
     auto requests = gameRequests();
-    EXPECT_EQ(requests.back(), (std::pair { 25, 1 }));
+    ASSERT_GE(requests.size(), 2u);
+    std::vector<std::pair<int, int>> last(requests.end() - 2, requests.end());
+    std::sort(last.begin(), last.end());
+    EXPECT_EQ(last, (std::vector<std::pair<int, int>> { { 3, 1 }, { 25, 1 } }));
     EXPECT_TRUE(said("操作结果暂未确认，正在查询最新状态。"));
     EXPECT_FALSE(said("网络连接失败！"));
 }
