@@ -168,7 +168,9 @@ int32_t VersionPage::getshowValue(int32_t value)
     return runtime::ecma::toInt32((value - 20) * 0.25 + 80);
 }
 
-std::string VersionPage::sizeText(int32_t bytes)
+std::string VersionPage::sizeText(int32_t bytes) { return sizeText(double(bytes)); }
+
+std::string VersionPage::sizeText(double bytes)
 {
     double kb = runtime::ecma::mathRound(bytes / 1024.0);
     if (kb > 1024) {
@@ -480,7 +482,17 @@ void VersionPage::onVersionDownloadProgress()
 
 void VersionPage::onVersionDownloadError(runtime::events::Event& event)
 {
-    bool damaged = static_cast<VersionEvent&>(event).data()["error"].toBoolean();
+    const runtime::Value& data = static_cast<VersionEvent&>(event).data();
+    // A full storage stays full however often the file is asked for again.
+    if (data.isObject() && data.has("full")) {
+        removeVersionDownloadEvents();
+        _version->removeEventListener(VersionEvent::EVENT_DOWNLOAD_ERROR, Listener(this, &VersionPage::onVersionDownloadError));
+        std::string text = Texts::STORAGE_FULL;
+        text.replace(text.find("%num%"), 5, sizeText(data["full"].toNumber()));
+        showError(text);
+        return;
+    }
+    bool damaged = data["error"].toBoolean();
     if (damaged) {
         removeVersionDownloadEvents();
         _version->removeEventListener(VersionEvent::EVENT_DOWNLOAD_ERROR, Listener(this, &VersionPage::onVersionDownloadError));
