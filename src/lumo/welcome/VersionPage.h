@@ -77,6 +77,8 @@ public:
     void startDownload();
     void showError(const std::string& text);
     void showLogin();
+    // The first data table in storage that is damaged, with why ("" when all are sound).
+    static std::string damagedTable();
 
     // For tests and the picture checks.
     const runtime::Ref<engine::text::TextField>& statusLine() const { return _tfState; }
@@ -135,6 +137,8 @@ private:
     uint32_t mRetryTimer = 0;
     bool mInJuggler = false;
     bool mStopped = false;
+    // The resources were unpacked and fetched again for a damaged table in this start.
+    bool mTablesRepaired = false;
 };
 
 }
