@@ -1,7 +1,7 @@
 // Resident memory and the bytes of live GPU textures of the whole client, in process and
-// headless against the fixture world, the renderer on the main thread (LP_NUM_THREADS=0, as
-// the tests run): at the end of each start of every end-to-end scenario (veteran_home's is
-// home), and over three rounds of veteran_home, guild and crew_cultivation in one process,
+// headless against the fixture world, the renderer on the main thread (LP_NUM_THREADS=0, set
+// by the bench itself, as the tests run): at the end of each start of every end-to-end
+// scenario (veteran_home's is home), and over three rounds of veteran_home, guild and crew_cultivation in one process,
 // each on fresh storage against the same world, where nothing may grow from one round to the
 // next by more than 2%. Each scenario runs in a
 // process of its own, so one's memory never counts in another's.
@@ -38,6 +38,11 @@
 #include "support/ManualLoop.h"
 
 namespace {
+
+// The renderer draws on the main thread, as the tests run it: set here, before any renderer
+// starts (and inherited by the children), so a run by hand measures what the goals are
+// for rather than the renderer's worker threads and their memory.
+[[maybe_unused]] const bool kRendererOnMainThread = ::setenv("LP_NUM_THREADS", "0", 1) == 0;
 
 double statusMb(const char* key)
 {

@@ -23,6 +23,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Log.h"
 #include "runtime/MainLoop.h"
+#include "runtime/filesystem/StorageWrites.h"
 #include "runtime/utils/Timing.h"
 
 namespace lumo::welcome {
@@ -711,17 +712,10 @@ public:
 
     void write(std::span<const uint8_t> piece) override
     {
-        const uint8_t* data = piece.data();
-        size_t left = piece.size();
-        while (left) {
-            ssize_t n = ::write(mFd, data, left);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                fail("write", mPath);
-            }
-            data += n;
-            left -= size_t(n);
+        if (int err = runtime::filesystem::writeAll(mFd, piece.data(), piece.size())) {
+            if (runtime::filesystem::isOutOfSpace(err))
+                mStaging.mOutOfSpace = true;
+            fail("write", mPath, err);
         }
     }
 

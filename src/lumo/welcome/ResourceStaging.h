@@ -41,6 +41,8 @@ public:
     uint64_t freeSpace() const;
     // Throws an IOError naming both figures when `bytes` would not fit.
     void ensureRoom(uint64_t bytes) const;
+    // Whether a write into the staged tree failed for want of space.
+    bool ranOutOfSpace() const { return mOutOfSpace; }
     // Throws an IOError unless the staged tree holds `relative` as a file of `size` bytes.
     void checkFile(const std::string& relative, uint64_t size) const;
     // Every file entry of an unpacked archive, named as entryWriter names it, is in the
@@ -111,6 +113,7 @@ private:
     std::string mParts;
     int mPartsFd = -1;
     mutable std::atomic<uint64_t> mPartCount = 0;
+    mutable std::atomic<bool> mOutOfSpace = false;
     bool mActive = false;
     // Syncs what is written since begin(); made by begin().
     std::unique_ptr<Syncer> mSyncer;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
@@ -22,6 +24,7 @@
 #include "runtime/Log.h"
 #include "runtime/filesystem/AtomicWrite.h"
 #include "runtime/filesystem/File.h"
+#include "runtime/filesystem/StorageWrites.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/URLRequest.h"
 #include "runtime/utils/Timing.h"
@@ -90,17 +93,29 @@ FilePtr openOrFail(const std::string& path, const char* mode)
 
 constexpr size_t PIECE = size_t(64) << 10;
 
+// A write that found the storage full: fetching again cannot mend it.
+struct StorageFull : runtime::IOError {
+    using IOError::IOError;
+};
+
 // The attempt's bytes go after the kept ones, a piece at a time.
 void appendFile(const std::string& from, const std::string& to)
 {
     FilePtr in = openOrFail(from, "rb");
-    FilePtr out = openOrFail(to, "ab");
+    int out = ::open(to.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0)
+        throw runtime::IOError("Error #2038: File I/O Error. open " + to, 2038);
     std::vector<char> piece(PIECE);
+    int err = 0;
     while (size_t n = std::fread(piece.data(), 1, piece.size(), in.get()))
-        if (std::fwrite(piece.data(), 1, n, out.get()) != n)
-            throw runtime::IOError("Error #2038: File I/O Error. write " + to, 2038);
-    if (std::ferror(in.get()) || std::fflush(out.get()) != 0)
-        throw runtime::IOError("Error #2038: File I/O Error. append " + from + " to " + to, 2038);
+        if ((err = runtime::filesystem::writeAll(out, piece.data(), n)) != 0)
+            break;
+    ::close(out);
+    std::string failure = "Error #2038: File I/O Error. append " + from + " to " + to;
+    if (runtime::filesystem::isOutOfSpace(err))
+        throw StorageFull(failure + ": " + std::strerror(err), 2038);
+    if (err || std::ferror(in.get()))
+        throw runtime::IOError(failure, 2038);
 }
 
 std::string md5OfFile(const std::string& path)
@@ -306,6 +321,7 @@ bool Version::readServerList(const Value& reply)
 void Version::compareVersion()
 {
     _totalBytesDownLoad = 0;
+    mUpdateBytes = 0;
     for (const auto& [path, entry] : _serverVersion) {
         auto local = _localVersion.find(path);
         if (local != _localVersion.end() && local->second["md5"].looseEquals(entry["md5"])
@@ -315,6 +331,8 @@ void Version::compareVersion()
             _forcibly = true;
         _downLoadList.push_back(path);
         _totalBytesDownLoad = runtime::ecma::toInt32(double(_totalBytesDownLoad) + entry["size"].toNumber());
+        if (entry["size"].isNumber() && entry["size"].toNumber() > 0)
+            mUpdateBytes += uint64_t(std::min(entry["size"].toNumber(), 1.0e15));
     }
 }
 
@@ -424,6 +442,9 @@ void Version::keepPartial(const URLLoader& loader)
         } else {
             dropKept();
         }
+    } catch (const StorageFull& error) {
+        mOutOfSpace = error.message();
+        dropKept();
     } catch (const runtime::Error& error) {
         runtime::trace("download of " + _curUpdatePath + ": the bytes so far are not kept: " + error.message());
         dropKept();
@@ -454,6 +475,13 @@ void Version::onProgressDownloadOneFile()
 
 void Version::onErrorDownloadOneFile()
 {
+    int err = _urlLoaderDownLoad ? _urlLoaderDownLoad->bodyFileError() : 0;
+    if (runtime::filesystem::isOutOfSpace(err)) {
+        stopAttemptTimer();
+        removeDownLoadEvents();
+        storageFull("download of " + _curUpdatePath + ": its file cannot grow: " + std::strerror(err), 0);
+        return;
+    }
     downloadFailed("transfer failed");
 }
 
@@ -463,8 +491,42 @@ void Version::downloadFailed(const std::string& why)
     removeDownLoadEvents();
     if (_urlLoaderDownLoad)
         keepPartial(*_urlLoaderDownLoad);
+    if (!mOutOfSpace.empty()) {
+        storageFull("download of " + _curUpdatePath + ": " + mOutOfSpace, 0);
+        return;
+    }
     runtime::trace("download of " + _curUpdatePath + " failed: " + why);
     dispatch(VersionEvent::EVENT_DOWNLOAD_ERROR);
+}
+
+// Nothing of the update stays to hold the space (a later start fetches it whole), and the
+// player is told how much the update needs: what it downloads and, once known, what its
+// archives unpack to.
+void Version::storageFull(const std::string& why, uint64_t unpackBytes)
+{
+    stopAttemptTimer();
+    removeDownLoadEvents();
+    for (auto& archive : mPendingArchives)
+        archive.reader->close();
+    mPendingArchives.clear();
+    if (mCurrent.reader)
+        mCurrent.reader->close();
+    mCurrent = {};
+    mStaging = nullptr;
+    uint64_t free = 0;
+    try {
+        ResourceStaging staging(storagePath());
+        staging.removeLeftover();
+        free = staging.freeSpace();
+    } catch (const runtime::Error& error) {
+        runtime::trace(error.message());
+    }
+    mStorageNeeded = mUpdateBytes + unpackBytes;
+    runtime::trace("update stopped, the storage is full: " + why + "; the update needs " + std::to_string(mStorageNeeded)
+        + " bytes, " + std::to_string(free) + " are free");
+    Value data = Value::newObject();
+    data.set("full", double(mStorageNeeded));
+    dispatch(VersionEvent::EVENT_DOWNLOAD_ERROR, data);
 }
 
 // The bytes must be as many as the list says and, where it gives an MD5 digest, match it;
@@ -487,6 +549,10 @@ void Version::onCompleteDownloadOneFile()
         } else if (std::rename(attemptPath().c_str(), keptPath().c_str()) != 0) {
             throw runtime::IOError("Error #2038: File I/O Error. keep " + attemptPath(), 2038);
         }
+    } catch (const StorageFull& error) {
+        dropKept();
+        storageFull("download of " + _curUpdatePath + ": " + error.message(), 0);
+        return;
     } catch (const runtime::Error& error) {
         dropKept();
         unzipFailed(error.message());
@@ -567,8 +633,13 @@ bool Version::listArchives()
         _totalNumUnzip += int32_t(entries->size());
         mPendingArchives.push_back({ reader, path, { entries->begin(), entries->end() } });
     }
-    if (unpacked)
-        mStaging->ensureRoom(unpacked);
+    mUnpackBytes = unpacked;
+    if (unpacked && unpacked > mStaging->freeSpace()) {
+        storageFull("unpacking needs " + std::to_string(unpacked) + " bytes, " + std::to_string(mStaging->freeSpace())
+                + " are free",
+            unpacked);
+        return false;
+    }
     return true;
 }
 
@@ -628,6 +699,10 @@ void Version::unzipLastReader()
 
 void Version::onUnzipError(runtime::events::Event& event)
 {
+    if (mStaging && mStaging->ranOutOfSpace()) {
+        storageFull("archive " + mCurrent.path + ": an entry found no room", mUnpackBytes);
+        return;
+    }
     unzipFailed("archive " + mCurrent.path + ": " + event.type());
 }
 

@@ -53,6 +53,8 @@ public:
 
     const std::vector<std::string>& downLoadList() const { return _downLoadList; }
     const std::string& versionFlag() const { return _versionFlag; }
+    // Once the update stopped on a full storage: the bytes it needs free (0 before).
+    uint64_t storageNeeded() const { return mStorageNeeded; }
 
 private:
     void finishUpdate();
@@ -84,6 +86,7 @@ private:
     void oncompressData();
     void onUnzipError(runtime::events::Event& event);
     void unzipFailed(const std::string& why);
+    void storageFull(const std::string& why, uint64_t unpackBytes);
     void startAttemptTimer(void (Version::*onExpiry)());
     void stopAttemptTimer();
     void dispatch(const char* type, runtime::Value data = {});
@@ -124,6 +127,12 @@ private:
     size_t mResumeFrom = 0;
     bool mDisposed = false;
     std::shared_ptr<ResourceStaging> mStaging;
+    // The bytes the files to download hold, by the list, and what their archives unpack to.
+    uint64_t mUpdateBytes = 0;
+    uint64_t mUnpackBytes = 0;
+    uint64_t mStorageNeeded = 0;
+    // Why keeping a failed attempt's bytes found no room ("" when it did).
+    std::string mOutOfSpace;
 };
 
 }

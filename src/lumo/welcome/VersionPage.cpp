@@ -1,7 +1,10 @@
 #include "lumo/welcome/VersionPage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 #include "com/zipreader/ZipErrorEvent.h"
 #include "com/zipreader/ZipEvent.h"
@@ -15,6 +18,7 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/common/dat/DatTool.h"
 #include "lumo/welcome/Constants_Welcome.h"
 #include "lumo/welcome/FontSize_Welcome.h"
 #include "lumo/welcome/LocalParams_Welcome.h"
@@ -168,7 +172,9 @@ int32_t VersionPage::getshowValue(int32_t value)
     return runtime::ecma::toInt32((value - 20) * 0.25 + 80);
 }
 
-std::string VersionPage::sizeText(int32_t bytes)
+std::string VersionPage::sizeText(int32_t bytes) { return sizeText(double(bytes)); }
+
+std::string VersionPage::sizeText(double bytes)
 {
     double kb = runtime::ecma::mathRound(bytes / 1024.0);
     if (kb > 1024) {
@@ -480,7 +486,17 @@ void VersionPage::onVersionDownloadProgress()
 
 void VersionPage::onVersionDownloadError(runtime::events::Event& event)
 {
-    bool damaged = static_cast<VersionEvent&>(event).data()["error"].toBoolean();
+    const runtime::Value& data = static_cast<VersionEvent&>(event).data();
+    // A full storage stays full however often the file is asked for again.
+    if (data.isObject() && data.has("full")) {
+        removeVersionDownloadEvents();
+        _version->removeEventListener(VersionEvent::EVENT_DOWNLOAD_ERROR, Listener(this, &VersionPage::onVersionDownloadError));
+        std::string text = Texts::STORAGE_FULL;
+        text.replace(text.find("%num%"), 5, sizeText(data["full"].toNumber()));
+        showError(text);
+        return;
+    }
+    bool damaged = data["error"].toBoolean();
     if (damaged) {
         removeVersionDownloadEvents();
         _version->removeEventListener(VersionEvent::EVENT_DOWNLOAD_ERROR, Listener(this, &VersionPage::onVersionDownloadError));
@@ -549,10 +565,48 @@ void VersionPage::onUnzipComplete()
     showLogin();
 }
 
+// The data tables the game reads from storage are checked before it starts: a damaged one
+// (cut short, overwritten) would leave its pages empty. The resources are then unpacked and
+// fetched again, once; what is still damaged after that ends on the damaged text.
 void VersionPage::showLogin()
 {
+    std::string damaged = damagedTable();
+    if (!damaged.empty()) {
+        runtime::trace("data table damaged in storage: " + damaged);
+        if (mTablesRepaired) {
+            showError(Texts::DAMAGED);
+            return;
+        }
+        mTablesRepaired = true;
+        // Nothing is taken as installed: the packaged archive unpacks again and every listed
+        // file is fetched again.
+        std::remove((Constants_Welcome::storageDir()->nativePath() + "/version.json").c_str());
+        LocalParams_Welcome::getInstance().writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QEZIP, 0, true);
+        if (_version) {
+            _version->dispose();
+            _version = nullptr;
+        }
+        moveResourcesZip();
+        return;
+    }
     engine::events::Event event(EVETN_VERSION_OVER);
     dispatchEvent(event);
+}
+
+std::string VersionPage::damagedTable()
+{
+    std::error_code error;
+    std::filesystem::path folder = Constants_Welcome::storageDir()->nativePath() + "/" + resourcePrefix() + "dat";
+    std::vector<std::filesystem::path> tables;
+    for (auto it = std::filesystem::directory_iterator(folder, error); !error && it != std::filesystem::directory_iterator();
+         it.increment(error))
+        if (it->path().extension() == ".dat")
+            tables.push_back(it->path());
+    std::sort(tables.begin(), tables.end());
+    for (const auto& table : tables)
+        if (std::string why = lumo::common::dat::DatTool::damageOf(table.string()); !why.empty())
+            return "dat/" + table.filename().string() + ": " + why;
+    return {};
 }
 
 void VersionPage::dispose()

@@ -53,6 +53,8 @@ public:
         static constexpr const char* RECONNECTING = "网络不稳定，断线重连中～";
         static constexpr const char* DAMAGED = "下载文件损坏！";
         static constexpr const char* UNPACKING = "正在解压文件，无需流量...";
+        // The storage has no room for the update; %num% is what it needs free.
+        static constexpr const char* STORAGE_FULL = "存储空间不足，更新需要%num%可用空间，请清理后重试～";
     };
 
     VersionPage();
@@ -67,12 +69,16 @@ public:
     static int32_t getshowValue(int32_t value);
     // "1023KB", "1.91M": the download size as the prompt shows it.
     static std::string sizeText(int32_t bytes);
+    // The same for sizes past 2 GB (what a full storage lacks).
+    static std::string sizeText(double bytes);
     void checkVersion();
     void showUpdataPopupWindow(const std::string& message);
     void disposeUpdataUI();
     void startDownload();
     void showError(const std::string& text);
     void showLogin();
+    // The first data table in storage that is damaged, with why ("" when all are sound).
+    static std::string damagedTable();
 
     // For tests and the picture checks.
     const runtime::Ref<engine::text::TextField>& statusLine() const { return _tfState; }
@@ -131,6 +137,8 @@ private:
     uint32_t mRetryTimer = 0;
     bool mInJuggler = false;
     bool mStopped = false;
+    // The resources were unpacked and fetched again for a damaged table in this start.
+    bool mTablesRepaired = false;
 };
 
 }

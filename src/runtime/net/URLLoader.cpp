@@ -12,6 +12,7 @@
 #include "runtime/Errors.h"
 #include "runtime/MainLoop.h"
 #include "runtime/filesystem/File.h"
+#include "runtime/filesystem/StorageWrites.h"
 #include "runtime/net/URLVariables.h"
 #include "runtime/utils/ByteArray.h"
 
@@ -110,18 +111,12 @@ struct URLLoader::Transfer {
             ::close(bodyFd);
         bodyFd = -1;
     }
+    // The errno of a failed write or open of the body file, so a full storage is told apart.
+    int bodyFileError = 0;
     bool write(const char* data, size_t size)
     {
-        while (size > 0) {
-            ssize_t n = ::write(bodyFd, data, size);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            data += n;
-            size -= size_t(n);
-        }
-        return true;
+        bodyFileError = filesystem::writeAll(bodyFd, data, size);
+        return bodyFileError == 0;
     }
 };
 
@@ -402,6 +397,8 @@ void CurlPump::deliver(const std::shared_ptr<Transfer>& t)
     remove(t.get());
     loader->mTransfer.reset();
     t->closeBodyFile();
+    if (t->bodyFileError)
+        loader->mBodyFileError = t->bodyFileError;
     if (t->easy && !t->isFile)
         loader->mResponseHeaders = responseHeadersOf(t->easy);
     if (t->result != CURLE_OK) {
@@ -479,6 +476,7 @@ void URLLoader::load(const URLRequest& request)
     mPartialBody.clear();
     mBytesLoaded = mBytesTotal = 0;
     mRequestSent = false;
+    mBodyFileError = 0;
     mStatus = 0;
 
     std::string url = request.url();
@@ -496,8 +494,10 @@ void URLLoader::load(const URLRequest& request)
     }
     if (!t->earlyFailure && !mBodyFile.empty()) {
         t->bodyFd = ::open(mBodyFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (t->bodyFd < 0)
+        if (t->bodyFd < 0) {
             t->earlyFailure = IOErrorEvent::IO_ERROR;
+            mBodyFileError = errno;
+        }
     }
     if (!t->earlyFailure) {
         t->url = url;

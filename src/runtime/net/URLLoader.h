@@ -56,6 +56,9 @@ public:
     // default) keeps the body in memory. Read when a load starts.
     const std::string& bodyFile() const { return mBodyFile; }
     void setBodyFile(std::string path) { mBodyFile = std::move(path); }
+    // After an "ioError": the errno of the body file's failed open or write (ENOSPC when the
+    // storage is full), 0 when the file took every byte.
+    int bodyFileError() const { return mBodyFileError; }
 
     // Transfers started and not yet ended by their last event or close(), process-wide.
     static size_t transfersInFlight();
@@ -97,6 +100,7 @@ private:
     static inline size_t sMaxBodySize = DEFAULT_MAX_BODY_SIZE;
     size_t mBodyLimit = 0;
     std::string mBodyFile;
+    int mBodyFileError = 0;
     bool mRequestSent = false;
     int mStatus = 0;
     std::vector<std::pair<std::string, std::string>> mResponseHeaders;

@@ -8,6 +8,7 @@
 #include "engine/events/TouchPhase.h"
 #include "engine/events/TouchProcessor.h"
 #include "engine/text/TextField.h"
+#include "lumo/common/DatFixtures.h"
 #include "lumo/welcome/FontSize_Welcome.h"
 #include "lumo/welcome/ResourceStaging.h"
 #include "lumo/welcome/UpdaterFixture.h"
@@ -84,8 +85,18 @@ protected:
     static ZipBuilder packagedArchive()
     {
         ZipBuilder zip;
-        zip.add("vqResources/", "", 0).add("vqResources/a.png", "packaged-a").add("vqResources/dat/b.dat", "packaged-b");
+        zip.add("vqResources/", "", 0).add("vqResources/a.png", "packaged-a").add("vqResources/dat/b.dat", packagedTable());
         return zip;
+    }
+    // A data table as the game reads it, which the start checks before the game begins.
+    static std::string packagedTable(int32_t level = 1)
+    {
+        runtime::Value record = runtime::Value::newObject();
+        record.set("level", level);
+        runtime::Value table = runtime::Value::newObject();
+        table.set("b", record);
+        table.set("packed", common_test::packed(record));
+        return common_test::amf3(table);
     }
 
     void launch()

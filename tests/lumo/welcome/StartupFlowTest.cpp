@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "lumo/welcome/StartupFixture.h"
 
 using lumo::welcome::Constants_Welcome;
@@ -30,7 +33,7 @@ TEST_F(StartupFlow, FirstRunUnpacksChecksUpdatesAndHandsOverToTheGame)
     ASSERT_TRUE(statusStarts(Texts::UNPACKING_FIRST));
     ASSERT_TRUE(waitFor([&] { return page()->okButton() != nullptr; }, 50));
     EXPECT_EQ(read("vqResources/a.png"), "packaged-a");
-    EXPECT_EQ(read("vqResources/dat/b.dat"), "packaged-b");
+    EXPECT_EQ(read("vqResources/dat/b.dat"), packagedTable());
     EXPECT_FALSE(exists("vqResources.zip"));
     auto& params = LocalParams_Welcome::getInstance();
     EXPECT_EQ(params.readInt("finishMoveQEZip"), 1);
@@ -248,4 +251,66 @@ TEST_F(StartupFlow, AStartClosedDuringTheFirstRunSwitchGoesNoFurther)
     EXPECT_EQ(server.requestCount(), requests) << "no version check for a closed page";
     EXPECT_FALSE(exists("vqResources"));
     EXPECT_EQ(LocalParams_Welcome::getInstance().readInt("finishMoveQEZip"), 0);
+}
+
+// A data table damaged in storage after the install (cut short, overwritten) is found before
+// the game starts, whose pages would open empty on it: the packaged resources unpack again,
+// every listed file is fetched again, and the game starts on the sound table. With no sound
+// copy to be had the start ends on the damaged text, and the game does not start.
+TEST_F(StartupFlow, ADamagedTableInStorageIsInstalledAgainBeforeTheGameStarts)
+{
+    const std::string sound = packagedTable();
+    std::string overwritten = sound;
+    std::fill(overwritten.begin() + long(sound.size() / 3), overwritten.begin() + long(sound.size() / 3) + 6, '\xff');
+    const struct {
+        const char* damage;
+        std::string table;
+        bool packagedCopy;
+    } cases[] = {
+        { "cut short", sound.substr(0, sound.size() / 2), true },
+        { "overwritten", overwritten, true },
+        { "cut short, no packaged copy", sound.substr(0, sound.size() - 3), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        if (engine)
+            engine->dispose();
+        engine = nullptr;
+        std::filesystem::remove_all(storage);
+        std::filesystem::remove(app + "/vqResources.zip");
+        LocalParams_Welcome::resetInstance();
+        RequestConfig::resetInstance();
+        traces.clear();
+        gameArgs.clear();
+        entrance();
+        if (c.packagedCopy)
+            packaged(packagedArchive());
+        std::map<std::string, std::string> files;
+        if (c.packagedCopy)
+            files["a.png"] = "updated-a";
+        std::string list = publish(files);
+        // Installed and up to date, but for the table.
+        TempDir::write(storage + "/localParams.json", R"({"finishMoveQEZip":1,"appVersion":1000003})");
+        TempDir::write(storage + "/version.json", list);
+        TempDir::write(storage + "/vqResources/a.png", "updated-a");
+        TempDir::write(storage + "/vqResources/dat/b.dat", c.table);
+        launch();
+        if (c.packagedCopy) {
+            // Unpacked again, the update is offered again.
+            ASSERT_TRUE(waitFor([&] { return page()->okButton() != nullptr || !gameArgs.empty(); }, 50)) << status();
+            ASSERT_TRUE(page()->okButton());
+            EXPECT_EQ(read("vqResources/a.png"), "packaged-a");
+            tap(*page()->okButton());
+            ASSERT_TRUE(waitFor([&] { return !gameArgs.empty(); }, 50)) << status();
+            EXPECT_TRUE(read("vqResources/dat/b.dat") == sound);
+            EXPECT_EQ(read("vqResources/a.png"), "updated-a");
+        } else {
+            ASSERT_TRUE(waitFor([&] { return status() == Texts::DAMAGED || !gameArgs.empty(); }, 50)) << status();
+            EXPECT_EQ(status(), Texts::DAMAGED);
+            EXPECT_TRUE(gameArgs.empty());
+        }
+        EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [](const std::string& line) {
+            return line.find("data table damaged in storage: dat/b.dat") != std::string::npos;
+        }));
+    }
 }

@@ -40,7 +40,13 @@ protected:
         StartupTest::TearDown();
     }
 
-    enum class Outcome { Installed, Refused };
+    // NoRoom: refused on the storage text, which names what the update needs.
+    enum class Outcome { Installed, Refused, NoRoom };
+    static bool noRoom(const std::string& text)
+    {
+        std::string full = Texts::STORAGE_FULL;
+        return text.rfind(full.substr(0, full.find("%num%")), 0) == 0;
+    }
 
     // A fresh storage and client, the archive released, the update accepted; what came of it.
     Outcome update(const std::string& archive)
@@ -67,8 +73,8 @@ protected:
         if (!page()->okButton())
             return Outcome::Refused;
         tap(*page()->okButton());
-        EXPECT_TRUE(waitFor([&] { return !gameArgs.empty() || status() == Texts::DAMAGED; }, 50)) << status();
-        return gameArgs.empty() ? Outcome::Refused : Outcome::Installed;
+        EXPECT_TRUE(waitFor([&] { return !gameArgs.empty() || status() == Texts::DAMAGED || noRoom(status()); }, 50)) << status();
+        return !gameArgs.empty() ? Outcome::Installed : noRoom(status()) ? Outcome::NoRoom : Outcome::Refused;
     }
 
     // Every file below the storage folder but the parameters, with its content.
@@ -83,7 +89,7 @@ protected:
 
     void expectRefusedUntouched()
     {
-        EXPECT_EQ(status(), Texts::DAMAGED);
+        EXPECT_TRUE(status() == Texts::DAMAGED || noRoom(status())) << status();
         // The next start removes what the refused update staged; the live tree and the
         // stored list are as they were.
         ResourceStaging(storage).removeLeftover();
@@ -178,7 +184,7 @@ TEST_F(UpdaterHostileArchives, EachShapeIsInstalledExactlyOrRefusedWithTheLiveTr
                     z.add(e);
                 }
             },
-            Outcome::Refused, "not enough free space" },
+            Outcome::NoRoom, "storage is full" },
         { "many one-byte entries",
             [](ZipBuilder&, auto& files) {
                 for (int i = 0; i < 3000; ++i)
@@ -199,7 +205,7 @@ TEST_F(UpdaterHostileArchives, EachShapeIsInstalledExactlyOrRefusedWithTheLiveTr
         EXPECT_EQ(outcome, c.outcome);
         bool named = std::any_of(traces.begin(), traces.end(), [&](const std::string& line) { return line.find(c.why) != std::string::npos; });
         EXPECT_TRUE(named) << c.why;
-        if (outcome == Outcome::Refused)
+        if (outcome != Outcome::Installed)
             expectRefusedUntouched();
         else
             expectInstalled(archive, files);

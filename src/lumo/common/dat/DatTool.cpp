@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "lumo/common/enum/ItemType.h"
 #include "runtime/Ecma.h"
 #include "runtime/Errors.h"
+#include "runtime/filesystem/AtomicWrite.h"
 #include "runtime/filesystem/File.h"
 #include "runtime/filesystem/FileStream.h"
 #include "runtime/utils/ByteArray.h"
@@ -258,6 +260,25 @@ Value DatTool::getDatObj(std::string_view type, const Value& id)
     table.served[static_cast<size_t>(pos)] = 1;
     ++table.servedCount;
     return record;
+}
+
+std::string DatTool::damageOf(const std::string& path)
+{
+    try {
+        auto bytes = ByteArray::fromString(runtime::filesystem::readWholeFile(path));
+        Value table = bytes->readObject();
+        if (!table.isObject())
+            return "it holds no table object";
+        if (bytes->bytesAvailable())
+            return std::to_string(bytes->bytesAvailable()) + " bytes follow its table";
+        for (const auto& [name, raw] : table.asObject().entries()) {
+            if (auto packed = raw.as<ByteArray>())
+                unpack(*packed, RecordKey::of(Value(name)), std::filesystem::path(path).stem().string());
+        }
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
 }
 
 Value DatTool::getDatFileObj(std::string_view type)

@@ -37,6 +37,11 @@ public:
     // Forgets every table and record (tests; the game never reloads).
     static void clearCaches();
 
+    // What is wrong with the table file at `path` ("" when it is sound): it must be one
+    // table object that ends where the file does, each compressed record inflating to a
+    // record. Reads the whole file and keeps nothing; for a check before the game starts.
+    static std::string damageOf(const std::string& path);
+
 private:
     // Adds the table's record of the id, marked with it, when there is one.
     static void probeRecord(std::vector<runtime::Value>& records, std::string_view type, int32_t id, const char* idField);
