@@ -73,6 +73,8 @@ protected:
     void battlePlayback();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
+    // Every game request from the first of that module and action on, as "mod/act data".
+    std::vector<std::string> requestsFrom(int mod, int act) const;
 };
 
 }
@@ -214,6 +216,19 @@ std::vector<runtime::Value> EndToEndScenarios::sentOf(int mod, int act) const
             continue;
         auto text = request.formValue("data");
         out.push_back(text.empty() ? runtime::Value() : runtime::JSON::parse(text));
+    }
+    return out;
+}
+
+std::vector<std::string> EndToEndScenarios::requestsFrom(int mod, int act) const
+{
+    std::vector<std::string> out;
+    for (auto& request : server.requestsTo("cmd.php")) {
+        const std::string key = request.queryValue("moduleId") + "/" + request.queryValue("actId");
+        if (out.empty() && key != std::to_string(mod) + "/" + std::to_string(act))
+            continue;
+        auto text = request.formValue("data");
+        out.push_back(key + " " + (text.empty() ? std::string() : runtime::JSON::stringify(runtime::JSON::parse(text))));
     }
     return out;
 }
@@ -746,6 +761,10 @@ void EndToEndScenarios::fightScreens()
     ASSERT_EQ(fights.size(), 1u);
     EXPECT_EQ(std::pair(fights[0]["chapter"].toInt32(), fights[0]["mission"].toInt32()), std::pair(1, 6));
     EXPECT_EQ(count(4, 1), 1u);
+    // Field by field, and all that went from the fight on: its report asked with the chapter
+    // and the mission alone; the replay and the skip ask nothing again; the way back to the
+    // campaign asks its chapters with an empty request; the story fight asks nothing.
+    EXPECT_EQ(requestsFrom(4, 4), (std::vector<std::string> { R"(4/4 {"chapter":1,"mission":6})", "4/1 {}" }));
 }
 
 // The playback asked the mixed fight, then the broken one, and nothing more of the campaign.
@@ -757,4 +776,8 @@ void EndToEndScenarios::battlePlayback()
         missions.push_back(fight["mission"].toInt32());
     }
     EXPECT_EQ(missions, (std::vector<int> { 1, 99 }));
+    // Field by field, and all that went from the first fight on: each report asked with the
+    // chapter and the mission alone, and neither the playback nor its result page asks more.
+    EXPECT_EQ(requestsFrom(4, 4),
+        (std::vector<std::string> { R"(4/4 {"chapter":1,"mission":1})", R"(4/4 {"chapter":1,"mission":99})" }));
 }

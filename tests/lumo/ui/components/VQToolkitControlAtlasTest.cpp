@@ -37,6 +37,24 @@ private:
     std::vector<std::string> mNames;
 };
 
+// A control that asks for its atlases without having declared any, as the window bases may.
+class EmptyLoader : public AtlasPage {
+public:
+    explicit EmptyLoader(bool buildsAlone) : AtlasPage({}), mBuildsAlone(buildsAlone) {}
+    bool buildsWithoutAtlases() const override { return mBuildsAlone; }
+    using VQToolkitControl::loadAtlas;
+
+protected:
+    void initialize() override
+    {
+        AtlasPage::initialize();
+        loadAtlas();
+    }
+
+private:
+    bool mBuildsAlone;
+};
+
 class VQToolkitControlAtlas : public common_test::EngineTest {
 protected:
     void SetUp() override
@@ -81,6 +99,27 @@ TEST_F(VQToolkitControlAtlas, APageDisposedBeforeItsAtlasesAreInIsNeverBuilt)
     EXPECT_FALSE(page->atlasLoadComplete());
     other->dispose();
     page->dispose(); // a second dispose is harmless
+}
+
+// Loading nothing reports nothing: the manager answers false and never calls back, so a control
+// that waits for its atlases (a layered row, a fight page) stays unbuilt however often it asks
+// and however many frames pass; one that builds without atlases builds once, at its
+// initialisation, and asking again builds it no second time.
+TEST_F(VQToolkitControlAtlas, LoadingWithNoAtlasDeclaredNeverReportsTheControlLoaded)
+{
+    for (bool buildsAlone : { false, true }) {
+        auto control = runtime::make<EmptyLoader>(buildsAlone);
+        EXPECT_FALSE(VQUIAtlasManager::getInstance().load(*control));
+        engine->stage()->addChild(control);
+        control->loadAtlas();
+        loop().runFrames(5);
+        control->loadAtlas();
+        loop().runFrames(2);
+        EXPECT_EQ(control->built, buildsAlone ? 1 : 0) << buildsAlone;
+        EXPECT_EQ(control->atlasLoadComplete(), buildsAlone) << buildsAlone;
+        EXPECT_TRUE(VQUIAtlasManager::getInstance().items().empty()) << buildsAlone;
+        control->removeFromParent(true);
+    }
 }
 
 }

@@ -94,6 +94,7 @@ void GuideManager::forget()
     _isInit = false;
     _guideInfo.assign(STEP_COUNT, 0);
     _onFinishGuide = nullptr;
+    _lastShown = {};
 }
 
 std::vector<int32_t> GuideManager::parseGuideInfo(const std::string& text)
@@ -186,6 +187,7 @@ void GuideManager::showGuide(int32_t index, double x, double y, std::function<vo
     hideGuide();
     if (index < 0 || index >= STEP_COUNT)
         return;
+    _lastShown = { index, x, y, scale, arrowDirection, npcX, npcY };
     const double u = lumo::common::Constants::uiScale();
     double npcOffsetY = 0;
     for (const Adjustment& a : kAdjustments) {

@@ -39,6 +39,16 @@ public:
     virtual bool isFinished() const;
     virtual void onCreatePlayerSuccess();
 
+    // The arguments of the latest showGuide as the caller gave them, before the step's own
+    // shifts; index -1 before any.
+    struct Shown {
+        int32_t index = -1;
+        double x = 0, y = 0, scale = 0;
+        int32_t arrowDirection = 0;
+        double npcX = 0, npcY = 0;
+    };
+    const Shown& lastShown() const { return _lastShown; }
+
     bool isInit() const { return _isInit; }
     // Always 20 flags, each 0 or 1.
     const std::vector<int32_t>& guideInfo() const { return _guideInfo; }
@@ -61,6 +71,7 @@ private:
     std::vector<std::string> _guideSaids;
     std::function<void()> _onFinishGuide;
     runtime::Ref<GameGuide> _gameGuide;
+    Shown _lastShown;
 };
 
 }

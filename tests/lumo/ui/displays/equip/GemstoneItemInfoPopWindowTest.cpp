@@ -24,6 +24,7 @@
 #include "lumo/ui/displays/equip/EquipSelectPage.h"
 #include "lumo/ui/displays/equip/EquipStrengthenWindow.h"
 #include "EquipDialogTest.h"
+#include "lumo/ui/displays/guide/GuideSteps.h"
 #include "runtime/JSON.h"
 #include "toolkit/controls/ScrollContainer.h"
 
@@ -238,3 +239,28 @@ TEST_F(GemstoneItemInfoPopWindowTest, APieceWithoutARecordOrGemListStillOpens)
     tapOn(*window->changeButton());
     EXPECT_TRUE(selectEquip()["name"].isUndefined() || selectEquip()["name"].isNull());
 }
+
+// Tutorial step 12 rings the left button: its middle on the stage, circle scale 0.8, arrow 2,
+// the guide figure at (100, 20) units; finishing the step closes the window.
+TEST_F(GemstoneItemInfoPopWindowTest, TheTutorialRingsTheChangeButtonWithItsStepsArguments)
+{
+    const double u = lumo::common::Constants::uiScale();
+    auto& guide = guide_steps::pendingStep(*hub()->data(), 12);
+    auto own = open(piece(R"({"itemid": 22010001, "strength": 5, "uid": "w", "teamMember": 1, "memberPos": 0, "stones": [0]})"), 5);
+    ASSERT_TRUE(own && own->changeButton() && own->changeButton()->visible());
+    ASSERT_TRUE(waitFor([&] { return guide.lastShown().index == 12; }));
+    const auto& shown = guide.lastShown();
+    // Where the button stands once the window has come to rest.
+    frames(10);
+    const auto bounds = own->changeButton()->getBounds(engine->stage().get());
+    EXPECT_NEAR(shown.x, bounds.x + bounds.width / 2, 0.5);
+    EXPECT_NEAR(shown.y, bounds.y + bounds.height / 2, 0.5);
+    EXPECT_DOUBLE_EQ(shown.scale, 0.8);
+    EXPECT_EQ(shown.arrowDirection, 2);
+    EXPECT_DOUBLE_EQ(shown.npcX, 100 * u);
+    EXPECT_DOUBLE_EQ(shown.npcY, 20 * u);
+    guide.finishOneGuide(12);
+    frames(2);
+    EXPECT_FALSE(popUp<GemstoneItemInfoPopWindow>());
+}
+

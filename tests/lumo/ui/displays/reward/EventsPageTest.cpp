@@ -26,6 +26,7 @@
 #include "lumo/ui/displays/reward/RewardCell.h"
 #include "lumo/ui/displays/reward/RewardElementRender.h"
 #include "lumo/ui/displays/reward/RewardPage.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "lumo/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
@@ -307,6 +308,81 @@ TEST_F(Events, ADrawHoldsItsCellUntilThePrizeShowsAndAnIndexOffTheRingShowsItAtO
     EXPECT_EQ(empty->_leftTimeTxt->text(), EventCountdown::EXPIRED);
     empty->setData("rewardGetGain", runtime::Value(record<LTHuodongGainRes>(R"({"id": 5, "index": 0})")));
     EXPECT_FALSE(empty->flashed());
+}
+
+// The winners' ticker, on the manual clock: it steps every 1 s and moves on every third step
+// (3 s apart, the first on the third step, about 2 s after the build), one line of the normal
+// size and 3 units up in a 1 s linear tween; a last line within 5 units of the bottom edge lands
+// on it, and the step after the text's foot is in view puts it back at the top at once. A text
+// that fits never moves.
+TEST_F(Events, TheWinnersTickerStepsALineEveryThreeSecondsInASecond)
+{
+    const double u = lumo::common::Constants::uiScale();
+    const double line = lumo::ui::fonts::FontSize::NORMAL() + 3 * u;
+    struct Case {
+        const char* what;
+        double over;                 // the text's height beyond the view port's
+        std::vector<double> stops;   // where each move ends, from the first
+    };
+    const Case cases[] = {
+        { "fits", 0, {} },
+        { "snaps", 2 * line + 3 * u, { -line, -(2 * line + 3 * u), 0, -line } },
+        { "5 units off", 2 * line + 5 * u, { -line, -2 * line, -3 * line, 0 } },
+    };
+    for (const auto& c : cases) {
+        auto lottery = runtime::make<ChouJiangCell>(record<LTHuodongData>(R"({"id": 4, "desc": "d", "remainTime": 600000,
+            "msg": ["a", "b", "c"], "prizes": []})"), true);
+        ASSERT_TRUE(showPopUp(lottery));
+        lottery->createUIWidthData();
+        ASSERT_TRUE(lottery->_desc && lottery->_descPanel && lottery->_descPanel->clipRect()) << c.what;
+        const double built = loop().now();
+        auto& desc = *lottery->_desc;
+        const double h = lottery->_descPanel->clipRect()->height;
+        desc.setHeight(h + c.over);
+        ASSERT_DOUBLE_EQ(desc.y(), 0) << c.what;
+        // The first move.
+        while (desc.y() == 0 && loop().now() - built < 3500)
+            loop().advance(20);
+        if (c.stops.empty()) {
+            loop().advance(10000);
+            EXPECT_DOUBLE_EQ(desc.y(), 0) << c.what;
+            toolkit::core::PopUpManager::removeAllPopup();
+            continue;
+        }
+        // Seen within a frame and a sample of the move's step.
+        double start = loop().now();
+        EXPECT_GT(start - built, 1900) << c.what << ": the third step, about 2 s after the build";
+        EXPECT_LE(start - built, 2020) << c.what;
+        double from = 0;
+        for (size_t i = 0; i < c.stops.size(); ++i) {
+            const double to = c.stops[i];
+            if (i > 0) {
+                // 30 steps of 100 ms on; a step may come a tick late where another timer of
+                // the same tick removed itself before it.
+                loop().advance(start + 2940 - loop().now());
+                EXPECT_DOUBLE_EQ(desc.y(), from) << c.what << ", move " << i << ": still before its step";
+                const double before = start;
+                while (desc.y() == from && loop().now() - before < 3200)
+                    loop().advance(20);
+                start = loop().now();
+                EXPECT_GE(start - before, 2950) << c.what << ", move " << i;
+                EXPECT_LE(start - before, 3120) << c.what << ", move " << i;
+            }
+            if (to == 0) {
+                EXPECT_DOUBLE_EQ(desc.y(), 0) << c.what << ", move " << i << ": back to the top at once";
+            } else {
+                loop().advance(start + 440 - loop().now());
+                EXPECT_LT(desc.y(), from) << c.what << ", move " << i;
+                EXPECT_GT(desc.y(), to) << c.what << ", move " << i << ": halfway through its second";
+                loop().advance(start + 940 - loop().now());
+                EXPECT_GT(desc.y(), to) << c.what << ", move " << i << ": not yet there";
+                loop().advance(start + 1020 - loop().now());
+                EXPECT_DOUBLE_EQ(desc.y(), to) << c.what << ", move " << i;
+            }
+            from = to;
+        }
+        toolkit::core::PopUpManager::removeAllPopup();
+    }
 }
 
 // A board of five prizes: the light passes only over prizes and stops on the one won.

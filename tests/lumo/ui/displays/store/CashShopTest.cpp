@@ -25,6 +25,7 @@
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/ui/displays/reward/PrizeItemDetails.h"
+#include "lumo/ui/displays/guide/GuideSteps.h"
 #include "lumo/ui/displays/store/GetPartnerCell.h"
 #include "lumo/ui/displays/store/GetPartnerView.h"
 #include "lumo/ui/displays/store/StoreItemElement.h"
@@ -332,3 +333,38 @@ TEST_F(CashShop, EveryVisitOpensOnTheRecruitTabFilled)
         ASSERT_TRUE(openPage("0108"));
     }
 }
+
+// Tutorial step 4 rings the recruit button of the top offer (type 3) alone: the button's middle
+// as the recruit tab stands on the page, circle scale 0.5, arrow 1, the guide figure in its own
+// place (-1, -1). Finishing the step recruits with type 3 at once, gold or no gold.
+TEST_F(CashShop, TheTutorialRingsTheTopOffersRecruitButtonAndFinishingRecruits)
+{
+    playerOfLevel(20).yuanbao = 0;
+    auto& guide = guide_steps::pendingStep(*hub()->data(), 4);
+    auto shop = openShop();
+    ASSERT_TRUE(shop && shop->partnerView());
+    ASSERT_TRUE(waitFor([&] { return guide.lastShown().index == 4; }));
+    auto& view = *shop->partnerView();
+    auto& top = *view.cells()[0];
+    ASSERT_EQ(top.type(), 3);
+    ASSERT_TRUE(top._btn && view.parent());
+    const auto& shown = guide.lastShown();
+    EXPECT_DOUBLE_EQ(shown.x, view.parent()->x() + top.x() + top._btn->x() + top._btn->width() / 2);
+    EXPECT_DOUBLE_EQ(shown.y, view.parent()->y() + top.y() + top._btn->y() + top._btn->height() / 2);
+    EXPECT_DOUBLE_EQ(shown.scale, 0.5);
+    EXPECT_EQ(shown.arrowDirection, 1);
+    EXPECT_DOUBLE_EQ(shown.npcX, -1);
+    EXPECT_DOUBLE_EQ(shown.npcY, -1);
+
+    const size_t before = sent(17, 1);
+    guide.finishOneGuide(4);
+    ASSERT_TRUE(waitFor([&] { return sent(17, 1) == before + 1; }));
+    runtime::Value asked;
+    for (const auto& request : server.requests()) {
+        if (request.queryValue("moduleId") == "17" && request.queryValue("actId") == "1")
+            asked = JSON::parse(request.formValue("data"));
+    }
+    EXPECT_EQ(asked["type"].toInt32(), 3);
+    EXPECT_EQ(JSON::stringify(asked), R"({"type":3})");
+}
+

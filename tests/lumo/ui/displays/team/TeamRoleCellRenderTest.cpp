@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "lumo/ui/displays/guide/GuideSteps.h"
+
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
@@ -438,3 +440,53 @@ TEST_F(TeamRoleCellRender, AnotherPlayersCardAnswersFewerTaps)
     EXPECT_EQ(piece->mode(), 5);
     EXPECT_FALSE(piece->isMe());
 }
+
+// The card's two tutorial pointers: step 6 on the open position's picture, circle scale 1,
+// arrow 2, the guide figure at (0, 100 units); step 14 on the weapon cell (cell 3), scale 0.4,
+// arrow 1, the figure in its own place (-1, -1). A card outside a list counts from 191 screen
+// units down; a step already done points nowhere.
+TEST_F(TeamRoleCellRender, TheTutorialPointersTakeTheirCellsCentreAndTheirStepsArguments)
+{
+    using lumo::common::Constants;
+    const double u = Constants::uiScale(), base = 191 * Constants::RationScreenHeight;
+    struct Case {
+        int pending;
+        bool open;
+        int shown; // -1: none
+        double scale;
+        int arrow;
+        double npcX, npcY;
+    };
+    const Case cases[] = {
+        { 6, true, 6, 1, 2, 0, 100 * u },
+        { 14, false, 14, 0.4, 1, -1, -1 },
+        { 7, true, -1, 0, 0, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        auto& guide = guide_steps::pendingStep(*hub()->data(), c.pending);
+        auto view = card(c.open ? openData() : memberData(kVeteran), true, 2);
+        ASSERT_TRUE(view->bgImage()) << c.pending;
+        frames(2);
+        if (c.shown < 0) {
+            EXPECT_FALSE(guide.gameGuide() && guide.gameGuide()->parent()) << "step " << c.pending << " pending";
+            view->removeFromParent(true);
+            continue;
+        }
+        const auto& shown = guide.lastShown();
+        ASSERT_EQ(shown.index, c.shown) << "step " << c.pending << " pending";
+        engine::display::DisplayObject* at = view->bgImage();
+        if (c.shown == 14) {
+            ASSERT_GT(view->cells().size(), 3u);
+            at = view->cells()[3].get();
+        }
+        EXPECT_DOUBLE_EQ(shown.x, at->x() + at->width() / 2) << c.shown;
+        EXPECT_DOUBLE_EQ(shown.y, base + at->y() + at->height() / 2) << c.shown;
+        EXPECT_DOUBLE_EQ(shown.scale, c.scale) << c.shown;
+        EXPECT_EQ(shown.arrowDirection, c.arrow) << c.shown;
+        EXPECT_DOUBLE_EQ(shown.npcX, c.npcX) << c.shown;
+        EXPECT_DOUBLE_EQ(shown.npcY, c.npcY) << c.shown;
+        guide.hideGuide();
+        view->removeFromParent(true);
+    }
+}
+
