@@ -182,6 +182,26 @@ TEST(Tween, RepeatWithDelayAndReverse)
     EXPECT_EQ(completes, 1);
 }
 
+// A reversing tween goes back and forth for as long as it repeats: every odd cycle runs from the
+// end value back to the start, every even one forward again.
+TEST(Tween, AReversingTweenAlternatesOnEveryCycle)
+{
+    auto gauge = make<Gauge>();
+    Tween tween(gauge, 1);
+    tween.animate("level", 10);
+    tween.setRepeatCount(0);
+    tween.setReverse(true);
+    std::vector<double> halfway;
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        tween.advanceTime(0.5);
+        halfway.push_back(gauge->level());
+        tween.advanceTime(0.25);
+        halfway.push_back(gauge->level());
+        tween.advanceTime(0.25);
+    }
+    EXPECT_EQ(halfway, (std::vector<double> { 5, 7.5, 5, 2.5, 5, 7.5, 5, 2.5, 5, 7.5, 5, 2.5 }));
+}
+
 TEST(Tween, OneLongStepRunsEveryCycle)
 {
     auto gauge = make<Gauge>();
