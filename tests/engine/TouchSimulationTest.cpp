@@ -58,6 +58,49 @@ TEST_F(TouchSimulation, CtrlMirrorsTheMouseAboutTheStageCentre)
     EXPECT_EQ(marker(), nullptr);
 }
 
+// Ctrl (or Cmd) pressed while the mouse is already down starts the mirrored finger down too; over
+// a mouse that only hovers it hovers. Any other key leaves the marker hidden and adds no finger.
+TEST_F(TouchSimulation, TheMirroredFingerTakesTheMousesStateWhenCtrlGoesDown)
+{
+    struct Case {
+        uint32_t key;
+        std::vector<const char*> mouse;
+        const char* mock; // nullptr: no mirrored finger
+    };
+    const Case cases[] = {
+        { 17, { TouchPhase::BEGAN }, TouchPhase::BEGAN },
+        { 17, { TouchPhase::BEGAN, TouchPhase::MOVED }, TouchPhase::BEGAN },
+        { 17, { TouchPhase::HOVER }, TouchPhase::HOVER },
+        { 15, { TouchPhase::BEGAN, TouchPhase::MOVED }, TouchPhase::BEGAN },
+        { 15, { TouchPhase::HOVER }, TouchPhase::HOVER },
+        { 18, { TouchPhase::BEGAN }, nullptr },
+    };
+    for (const auto& c : cases) {
+        engine->setSimulateMultitouch(true);
+        double x = 10;
+        for (const char* phase : c.mouse) {
+            processor().enqueue(0, phase, x, 12);
+            processor().advanceTime(0.016);
+            x += 4;
+        }
+        key(KeyboardEvent::KEY_DOWN, c.key);
+        processor().advanceTime(0.016);
+        Touch* mock = processor().getCurrentTouch(1);
+        EXPECT_EQ(marker()->visible(), c.mock != nullptr) << c.key << " " << c.mouse.back();
+        if (c.mock) {
+            ASSERT_NE(mock, nullptr) << c.key << " " << c.mouse.back();
+            EXPECT_EQ(std::string(mock->phase()), c.mock) << c.key << " " << c.mouse.back();
+        } else {
+            EXPECT_EQ(mock, nullptr) << c.key;
+        }
+        key(KeyboardEvent::KEY_UP, c.key);
+        if (std::string(c.mouse.back()) != TouchPhase::HOVER)
+            processor().enqueue(0, TouchPhase::ENDED, x, 12);
+        processor().advanceTime(0.016);
+        engine->setSimulateMultitouch(false);
+    }
+}
+
 TEST_F(TouchSimulation, ShiftMovesTheCentreWithTheMouse)
 {
     engine->setSimulateMultitouch(true);

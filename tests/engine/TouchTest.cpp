@@ -195,6 +195,53 @@ TEST_F(TouchTest, InterruptionEndsActiveTouchesAndALaterSampleStartsFresh)
     EXPECT_EQ(processor->getCurrentTouch(0)->target(), nullptr);
 }
 
+// Sent to the background, the game lifts every finger still down, whatever its last phase: one
+// that only began, one that moved and one held still while another finger began. A pointer that
+// only hovers is told in its own phase, never as a lift.
+TEST_F(TouchTest, InterruptionLiftsBeganMovedAndStationaryFingersButNotAHover)
+{
+    struct Sample {
+        int id;
+        const char* phase;
+    };
+    struct Case {
+        const char* before;
+        std::vector<Sample> passes;
+        const char* heard;
+    };
+    const Case cases[] = {
+        { "began", { { 0, TouchPhase::BEGAN } }, "left:ended," },
+        { "moved", { { 0, TouchPhase::BEGAN }, { 0, TouchPhase::MOVED } }, "left:ended," },
+        { "stationary", { { 0, TouchPhase::BEGAN }, { 1, TouchPhase::BEGAN } }, "left:ended," },
+        { "hover", { { 0, TouchPhase::HOVER } }, "left:hover," },
+    };
+    for (const auto& c : cases) {
+        auto fresh = make<TouchProcessor>(stage);
+        log.clear();
+        auto heard = [&](TouchEvent& e) {
+            std::string entry = "left:";
+            for (const auto& t : e.getTouches(left.get()))
+                entry += t->phase() + ",";
+            log.push_back(entry);
+        };
+        auto listener = Listener::fn(heard);
+        left->addEventListener(TouchEvent::TOUCH, listener);
+        for (const auto& sample : c.passes) {
+            // The second finger lands on the right box, the first moves a little within the left.
+            const double x = sample.id == 0 ? (std::string(sample.phase) == TouchPhase::MOVED ? 14 : 10) : 250;
+            fresh->enqueue(sample.id, sample.phase, x, 10);
+            fresh->advanceTime(0.016);
+        }
+        ASSERT_NE(fresh->getCurrentTouch(0), nullptr) << c.before;
+        ASSERT_EQ(std::string(fresh->getCurrentTouch(0)->phase()), c.before);
+        fresh->onInterruption();
+        left->removeEventListener(TouchEvent::TOUCH, listener);
+        ASSERT_FALSE(log.empty()) << c.before;
+        EXPECT_EQ(log.back(), c.heard) << c.before;
+        EXPECT_TRUE(fresh->currentTouches().empty()) << c.before;
+    }
+}
+
 TEST_F(TouchTest, OutsideTheStageHasNoTargetButTakesPart)
 {
     listen(*left, "left");

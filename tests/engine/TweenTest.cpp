@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "TestObjects.h"
 #include "engine/animation/Juggler.h"
@@ -32,6 +34,35 @@ protected:
 
 private:
     double mLevel = 0;
+};
+
+// Two numeric properties, "level" and "y"; setting "level" runs a hook once.
+class Hooked : public runtime::Object {
+public:
+    double level() const { return mLevel; }
+    void setLevel(double v)
+    {
+        mLevel = v;
+        if (auto hook = std::exchange(onLevel, nullptr))
+            hook();
+    }
+    double y() const { return mY; }
+    void setY(double v) { mY = v; }
+    static const runtime::PropertyTable& staticPropertyTable()
+    {
+        static const runtime::PropertyEntry entries[] = { runtime::property<&Hooked::level, &Hooked::setLevel>("level"),
+            runtime::property<&Hooked::y, &Hooked::setY>("y") };
+        static const runtime::PropertyTable table { &Object::staticPropertyTable(), entries };
+        return table;
+    }
+    std::function<void()> onLevel;
+
+protected:
+    const runtime::PropertyTable& propertyTable() const override { return staticPropertyTable(); }
+
+private:
+    double mLevel = 0;
+    double mY = 0;
 };
 
 }
@@ -149,6 +180,26 @@ TEST(Tween, RepeatWithDelayAndReverse)
     EXPECT_EQ(gauge->level(), 0);
     EXPECT_EQ(repeats, 1);
     EXPECT_EQ(completes, 1);
+}
+
+// A reversing tween goes back and forth for as long as it repeats: every odd cycle runs from the
+// end value back to the start, every even one forward again.
+TEST(Tween, AReversingTweenAlternatesOnEveryCycle)
+{
+    auto gauge = make<Gauge>();
+    Tween tween(gauge, 1);
+    tween.animate("level", 10);
+    tween.setRepeatCount(0);
+    tween.setReverse(true);
+    std::vector<double> halfway;
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        tween.advanceTime(0.5);
+        halfway.push_back(gauge->level());
+        tween.advanceTime(0.25);
+        halfway.push_back(gauge->level());
+        tween.advanceTime(0.25);
+    }
+    EXPECT_EQ(halfway, (std::vector<double> { 5, 7.5, 5, 2.5, 5, 7.5, 5, 2.5, 5, 7.5, 5, 2.5 }));
 }
 
 TEST(Tween, OneLongStepRunsEveryCycle)
@@ -271,6 +322,30 @@ TEST(Tween, CallbackThatResetsItsOwnTweenIsSafe)
     EXPECT_EQ(starts, 1);
     EXPECT_DOUBLE_EQ(box->y(), 5);
     EXPECT_EQ(box->x(), 0);
+}
+
+// A property setter that resets its tween in mid-step onto a new target with one property ends
+// that step: the new target's other properties are never written, not even with the old tween's
+// leftover values, and the new tween runs from the next step on.
+TEST(Tween, ASetterThatResetsItsTweenEndsTheStep)
+{
+    auto gauge = make<Hooked>();
+    auto box = make<Box>();
+    auto tween = make<Tween>(gauge, 1);
+    tween->animate("level", 10);
+    tween->animate("y", 50);
+    gauge->onLevel = [&] {
+        tween->reset(box, 1);
+        tween->animate("x", 10);
+    };
+    tween->advanceTime(0.5);
+    EXPECT_DOUBLE_EQ(gauge->level(), 5);
+    EXPECT_EQ(gauge->y(), 0);
+    EXPECT_EQ(box->x(), 0);
+    EXPECT_EQ(box->y(), 0);
+    tween->advanceTime(0.5);
+    EXPECT_DOUBLE_EQ(box->x(), 5);
+    EXPECT_EQ(box->y(), 0);
 }
 
 // A pooled tween that completes is recycled at once; a completion callback that asks for a new

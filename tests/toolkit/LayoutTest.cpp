@@ -450,6 +450,85 @@ TEST(TiledRowsLayout, VisibleIndices)
     EXPECT_EQ(indices.back(), 8 + 8 + 8 - 1);
 }
 
+// The tiles a paged list needs while a swipe is between pages: the columns or rows of both pages
+// that show, from the first one the padding and the alignment leave in view. Tiles of 80 and a
+// gap of 10 make four columns a page.
+TEST(TiledRowsLayout, VisibleIndicesBetweenPages)
+{
+    struct Case {
+        const char* paging;
+        double scrollX, scrollY, height, paddingRight, paddingBottom;
+        std::vector<int32_t> indices;
+    };
+    const Case cases[] = {
+        // Horizontal pages of two rows, 95 short of the second one: the left page's last column
+        // still shows beside the right page's columns.
+        { "horizontal", 265, 0, 180, 10, 0, { 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 16, 20 } },
+        // 100 short of it: its last two columns, once the centring is counted.
+        { "horizontal", 260, 0, 180, 0, 0, { 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15 } },
+        // Vertical pages of two rows, half a page short of the third: its row above shows.
+        { "vertical", 0, 270, 180, 0, 5, { 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27 } },
+        // Vertical pages of four rows, 120 into the second: its first row has left the view.
+        { "vertical", 0, 480, 360, 0, 0, { 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43 } },
+    };
+    for (const auto& c : cases) {
+        TiledRowsLayout layout;
+        layout.setTypicalItemWidth(80);
+        layout.setTypicalItemHeight(80);
+        layout.setGap(10);
+        layout.setPaging(c.paging);
+        layout.setPaddingRight(c.paddingRight);
+        layout.setPaddingBottom(c.paddingBottom);
+        std::vector<int32_t> indices;
+        layout.getVisibleIndicesAtScrollPosition(c.scrollX, c.scrollY, 360, c.height, 60, indices);
+        EXPECT_EQ(indices, c.indices) << c.paging << " at " << c.scrollX << ", " << c.scrollY;
+    }
+}
+
+// A grid shorter and narrower than its view stands where the alignments say; vertical pages lie
+// one below the other, each page aligned on its own.
+TEST(TiledRowsLayout, AGridStandsAsItsAlignmentsSayAndVerticalPagesStack)
+{
+    struct Case {
+        const char* across;
+        const char* down;
+        double x0, y0;
+    };
+    // Five tiles of 80 with gaps of 10 in 360 x 300: rows of four, 350 wide, 170 high.
+    const Case cases[] = {
+        { "left", "top", 0, 0 }, { "center", "middle", 5, 65 }, { "right", "bottom", 10, 130 }, { "right", "top", 10, 0 },
+    };
+    for (const auto& c : cases) {
+        TiledRowsLayout layout;
+        layout.setUseVirtualLayout(false);
+        layout.setGap(10);
+        layout.setHorizontalAlign(c.across);
+        layout.setVerticalAlign(c.down);
+        Items items(5, 80, 80);
+        ViewPortBounds bounds = explicitBounds(360, 300);
+        layout.layout(items.slots, &bounds, nullptr);
+        EXPECT_EQ(items[0].x(), c.x0) << c.across << " " << c.down;
+        EXPECT_EQ(items[0].y(), c.y0) << c.across << " " << c.down;
+        EXPECT_EQ(items[4].x(), c.x0) << c.across << " " << c.down;
+        EXPECT_EQ(items[4].y(), c.y0 + 90) << c.across << " " << c.down;
+    }
+
+    TiledRowsLayout paged;
+    paged.setUseVirtualLayout(false);
+    paged.setGap(10);
+    paged.setPaging("vertical");
+    paged.setVerticalAlign("bottom");
+    Items items(10, 80, 80);
+    ViewPortBounds bounds = explicitBounds(360, 200);
+    LayoutBoundsResult result = paged.layout(items.slots, &bounds, nullptr);
+    // Pages of two rows (170 high) sit 30 down their 200; the second page starts 200 lower.
+    EXPECT_EQ(items[0].y(), 30);
+    EXPECT_EQ(items[4].y(), 120);
+    EXPECT_EQ(items[8].y(), 230);
+    EXPECT_EQ(items[8].x(), 5);
+    EXPECT_EQ(result.contentHeight, 400);
+}
+
 TEST(TiledRowsLayout, ScrollPositionForIndex)
 {
     TiledRowsLayout layout;

@@ -111,6 +111,33 @@ TEST_F(ProgressBarTest, DisabledSkinsReplaceTheNormalOnes)
     EXPECT_TRUE(fill->visible());
 }
 
+// A bar already drawn follows a new size alone, and a change of state alone: its background
+// spans it and the fill shown, the disabled one too, keeps its share of it. The disabled
+// background lies under the fills like the normal one, so a disabled bar still shows its fill.
+TEST_F(ProgressBarTest, ADrawnBarFollowsANewSizeOrStateAlone)
+{
+    auto disabledFill = make<Quad>(10, 20);
+    auto disabledBackground = make<Quad>(200, 20);
+    bar->setFillDisabledSkin(disabledFill);
+    bar->setBackgroundDisabledSkin(disabledBackground);
+    bar->setValue(50);
+    frame();
+    ASSERT_DOUBLE_EQ(fill->width(), 105);
+    bar->setSize(300, 30);
+    frame();
+    EXPECT_DOUBLE_EQ(background->width(), 300);
+    EXPECT_DOUBLE_EQ(background->height(), 30);
+    EXPECT_DOUBLE_EQ(fill->width(), 155);
+    EXPECT_DOUBLE_EQ(fill->height(), 30);
+    bar->setIsEnabled(false);
+    frame();
+    EXPECT_DOUBLE_EQ(disabledBackground->width(), 300);
+    EXPECT_DOUBLE_EQ(disabledFill->width(), 155);
+    EXPECT_DOUBLE_EQ(disabledFill->height(), 30);
+    EXPECT_LT(bar->getChildIndex(disabledBackground.get()), bar->getChildIndex(disabledFill.get()));
+    EXPECT_LT(bar->getChildIndex(disabledBackground.get()), bar->getChildIndex(fill.get()));
+}
+
 TEST_F(ProgressBarTest, SharedSkinStaysWhileTheOtherSlotNamesIt)
 {
     bar->setFillDisabledSkin(fill);

@@ -226,6 +226,37 @@ TEST_F(SkillAnimationsTest, APreparedGroupSkillShowsWhatItBuiltAndReleasesItUnst
     EXPECT_EQ(unstarted->mcEffect(), nullptr);
 }
 
+// A contest's totals: the side with at least the other's hit points and mana wins the defeat
+// clip's direction (a tie goes to side 1), an average above 500 a fighter gives the long drain of
+// 60 frames a phase (500 exactly keeps 40), and each frame takes the weaker total over both phases.
+TEST_F(SkillAnimationsTest, AContestsTotalsDecideItsLengthAndItsLoser)
+{
+    struct Case {
+        const char* teams;
+        int frames;
+        int loser;
+        double perFrame;
+    };
+    const Case cases[] = {
+        { R"("team1":{"members":[{"hp":600,"mp":400}]},"team2":{"members":[{"hp":0,"mp":0}]})", 40, 1, 0 },
+        { R"("team1":{"members":[{"hp":601,"mp":400}]},"team2":{"members":[{"hp":0,"mp":0}]})", 60, 1, 0 },
+        { R"("team1":{"members":[{"hp":599,"mp":400}]},"team2":{"members":[{"hp":0,"mp":0}]})", 40, 1, 0 },
+        { R"("team1":{"members":[{"hp":1000,"mp":0}]},"team2":{"members":[{"hp":800,"mp":200}]})", 60, 1, 1000.0 / 120 },
+        { R"("team1":{"members":[{"hp":999,"mp":0}]},"team2":{"members":[{"hp":800,"mp":200}]})", 60, 2, 999.0 / 120 },
+        { R"("team1":{"members":[{"hp":1001,"mp":0}]},"team2":{"members":[{"hp":800,"mp":200}]})", 60, 1, 1000.0 / 120 },
+        { R"("team1":{"members":[{"hp":300,"mp":100},{"hp":200,"mp":0}]},"team2":{"members":[{"hp":601,"mp":0}]})", 40, 2, 600.0 / 80 },
+        { R"("team1":{"members":[]},"team2":{"members":[]})", 40, 1, 0 },
+    };
+    for (const auto& c : cases) {
+        auto round = runtime::make<lumo::net::data::fight::FightReportRound>();
+        ASSERT_TRUE(round->fromObject(runtime::JSON::parse(std::string("{") + c.teams + "}"))) << c.teams;
+        auto contest = runtime::make<lumo::skills::biping::SkillBiPing>(round);
+        EXPECT_EQ(contest->numFramesTotal(), c.frames) << c.teams;
+        EXPECT_EQ(contest->loseDirection(), c.loser) << c.teams;
+        EXPECT_DOUBLE_EQ(contest->hpmpLosePerFrame(), c.perFrame) << c.teams;
+    }
+}
+
 TEST_F(SkillAnimationsTest, AContestDrainsBothSidesAndDisposalTakesItsDefeatClipDown)
 {
     auto round = runtime::make<lumo::net::data::fight::FightReportRound>();

@@ -178,6 +178,38 @@ TEST_F(GemstonePageTest, TheMergeTabSortsHighestFirstAndDisablesWhatCannotMerge)
     }
 }
 
+// A merge row's button at its two bounds: a level-9 gem still merges and a level-10 one not, and
+// exactly one merge's worth of gems (three) is enough while one fewer is not.
+TEST_F(GemstonePageTest, AMergeRowTakesExactlyOneMergesGemsUpToLevelNine)
+{
+    auto p = open(5, "[0, 0, 0]");
+    ASSERT_TRUE(p && p->tabs());
+    p->tabs()->setSelectIndex(1);
+    frames(3);
+    auto* panel = p->mergePanel();
+    ASSERT_TRUE(panel && panel->list());
+    struct Case {
+        int32_t itemid, quantity;
+        bool enabled;
+    };
+    const Case cases[] = {
+        { 27020009, 3, true }, { 27030009, 2, false }, { 27030010, 3, false }, { 27020008, 4, true }, { 27030008, 3, true },
+    };
+    std::string items;
+    for (const auto& c : cases)
+        items += (items.empty() ? "" : ", ") + std::string(R"({"itemid": )") + std::to_string(c.itemid) + R"(, "quantity": )" + std::to_string(c.quantity) + "}";
+    auto stones = runtime::make<lumo::net::data::player::StoneBagData>();
+    stones->fromObject(runtime::JSON::parse(R"({"items": [)" + items + "]}"));
+    hub()->sendDataToUI(ClientDataType::BAOSHI_OPEN_RES, stones);
+    frames(3);
+    for (int32_t i = 0; i < int32_t(std::size(cases)); ++i) {
+        auto row = std::dynamic_pointer_cast<GemstoneLevelUpRender>(panel->list()->getRenderByIndex(i));
+        ASSERT_TRUE(row && row->button()) << i;
+        EXPECT_EQ(row->data()["itemid"].toInt32(), cases[i].itemid);
+        EXPECT_EQ(row->button()->isEnabled(), cases[i].enabled) << cases[i].itemid << " x" << cases[i].quantity;
+    }
+}
+
 TEST_F(GemstonePageTest, TheMergeChoosesInStepsAndALateReplyFindsNoWindow)
 {
     connect();

@@ -47,6 +47,8 @@ TEST(PrizeButtons, EnabledByPointsThenRankThenCrossServerPoints)
         { R"({"needScore": 0, "reqRank": 0, "type": "jingji"})", R"({"score": 0})", true },
         { R"({"needScore": 500, "reqRank": 50, "type": "jingji"})", R"({"score": 0, "rank": 40})", true },
         { R"({"needScore": 0, "reqRank": 50, "type": "jingji"})", R"({"rank": 51})", false },
+        { R"({"needScore": 0, "reqRank": 50, "type": "jingji"})", R"({"rank": 50})", true },
+        { R"({"needScore": 0, "reqRank": 50, "type": "jingji"})", R"({"rank": 49})", true },
         { R"({"needScore": 30, "type": "kuafu"})", R"({"score": 0, "kuafuScore": 30})", true },
         { R"({"needScore": 30, "type": "kuafu"})", R"({"score": 100, "kuafuScore": 29})", false },
     };
@@ -88,6 +90,72 @@ TEST_F(PkPrizeListViewTest, RowsAndTheirPresses)
     auto shown = notices();
     EXPECT_NE(std::find(shown.begin(), shown.end(), PrizeElementRender::SHORT_ARENA), shown.end());
     EXPECT_NE(std::find(shown.begin(), shown.end(), PrizeElementRender::SHORT_KUAFU), shown.end());
+}
+
+// With the cross-server arena closed to this server the points are the arena's alone, on one
+// line, and no cross-server prize is offered.
+TEST_F(PkPrizeListViewTest, AClosedCrossServerArenaLeavesOnlyTheArenasPointsAndPrizes)
+{
+    connect();
+    closeCrossServer();
+    auto view = prizes(R"({"score": 25, "kuafuScore": 20, "rank": 20, "gainedPrize": []})");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->nowScore()->text(), "竞技积分：25");
+    std::vector<std::string> names;
+    for (const auto& row : view->rows())
+        names.push_back(row->data()["name"].toString());
+    EXPECT_EQ(names, (std::vector<std::string> { "秘制朱玉球", "元宝礼包", "朱玉球大礼", "修炼材料" }));
+}
+
+// A press at exactly its price asks for the prize, and so does one a point over; a point short it
+// is refused with the notice and nothing is sent. Arena prize 1 costs 20 arena points, cross-server
+// prize 1 costs 30 cross-server points.
+TEST_F(PkPrizeListViewTest, APressAtItsExactPriceAsksForThePrize)
+{
+    connect();
+    auto view = prizes(R"({"score": 20, "kuafuScore": 30, "rank": 20, "gainedPrize": []})");
+    ASSERT_TRUE(view);
+    struct Case {
+        int score, kuafuScore;
+        const char* name;
+        int act;            // 0: refused
+        const char* notice; // told when refused
+    };
+    const Case cases[] = {
+        { 19, 100, "秘制朱玉球", 0, PrizeElementRender::SHORT_ARENA },
+        { 20, 0, "秘制朱玉球", 5, nullptr },
+        { 21, 0, "秘制朱玉球", 5, nullptr },
+        { 100, 29, "跨服修炼材料", 0, PrizeElementRender::SHORT_KUAFU },
+        { 0, 30, "跨服修炼材料", 28, nullptr },
+        { 0, 31, "跨服修炼材料", 28, nullptr },
+    };
+    for (const auto& c : cases) {
+        auto record = runtime::make<lumo::net::data::arena::ArenaScore>();
+        record->fromObject(JSON::parse("{\"score\": " + std::to_string(c.score) + ", \"kuafuScore\": " + std::to_string(c.kuafuScore)
+            + ", \"rank\": 20, \"gainedPrize\": []}"));
+        view->setData("ArenaScore", Value(record));
+        Ref<PrizeElementRender> row;
+        for (const auto& r : view->rows())
+            if (r->data()["name"].toString() == c.name)
+                row = r;
+        ASSERT_TRUE(row) << c.name;
+        const size_t before = gameRequests().size();
+        auto told = [&] {
+            auto shown = notices();
+            return c.notice ? std::count(shown.begin(), shown.end(), std::string(c.notice)) : 0;
+        };
+        const auto toldBefore = told();
+        row->onTouchHandler();
+        if (c.act) {
+            ASSERT_TRUE(waitFor([&] { return gameRequests().size() == before + 1; })) << c.name << " " << c.score << "/" << c.kuafuScore;
+            EXPECT_EQ(JSON::stringify(lastData(13, c.act)), R"({"prizeId":1})") << c.name;
+        } else {
+            frames(3);
+            EXPECT_EQ(gameRequests().size(), before) << c.name << " " << c.score << "/" << c.kuafuScore;
+            EXPECT_EQ(told(), toldBefore + 1) << c.name;
+        }
+        Loading::hideLoading();
+    }
 }
 
 // A prize's name and description stand on the list's light ground and read there.

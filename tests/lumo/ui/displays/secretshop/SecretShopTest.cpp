@@ -217,3 +217,36 @@ TEST_F(SecretShop, ARefreshWithoutATokenNeedsTheGoldAndAGoodNeedsItsPrice)
     EXPECT_EQ(runtime::JSON::parse(sent.formValue("data"))["id"].toInt32(), 102);
     EXPECT_DOUBLE_EQ(LianYueDaoRender().height(), 153 * lumo::common::Constants::uiScale());
 }
+
+// Each currency's price at its boundary: exactly the price passes, a unit short tells what is
+// short. Gold and silver are the player's purses, anything else the bag's count of that item.
+TEST_F(SecretShop, EachPriceIsPaidByExactlyItsAmount)
+{
+    connect();
+    auto page = openShop(state(0, 1));
+    ASSERT_TRUE(page);
+    struct Case {
+        int32_t costId;
+        int32_t held;
+        const char* told;
+    };
+    const Case cases[] = {
+        { -1, 299, "元宝不足！" }, { -1, 300, "" }, { -1, 301, "" },
+        { -2, 299, "苏兰不足！" }, { -2, 300, "" }, { -2, 301, "" },
+        { 24000090, 299, "对不起，您的刻印图纸数量不足！" }, { 24000090, 300, "" }, { 24000090, 301, "" },
+    };
+    for (const auto& c : cases) {
+        auto made = state(0, 1);
+        made->goods[0]->itemId = 24000090;
+        made->goods[0]->costId = c.costId;
+        made->goods[0]->costNum = 300;
+        auto& player = *hub()->data()->player;
+        player.yuanbao = c.costId == -1 ? c.held : 0;
+        player.yinbi = c.costId == -2 ? c.held : 0;
+        holdItems(c.costId > 0 ? c.held : 0, 0);
+        auto rows = shop().getShenMiShangDaiListData(made, page->poolId(), page->getAtlas(LianYueDaoPage::ATLAS));
+        auto row = runtime::make<LianYueDaoRender>();
+        row->setData(rows->getItemAt(0));
+        EXPECT_EQ(row->shortage(), c.told) << c.costId << " holding " << c.held;
+    }
+}
