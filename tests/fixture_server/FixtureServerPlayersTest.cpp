@@ -284,7 +284,8 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
     struct Step {
         int mod, act;
         const char* data;
-        // The messages after the reply's own: "mod/act uid-or-role teamMember", or "x" and the count of an item.
+        // The messages after the reply's own: "mod/act uid-or-role teamMember", or "x" and the count
+        // of an item; the silver a state update tells; "no reply" for a request refused unanswered.
         std::vector<std::string> pushed;
     };
     for (const Step& s : std::vector<Step> {
@@ -295,15 +296,18 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
              { 9, 3, R"({"teamMember":0,"skillPos":0,"uid":"sk-2"})", { "6/8 sk-1 -1", "6/8 sk-2 0", "9/1 10010003 0" } },
              { 6, 2, R"({"teamMember":0,"memberPos":0,"uid":"sk-2","consumes":["sk-4","sk-1","sk-2"]})", { "6/8 sk-4 -1", "6/8 sk-1 -1" } },
              { 9, 4, R"({"teamMember":1,"equipPos":2,"uid":"eq-3"})", { "5/3 eq-3 1", "9/1 10010001 1" } },
-             { 5, 2, R"({"teamMember":1,"memberPos":2,"uid":"eq-3"})", {} },
+             // Strengthened from 1 for 5 x 6 silver (an aptitude-2 weapon).
+             { 5, 2, R"({"teamMember":1,"memberPos":2,"uid":"eq-3"})", { "3/4 silver 19970" } },
              { 7, 2, R"({"itemid":25010004,"data":null})", { "7/3 it-1 x1" } },
              { 7, 2, R"({"itemid":25010005,"data":null})", { "7/3 it-2 x0" } },
              { 7, 2, R"({"itemid":25010005,"data":null})", {} },
-             // Experience cards: the count used comes off; more than the bag holds, none.
-             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":6})", {} },
-             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":0})", {} },
-             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":2})", { "7/3 it-3 x3" } },
-             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":3})", { "7/3 it-3 x0" } },
+             // Experience cards: the count used comes off and the member gains; more than the bag
+             // holds, none, or a member not owned, no reply and nothing spent.
+             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":6})", { "no reply" } },
+             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":0})", { "no reply" } },
+             { 7, 5, R"({"itemid":24000081,"roleid":10019999,"num":1})", { "no reply" } },
+             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":2})", { "7/3 it-3 x3", "9/1 10010001 1", "8/4 10010001 level 12" } },
+             { 7, 5, R"({"itemid":24000081,"roleid":10010001,"num":3})", { "7/3 it-3 x0", "9/1 10010001 1", "8/4 10010001 level 12" } },
              { 9, 7, R"({"role_list":[10010001,10010003]})", {} },
          }) {
         Value list = runtime::JSON::parse(send(s.mod, s.act, s.data));
@@ -311,10 +315,24 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
         std::vector<std::string> pushed;
         for (size_t i = 1; i < list.length(); ++i) {
             const Value& d = list[i]["data"];
+            std::string where = list[i]["mod"].toString() + "/" + list[i]["act"].toString();
+            if (where == "3/4") {
+                pushed.push_back(where + " silver " + d["5"].toString());
+                continue;
+            }
+            if (where == "8/4") {
+                pushed.push_back(where + " " + d["role_id"].toString() + " level " + d["level"].toString());
+                continue;
+            }
             std::string id = d.has("uid") ? d["uid"].toString() : d["role"]["role_id"].toString();
             std::string holder = d.has("teamMember") ? d["teamMember"].toString() : "x" + d["quantity"].toString();
-            pushed.push_back(list[i]["mod"].toString() + "/" + list[i]["act"].toString() + " " + id + " " + holder);
+            pushed.push_back(where + " " + id + " " + holder);
         }
+        if (s.pushed == std::vector<std::string> { "no reply" }) {
+            EXPECT_EQ(list.length(), 0u) << s.mod << "/" << s.act << " " << s.data;
+            continue;
+        }
+        ASSERT_GT(list.length(), 0u) << s.data;
         EXPECT_EQ(list[size_t(0)]["act"].toInt32(), s.act) << s.data;
         EXPECT_EQ(pushed, s.pushed) << s.mod << "/" << s.act << " " << s.data;
     }

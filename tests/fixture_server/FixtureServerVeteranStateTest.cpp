@@ -152,7 +152,11 @@ TEST_F(TesterWorld, EveryPlayerHasTheDungeonsAndFightsAnyMission)
     };
     for (const Case& c : { Case { "own-tester", 0 }, Case { "own-veteran", 0 }, Case { "own-veteran", 2 } }) {
         Value fight = all(3, R"({"chapter":1,"mission":)" + std::to_string(c.mission) + "}", c.as);
-        ASSERT_EQ(fight.length(), 2u) << c.as << " " << runtime::JSON::stringify(fight);
+        // The report's silver follows as the player's update.
+        ASSERT_EQ(fight.length(), 3u) << c.as << " " << runtime::JSON::stringify(fight);
+        EXPECT_EQ(fight[2]["mod"].toInt32(), 3);
+        EXPECT_EQ(fight[2]["act"].toInt32(), 4);
+        EXPECT_TRUE(fight[2]["data"]["5"].isNumber());
         EXPECT_EQ(fight[size_t(0)]["mod"].toInt32(), 99);
         EXPECT_EQ(fight[size_t(0)]["act"].toInt32(), 4);
         EXPECT_EQ(fight[size_t(0)]["data"]["mission"].toInt32(), c.mission) << c.as;

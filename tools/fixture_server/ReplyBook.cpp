@@ -47,6 +47,24 @@ bool isSafeRelative(const std::string& path)
     return true;
 }
 
+Value ReplyBook::table(const std::string& name) const
+{
+    if (!isSafeName(name))
+        return Value();
+    std::ifstream in(fs::path(mRoot) / ".." / "respack" / "dat" / (name + ".json"), std::ios::binary);
+    if (!in)
+        in = std::ifstream(fs::path(FIXTURE_TABLES_DIR) / (name + ".json"), std::ios::binary);
+    if (!in)
+        return Value();
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return runtime::JSON::parse(text.str());
+    } catch (const std::exception&) {
+        return Value();
+    }
+}
+
 std::optional<Value> ReplyBook::find(const std::string& openId, int mod, int act, const Value& request) const
 {
     mLastFile.clear();

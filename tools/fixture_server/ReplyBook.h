@@ -47,6 +47,13 @@ public:
     // Objects merged key by key, recursively; anything else in `patch` replaces.
     static runtime::Value merged(const runtime::Value& base, const runtime::Value& patch);
 
+    // The value with every {"$file": ...} replaced (a handler's reply takes the forms of a file's).
+    runtime::Value expanded(runtime::Value value, const std::string& file) const { return expand(std::move(value), file, 0); }
+
+    // A data table of the game, the tables the client's pack is built from: `<world
+    // folder>/../respack/dat/<name>.json`, else the source tree's; undefined when missing or unreadable.
+    runtime::Value table(const std::string& name) const;
+
     // The file that answered the last find (for messages and log lines).
     const std::string& lastFile() const { return mLastFile; }
 

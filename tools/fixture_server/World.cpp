@@ -621,7 +621,18 @@ Reply World::command(const Request& request, const std::string& origin, const Lo
         // The login's reply comes before the client can take a player's state.
         if (mod != 2)
             world::tellCoinCharges(turn);
-        Value messages = ReplyBook::messages(mod, act, std::move(*replyData), turn.pushed(), file.empty() ? where : file);
+        Value messages = book.expanded(ReplyBook::messages(mod, act, std::move(*replyData), turn.pushed(), file.empty() ? where : file), file.empty() ? where : file);
+        // The fights the player starts are fought by its line-up; what they give is pushed after the reply.
+        static const std::set<std::pair<int, int>> OWN_FIGHTS { { 4, 4 }, { 6, 6 }, { 13, 3 }, { 13, 25 }, { 24, 5 }, { 27, 3 }, { 99, 3 } };
+        if (OWN_FIGHTS.count({ mod, act })) {
+            size_t told = turn.pushed().length();
+            for (size_t i = 0; i < messages.length(); ++i) {
+                if (messages[i]["mod"].toInt32() == 11 && messages[i]["act"].toInt32() == 0)
+                    world::fightAsLineup(turn, messages[i]["data"]);
+            }
+            for (size_t i = told; i < turn.pushed().length(); ++i)
+                messages.push(turn.pushed()[i]);
+        }
         // Whatever a reply tells of the player's values (a file's own update among them) is what it holds.
         for (size_t i = 0; i < messages.length(); ++i) {
             if (messages[i]["mod"].toInt32() == 3 && messages[i]["act"].toInt32() == 4)

@@ -32,14 +32,35 @@ Value sellEquips(Turn& turn)
     return reply;
 }
 
-// 5/2 {teamMember, memberPos, uid}: the item gains a strengthening level; the reply is the item.
+// The silver factor of a strengthening by grade (the table's aptitude) and kind (weapon, armour,
+// accessory), as the client prices it.
+constexpr double STRENGTH_MULTI[5][3] = { { 0, 0, 0 }, { 6, 3, 7 }, { 6, 3, 7 }, { 4.5, 2, 6 }, { 3, 1, 4 } };
+
+// The silver of strengthening the item from its level; 0 when the tables do not price it.
+int strengthCost(Turn& turn, const Value& item)
+{
+    Value bases = turn.table("Etc")["ZhuangBei_strength"];
+    int level = item["strength"].toInt32();
+    int32_t itemid = item["itemid"].toInt32();
+    int grade = turn.table("ZhuangBei")[std::to_string(itemid)]["aptitude"].toInt32();
+    int kind = itemid / 10000 % 10 - 1;
+    if (!bases.isArray() || level < 0 || static_cast<size_t>(level) >= bases.length() || grade < 0 || grade > 4 || kind < 0 || kind > 2)
+        return 0;
+    return static_cast<int>(bases[static_cast<size_t>(level)].toNumber() * STRENGTH_MULTI[grade][kind]);
+}
+
+// 5/2 {teamMember, memberPos, uid}: the item gains a strengthening level for its silver (3/4
+// follows); the reply is the item. An item at three times the player's level, or a price above
+// the purse, is refused and changes nothing.
 Value strengthen(Turn& turn)
 {
     // Read before anything changes: a bad file then changes nothing.
     turn.kept("members");
     Value item = findBy(turn.kept("equips"), "uid", turn.request()["uid"]);
     // No data: the client makes no record of it.
-    if (!item.isObject())
+    if (!item.isObject() || item["strength"].toInt32() >= 3 * playerNow(turn)["level"].toInt32())
+        return Value::null();
+    if (!changePlayer(turn, { { stat::SILVER, -strengthCost(turn, item) } }))
         return Value::null();
     item.set("strength", item["strength"].toInt32() + 1);
     updateWorn(turn, "equips", item);

@@ -117,6 +117,8 @@ Value Turn::file(int mod, int act) const
 
 bool Turn::hasFile(int mod, int act) const { return mBook.find(mOpenId, mod, act, mRequest).has_value(); }
 
+Value Turn::table(const std::string& name) const { return mBook.table(name); }
+
 Value Turn::ownFile(int mod, const std::string& name) const
 {
     auto data = mBook.findOwn(mOpenId, mod, name);

@@ -53,6 +53,8 @@ public:
     // its records) stay for the player's later commands.
     runtime::Value kept(const std::string& part);
     bool isKept(const std::string& part) const { return mKept.count(part) != 0; }
+    // A data table of the game, as the client reads it (undefined when missing).
+    runtime::Value table(const std::string& name) const;
 
     // A message that follows the reply, in order.
     void push(int mod, int act, runtime::Value data);
@@ -134,5 +136,18 @@ bool changePlayer(Turn& turn, const std::vector<std::pair<int, int>>& changes);
 // A state update the client was told (a reply file's 3/4): the player now holds those values.
 void setPlayer(Turn& turn, const runtime::Value& update);
 void addPlayerExp(Turn& turn, int exp);
+
+}
+
+namespace fixture::world {
+
+// Experience to a member of the line-up (its role bag record follows); the level it reaches.
+int giveMemberExp(Turn& turn, const runtime::Value& member, int exp);
+// The player's experience (prestige) and silver; each level reached gives its row's gold and
+// silver. Pushes 3/4.
+void givePlayerExp(Turn& turn, int exp, int silver);
+// A fight report of the player's own fight: its first side becomes the line-up, its result
+// rows the members who fought, and its gains are given (3/4, 9/1 and 8/4 are pushed).
+void fightAsLineup(Turn& turn, const runtime::Value& report);
 
 }
