@@ -672,12 +672,45 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
     return mStart + 1 < mScenario.starts.size() ? State::StartDone : State::Done;
 }
 
+world_state::Answer ScenarioPlayer::askWorld(runtime::Value& world)
+{
+    auto answer = mWorldState(lumo::game::GlobalVars::openId);
+    world = runtime::Value();
+    try {
+        if (answer.status == 200)
+            world = runtime::JSON::parse(answer.body);
+    } catch (const std::exception&) {
+    }
+    return answer;
+}
+
+bool ScenarioPlayer::worldServes()
+{
+    runtime::Value world;
+    auto answer = askWorld(world);
+    if (answer.status == 0 || answer.status == 404 || (answer.status == 200 && !(world.isObject() && world.has("id")))) {
+        // A world without the path (an older one answers 404 or an empty list) or none to ask:
+        // said once, then left alone.
+        mWorldUnserved = true;
+        mWorldStateNote = "the world does not tell its state ("
+            + (answer.status ? "answer " + std::to_string(answer.status) : answer.error) + "): the screen is not compared with it";
+        std::fprintf(stderr, "scenario: %s\n", mWorldStateNote.c_str());
+        return false;
+    }
+    mWorldServed = true;
+    return true;
+}
+
 ScenarioPlayer::State ScenarioPlayer::agreeWithWorld(const std::map<std::string, std::string>& notCompared, double waited, double limitMs)
 {
     if (!mWorldState || mWorldUnserved || lumo::game::GlobalVars::openId.empty())
         return State::StartDone;
     auto client = world_state::client();
     if (client.isUndefined())
+        return State::StartDone;
+    // Whether the world tells its state at all is asked first, so that a world that does not
+    // holds the play up nowhere.
+    if (!mWorldServed && !worldServes())
         return State::StartDone;
     // A reply on its way would change one side before the other.
     if (requestsPending()) {
@@ -687,22 +720,9 @@ ScenarioPlayer::State ScenarioPlayer::agreeWithWorld(const std::map<std::string,
         }
         return State::Running;
     }
-    auto answer = mWorldState(lumo::game::GlobalVars::openId);
     runtime::Value world;
-    try {
-        world = answer.status == 200 ? runtime::JSON::parse(answer.body) : runtime::Value();
-    } catch (const std::exception&) {
-    }
-    if (answer.status == 0 || answer.status == 404 || (answer.status == 200 && !(world.isObject() && world.has("id")))) {
-        // A world without the path (an older one answers 404 or an empty list) or none to ask:
-        // said once, then left alone.
-        mWorldUnserved = true;
-        mWorldStateNote = "the world does not tell its state ("
-            + (answer.status ? "answer " + std::to_string(answer.status) : answer.error) + "): the screen is not compared with it";
-        std::fprintf(stderr, "scenario: %s\n", mWorldStateNote.c_str());
-        return State::StartDone;
-    }
-    if (answer.status != 200) {
+    auto answer = askWorld(world);
+    if (answer.status != 200 || !world.isObject() || !world.has("id")) {
         fail("the world's state of " + lumo::game::GlobalVars::openId + " is no answer (" + std::to_string(answer.status) + ")");
         return State::Failed;
     }

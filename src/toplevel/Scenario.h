@@ -116,6 +116,10 @@ private:
     // Failed on a difference (or a wait past `limitMs`), StartDone when they agree (or cannot be
     // compared).
     State agreeWithWorld(const std::map<std::string, std::string>& notCompared, double waited, double limitMs);
+    // Asks the world for the signed-in player: the answer, and its object in `world` when 200.
+    world_state::Answer askWorld(runtime::Value& world);
+    // Whether the world tells its state; when it does not, says so once.
+    bool worldServes();
     bool open(const Scenario::Step& step);
 
     Scenario mScenario;
@@ -136,6 +140,7 @@ private:
     WorldStateFn mWorldState;
     std::string mWorldStateNote;
     bool mWorldUnserved = false;
+    bool mWorldServed = false;
     // The picture of the current shot step is taken; its comparison may still wait.
     bool mShotTaken = false;
     // The start's last step is done; its comparison may still wait.

@@ -159,7 +159,8 @@ TEST_F(WorldAgreement, EachPictureAndTheEndAreComparedWithTheWorld)
     const std::string oneShot = R"({"starts":[[{"shot":"a"}]]})";
     auto [agreed, none, asked] = play(oneShot, 200, worldWith("gold", "3000"));
     EXPECT_EQ(agreed, ScenarioPlayer::State::Done) << none;
-    EXPECT_EQ(asked, (std::vector<std::string> { "own-veteran", "own-veteran" })) << "at the picture and at the end";
+    EXPECT_EQ(asked, (std::vector<std::string> { "own-veteran", "own-veteran", "own-veteran" }))
+        << "whether it tells its state, then at the picture and at the end";
 
     auto [failed, error, _] = play(oneShot, 200, worldWith("gold", "3050"));
     EXPECT_EQ(failed, ScenarioPlayer::State::Failed);
