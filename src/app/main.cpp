@@ -33,6 +33,7 @@
 #include "runtime/storesdk/StoreSdk.h"
 #include "runtime/system/Heap.h"
 #include "toplevel/FixtureFault.h"
+#include "toplevel/WorldState.h"
 #include "toplevel/Game.h"
 #include "toplevel/RequestConfig.h"
 #include "toplevel/Scenario.h"
@@ -429,6 +430,7 @@ int run(const Options& options, const std::vector<std::string>& arguments)
         player.emplace(std::move(*scenario), std::move(shot));
         // The server the game plays against is the one a fault step makes misbehave.
         player->setFaultHandler([](const std::string& rule) { return setFixtureFault(RequestConfig::entranceOrigin(), rule); });
+        player->setWorldState([](const std::string& openId) { return world_state::fetch(RequestConfig::entranceOrigin(), openId); });
         for (long i = 1; i < options.start; ++i)
             player->nextStart();
     }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "com/larkspur/croe/loading/URLLoaderManage.h"
@@ -17,6 +19,7 @@
 #include "engine/events/TouchPhase.h"
 #include "engine/events/TouchProcessor.h"
 #include "lumo/game/GameClient.h"
+#include "lumo/game/GlobalVars.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/AbstractProcessor.h"
 #include "lumo/net/client/VQClient.h"
@@ -75,6 +78,29 @@ bool plainName(const std::string& name)
     return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
 }
 
+// {"field": "why", ...}: fields of the comparison with the world, each with its reason.
+bool notComparedOf(const runtime::Value& value, std::map<std::string, std::string>& out, std::string& error)
+{
+    if (value.isUndefined())
+        return true;
+    if (!value.isObject()) {
+        error = "notCompared names fields with their reasons: {\"field\": \"why\"}";
+        return false;
+    }
+    for (auto& [field, why] : value.asObject().entries()) {
+        if (!Scenario::isComparedField(field)) {
+            error = "notCompared names an unknown field " + field;
+            return false;
+        }
+        if (!why.isString() || why.asString().empty()) {
+            error = "notCompared: the field " + field + " needs its reason";
+            return false;
+        }
+        out[field] = why.asString();
+    }
+    return true;
+}
+
 struct Reader {
     std::string folder;
     std::vector<std::string> including; // the chain of files being read, outermost first
@@ -105,6 +131,8 @@ std::optional<Scenario> Reader::scenario(const std::string& text)
         return std::nullopt;
     }
     Scenario scenario;
+    if (!notComparedOf(root["notCompared"], scenario.notCompared, error))
+        return std::nullopt;
     if (root.has("channel")) {
         int32_t channel = 0;
         if (!wholeNumber(root["channel"], -1, 99999, channel)) {
@@ -208,6 +236,9 @@ bool Reader::step(const runtime::Value& item, const std::string& where, Scenario
         if (!plainName(*name))
             return refuse(where + "a shot's name is no file name");
         step.text = *name;
+        std::string why;
+        if (!notComparedOf(item["notCompared"], step.notCompared, why))
+            return refuse(where + why);
     } else if (item.has("include")) {
         return include(item["include"].isString() ? item["include"].asString() : std::string(), where, into, out);
     } else {
@@ -268,6 +299,15 @@ bool Scenario::isState(const std::string& state)
     if (state.rfind("round:", 0) == 0) {
         const std::string n = state.substr(6);
         return !n.empty() && n.size() <= 6 && n.find_first_not_of("0123456789") == std::string::npos && std::stoi(n) >= 1;
+    }
+    return false;
+}
+
+bool Scenario::isComparedField(const std::string& field)
+{
+    for (const char* known : { "gold", "silver", "stamina", "level", "exp", "lineup", "bag" }) {
+        if (field == known)
+            return true;
     }
     return false;
 }
@@ -599,12 +639,20 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
             }
             break;
         }
-        case Kind::Shot:
-            if (mShot && !mShot(step.text)) {
-                fail("the picture " + step.text + " was not taken");
-                return State::Failed;
+        case Kind::Shot: {
+            if (!mShotTaken) {
+                if (mShot && !mShot(step.text)) {
+                    fail("the picture " + step.text + " was not taken");
+                    return State::Failed;
+                }
+                mShotTaken = true;
             }
+            State agreed = agreeWithWorld(step.notCompared, waited, step.ms);
+            if (agreed != State::StartDone)
+                return agreed;
+            mShotTaken = false;
             break;
+        }
         }
         ++mStep;
         mStepBegan = -1;
@@ -612,7 +660,100 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
         if (step.kind == Kind::Tap || step.kind == Kind::Drag || step.kind == Kind::Type || step.kind == Kind::Send || step.kind == Kind::Open)
             return awaitFrame();
     }
+    // The world and the client agree at the start's end too.
+    if (!mEndChecking) {
+        mEndChecking = true;
+        mEndBegan = nowMs;
+    }
+    State agreed = agreeWithWorld({}, nowMs - mEndBegan, DEFAULT_TIMEOUT_MS);
+    if (agreed != State::StartDone)
+        return agreed;
+    mEndChecking = false;
     return mStart + 1 < mScenario.starts.size() ? State::StartDone : State::Done;
+}
+
+world_state::Answer ScenarioPlayer::askWorld(runtime::Value& world)
+{
+    auto answer = mWorldState(lumo::game::GlobalVars::openId);
+    world = runtime::Value();
+    try {
+        if (answer.status == 200)
+            world = runtime::JSON::parse(answer.body);
+    } catch (const std::exception&) {
+    }
+    return answer;
+}
+
+bool ScenarioPlayer::worldServes()
+{
+    runtime::Value world;
+    auto answer = askWorld(world);
+    if (answer.status == 0 || answer.status == 404 || (answer.status == 200 && !(world.isObject() && world.has("id")))) {
+        // A world without the path (an older one answers 404 or an empty list) or none to ask:
+        // said once, then left alone.
+        mWorldUnserved = true;
+        mWorldStateNote = "the world does not tell its state ("
+            + (answer.status ? "answer " + std::to_string(answer.status) : answer.error) + "): the screen is not compared with it";
+        std::fprintf(stderr, "scenario: %s\n", mWorldStateNote.c_str());
+        return false;
+    }
+    mWorldServed = true;
+    return true;
+}
+
+ScenarioPlayer::State ScenarioPlayer::agreeWithWorld(const std::map<std::string, std::string>& notCompared, double waited, double limitMs)
+{
+    if (!mWorldState || mWorldUnserved || lumo::game::GlobalVars::openId.empty())
+        return State::StartDone;
+    auto client = world_state::client();
+    if (client.isUndefined())
+        return State::StartDone;
+    // Whether the world tells its state at all is asked first, so that a world that does not
+    // holds the play up nowhere.
+    if (!mWorldServed && !worldServes())
+        return State::StartDone;
+    // A reply on its way would change one side before the other.
+    if (requestsPending()) {
+        if (waited > limitMs) {
+            fail("waited " + std::to_string(static_cast<int64_t>(waited)) + " ms for the requests in flight to compare with the world");
+            return State::Failed;
+        }
+        return State::Running;
+    }
+    runtime::Value world;
+    auto answer = askWorld(world);
+    if (answer.status != 200 || !world.isObject() || !world.has("id")) {
+        fail("the world's state of " + lumo::game::GlobalVars::openId + " is no answer (" + std::to_string(answer.status) + ")");
+        return State::Failed;
+    }
+    std::set<std::string> skipped;
+    for (auto& [field, why] : mScenario.notCompared)
+        skipped.insert(field);
+    for (auto& [field, why] : notCompared)
+        skipped.insert(field);
+    // The items compared are those whose count moved on either side since the last comparison.
+    auto worldBag = world_state::counts(world["bag"]), clientBag = world_state::counts(client["bag"]);
+    std::set<std::string> moved;
+    if (mBagsSeen) {
+        auto note = [&](const std::map<std::string, double>& before, const std::map<std::string, double>& now) {
+            for (auto& [id, n] : now)
+                if (!before.contains(id) || before.at(id) != n)
+                    moved.insert(id);
+            for (auto& [id, n] : before)
+                if (!now.contains(id))
+                    moved.insert(id);
+        };
+        note(mWorldBag, worldBag);
+        note(mClientBag, clientBag);
+    }
+    mWorldBag = std::move(worldBag);
+    mClientBag = std::move(clientBag);
+    mBagsSeen = true;
+    if (auto differs = world_state::firstDifference(world, client, skipped, moved); !differs.empty()) {
+        fail("the screen and the world differ: " + differs);
+        return State::Failed;
+    }
+    return State::StartDone;
 }
 
 void ScenarioPlayer::nextStart()
@@ -626,6 +767,9 @@ void ScenarioPlayer::nextStart()
     mDragFrame = 0;
     mDragged = false;
     mAwaitFrame = false;
+    mShotTaken = false;
+    mEndChecking = false;
+    mBagsSeen = false;
     // The client starts again: what the last one reported is gone with it.
     mReportsRead = 0;
     ScenarioReport::listen(true);

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/Value.h"
+#include "toplevel/WorldState.h"
 
 namespace engine::core {
 class Engine;
@@ -34,10 +36,14 @@ struct Scenario {
         // Send: the request's data; Open: the data the page is handed (undefined: none)
         runtime::Value data {};
         double ms = 0;           // Wait: game time; waits: the time-out
+        // Shot: the player's fields the world is not asked to agree on at this picture, and why
+        std::map<std::string, std::string> notCompared {};
     };
     // The channel the client runs on; none: the document class's own.
     std::optional<int32_t> channel;
     std::vector<std::vector<Step>> starts;
+    // The player's fields the world is not asked to agree on anywhere in the scenario, and why.
+    std::map<std::string, std::string> notCompared;
 
     // The scenario of a JSON text; nullopt with `error` set when it is not one. Included
     // scenarios are read from `folder`; without one an include is refused.
@@ -46,6 +52,8 @@ struct Scenario {
 
     // Whether `state` is a state a wait can ask for (see ScenarioPlayer::holds).
     static bool isState(const std::string& state);
+    // The player's fields a scenario may leave out of the comparison with the world.
+    static bool isComparedField(const std::string& field);
 };
 
 class ScenarioPlayer {
@@ -69,6 +77,14 @@ public:
     void nextStart();
     // What a fault step calls; without one a fault step fails, as nothing could make the fault.
     void setFaultHandler(FaultFn fault) { mFault = std::move(fault); }
+    // Asks the world what it holds of the player of an open id. With one, at each picture and at
+    // each start's end, once no request is in flight, the player fails on the first figure where
+    // the client and the world differ; a world that does not answer the path is said once and
+    // left alone.
+    using WorldStateFn = std::function<world_state::Answer(const std::string& openId)>;
+    void setWorldState(WorldStateFn state) { mWorldState = std::move(state); }
+    // What was said of the world's state (that it is not served), empty when nothing was.
+    const std::string& worldStateNote() const { return mWorldStateNote; }
 
     // Whether a named state holds: "prompt" (the welcome stage asks to update), "servers" (the
     // login page lists the servers), "idle" (no request in flight, no tween that ends, no page
@@ -96,6 +112,14 @@ private:
     // earlier pause still counts and one report never meets two waits.
     bool waitReported(const std::string& state);
     bool send(const Scenario::Step& step);
+    // Compares the client with the world once no request is in flight: Running while one is,
+    // Failed on a difference (or a wait past `limitMs`), StartDone when they agree (or cannot be
+    // compared).
+    State agreeWithWorld(const std::map<std::string, std::string>& notCompared, double waited, double limitMs);
+    // Asks the world for the signed-in player: the answer, and its object in `world` when 200.
+    world_state::Answer askWorld(runtime::Value& world);
+    // Whether the world tells its state; when it does not, says so once.
+    bool worldServes();
     bool open(const Scenario::Step& step);
 
     Scenario mScenario;
@@ -113,4 +137,16 @@ private:
     uint64_t mActedFrame = 0;
     size_t mReportsRead = 0;
     std::string mError;
+    WorldStateFn mWorldState;
+    std::string mWorldStateNote;
+    bool mWorldUnserved = false;
+    bool mWorldServed = false;
+    // The picture of the current shot step is taken; its comparison may still wait.
+    bool mShotTaken = false;
+    // The start's last step is done; its comparison may still wait.
+    bool mEndChecking = false;
+    double mEndBegan = -1;
+    // The bags of the last comparison: the items whose count moved since are the ones compared.
+    std::map<std::string, double> mWorldBag, mClientBag;
+    bool mBagsSeen = false;
 };

@@ -364,6 +364,7 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
             return std::string(bad.what());
         }
     });
+    player.setWorldState([this](const std::string& openId) { return world_state::fetch(server.origin(), openId); });
     if (!engine)
         launch();
     // The manual clock moves exactly a frame a turn, as the game's own loop does: a turn of a

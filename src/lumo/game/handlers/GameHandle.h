@@ -80,6 +80,8 @@ public:
     void resendDataToUI(dataCenter::AnyDataKey key, int32_t delay = 0);
     // By name: the keys' own road, and tests' made-up keys.
     void sendDataToUI(const std::string& key, const runtime::Value& data, int32_t delay = 0);
+    // Whether a delayed delivery of that key is still to come.
+    bool isDeliveryPending(const std::string& key) const { return _delayCall.contains(key); }
     void dataToUI(const std::string& key, const runtime::Value& data);
 
     void addSystemNotice(const std::string& text);
