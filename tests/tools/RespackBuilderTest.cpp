@@ -125,6 +125,16 @@ TEST(RespackBuilder, FaultsStopTheBuildNamingTheEntry)
             },
             { "record a", "\"t_a\"", "two content boxes" } },
         { "item region of an unknown placeholder", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("regions", json(R"(["{zz}"])")); }, { "item textures of T", "{zz}" } },
+        { "item picture of an unknown kind", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("kind", "knob"); }, { "item textures of T", "knob" } },
+        { "item picture's words the record lacks", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("caption", "name"); }, { "record a", "\"name\"" } },
+        { "one picture naming two records",
+            [](SmallPack& p) {
+                p.manifest["itemTextures"][size_t(0)].set("atlas", "T/T_all");
+                p.manifest["itemTextures"][size_t(0)].set("caption", "name");
+                testing_support::TempDir::write(p.dir / "dat/T.json",
+                    R"({"a": {"name": "甲", "icon": {"texture": "t"}}, "b": {"name": "乙", "icon": {"texture": "t"}}})");
+            },
+            { "\"t\"", "甲", "乙" } },
         { "missing face file", [](SmallPack& p) { p.manifest.set("fontFile", "/nonexistent/face.ttf"); }, { "fontFile" } },
         { "kind row of an unknown kind", [](SmallPack& p) { p.manifest.set("art", json(R"({"kinds": [["btn*", "knob"]]})")); }, { "btn*", "knob" } },
         { "kind row that is no pair", [](SmallPack& p) { p.manifest.set("art", json(R"({"kinds": [["btn*"]]})")); }, { "kinds row 0" } },

@@ -460,6 +460,15 @@ struct Build {
             // The record's field whose words the picture carries (a name picture says its
             // record's name), or none.
             std::string captionField = text(what + " caption", rule["caption"], false);
+            // The kind its pictures are drawn as, where their names give none (an item's picture).
+            Kind kind = Kind::Icon;
+            if (std::string named = text(what + " kind", rule["kind"], false); !named.empty()) {
+                try {
+                    kind = Theme::kindNamed(named);
+                } catch (const std::invalid_argument& e) {
+                    fail(what + ": " + e.what());
+                }
+            }
             auto fieldOf = [](const Value& record, const std::string& path) {
                 Value v = record;
                 size_t start = 0;
@@ -503,7 +512,7 @@ struct Build {
                     }
                     auto same = std::find_if(it->second.begin(), it->second.end(), [&](const RegionSpec& r) { return r.name == region; });
                     if (same == it->second.end())
-                        it->second.push_back(RegionSpec { region, size[0], size[1], {}, {}, Kind::Icon, content });
+                        it->second.push_back(RegionSpec { region, size[0], size[1], {}, {}, kind, content });
                     else if (same->width != size[0] || same->height != size[1])
                         fail(what + " record " + id + ": region \"" + region + "\" of " + path + " is listed with two sizes");
                     else if (same->content != content)

@@ -448,11 +448,14 @@ struct Painter {
         std::string n = lower(r.name);
         bool tick = n.find("selected") != std::string::npos || (n.size() > 2 && n.compare(n.size() - 2, 2, "_1") == 0);
         if (!tick) {
+            // A box that cannot be ticked is greyed.
+            bool off = n.find("disabled") != std::string::npos;
             int edge = std::max(2, std::min(w, h) / 12);
             int side = std::min(w, h) - 2;
             int bx0 = x + (w - side) / 2, by0 = y + (h - side) / 2;
-            canvas.fillRoundRect(bx0, by0, side, side, std::max(1, side / 8), p.paperEdge);
-            canvas.fillRoundRect(bx0 + edge, by0 + edge, side - 2 * edge, side - 2 * edge, std::max(0, side / 8 - edge), p.paper);
+            canvas.fillRoundRect(bx0, by0, side, side, std::max(1, side / 8), off ? p.disabled : p.paperEdge);
+            canvas.fillRoundRect(bx0 + edge, by0 + edge, side - 2 * edge, side - 2 * edge, std::max(0, side / 8 - edge),
+                off ? mix(p.disabled, 0xFFFFFFFF, 96) : p.paper);
             return;
         }
         // A bold green tick with a dark rim, read on the box and on any ground around it.
