@@ -69,6 +69,10 @@ public:
     void nextStart();
     // What a fault step calls; without one a fault step fails, as nothing could make the fault.
     void setFaultHandler(FaultFn fault) { mFault = std::move(fault); }
+    // Where a tap goes down, given the stage point its design units make (`x`, `y`, which it may
+    // move); empty when it may go down, else why not. The finger lifts where it went down.
+    using TapFn = std::function<std::string(size_t start, size_t step, double& x, double& y)>;
+    void setTapPlace(TapFn place) { mTapPlace = std::move(place); }
 
     // Whether a named state holds: "prompt" (the welcome stage asks to update), "servers" (the
     // login page lists the servers), "idle" (no request in flight, no tween that ends, no page
@@ -101,6 +105,8 @@ private:
     Scenario mScenario;
     ShotFn mShot;
     FaultFn mFault;
+    TapFn mTapPlace;
+    double mTapX = 0, mTapY = 0;
     size_t mStart = 0;
     size_t mStep = 0;
     bool mTouchDown = false;
