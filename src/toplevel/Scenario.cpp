@@ -571,8 +571,18 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
                 fail("the screen is not measured yet");
                 return State::Failed;
             }
+            if (!mTouchDown && mTapPlace) {
+                if (std::string refused = mTapPlace(mStart, mStep, x, y); !refused.empty()) {
+                    fail(refused);
+                    return State::Failed;
+                }
+            }
+            if (!mTouchDown) {
+                mTapX = x;
+                mTapY = y;
+            }
             // Down on one frame, up on the next, as a finger would.
-            engine.touchProcessor()->enqueue(0, mTouchDown ? engine::events::TouchPhase::ENDED : engine::events::TouchPhase::BEGAN, x, y);
+            engine.touchProcessor()->enqueue(0, mTouchDown ? engine::events::TouchPhase::ENDED : engine::events::TouchPhase::BEGAN, mTapX, mTapY);
             mTouchDown = !mTouchDown;
             if (mTouchDown)
                 return awaitFrame();

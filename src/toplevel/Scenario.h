@@ -86,6 +86,11 @@ public:
     // What was said of the world's state (that it is not served), empty when nothing was.
     const std::string& worldStateNote() const { return mWorldStateNote; }
 
+    // Where a tap goes down, given the stage point its design units make (`x`, `y`, which it may
+    // move); empty when it may go down, else why not. The finger lifts where it went down.
+    using TapFn = std::function<std::string(size_t start, size_t step, double& x, double& y)>;
+    void setTapPlace(TapFn place) { mTapPlace = std::move(place); }
+
     // Whether a named state holds: "prompt" (the welcome stage asks to update), "servers" (the
     // login page lists the servers), "idle" (no request in flight, no tween that ends, no page
     // switch and no loading indicator), "nopopup" (no dialog and no indicator), "guide" (a
@@ -125,6 +130,8 @@ private:
     Scenario mScenario;
     ShotFn mShot;
     FaultFn mFault;
+    TapFn mTapPlace;
+    double mTapX = 0, mTapY = 0;
     size_t mStart = 0;
     size_t mStep = 0;
     bool mTouchDown = false;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/animation/Juggler.h"
 #include "engine/animation/Tween.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
 #include "engine/display/Sprite.h"
+#include "engine/events/TouchEvent.h"
 #include "lumo/welcome/Constants_Welcome.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempDir.h"
@@ -410,4 +414,55 @@ TEST(ScenarioPlay, ATapAfterADragWaitsForTheThrownListToRest)
         EXPECT_EQ(state, ScenarioPlayer::State::Done) << player.error();
         EXPECT_EQ(turns, c.turns);
     }
+}
+
+// On another screen a tap goes down and lifts where its place says (the target it found), the
+// place given the stage point of the tap's design units; a tap that has no place fails the play
+// with the reason.
+TEST(ScenarioPlay, ATapGoesDownAndLiftsWhereItsPlaceSays)
+{
+    testing_support::HeadlessEngine headless(720, 1280, true);
+    lumo::welcome::Constants_Welcome::StageWidth = 720;
+    lumo::welcome::Constants_Welcome::StageHeight = 1280;
+    lumo::welcome::Constants_Welcome::refreshRatioScreen();
+    auto& engine = *headless.engine;
+    engine.start();
+    auto target = runtime::make<engine::display::Quad>(40, 40);
+    target->setX(500);
+    target->setY(900);
+    engine.stage()->addChild(target);
+    std::vector<std::string> phases;
+    target->addEventListener(engine::events::TouchEvent::TOUCH, runtime::Listener::fn([&](engine::events::TouchEvent& event) {
+        for (const auto& touch : event.getTouches(target.get()))
+            phases.push_back(touch->phase());
+    }));
+    auto& loop = runtime::MainLoop::instance();
+    auto play = [&](const ScenarioPlayer::TapFn& place) {
+        std::string error;
+        auto scenario = Scenario::parse(R"({"starts":[[{"tap":[16,30]},{"wait":0}]]})", error);
+        EXPECT_TRUE(scenario) << error;
+        auto player = std::make_unique<ScenarioPlayer>(std::move(*scenario), nullptr);
+        player->setTapPlace(place);
+        for (int i = 0; i < 20 && player->advance(engine, loop.now()) == ScenarioPlayer::State::Running; ++i)
+            loop.runFrames(1);
+        return player;
+    };
+    std::vector<std::pair<double, double>> asked;
+    auto player = play([&](size_t start, size_t step, double& x, double& y) {
+        asked.emplace_back(x, y);
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(step, 0u);
+        x = 520;
+        y = 920;
+        return std::string();
+    });
+    EXPECT_EQ(player->advance(engine, loop.now()), ScenarioPlayer::State::Done) << player->error();
+    EXPECT_EQ(asked, (std::vector<std::pair<double, double>> { { 18, 40 } })) << "asked once, with the design point on this stage";
+    EXPECT_EQ(phases, (std::vector<std::string> { "began", "ended" }));
+
+    phases.clear();
+    player = play([](size_t, size_t, double&, double&) { return std::string("no target recorded"); });
+    EXPECT_EQ(player->advance(engine, loop.now()), ScenarioPlayer::State::Failed);
+    EXPECT_EQ(player->error(), "start 1, step 1: no target recorded");
+    EXPECT_TRUE(phases.empty()) << "no finger went down";
 }
