@@ -22,13 +22,15 @@ foreach(line IN LISTS lines)
       continue()
     endif()
     set(name "${TEST_PREFIX}.${suite}")
-    # Every scenario of fixtures/e2e/ plays in this one entry, which grows with the features;
-    # the slowed replays play six whole scenarios at well under half their pace.
+    # Every scenario of fixtures/e2e/ plays in this one entry, which grows with the features, and
+    # again on each other phone screen in an entry of its own (EndToEndScenariosAtWxH), so the
+    # screens play side by side; the slowed replays play six whole scenarios at well under half
+    # their pace.
     set(timeout ${TEST_TIMEOUT})
     # A clean checkout has no timings for ctest to order by; the suites that play whole roads
     # start first so that they do not run alone at the end on a machine of few cores.
     set(cost 0)
-    if(suite MATCHES "^(EndToEndScenarios|SlowedReplays)$")
+    if(suite MATCHES "^(EndToEndScenarios(At[0-9]+x[0-9]+)?|SlowedReplays)$")
       math(EXPR timeout "${TEST_TIMEOUT} * 4")
       set(cost 1000)
     elseif(suite MATCHES "^(NewUserRoad|EndToEndTest|StoryFightPageTest|FightPageTest)$")

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 
 #include "com/zipreader/ZipFileReader.h"
 #include "lumo/endtoend/EndToEndFixture.h"
+#include "lumo/common/Constants.h"
 #include "lumo/endtoend/LayoutCheck.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/gpu/GpuContext.h"
@@ -24,6 +26,7 @@
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/welcome/Constants_Welcome.h"
 #include "runtime/JSON.h"
 #include "engine/display/Stage.h"
 #include "support/ManualLoop.h"
@@ -75,7 +78,46 @@ protected:
     std::vector<runtime::Value> sentOf(int mod, int act) const;
     // Every game request from the first of that module and action on, as "mod/act data".
     std::vector<std::string> requestsFrom(int mod, int act) const;
+    // Plays the scenario of the parameter to its end with the layout check on every picture,
+    // its faults against the list in `faultFolder`, its pictures against their goldens or not.
+    void playChecked(const std::string& faultFolder, bool goldens);
 };
+
+// The same on a phone screen of another size: every wait met, every tap landing where it does
+// on the design screen, the layout check on every picture, no golden to compare with.
+template <int Width, int Height>
+class EndToEndScenariosOn : public EndToEndScenarios {
+protected:
+    EndToEndScenariosOn()
+    {
+        screenWidth = Width;
+        screenHeight = Height;
+    }
+    void play()
+    {
+        playChecked("screen-faults/" + std::to_string(Width) + "x" + std::to_string(Height), false);
+        // What start-up measured of the stage: the layout's ratios and its unit, the smaller one.
+        using lumo::common::Constants;
+        EXPECT_DOUBLE_EQ(Constants::RationScreenWidth, Width / 640.0);
+        EXPECT_DOUBLE_EQ(Constants::RationScreenHeight, Height / 960.0);
+        EXPECT_DOUBLE_EQ(Constants::uiScale(), std::min(Width / 640.0, Height / 960.0));
+        EXPECT_DOUBLE_EQ(lumo::welcome::Constants_Welcome::uiScale(), Constants::uiScale());
+    }
+};
+// Ratios 1.125 and 1.33: the unit is the width's.
+using EndToEndScenariosAt720x1280 = EndToEndScenariosOn<720, 1280>;
+// Ratios 0.75 and 0.83: a unit under 1.
+using EndToEndScenariosAt480x800 = EndToEndScenariosOn<480, 800>;
+
+// Test names take letters, digits and "_" only; a scenario file may be "battle-playback".
+std::string testName(const testing::TestParamInfo<std::string>& info)
+{
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
 
 }
 
@@ -84,10 +126,21 @@ protected:
 // nothing the pages draw or do throws on the way. Every picture of every start shows no layout
 // fault beyond those listed for the scenario today; a listed one no longer seen is told, so the
 // list is made shorter; the faults go beside the shots for scripts/gallery.
-TEST_P(EndToEndScenarios, PlaysToItsEndMatchingItsGoldens)
+TEST_P(EndToEndScenarios, PlaysToItsEndMatchingItsGoldens) { playChecked("layout-faults", true); }
+
+TEST_P(EndToEndScenariosAt720x1280, PlaysToItsEndWithEveryWaitMetAndNoNewLayoutFault) { play(); }
+
+TEST_P(EndToEndScenariosAt480x800, PlaysToItsEndWithEveryWaitMetAndNoNewLayoutFault) { play(); }
+
+INSTANTIATE_TEST_SUITE_P(, EndToEndScenarios, testing::ValuesIn(scenarioNames()), testName);
+INSTANTIATE_TEST_SUITE_P(, EndToEndScenariosAt720x1280, testing::ValuesIn(scenarioNames()), testName);
+INSTANTIATE_TEST_SUITE_P(, EndToEndScenariosAt480x800, testing::ValuesIn(scenarioNames()), testName);
+
+void EndToEndScenarios::playChecked(const std::string& faultFolder, bool goldens)
 {
     const std::string name = GetParam();
-    layout_check::ScenarioFaults layout(name);
+    tapTargets = name;
+    layout_check::ScenarioFaults layout(name, faultFolder);
     onPicture = [&](const std::string& shot, const runtime::display::BitmapData& pixels) {
         auto& hub = GameHandle::getInstance();
         std::string page = hub && hub->ui() ? hub->ui()->nowPageIndex() : "";
@@ -103,9 +156,30 @@ TEST_P(EndToEndScenarios, PlaysToItsEndMatchingItsGoldens)
         layout.add(shot, page,
             layout_check::checkPictureContrast(stage, stage.stageWidth(), stage.stageHeight(), pixels, layout_check::PackCaptions::load()));
     };
-    ASSERT_EQ(play(name + ".json", "lumo/golden/" + name), "");
-    std::filesystem::create_directories("layout");
-    layout.writeReport("layout/" + name + ".json");
+    // A scenario known not to play through on this screen yet (listed with the reason in the
+    // folder's unplayable.txt) is checked up to where it stops: its pictures so far keep the layout
+    // check, what the world heard is not compared; once it plays through it is told to leave the list.
+    std::string stops;
+    if (!goldens) {
+        std::ifstream list(testing_support::sourcePath("tests/lumo/endtoend/" + faultFolder + "/unplayable.txt"));
+        for (std::string line; std::getline(list, line);) {
+            if (line.rfind(name + "\t", 0) == 0)
+                stops = line.substr(name.size() + 1);
+        }
+    }
+    const std::string played = goldens ? play(name + ".json", "lumo/golden/" + name)
+                                       : play(name + ".json", [](const std::string&) { return std::nullopt; });
+    if (stops.empty()) {
+        ASSERT_EQ(played, "");
+    } else if (played.empty()) {
+        std::printf("%s is listed in %s/unplayable.txt but plays through: remove it once what the world heard is right\n",
+            name.c_str(), faultFolder.c_str());
+    } else {
+        std::printf("%s stops on this screen, as listed (%s): %s\n", name.c_str(), stops.c_str(), played.c_str());
+    }
+    const std::string report = faultFolder == "layout-faults" ? "layout" : "layout/" + faultFolder.substr(faultFolder.find('/') + 1);
+    std::filesystem::create_directories(report);
+    layout.writeReport(report + "/" + name + ".json");
     // Recording the lists (once, on purpose) takes what the run found as today's faults.
     if (std::getenv("LUMO_RECORD_LAYOUT_FAULTS"))
         layout.writeList();
@@ -115,24 +189,16 @@ TEST_P(EndToEndScenarios, PlaysToItsEndMatchingItsGoldens)
         // A mended fault is told, not failed on: a contrast at its threshold may come and go with
         // the renderer's rounding, and a fault's going is never a regression.
         for (auto& line : layout.gone())
-            std::printf("listed in %s but no longer seen, remove it: %s\n", layout_check::ScenarioFaults::listPath(name).c_str(), line.c_str());
+            std::printf("listed in %s but no longer seen, remove it: %s\n", layout_check::ScenarioFaults::listPath(name, faultFolder).c_str(),
+                line.c_str());
     }
     for (auto& failure : shotFailures)
         ADD_FAILURE() << failure;
     for (auto& line : uncaught)
         ADD_FAILURE() << line;
-    checkWhatRemains(name);
+    if (stops.empty())
+        checkWhatRemains(name);
 }
-
-INSTANTIATE_TEST_SUITE_P(, EndToEndScenarios, testing::ValuesIn(scenarioNames()),
-    [](const testing::TestParamInfo<std::string>& info) {
-        // Test names take letters, digits and "_" only; a scenario file may be "battle-playback".
-        std::string name = info.param;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
 
 void EndToEndScenarios::checkWhatRemains(const std::string& name)
 {

@@ -1,9 +1,16 @@
 #include "lumo/endtoend/EndToEndFixture.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -49,16 +56,110 @@
 
 namespace endtoend_test {
 
+namespace {
+
+// A tap's target: the object a touch at the tap's design point reaches on the design screen,
+// named by its path from the stage (each step its class, its name and its place among its
+// siblings of that class and name), and the point of its bounds the tap went down on.
+struct TapTarget {
+    double x = 0, y = 0;
+    double relX = 0.5, relY = 0.5;
+    std::vector<std::string> path;
+};
+
+std::string tapTargetsPath(const std::string& scenario)
+{
+    return testing_support::sourcePath("tests/lumo/endtoend/tap-targets/" + scenario + ".txt");
+}
+
+std::string tapKey(size_t start, size_t step) { return std::to_string(start + 1) + ":" + std::to_string(step + 1); }
+
+std::string segment(engine::display::DisplayObject& object)
+{
+    const std::string type = typeid(object).name();
+    int k = 0;
+    if (auto* parent = object.parent()) {
+        for (int32_t i = 0; i < parent->numChildren(); ++i) {
+            auto child = parent->getChildAt(i);
+            if (child.get() == &object)
+                break;
+            if (typeid(*child).name() == type && child->name() == object.name())
+                ++k;
+        }
+    }
+    return type + "|" + object.name() + "#" + std::to_string(k);
+}
+
+std::vector<std::string> pathOf(engine::display::DisplayObject& object)
+{
+    std::vector<std::string> path;
+    for (auto* at = &object; at && at->parent(); at = at->parent())
+        path.insert(path.begin(), segment(*at));
+    return path;
+}
+
+// The object at the end of the path, or null with `missing` saying so: of the objects on the
+// stage that are the target's kind (its class, name and place among such siblings), the one whose
+// ancestors agree most with the path's (the longest common run of steps in order), shown ones
+// first. A screen may wrap a part in a container another screen does without (a list whose rows
+// all fit scrolls in no scroller), so the path need not match step for step.
+engine::display::DisplayObject* find(engine::display::DisplayObjectContainer& stage, const std::vector<std::string>& path,
+    std::string& missing)
+{
+    if (path.empty())
+        return nullptr;
+    engine::display::DisplayObject* best = nullptr;
+    int bestScore = -1;
+    std::vector<std::string> chain;
+    auto agree = [&] {
+        // The longest common subsequence of the path's ancestors and this chain.
+        const size_t n = path.size() - 1, m = chain.size();
+        std::vector<std::vector<int>> len(n + 1, std::vector<int>(m + 1, 0));
+        for (size_t i = 1; i <= n; ++i)
+            for (size_t j = 1; j <= m; ++j)
+                len[i][j] = path[i - 1] == chain[j - 1] ? len[i - 1][j - 1] + 1 : std::max(len[i - 1][j], len[i][j - 1]);
+        return len[n][m];
+    };
+    std::function<void(engine::display::DisplayObjectContainer&, bool)> walk = [&](engine::display::DisplayObjectContainer& at, bool shown) {
+        for (int32_t i = 0; i < at.numChildren(); ++i) {
+            auto child = at.getChildAt(i);
+            if (!child)
+                continue;
+            const std::string step = segment(*child);
+            const bool childShown = shown && child->visible();
+            if (step == path.back()) {
+                const int score = agree() * 2 + (childShown ? 1 : 0);
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = child.get();
+                }
+            }
+            if (auto* inner = dynamic_cast<engine::display::DisplayObjectContainer*>(child.get())) {
+                chain.push_back(step);
+                walk(*inner, childShown);
+                chain.pop_back();
+            }
+        }
+    };
+    walk(stage, true);
+    if (!best)
+        missing = "nothing on the stage is " + path.back();
+    return best;
+}
+
+std::string joined(const std::vector<std::string>& path)
+{
+    std::string out;
+    for (const auto& step : path)
+        out += (out.empty() ? "" : " > ") + step;
+    return out;
+}
+
+}
+
 using lumo::game::GameClient;
 using lumo::game::GlobalVars;
 using lumo::game::handlers::GameHandle;
-
-namespace {
-
-constexpr int kWidth = 640;
-constexpr int kHeight = 960;
-
-}
 
 void EndToEndTest::SetUp()
 {
@@ -86,8 +187,8 @@ void EndToEndTest::settings()
     runtime::desktop::NativeApplication::nativeApplication()->setVersionNumber("1.0.0");
     platforms::PlatformConstants::platformFlag = channelFlag;
     platforms::PlatformConstants::logoType = 5;
-    lumo::welcome::Constants_Welcome::StageWidth = kWidth;
-    lumo::welcome::Constants_Welcome::StageHeight = kHeight;
+    lumo::welcome::Constants_Welcome::StageWidth = screenWidth;
+    lumo::welcome::Constants_Welcome::StageHeight = screenHeight;
     lumo::welcome::Constants_Welcome::refreshRatioScreen();
     RequestConfig::setEntranceOrigin(server.origin());
     runtime::storesdk::StoreSdk::getInstance()->script.source = server.baseUrl();
@@ -128,7 +229,7 @@ void EndToEndTest::shutDown()
 
 void EndToEndTest::launch()
 {
-    ASSERT_TRUE(HeadlessEngine::launch(kWidth, kHeight, engine::core::RootClass::of<GameContainer>("GameContainer")))
+    ASSERT_TRUE(HeadlessEngine::launch(screenWidth, screenHeight, engine::core::RootClass::of<GameContainer>("GameContainer")))
         << engine->fatalError();
     // However a test moves time (scenario turns, waits, its own frames), one frame in a few
     // rasterises (RasterSkip.h).
@@ -346,7 +447,7 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
             arrow->getChildAt(0)->setY(0);
         }
         engine->render();
-        runtime::display::BitmapData whole(640, 960, true, 0);
+        runtime::display::BitmapData whole(screenWidth, screenHeight, true, 0);
         engine->context()->drawToBitmapData(whole);
         if (onPicture)
             onPicture(shot, whole);
@@ -356,6 +457,92 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
             shotFailures.push_back(shot + ": " + differs);
         return true;
     });
+    // Taps by target: recorded on the design screen, found again on another.
+    const bool designScreen = screenWidth == 640 && screenHeight == 960;
+    const bool recordTargets = !tapTargets.empty() && designScreen && std::getenv("LUMO_RECORD_TAP_TARGETS");
+    std::map<std::string, TapTarget> targets;
+    if (!tapTargets.empty() && !designScreen) {
+        std::ifstream in(tapTargetsPath(tapTargets));
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream fields(line);
+            std::string key, path;
+            TapTarget target;
+            fields >> key >> target.x >> target.y >> target.relX >> target.relY;
+            std::getline(fields >> std::ws, path);
+            for (size_t from = 0; path != "-" && from <= path.size();) {
+                size_t to = path.find(" > ", from);
+                target.path.push_back(path.substr(from, to == std::string::npos ? std::string::npos : to - from));
+                if (to == std::string::npos)
+                    break;
+                from = to + 3;
+            }
+            targets[key] = std::move(target);
+        }
+    }
+    if (recordTargets || !targets.empty() || (!tapTargets.empty() && !designScreen)) {
+        player.setTapPlace([&, this](size_t start, size_t step, double& x, double& y) -> std::string {
+            auto& stage = *engine->stage();
+            if (recordTargets) {
+                auto* hit = stage.hitTest(runtime::geom::Point(x, y), true);
+                if (!hit) {
+                    // Nothing there: on other screens too the tap goes by its design units.
+                    targets[tapKey(start, step)] = TapTarget { x, y, 0.5, 0.5, {} };
+                    return {};
+                }
+                auto bounds = hit->getBounds(&stage);
+                TapTarget target { x, y, bounds.width > 0 ? (x - bounds.x) / bounds.width : 0.5,
+                    bounds.height > 0 ? (y - bounds.y) / bounds.height : 0.5, pathOf(*hit) };
+                targets[tapKey(start, step)] = std::move(target);
+                return {};
+            }
+            const std::string again = "; record the targets again with LUMO_RECORD_TAP_TARGETS=1 on the design screen";
+            auto known = targets.find(tapKey(start, step));
+            if (known == targets.end())
+                return "the tap at design point (" + std::to_string(x) + ", " + std::to_string(y) + ") has no target in "
+                    + tapTargetsPath(tapTargets) + again;
+            const TapTarget& target = known->second;
+            const double designX = x / lumo::welcome::Constants_Welcome::RationScreenWidth;
+            const double designY = y / lumo::welcome::Constants_Welcome::RationScreenHeight;
+            if (std::abs(designX - target.x) > 1e-6 || std::abs(designY - target.y) > 1e-6)
+                return "the tap at design point (" + std::to_string(designX) + ", " + std::to_string(designY) + ") was recorded at ("
+                    + std::to_string(target.x) + ", " + std::to_string(target.y) + ")" + again;
+            if (target.path.empty())
+                return {};
+            std::string missing;
+            auto* object = find(stage, target.path, missing);
+            if (!object)
+                return "the tap's target is not on the stage: " + joined(target.path) + ": " + missing;
+            auto bounds = object->getBounds(&stage);
+            x = bounds.x + target.relX * bounds.width;
+            y = bounds.y + target.relY * bounds.height;
+            return {};
+        });
+    }
+    struct WriteTargets {
+        std::function<void()> write;
+        ~WriteTargets() { write(); }
+    } writeTargets { [&] {
+        if (!recordTargets)
+            return;
+        std::filesystem::create_directories(std::filesystem::path(tapTargetsPath(tapTargets)).parent_path());
+        std::ofstream out(tapTargetsPath(tapTargets));
+        out << "# Where each tap of " << tapTargets << " lands on the design screen: start:step, design point, the point\n"
+            << "# within the target's bounds, the target's path from the stage. Written by the scenario's design-screen run\n"
+            << "# with LUMO_RECORD_TAP_TARGETS=1; the runs on other screens tap the same targets.\n";
+        std::vector<std::pair<std::string, const TapTarget*>> ordered;
+        for (auto& [key, target] : targets)
+            ordered.emplace_back(key, &target);
+        auto order = [](const std::string& key) {
+            return std::pair(std::stoul(key), std::stoul(key.substr(key.find(':') + 1)));
+        };
+        std::sort(ordered.begin(), ordered.end(), [&](auto& a, auto& b) { return order(a.first) < order(b.first); });
+        out.precision(17);
+        for (auto& [key, target] : ordered)
+            out << key << " " << target->x << " " << target->y << " " << target->relX << " " << target->relY << " "
+                << (target->path.empty() ? "-" : joined(target->path)) << "\n";
+    } };
     player.setFaultHandler([this](const std::string& rule) {
         try {
             server.fault(rule);

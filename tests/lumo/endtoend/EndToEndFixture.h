@@ -105,6 +105,15 @@ protected:
 
     // The store channel flag the document class sets (0 for the own-account road).
     int32_t channelFlag = 1001;
+    // The scenario (of fixtures/e2e/, no extension) whose taps go by their targets: on the design
+    // screen each tap's target is recorded in tests/lumo/endtoend/tap-targets/ when
+    // LUMO_RECORD_TAP_TARGETS is set; on any other screen each tap goes down on the same point of
+    // the same target as there. Empty: taps go by their design units alone.
+    std::string tapTargets;
+    // The phone screen the client runs on, in pixels: the stage's size, from which start-up
+    // measures the layout's ratios. Set before SetUp.
+    int32_t screenWidth = 640;
+    int32_t screenHeight = 960;
     testing_support::GameServerFixture server;
     testing_support::TempDir dir;
     std::string storage;

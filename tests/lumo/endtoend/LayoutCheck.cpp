@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -1188,18 +1189,18 @@ std::vector<Fault> checkPictureContrast(engine::display::DisplayObject& stage, d
     return faults;
 }
 
-ScenarioFaults::ScenarioFaults(std::string name) : scenario(std::move(name))
+ScenarioFaults::ScenarioFaults(std::string name, std::string listFolder) : scenario(std::move(name)), folder(std::move(listFolder))
 {
-    std::ifstream in(listPath(scenario));
+    std::ifstream in(listPath(scenario, folder));
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line[0] != '#')
             listed.insert(line);
     }
 }
 
-std::string ScenarioFaults::listPath(const std::string& scenario)
+std::string ScenarioFaults::listPath(const std::string& scenario, const std::string& folder)
 {
-    return testing_support::sourcePath("tests/lumo/endtoend/layout-faults/" + scenario + ".txt");
+    return testing_support::sourcePath("tests/lumo/endtoend/" + folder + "/" + scenario + ".txt");
 }
 
 std::string ScenarioFaults::key(const std::string& shot, const Fault& fault)
@@ -1271,7 +1272,8 @@ void ScenarioFaults::writeList() const
     std::set<std::string> lines;
     for (const Found& f : found)
         lines.insert(key(f.shot, f.fault));
-    std::ofstream out(listPath(scenario));
+    std::filesystem::create_directories(std::filesystem::path(listPath(scenario, folder)).parent_path());
+    std::ofstream out(listPath(scenario, folder));
     out << "# The layout faults " << scenario << " shows today (shot, kind, element); fixed ones leave the list.\n";
     for (const std::string& line : lines)
         out << line << "\n";

@@ -98,7 +98,8 @@ std::vector<Fault> checkPictureContrast(engine::display::DisplayObject& stage, d
 // and a listed one that no longer occurs is reported for removal.
 class ScenarioFaults {
 public:
-    explicit ScenarioFaults(std::string scenario);
+    // `folder` under tests/lumo/endtoend/ holds the list: another screen's faults are listed apart.
+    explicit ScenarioFaults(std::string scenario, std::string folder = "layout-faults");
 
     void add(const std::string& shot, const std::string& page, std::vector<Fault> faults);
 
@@ -111,7 +112,7 @@ public:
     // Replaces the committed list with what was found (to record the list once, on purpose).
     void writeList() const;
 
-    static std::string listPath(const std::string& scenario);
+    static std::string listPath(const std::string& scenario, const std::string& folder = "layout-faults");
 
 private:
     struct Found {
@@ -119,6 +120,7 @@ private:
         Fault fault;
     };
     std::string scenario;
+    std::string folder;
     std::set<std::string> listed;
     std::vector<std::string> shotOrder;
     std::vector<Found> found;
