@@ -549,6 +549,90 @@ TEST(RespackAtlas, EveryTextureShowsItsPictureAndOnlyNamedSheetsStayPlain)
     EXPECT_GT(compressed, sheets / 2);
 }
 
+// A plain sheet costs four times the memory of its compressed blocks on a phone's GPU, so a
+// sheet is plain for most of its pictures, never for one or two: those go on a small sheet of
+// their own, or carry their words on a plate that compresses. Each plain sheet's pictures are
+// compressed as they lie (a picture sharing its edge blocks fares no better than in the
+// writer's own layout, so none is counted as fine that would not be), each with its words'
+// box, and the area of those that do not survive is weighed against the rest.
+TEST(RespackAtlas, NoSheetStaysPlainForAFewOfItsPictures)
+{
+    // The pictures that need plain pixels must cover at least this share of the sheet's.
+    constexpr double MIN_PLAIN_SHARE = 0.25;
+    // Sheets plain for a few of their pictures when this rule came, each still to be split:
+    // a sheet not listed fails, and a listed one that is mended must leave the list.
+    const std::set<std::string> known = { "resources/ui/ui_bag", "resources/ui/ui_buzhen", "resources/ui/ui_enyuan",
+        "resources/ui/ui_foster", "resources/ui/ui_icon", "resources/ui/ui_mail", "resources/ui/ui_xuezhan_index",
+        "resources/ui2/ui2_family_join", "resources/ui2/ui2_family_member" };
+    std::set<std::string> stillKnown;
+    auto captionsText = packFile("preview/captions.json");
+    const Value captionSheets = runtime::JSON::parse(std::string(captionsText.begin(), captionsText.end()))["sheets"];
+    int plainSheets = 0;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(packPath("unpacked/vqResources"))) {
+        if (f.path().extension() != ".ctf")
+            continue;
+        std::string relative = std::filesystem::relative(f.path(), packPath("unpacked/vqResources")).string();
+        std::string stem = relative.substr(0, relative.size() - 4);
+        if (!std::filesystem::exists(packPath("preview/" + stem + ".png"))
+            || !std::filesystem::exists(packPath("unpacked/vqResources/" + stem + ".xml")))
+            continue;
+        auto bytes = packFile("unpacked/vqResources/" + relative);
+        if (runtime::gpu::CtfContainer::parse(bytes.data(), bytes.size()).format != "bgra")
+            continue;
+        ++plainSheets;
+        auto png = packFile("preview/" + stem + ".png");
+        std::vector<uint8_t> drawn;
+        int w = 0, h = 0;
+        std::string error;
+        ASSERT_TRUE(runtime::display::ImageCodec::decodeRgba(png.data(), png.size(), drawn, w, h, error)) << relative;
+        // Blocks are whole: the sheet grows by clear texels to its next multiple of four.
+        const int bw = (w + 3) / 4 * 4, bh = (h + 3) / 4 * 4;
+        std::vector<uint8_t> padded(size_t(bw) * bh * 4, 0);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(&drawn[size_t(y) * w * 4], size_t(w) * 4, &padded[size_t(y) * bw * 4]);
+        auto blocks = runtime::gpu::CtfContainer::encode(padded.data(), bw, bh, "compressedAlpha", false, false, true);
+        auto ctf = runtime::gpu::CtfContainer::parse(blocks.data(), blocks.size());
+        auto shown = runtime::gpu::CtfContainer::levelToRgba(ctf.format, ctf.levels[0]);
+        auto survives = [&](int x, int y, int width, int height) {
+            return respack::AtlasWriter::acceptable(respack::AtlasWriter::fidelity(padded.data(), shown.data(), bw, x, y, width, height));
+        };
+        // A picture's words are judged on their own box too, as the writer judges them.
+        std::set<std::string> wordsLost;
+        for (size_t i = 0; i < captionSheets.length(); ++i) {
+            if (captionSheets[i]["sheet"].asString() != "preview/" + stem + ".png")
+                continue;
+            const Value& boxes = captionSheets[i]["captions"];
+            for (size_t j = 0; j < boxes.length(); ++j) {
+                const Value& b = boxes[j];
+                if (!survives(b[size_t(0)].toInt32(), b[size_t(1)].toInt32(), b[size_t(2)].toInt32(), b[size_t(3)].toInt32()))
+                    wordsLost.insert(b[size_t(4)].asString());
+            }
+        }
+        double all = 0, plain = 0;
+        std::string needing;
+        for (const auto& [name, box] : subTextures(packFile("unpacked/vqResources/" + stem + ".xml"))) {
+            double area = double(box.right - box.left) * (box.bottom - box.top);
+            all += area;
+            if (!wordsLost.count(name) && survives(box.left, box.top, box.right - box.left, box.bottom - box.top))
+                continue;
+            plain += area;
+            needing += (needing.empty() ? "" : ", ") + name;
+        }
+        if (plain >= MIN_PLAIN_SHARE * all)
+            continue;
+        if (known.count(stem)) {
+            stillKnown.insert(stem);
+            continue;
+        }
+        ADD_FAILURE() << relative << " is plain pixels for " << (needing.empty() ? "none" : needing) << " ("
+                      << int(100 * plain / all)
+                      << "% of its pictures' area): put them on a small plain sheet of their own and keep the rest compressed";
+    }
+    EXPECT_GT(plainSheets, 0);
+    for (const std::string& stem : known)
+        EXPECT_TRUE(stillKnown.count(stem)) << stem << " is no longer plain for a few pictures: take it off the list";
+}
+
 // Every clip of the manifest is a clip document the importer can read: its atlas element and
 // texture load as an atlas holding each picture with its border, every frame shows every part
 // by its index in the object list, and its one scene spans the frames.

@@ -54,7 +54,7 @@ public:
         static constexpr const char* DAMAGED = "下载文件损坏！";
         static constexpr const char* UNPACKING = "正在解压文件，无需流量...";
         // The storage has no room for the update; %num% is what it needs free.
-        static constexpr const char* STORAGE_FULL = "存储空间不足，更新需要%num%可用空间，请清理后重试～";
+        static constexpr const char* STORAGE_FULL = "手机空间不足，更新需要%num%可用空间，请清理后重试～";
     };
 
     VersionPage();
