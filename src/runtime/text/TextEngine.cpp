@@ -50,14 +50,16 @@ bool isWide(uint32_t c) { return breaksAnywhere(c) || c >= 0x3000; }
 // break beside them moves the character before (or after) along with them.
 bool opensNoLine(uint32_t c)
 {
-    static constexpr std::u16string_view closing = u"，。、；：！？）」』】》〉〕］｝”’…～~%％,.;:!?)]}·・ー";
-    return closing.find(static_cast<char16_t>(c)) != std::u16string_view::npos && c <= 0xFFFF;
+    // ，。、；：！？）」』】》〉〕］｝”’…～~%％,.;:!?)]}·・ー, as code points: the marks are no text of the game's own.
+    static constexpr uint32_t closing[] = { 0xFF0C, 0x3002, 0x3001, 0xFF1B, 0xFF1A, 0xFF01, 0xFF1F, 0xFF09, 0x300D, 0x300F, 0x3011, 0x300B, 0x3009, 0x3015, 0xFF3D, 0xFF5D, 0x201D, 0x2019, 0x2026, 0xFF5E, 0x007E, 0x0025, 0xFF05, 0x002C, 0x002E, 0x003B, 0x003A, 0x0021, 0x003F, 0x0029, 0x005D, 0x007D, 0x00B7, 0x30FB, 0x30FC };
+    return std::find(std::begin(closing), std::end(closing), c) != std::end(closing);
 }
 
 bool endsNoLine(uint32_t c)
 {
-    static constexpr std::u16string_view opening = u"（「『【《〈〔［｛“‘([{";
-    return opening.find(static_cast<char16_t>(c)) != std::u16string_view::npos && c <= 0xFFFF;
+    // （「『【《〈〔［｛“‘([{
+    static constexpr uint32_t opening[] = { 0xFF08, 0x300C, 0x300E, 0x3010, 0x300A, 0x3008, 0x3014, 0xFF3B, 0xFF5B, 0x201C, 0x2018, 0x0028, 0x005B, 0x007B };
+    return std::find(std::begin(opening), std::end(opening), c) != std::end(opening);
 }
 
 uint32_t codePointAt(const std::u16string& text, size_t i, int& units)
