@@ -445,6 +445,20 @@ TEST_F(RoleDataManger, ARecruitFromSoulsCelebratesThenShowsTheResultPage)
     EXPECT_TRUE(page->visible());
 }
 
+// The reply names the soul spent and the member recruited: the client takes them from it, not
+// from the row that asked, so its lists show what the server did.
+TEST_F(RoleDataManger, ARecruitReplyRemovesTheSoulItNamesAndAddsTheMemberItCarries)
+{
+    auto bag = storeBag(R"({"roles": [{"role_id": 10010001}], "souls": [{"id": 11010002, "count": 80}, {"id": 11010003, "count": 80}]})");
+    reply(8, 5, R"({"soul_id": 11010003, "soul_count": 0, "role": {"role_id": 10010003, "level": 1}})");
+    crew().requestSoulRecruit(11010002);
+    settle();
+    EXPECT_EQ(roleIds(*bag), (std::vector<int32_t> { 10010001, 10010003 }));
+    ASSERT_EQ(bag->souls.size(), 1u);
+    EXPECT_EQ(bag->souls[0]->id, 11010002) << "the soul the reply did not name keeps its row";
+    EXPECT_EQ(bag->souls[0]->count, 80);
+}
+
 // ---- training, transfer, break-through
 
 TEST_F(RoleDataManger, RequestsCarryTheirKeys)

@@ -68,6 +68,8 @@ using rolecard::switchOn;
 namespace {
 
 constexpr const char* kCardRolePage = "0203";
+// The line-up place the tutorial's pick fills.
+constexpr int32_t kTutorialPlace = 1;
 constexpr const char* kCardSkillPage = "0205";
 constexpr const char* kCardEquipPage = "0207";
 constexpr const char* kCardShellPage = "0505";
@@ -179,10 +181,11 @@ void TeamRoleCellRender::showGuideView()
     const double base = listBase();
     if (guide.isNeedGuide(6)) {
         const double x = _bgImage->x() + _bgImage->width() / 2, y = base + _bgImage->y() + _bgImage->height() / 2;
-        // The circle stands for a tap on this card's place: the pick is for it, as a tap's is.
-        guide.showGuide(6, x, y, [place = _index] {
+        // The circle stands for a tap on the empty place the tutorial fills, line-up place 1
+        // (the one its confirmation sends): a plain confirm then picks for it too.
+        guide.showGuide(6, x, y, [] {
             if (auto* center = crewCenter(); center && center->roleData)
-                center->roleData->selectRolePos = place;
+                center->roleData->selectRolePos = kTutorialPlace;
             openPage(kCardRolePage);
         }, 1, 2, 0,
             100 * Constants::uiScale());

@@ -7,7 +7,10 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/common/DataPersistenceServer.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/guide/GameGuide.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/chenghao/ChengHaoCellRender.h"
 #include "lumo/ui/displays/subTeam/SubTeamCellRender.h"
 #include "lumo/ui/displays/team/CrewTest.h"
@@ -192,4 +195,29 @@ TEST_F(TeamPage, TheFormationButtonOpensTheFormationPage)
     ASSERT_TRUE(p && p->buzhenBtn());
     tapOn(*p->buzhenBtn());
     EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0201"; }, 20000));
+}
+
+// The tutorial's circle on the empty line-up place stands for a tap on that card: the member
+// choice page it opens picks for that place, so a plain confirm there sends place 1, not -1.
+TEST_F(TeamPage, TheTutorialCircleOnTheEmptyPlaceChoosesForThatPlace)
+{
+    using lumo::ui::displays::guide::GuideManager;
+    auto config = runtime::Value::newObject();
+    config.set("guideInfo", "1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    auto userData = runtime::Value::newObject();
+    userData.set("config", config);
+    hub()->data()->saveClintData(ClientDataType::USER_DATA, userData);
+    lumo::ui::common::DataPersistenceServer::onInit(config);
+    auto& guide = GuideManager::getInstance();
+    guide.onUserData();
+    ASSERT_TRUE(guide.isNeedGuide(6));
+    auto& roles = *hub()->data()->roleData;
+    roles.selectRolePos = -1;
+
+    auto p = open(R"({"team": {"members": [{"teamMember": 0, "total_shenjia": 300, "role": {"role_id": 10010001, "level": 30}}]}})");
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->index() == 6; })) << "the empty place's circle shows";
+    guide.finishOneGuide(6);
+    ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0203"; }, 20000));
+    EXPECT_EQ(roles.selectRolePos, 1);
 }
