@@ -61,6 +61,41 @@ TEST_F(SimpleScrollBarTest, ThumbLengthAndPosition)
     }
 }
 
+// Either way round, with paddings: the thumb takes its page's share of the room inside the
+// paddings, travels from the near padding to the far one, and shrinks at either end when
+// overscrolled. A range of 400 and a page of 100 in 80 of room make a thumb of 20.
+TEST_F(SimpleScrollBarTest, ThumbLengthAndPositionInsideThePaddingsEitherWayRound)
+{
+    struct Case {
+        double value;
+        double along, length;
+    };
+    const Case cases[] = { { 0, 5, 20 }, { 200, 35, 20 }, { 400, 65, 20 }, { 440, 73, 12 }, { -40, 5, 12 } };
+    for (const char* direction : { "vertical", "horizontal" }) {
+        const bool vertical = std::string(direction) == "vertical";
+        auto bar = make<TestBar>();
+        bar->setDirection(direction);
+        bar->thumbProperties()->setProperty("defaultSkin", Value(make<Quad>(10, 10)));
+        vertical ? bar->setSize(14, 100) : bar->setSize(100, 14);
+        vertical ? bar->setPaddingTop(5) : bar->setPaddingLeft(5);
+        vertical ? bar->setPaddingBottom(15) : bar->setPaddingRight(15);
+        bar->setMinimum(0);
+        bar->setMaximum(400);
+        bar->setPage(100);
+        stage().addChild(bar);
+        for (const auto& c : cases) {
+            bar->setValue(c.value);
+            frames(1);
+            auto& thumb = *bar->thumb;
+            EXPECT_EQ(vertical ? thumb.y() : thumb.x(), c.along) << direction << " at " << c.value;
+            EXPECT_EQ(vertical ? thumb.height() : thumb.width(), c.length) << direction << " at " << c.value;
+            EXPECT_EQ(vertical ? thumb.x() : thumb.y(), 2) << direction << " centred across";
+            EXPECT_EQ(vertical ? thumb.width() : thumb.height(), 10) << direction;
+        }
+        bar->removeFromParent(true);
+    }
+}
+
 TEST_F(SimpleScrollBarTest, OverscrollNeverShrinksBelowTheThumbsOwnHeight)
 {
     build(20);
