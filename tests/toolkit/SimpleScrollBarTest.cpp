@@ -151,6 +151,39 @@ TEST_F(SimpleScrollBarTest, TrackPressPagesThenRepeats)
     EXPECT_EQ(bar->value(), held);
 }
 
+// A press on the track above the thumb pages back, never past the value under the touch; a
+// drag on a range that does not start at 0 maps the thumb's travel onto that range.
+TEST_F(SimpleScrollBarTest, TrackPressAboveTheThumbPagesBackAndADragSpansAnOffsetRange)
+{
+    build();
+    bar->setValue(400);
+    frames(1);
+    // The thumb spans 75 to 100; a press at 10 stands for a value of about 53.
+    touch(TouchPhase::BEGAN, 25, 10);
+    frames(1);
+    EXPECT_EQ(bar->value(), 300);
+    seconds(0.26);
+    EXPECT_EQ(bar->value(), 200);
+    seconds(0.2);
+    EXPECT_GE(bar->value(), 0);
+    EXPECT_LT(bar->value(), 200);
+    touch(TouchPhase::ENDED, 25, 10);
+    frames(1);
+
+    bar->setMinimum(100);
+    bar->setMaximum(500);
+    bar->setValue(100);
+    frames(1);
+    // The thumb (25 long) at the top; dragged by half its 75 of travel: halfway along 100..500.
+    touch(TouchPhase::BEGAN, 25, 5);
+    frames(1);
+    touch(TouchPhase::MOVED, 25, 5 + 37.5);
+    frames(1);
+    EXPECT_EQ(bar->value(), 300);
+    touch(TouchPhase::ENDED, 25, 5 + 37.5);
+    frames(1);
+}
+
 TEST_F(SimpleScrollBarTest, NoTravelLeavesTheValueAlone)
 {
     build();
