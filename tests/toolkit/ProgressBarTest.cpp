@@ -78,6 +78,27 @@ TEST_F(ProgressBarTest, VerticalBarWithPaddings)
     EXPECT_DOUBLE_EQ(vFill->height(), 10 + 0.5 * (96 - 10));
 }
 
+// The fill grows inside the paddings on every side, whichever way the bar runs.
+TEST_F(ProgressBarTest, TheFillStaysInsideEveryPadding)
+{
+    bar->setPaddingLeft(4);
+    bar->setPaddingRight(6);
+    bar->setPaddingTop(2);
+    bar->setPaddingBottom(3);
+    bar->setValue(50);
+    frame();
+    EXPECT_DOUBLE_EQ(fill->x(), 4);
+    EXPECT_DOUBLE_EQ(fill->y(), 2);
+    EXPECT_DOUBLE_EQ(fill->width(), 10 + 0.5 * (200 - 4 - 6 - 10));
+    EXPECT_DOUBLE_EQ(fill->height(), 20 - 2 - 3);
+
+    bar->setDirection(ProgressBar::DIRECTION_VERTICAL);
+    bar->setSize(30, 100);
+    frame();
+    EXPECT_DOUBLE_EQ(fill->width(), 30 - 4 - 6);
+    EXPECT_DOUBLE_EQ(fill->height(), 20 + 0.5 * (100 - 2 - 3 - 20));
+}
+
 TEST_F(ProgressBarTest, EqualBoundsShowAnEmptyBar)
 {
     bar->setMaximum(0);

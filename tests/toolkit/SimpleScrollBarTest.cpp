@@ -61,6 +61,41 @@ TEST_F(SimpleScrollBarTest, ThumbLengthAndPosition)
     }
 }
 
+// Either way round, with paddings: the thumb takes its page's share of the room inside the
+// paddings, travels from the near padding to the far one, and shrinks at either end when
+// overscrolled. A range of 400 and a page of 100 in 80 of room make a thumb of 20.
+TEST_F(SimpleScrollBarTest, ThumbLengthAndPositionInsideThePaddingsEitherWayRound)
+{
+    struct Case {
+        double value;
+        double along, length;
+    };
+    const Case cases[] = { { 0, 5, 20 }, { 200, 35, 20 }, { 400, 65, 20 }, { 440, 73, 12 }, { -40, 5, 12 } };
+    for (const char* direction : { "vertical", "horizontal" }) {
+        const bool vertical = std::string(direction) == "vertical";
+        auto bar = make<TestBar>();
+        bar->setDirection(direction);
+        bar->thumbProperties()->setProperty("defaultSkin", Value(make<Quad>(10, 10)));
+        vertical ? bar->setSize(14, 100) : bar->setSize(100, 14);
+        vertical ? bar->setPaddingTop(5) : bar->setPaddingLeft(5);
+        vertical ? bar->setPaddingBottom(15) : bar->setPaddingRight(15);
+        bar->setMinimum(0);
+        bar->setMaximum(400);
+        bar->setPage(100);
+        stage().addChild(bar);
+        for (const auto& c : cases) {
+            bar->setValue(c.value);
+            frames(1);
+            auto& thumb = *bar->thumb;
+            EXPECT_EQ(vertical ? thumb.y() : thumb.x(), c.along) << direction << " at " << c.value;
+            EXPECT_EQ(vertical ? thumb.height() : thumb.width(), c.length) << direction << " at " << c.value;
+            EXPECT_EQ(vertical ? thumb.x() : thumb.y(), 2) << direction << " centred across";
+            EXPECT_EQ(vertical ? thumb.width() : thumb.height(), 10) << direction;
+        }
+        bar->removeFromParent(true);
+    }
+}
+
 TEST_F(SimpleScrollBarTest, OverscrollNeverShrinksBelowTheThumbsOwnHeight)
 {
     build(20);
@@ -114,6 +149,39 @@ TEST_F(SimpleScrollBarTest, TrackPressPagesThenRepeats)
     frames(1);
     seconds(0.2);
     EXPECT_EQ(bar->value(), held);
+}
+
+// A press on the track above the thumb pages back, never past the value under the touch; a
+// drag on a range that does not start at 0 maps the thumb's travel onto that range.
+TEST_F(SimpleScrollBarTest, TrackPressAboveTheThumbPagesBackAndADragSpansAnOffsetRange)
+{
+    build();
+    bar->setValue(400);
+    frames(1);
+    // The thumb spans 75 to 100; a press at 10 stands for a value of about 53.
+    touch(TouchPhase::BEGAN, 25, 10);
+    frames(1);
+    EXPECT_EQ(bar->value(), 300);
+    seconds(0.26);
+    EXPECT_EQ(bar->value(), 200);
+    seconds(0.2);
+    EXPECT_GE(bar->value(), 0);
+    EXPECT_LT(bar->value(), 200);
+    touch(TouchPhase::ENDED, 25, 10);
+    frames(1);
+
+    bar->setMinimum(100);
+    bar->setMaximum(500);
+    bar->setValue(100);
+    frames(1);
+    // The thumb (25 long) at the top; dragged by half its 75 of travel: halfway along 100..500.
+    touch(TouchPhase::BEGAN, 25, 5);
+    frames(1);
+    touch(TouchPhase::MOVED, 25, 5 + 37.5);
+    frames(1);
+    EXPECT_EQ(bar->value(), 300);
+    touch(TouchPhase::ENDED, 25, 5 + 37.5);
+    frames(1);
 }
 
 TEST_F(SimpleScrollBarTest, NoTravelLeavesTheValueAlone)

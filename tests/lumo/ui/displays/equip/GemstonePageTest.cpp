@@ -210,6 +210,36 @@ TEST_F(GemstonePageTest, AMergeRowTakesExactlyOneMergesGemsUpToLevelNine)
     }
 }
 
+// The merge pop-up at its bounds: three gems, one merge's worth, can be chosen and two cannot; a
+// level-9 gem's inlay requirement goes up to level 10's, a level-10 gem's stays.
+TEST_F(GemstonePageTest, TheMergePopUpAtItsBounds)
+{
+    connect();
+    auto& rules = *hub()->data()->gemStoneData;
+    struct Case {
+        const char* item;
+        int32_t chosen;          // after one press of plus
+        const char* requirement; // the inlay requirement row
+    };
+    const Case cases[] = {
+        { R"({"itemid": 27020009, "quantity": 3})", 3, "强化等级 55 → 60" },
+        { R"({"itemid": 27020009, "quantity": 2})", 0, "强化等级 55 → 60" },
+        { R"({"itemid": 27020008, "quantity": 4})", 3, "强化等级 50 → 55" },
+        { R"({"itemid": 27020010, "quantity": 3})", 3, "强化等级 60 → 60" },
+    };
+    for (const auto& c : cases) {
+        rules.showGemstoneLevelupPop(runtime::JSON::parse(c.item));
+        auto pop = waitForPopUp<GemstoneLevelUpPopWindow>();
+        ASSERT_TRUE(pop) << c.item;
+        pop->onJia();
+        EXPECT_EQ(pop->count(), c.chosen) << c.item;
+        EXPECT_EQ(pop->previewOf(3), c.requirement) << c.item;
+        pop->closeWindow();
+        pop = nullptr;
+        frames(2);
+    }
+}
+
 TEST_F(GemstonePageTest, TheMergeChoosesInStepsAndALateReplyFindsNoWindow)
 {
     connect();

@@ -250,3 +250,22 @@ TEST_F(SecretShop, EachPriceIsPaidByExactlyItsAmount)
         EXPECT_EQ(row->shortage(), c.told) << c.costId << " holding " << c.held;
     }
 }
+
+// The free refresh's countdown ticks down each second and stops the tick it reaches nothing,
+// not a tick later.
+TEST_F(SecretShop, TheCountdownStopsTheTickItReachesNothing)
+{
+    auto page = openShop(state(2000, 1));
+    ASSERT_TRUE(page);
+    auto& timers = lumo::common::TimerManager::getInstance();
+    const auto countdown = runtime::listener(page.get(), &LianYueDaoPage::run);
+    EXPECT_EQ(page->_refreshTime->text(), "下次刷新时间：00:00:02");
+    loop().advance(1000);
+    frames(1);
+    EXPECT_EQ(page->_refreshTime->text(), "下次刷新时间：00:00:01");
+    EXPECT_TRUE(timers.isExist(countdown));
+    loop().advance(1000);
+    frames(1);
+    EXPECT_EQ(page->_refreshTime->text(), "下次刷新时间：00:00:00");
+    EXPECT_FALSE(timers.isExist(countdown)) << "stopped the tick it reached nothing";
+}
