@@ -739,7 +739,8 @@ TEST(RespackTheme, ACheckBoxsTickStandsOutOverItsBox)
 {
     const struct { const char* atlas; const char* box; const char* tick; } pairs[] = {
         { "ui2_baoshi_select_pop", "radio_0", "radio_1" }, { "ui_foster", "radio_normal", "radio_selected" },
-        { "ui_rank_select", "select", "selected" }, { "ui_rank_select", "select1", "selected2" } };
+        { "ui_rank_select", "select", "selected" }, { "ui_rank_select", "select1", "selected2" },
+        { "ui_disciple", "btn_select", "btn_selected" } };
     for (const auto& pair : pairs) {
         EXPECT_EQ(packTheme().kindOf(region(pair.box, 36, 36), pair.atlas), Kind::Check) << pair.box;
         EXPECT_EQ(packTheme().kindOf(region(pair.tick, 36, 36), pair.atlas), Kind::Check) << pair.tick;
