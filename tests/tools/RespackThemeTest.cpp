@@ -713,12 +713,14 @@ TEST(RespackTheme, EveryNamePictureSaysWhoseItIs)
 // A mission's star grade reads as that many stars, not as a blank tab over its row's button.
 TEST(RespackTheme, AStarGradeShowsItsCountOfStars)
 {
-    for (int count : { 1, 2, 3 }) {
-        std::string name = "qe_ui_icon_star" + std::to_string(count);
-        EXPECT_EQ(packTheme().kindOf(region(name, 90, 30), "ui_war"), Kind::Icon) << name;
+    for (int count : { 0, 1, 2, 3 }) {
+        // 0: the result page's single star of the shared icons.
+        std::string name = count ? "qe_ui_icon_star" + std::to_string(count) : "star";
+        std::string atlas = count ? "ui_war" : "ui_icon";
+        EXPECT_EQ(packTheme().kindOf(region(name, 90, 30), atlas), Kind::Icon) << name;
         respack::Canvas canvas(90, 30);
         std::vector<respack::CaptionBox> boxes;
-        packTheme().draw(canvas, region(name, 90, 30), 0, 0, "ui_war", face(), boxes);
+        packTheme().draw(canvas, region(name, 90, 30), 0, 0, atlas, face(), boxes);
         // Across the middle, separate runs of the stars' gold, and the rest clear.
         int runs = 0;
         bool inRun = false;
@@ -728,7 +730,7 @@ TEST(RespackTheme, AStarGradeShowsItsCountOfStars)
             runs += gold && !inRun;
             inRun = gold;
         }
-        EXPECT_EQ(runs, count) << name;
+        EXPECT_EQ(runs, std::max(count, 1)) << name;
         EXPECT_EQ(canvas.pixel(0, 0) >> 24, 0u) << name << " has a ground";
     }
 }
@@ -739,7 +741,8 @@ TEST(RespackTheme, ACheckBoxsTickStandsOutOverItsBox)
 {
     const struct { const char* atlas; const char* box; const char* tick; } pairs[] = {
         { "ui2_baoshi_select_pop", "radio_0", "radio_1" }, { "ui_foster", "radio_normal", "radio_selected" },
-        { "ui_rank_select", "select", "selected" }, { "ui_rank_select", "select1", "selected2" } };
+        { "ui_rank_select", "select", "selected" }, { "ui_rank_select", "select1", "selected2" },
+        { "ui_disciple", "btn_select", "btn_selected" } };
     for (const auto& pair : pairs) {
         EXPECT_EQ(packTheme().kindOf(region(pair.box, 36, 36), pair.atlas), Kind::Check) << pair.box;
         EXPECT_EQ(packTheme().kindOf(region(pair.tick, 36, 36), pair.atlas), Kind::Check) << pair.tick;

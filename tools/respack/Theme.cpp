@@ -308,7 +308,10 @@ struct Painter {
 
     void icon(const std::string& text)
     {
-        if (std::string n = lower(r.name); n.size() > 5 && n.compare(n.size() - 5, 4, "star") == 0 && std::isdigit(static_cast<unsigned char>(n.back()))) {
+        if (std::string n = lower(r.name); n == "star") {
+            stars(1);
+            return;
+        } else if (n.size() > 5 && n.compare(n.size() - 5, 4, "star") == 0 && std::isdigit(static_cast<unsigned char>(n.back()))) {
             stars(n.back() - '0');
             return;
         }
