@@ -249,6 +249,41 @@ Value placeInFormation(Turn& turn)
 
 }
 
+Value roleRecord(Turn& turn, int roleId)
+{
+    Value row = turn.table("Role")["Role"][std::to_string(roleId)];
+    Value role = Value::newObject();
+    role.set("role_id", roleId);
+    role.set("level", 1);
+    role.set("skill_level", 1);
+    role.set("exp", 0);
+    role.set("potential", 0);
+    role.set("shenjia", 0);
+    role.set("cengci", 0);
+    Value attr = Value::newObject();
+    attr.set("hp", row["hp"].toInt32());
+    attr.set("atk", row["atk"].toInt32());
+    attr.set("def", row["def"].toInt32());
+    attr.set("mp", row["mp"].toInt32());
+    role.set("total_attr", attr);
+    Value none = Value::newObject();
+    for (const char* key : { "hp", "atk", "def", "mp" })
+        none.set(key, 0);
+    role.set("train_attr", none);
+    return role;
+}
+
+void seedCaptain(Turn& turn, int roleId)
+{
+    Value role = roleRecord(turn, roleId);
+    Value roles = turn.kept("roles");
+    Value members = turn.kept("members");
+    roles.asArray().clear();
+    members.asArray().clear();
+    roles.push(role);
+    members.push(newMember(0, copyOf(role)));
+}
+
 const Registrar TEAM_MODULE {
     { { 9, 2, changeRole }, { 9, 3, changeSkill }, { 9, 4, changeEquip }, { 9, 7, rearrange }, { 9, 9, activateSlot },
         { 9, 10, placeInFormation } },
