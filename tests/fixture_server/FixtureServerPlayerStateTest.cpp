@@ -69,3 +69,16 @@ TEST_F(PlayerState, APurchaseShowsInTheStateAndInTheUpdateItSends)
     EXPECT_EQ(now["bag"]["25010004"].toInt32(), held + 3);
     EXPECT_EQ(message(all(3, 1), 3, 1)["yuanbao"].toInt32(), 2970) << "the record the client asks for again";
 }
+
+TEST_F(PlayerState, AnArenaPrizeJoinsTheBagAndThePrizeListRemembersIt)
+{
+    int held = state()["bag"]["25070001"].toInt32();
+    Value gained = all(13, 5, R"({"prizeId": 1})");
+    EXPECT_EQ(message(gained, 7, 3)["itemid"].toInt32(), 25070001);
+    EXPECT_EQ(message(gained, 7, 3)["quantity"].toInt32(), held + 1) << "the count the result window shows";
+    EXPECT_EQ(state()["bag"]["25070001"].toInt32(), held + 1);
+    Value listed = message(all(13, 4), 13, 4)["gainedPrize"];
+    ASSERT_EQ(listed.length(), 2u);
+    EXPECT_EQ(listed[size_t(0)].toInt32(), 2);
+    EXPECT_EQ(listed[1].toInt32(), 1);
+}

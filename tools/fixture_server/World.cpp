@@ -601,6 +601,7 @@ Reply World::command(const Request& request, const std::string& origin, const Lo
     ReplyBook book(mOptions.root, origin);
     world::Turn turn(book, openId, mod, act, data, p.kept);
     turn.setPlayer(p.playerId, p.lastLogin);
+    turn.setCrewName(p.name);
     try {
         std::optional<Value> replyData = action(turn, p);
         std::string file;
@@ -705,6 +706,8 @@ std::optional<Value> World::action(world::Turn& turn, Player& p)
         p.hasCrew = true;
         p.name = name;
         p.gender = data["role_id"].toInt32();
+        // The chosen captain is the crew, whatever members the shared files list.
+        world::seedCaptain(turn, data["role_id"].toInt32());
         reply.set("result", CREATE_OK);
         return reply;
     }
@@ -743,6 +746,7 @@ Reply World::playerState(const std::string& openId, const std::string& origin)
     Value asked = Value::newObject();
     world::Turn turn(book, openId, 0, 0, asked, p.kept);
     turn.setPlayer(p.playerId, p.lastLogin);
+    turn.setCrewName(p.name);
     try {
         Value record = world::playerNow(turn);
         Value state = Value::newObject();

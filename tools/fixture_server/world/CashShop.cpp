@@ -57,8 +57,24 @@ Value buy(Turn& turn)
     return reply;
 }
 
+// 17/1 {type}: the recruit the file gives; a member not yet owned joins the crew and the role
+// bag follows the reply (8/1), so the crew pages list it at once.
+Value recruit(Turn& turn)
+{
+    if (!turn.hasFile(MOD, 1))
+        return Value();
+    Value reply = copyOf(turn.file(MOD, 1));
+    const Value& role = reply["role"];
+    Value roles = turn.kept("roles");
+    if (reply["is_soul"].toInt32() == 0 && role.isObject() && role["role_id"].toInt32() > 0 && !findBy(roles, "role_id", role["role_id"]).isObject()) {
+        roles.push(copyOf(role));
+        turn.push(8, 1, turn.listing(8, 1));
+    }
+    return reply;
 }
 
-const Registrar CASH_SHOP_MODULE { { { MOD, 3, buy } } };
+}
+
+const Registrar CASH_SHOP_MODULE { { { MOD, 3, buy }, { MOD, 1, recruit } } };
 
 }

@@ -38,6 +38,9 @@ public:
         mPlayerId = playerId;
         mServerId = serverId;
     }
+    // The crew's name as created (the player record's file may leave it empty).
+    const std::string& crewName() const { return mCrewName; }
+    void setCrewName(std::string name) { mCrewName = std::move(name); }
 
     // The data of the reply file for mod/act as this player and this request would get it; an
     // empty object when none answers. Throws BadWorldFile.
@@ -68,6 +71,7 @@ private:
     Kept& mKept;
     int mPlayerId = 0;
     int mServerId = 0;
+    std::string mCrewName;
     runtime::Value mPushed = runtime::Value::newArray();
 };
 
@@ -128,14 +132,13 @@ namespace stat {
     inline constexpr int VIP = 8;
 }
 runtime::Value playerNow(Turn& turn);
-// The player's experience, which no record of the player carries (0 until a file's `exp` or a gain).
+// The player's experience: its prestige, which the level table counts to the next level.
 int playerExp(Turn& turn);
 // Adds each change (id, amount; negative spends) to the player and pushes 3/4 with the new
 // values. False, and nothing changed or pushed, when a spend is more than the player holds.
 bool changePlayer(Turn& turn, const std::vector<std::pair<int, int>>& changes);
 // A state update the client was told (a reply file's 3/4): the player now holds those values.
 void setPlayer(Turn& turn, const runtime::Value& update);
-void addPlayerExp(Turn& turn, int exp);
 
 }
 
@@ -149,5 +152,14 @@ void givePlayerExp(Turn& turn, int exp, int silver);
 // A fight report of the player's own fight: its first side becomes the line-up, its result
 // rows the members who fought, and its gains are given (3/4, 9/1 and 8/4 are pushed).
 void fightAsLineup(Turn& turn, const runtime::Value& report);
+
+}
+
+namespace fixture::world {
+
+// A new member's record as the role table makes it, at level 1.
+runtime::Value roleRecord(Turn& turn, int roleId);
+// A crew just created: the captain is its one member, in the line-up's first slot.
+void seedCaptain(Turn& turn, int roleId);
 
 }

@@ -21,7 +21,6 @@ struct Field {
 constexpr Field FIELDS[] = { { stat::STAMINA, "tili" }, { stat::PRESTIGE, "weiwang" }, { stat::GOLD, "yuanbao" },
     { stat::SILVER, "yinbi" }, { stat::ENERGY, "yuanqi" }, { stat::LEVEL, "level" }, { stat::VIP, "vip" },
     { 10, "yuanbao_charge" }, { 14, "vip_levelup_need" } };
-constexpr const char* EXP = "exp";
 
 const char* fieldOf(int id)
 {
@@ -73,23 +72,17 @@ Value playerNow(Turn& turn)
     Value record = copyOf(paidPlayer(turn, turn.listing(3, 1)));
     if (!record.isObject())
         record = Value::newObject();
+    if (!turn.crewName().empty() && (!record["name"].isString() || record["name"].asString().empty()))
+        record.set("name", turn.crewName());
     if (!turn.isKept("playerChanges"))
         return record;
     Value changed = changes(turn);
-    for (const auto& [key, amount] : changed.asObject().entries()) {
-        if (key != EXP)
-            record.set(key, static_cast<double>(numberOf(record[key]) + numberOf(amount)));
-    }
+    for (const auto& [key, amount] : changed.asObject().entries())
+        record.set(key, static_cast<double>(numberOf(record[key]) + numberOf(amount)));
     return record;
 }
 
-int playerExp(Turn& turn)
-{
-    int64_t exp = numberOf(turn.listing(3, 1)[EXP]);
-    if (turn.isKept("playerChanges"))
-        exp += numberOf(changes(turn)[EXP]);
-    return static_cast<int>(exp);
-}
+int playerExp(Turn& turn) { return static_cast<int>(numberOf(playerNow(turn)["weiwang"])); }
 
 bool changePlayer(Turn& turn, const std::vector<std::pair<int, int>>& asked)
 {
@@ -126,8 +119,6 @@ void setPlayer(Turn& turn, const Value& update)
             add(turn, field, numberOf(value) - numberOf(playerNow(turn)[field]));
     }
 }
-
-void addPlayerExp(Turn& turn, int exp) { add(turn, EXP, exp); }
 
 const Registrar PLAYER_MODULE { { { 3, 1, player }, { 3, 4, stateUpdate } } };
 

@@ -61,9 +61,39 @@ Value cultivate(Turn& turn)
     return reply;
 }
 
+// A soul's member: soul 1101xxxx is role 1001xxxx.
+constexpr int SOUL_TO_ROLE = 1000000;
+
+// 8/5 {soul_id}: the member of the soul asked for joins the crew (the file gives what the reply
+// adds, such as the souls left); a soul of a member already owned, or of no member, recruits
+// nobody and gets no reply.
+Value soulRecruit(Turn& turn)
+{
+    const Value& asked = turn.request()["soul_id"];
+    int roleId = asked.toInt32() - SOUL_TO_ROLE;
+    Value roles = turn.kept("roles");
+    Value souls = turn.kept("souls");
+    if (!asked.isNumber() || !turn.table("Role")["Role"][std::to_string(roleId)].isObject() || findBy(roles, "role_id", roleId).isObject()) {
+        Value none = Value::newObject();
+        none.set("_list", Value::newArray());
+        return none;
+    }
+    Value reply = copyOf(turn.file(MOD, 5));
+    Value role = roleRecord(turn, roleId);
+    roles.push(role);
+    Value held = findBy(souls, "id", asked);
+    int left = reply["soul_count"].toInt32();
+    if (held.isObject())
+        held.set("count", left);
+    reply.set("soul_id", asked.toInt32());
+    reply.set("soul_count", left);
+    reply.set("role", copyOf(role));
+    return reply;
 }
 
-const Registrar ROLE_MODULE { { { MOD, 8, cultivate }, { MOD, 20, cultivate } },
+}
+
+const Registrar ROLE_MODULE { { { MOD, 8, cultivate }, { MOD, 20, cultivate }, { MOD, 5, soulRecruit } },
     { { "roles", MOD, 1, "roles" }, { "souls", MOD, 1, "souls" } } };
 
 }

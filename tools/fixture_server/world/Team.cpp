@@ -18,6 +18,7 @@ struct Worn {
 };
 constexpr Worn SKILLS { "skills", "skills", 6, 8 };
 constexpr Worn EQUIPS { "equips", "equips", 5, 3 };
+constexpr Worn SPIRITS { "spirits", "spirits", 32, 6 };
 
 int totalWorth(const Value& member)
 {
@@ -137,6 +138,22 @@ Value changeWorn(Turn& turn, const Worn& worn, const char* posKey)
 
 Value changeSkill(Turn& turn) { return changeWorn(turn, SKILLS, "skillPos"); }
 Value changeEquip(Turn& turn) { return changeWorn(turn, EQUIPS, "equipPos"); }
+// 9/8 {teamMember, spiritPos, uid}: a shell, as 9/4 an item; what the reply file adds beyond the
+// shells and the member (a title earned, say) follows.
+Value changeSpirit(Turn& turn)
+{
+    Value reply = changeWorn(turn, SPIRITS, "spiritPos");
+    Value follows = Value::newArray();
+    Value written = turn.file(9, 8)["_with"];
+    for (size_t i = 0; written.isArray() && i < written.length(); ++i) {
+        int mod = written[i]["mod"].toInt32(), act = written[i]["act"].toInt32();
+        if (!(mod == 9 && act == 1) && !(mod == 32 && act == 6))
+            follows.push(copyOf(written[i]));
+    }
+    if (follows.length() > 0)
+        reply.set("_with", follows);
+    return reply;
+}
 
 // 9/7 {role_list}: the members stand in the order of the list, each keeping what it wears;
 // worn items follow their member to its new slot number.
@@ -249,8 +266,43 @@ Value placeInFormation(Turn& turn)
 
 }
 
+Value roleRecord(Turn& turn, int roleId)
+{
+    Value row = turn.table("Role")["Role"][std::to_string(roleId)];
+    Value role = Value::newObject();
+    role.set("role_id", roleId);
+    role.set("level", 1);
+    role.set("skill_level", 1);
+    role.set("exp", 0);
+    role.set("potential", 0);
+    role.set("shenjia", 0);
+    role.set("cengci", 0);
+    Value attr = Value::newObject();
+    attr.set("hp", row["hp"].toInt32());
+    attr.set("atk", row["atk"].toInt32());
+    attr.set("def", row["def"].toInt32());
+    attr.set("mp", row["mp"].toInt32());
+    role.set("total_attr", attr);
+    Value none = Value::newObject();
+    for (const char* key : { "hp", "atk", "def", "mp" })
+        none.set(key, 0);
+    role.set("train_attr", none);
+    return role;
+}
+
+void seedCaptain(Turn& turn, int roleId)
+{
+    Value role = roleRecord(turn, roleId);
+    Value roles = turn.kept("roles");
+    Value members = turn.kept("members");
+    roles.asArray().clear();
+    members.asArray().clear();
+    roles.push(role);
+    members.push(newMember(0, copyOf(role)));
+}
+
 const Registrar TEAM_MODULE {
-    { { 9, 2, changeRole }, { 9, 3, changeSkill }, { 9, 4, changeEquip }, { 9, 7, rearrange }, { 9, 9, activateSlot },
+    { { 9, 2, changeRole }, { 9, 3, changeSkill }, { 9, 4, changeEquip }, { 9, 8, changeSpirit }, { 9, 7, rearrange }, { 9, 9, activateSlot },
         { 9, 10, placeInFormation } },
     { { "members", 3, 2, "team.members" }, { "formStates", 3, 2, "formation.formStates" } },
 };
