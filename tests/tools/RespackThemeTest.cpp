@@ -445,7 +445,9 @@ TEST(RespackTheme, EveryButtonOfThePackCarriesItsWords)
              "ui_disciple_break/btn_skin81", "ui_disciple_break/btn_skin9", "ui_disciple_break/btn_skin91",
              "ui_disciple_break/btn_skin10", "ui_disciple_break/btn_skin101", "ui_store/qe_ui_store_btn1",
              "ui_store/qe_ui_store_btn3_down", "ui_create/btn_upSkin", "ui_create/btn_downSkin", "ui_register/btn_upSkin",
-             "ui_register/btn_downSkin", "ui_selectlist/btn_select", "ui_selectlist/btn_select1", "ui2_kaogu_result/btn_upSkin" })
+             "ui_register/btn_downSkin", "ui_selectlist/btn_select", "ui_selectlist/btn_select1", "ui2_kaogu_result/btn_upSkin",
+             "ui_qiyu_header/qiyu_header_leftArrow", "ui2_xiulian/helpSkin", "ui2_xiulian/helpDownSkin",
+             "ui2_xiulian/xianshuxiulian", "ui2_xiulian/desc" })
         EXPECT_TRUE(drawn.count(skin)) << skin << " shows no words";
 }
 
