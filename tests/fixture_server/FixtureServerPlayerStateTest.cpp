@@ -82,3 +82,15 @@ TEST_F(PlayerState, AnArenaPrizeJoinsTheBagAndThePrizeListRemembersIt)
     EXPECT_EQ(listed[size_t(0)].toInt32(), 2);
     EXPECT_EQ(listed[1].toInt32(), 1);
 }
+
+TEST_F(PlayerState, ATrialBonusBoughtStaysBoughtForTheTowersLaterAnswers)
+{
+    EXPECT_EQ(message(all(24, 1), 24, 4)["starsRemain"].toInt32(), 16);
+    Value bought = message(all(24, 4, R"({"select": 0})"), 24, 2);
+    ASSERT_EQ(bought["starsRemain"].toInt32(), 13);
+    all(24, 5, R"({"mobIndex": 0})");
+    Value index = message(all(24, 1), 24, 4);
+    EXPECT_EQ(index["starsRemain"].toInt32(), 13) << "the anchors spent stay spent after the fight";
+    EXPECT_EQ(index["atk"].toInt32(), bought["atk"].toInt32());
+    EXPECT_EQ(message(all(24, 2), 24, 2)["starsRemain"].toInt32(), 13);
+}
