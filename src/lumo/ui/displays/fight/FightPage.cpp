@@ -67,8 +67,10 @@ const FightPage::Row FightPage::kQiShi[] = {
         .y = [](const Ctx& c) { return -0.5 * c.it().height(); } },
     { .name = "value", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "left", .vAlign = "top",
         .width = 100, .height = 45, .x = rightOf("icon"), .y = 2, .when = sideOne },
+    // The right side's icon stands at the plate's right end: its value ends at the icon's left
+    // edge, mirroring the left side's, rather than on the icon against the screen's edge.
     { .name = "value", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "right", .vAlign = "top",
-        .width = 100, .height = 45, .x = fromRight(0, "bg"), .y = 2, .when = sideTwo },
+        .width = 100, .height = 45, .x = leftOf("icon"), .y = 2, .when = sideTwo },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "left", .vAlign = "bottom",
         .width = 270, .height = 45, .x = 0, .y = below("icon"), .when = sideOne },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "right", .vAlign = "bottom",

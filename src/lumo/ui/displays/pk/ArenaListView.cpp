@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/pk/ArenaListView.h"
 
+#include <cmath>
+
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
@@ -77,9 +79,20 @@ void ArenaListView::fill(const runtime::Ref<toolkit::data::ListCollection>& rows
         return;
     for (int32_t i = 0; i < rows->length(); ++i) {
         if (isOwnRow(rows->getItemAt(i))) {
-            // Every row above the own row is one pitch high.
-            _list->setVerticalScrollPosition(i * ROW_PITCH * Constants::uiScale());
+            // Every row above the own row is one pitch high, set apart by the layout's gap
+            // under its top padding. With too few rows under it to come to the top, the list
+            // stops at its end; it then stops at the last whole row instead, so that no foot of
+            // a row mostly out of view shows (and takes taps) at the list's top.
+            const double pitch = ROW_PITCH * Constants::uiScale() + LIST_GAP;
+            const double wanted = i == 0 ? 0 : LIST_PADDING + i * pitch;
+            _list->setVerticalScrollPosition(wanted);
             _list->validate();
+            const double max = _list->maxVerticalScrollPosition();
+            if (wanted > max) {
+                const double whole = max <= LIST_PADDING ? 0 : LIST_PADDING + std::floor((max - LIST_PADDING) / pitch) * pitch;
+                _list->setVerticalScrollPosition(whole);
+                _list->validate();
+            }
             break;
         }
     }
@@ -101,9 +114,9 @@ runtime::Ref<engine::display::DisplayObject> ArenaListView::makeList(double)
     auto list = runtime::make<components::VQList>();
     auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
     layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
-    layout->setGap(8);
-    layout->setPaddingTop(10);
-    layout->setPaddingBottom(10);
+    layout->setGap(LIST_GAP);
+    layout->setPaddingTop(LIST_PADDING);
+    layout->setPaddingBottom(LIST_PADDING);
     list->setLayout(layout);
     list->scrollerProperties()->setProperty("horizontalScrollPolicy", Value("off"));
     list->scrollerProperties()->setProperty("verticalScrollPolicy", Value("on"));

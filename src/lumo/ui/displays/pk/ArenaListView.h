@@ -26,6 +26,9 @@ class ArenaListView : public components::VQToolkitControl {
 public:
     static constexpr const char* ATLAS = "ui_pk";
     static constexpr double ROW_PITCH = 150;
+    // The list's gap between rows and its padding above the first and under the last.
+    static constexpr double LIST_GAP = 8;
+    static constexpr double LIST_PADDING = 10;
 
     ArenaListView();
 

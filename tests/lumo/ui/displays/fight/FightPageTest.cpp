@@ -483,3 +483,40 @@ TEST_F(FightPageTest, PlaysEveryRoundOfAFixtureFightAndEndsOnTheResultPage)
 }
 
 }
+
+// Both momentum displays stand inside the screen: each value and side name is drawn whole,
+// within the screen's edges, and each value stands beside its side's momentum icon, not on it.
+TEST_F(FightPageTest, TheMomentumValuesAndSideNamesStandWholeOnTheScreen)
+{
+    auto fightPage = start(fight_test::report(fight_test::oneRound(4)));
+    ASSERT_TRUE(waitFor([&] { return fightPage->qishiView(1) && fightPage->qishiView(2); }));
+    auto* stage = fightPage->stage();
+    ASSERT_TRUE(stage);
+    const double W = Constants::StageWidth(), H = Constants::StageHeight;
+    for (int side = 1; side <= 2; ++side) {
+        const auto& view = fightPage->qishiView(side);
+        // The icon is the narrower of the display's two pictures (the other is its plate).
+        runtime::geom::Rectangle icon;
+        double narrowest = W;
+        for (int32_t i = 0; i < view->numChildren(); ++i)
+            if (auto image = std::dynamic_pointer_cast<engine::display::Image>(view->getChildAt(i)); image && image->width() < narrowest) {
+                narrowest = image->width();
+                icon = image->getBounds(stage);
+            }
+        ASSERT_GT(icon.width, 0);
+        for (int32_t i = 0; i < view->numChildren(); ++i) {
+            auto field = std::dynamic_pointer_cast<engine::text::TextField>(view->getChildAt(i));
+            if (!field)
+                continue;
+            const auto box = field->getBounds(stage);
+            const auto drawn = field->textBounds();
+            const double left = box.x + drawn.x, top = box.y + drawn.y;
+            const double right = left + drawn.width, foot = top + drawn.height;
+            EXPECT_GE(left, 0) << side << " " << field->text();
+            EXPECT_LE(right, W) << side << " " << field->text();
+            EXPECT_LE(foot, H) << side << " " << field->text() << " is cut by the screen's bottom";
+            const bool onIcon = left < icon.x + icon.width && right > icon.x && top < icon.y + icon.height && foot > icon.y;
+            EXPECT_FALSE(onIcon) << side << " " << field->text() << " lies on the momentum icon";
+        }
+    }
+}

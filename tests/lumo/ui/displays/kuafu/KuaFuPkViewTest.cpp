@@ -88,7 +88,12 @@ TEST_F(KuaFuPkViewTest, OnlyTheFivePlacesAboveCanBeAttacked)
     ASSERT_TRUE(view);
     EXPECT_EQ(buttons(view), (std::vector<std::pair<std::string, bool>> { { "top", true }, { "r14", false }, { "r15", true },
                                  { "r19", true }, { "r96", false }, { "r100", false }, { "me", true }, { "w21", false } }));
-    EXPECT_DOUBLE_EQ(view->list()->verticalScrollPosition(), 6 * 150 * lumo::common::Constants::uiScale());
+    // The first row in view is whole, not the foot of a row mostly out of view, and the own
+    // row is in view under it.
+    const auto shown = rowsInView(view);
+    EXPECT_NEAR(shown.firstTop, shown.listTop, 1) << shown.first;
+    EXPECT_GE(shown.meTop, shown.listTop);
+    EXPECT_LE(shown.meFoot, shown.listFoot);
     EXPECT_TRUE(view->jiliButton() && view->jiliButton()->visible());
 }
 

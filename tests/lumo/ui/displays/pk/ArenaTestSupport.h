@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/data/PkDataManager.h"
 #include "lumo/ui/displays/pk/ArenaListView.h"
+#include "lumo/ui/displays/pk/ArenaRowBase.h"
 #include "lumo/ui/displays/pk/PkPage.h"
 #include "runtime/JSON.h"
 #include "runtime/display/BitmapData.h"
@@ -135,6 +136,39 @@ protected:
         return waitFor([&] {
             return view && view->list() && view->list()->dataProvider() && view->list()->dataProvider()->length() > 0;
         });
+    }
+
+    // What a finger finds down the list's middle: the first row in view (its "type", "me" for
+    // the own row, and its top) and the own row's top and foot, all on the stage.
+    struct InView {
+        std::string first;
+        double firstTop = 0, listTop = 0, listFoot = 0, meTop = -1, meFoot = -1;
+    };
+    InView rowsInView(const runtime::Ref<lumo::ui::displays::pk::ArenaListView>& view)
+    {
+        frames(3);
+        auto& stage = *engine->stage();
+        const auto list = view->list()->getBounds(&stage);
+        InView found { .listTop = list.y, .listFoot = list.y + list.height };
+        for (double y = list.y + 3; y < list.y + list.height; y += 10) {
+            for (auto* hit = stage.hitTest(runtime::geom::Point(80, y), true); hit; hit = hit->parent()) {
+                auto* row = dynamic_cast<lumo::ui::components::listRender::ArenaRowBase*>(hit);
+                if (!row)
+                    continue;
+                const auto bounds = row->getBounds(&stage);
+                const std::string type = row->data()["type"].toString();
+                if (found.first.empty()) {
+                    found.first = type;
+                    found.firstTop = bounds.y;
+                }
+                if (type == "me") {
+                    found.meTop = bounds.y;
+                    found.meFoot = bounds.y + bounds.height;
+                }
+                break;
+            }
+        }
+        return found;
     }
 };
 

@@ -61,7 +61,13 @@ TEST_F(PkListViewTest, TheOwnRowComesToTheTop)
     auto view = ranked();
     ASSERT_TRUE(view);
     EXPECT_EQ(types(view), (std::vector<std::string> { "show", "show", "beatback", "attack", "beatback", "attack", "attack", "me", "lower" }));
-    EXPECT_DOUBLE_EQ(view->list()->verticalScrollPosition(), 7 * 150 * lumo::common::Constants::uiScale());
+    // One row lies under the own row, too few to bring it to the top: the first row in view is
+    // whole (no foot of a row above under the header takes a tap), and the own row is in view.
+    const auto shown = rowsInView(view);
+    EXPECT_EQ(shown.first, "attack");
+    EXPECT_NEAR(shown.firstTop, shown.listTop, 1);
+    EXPECT_GE(shown.meTop, shown.listTop);
+    EXPECT_LE(shown.meFoot, shown.listFoot);
     EXPECT_EQ(view->stateField()->text(), "当前排名：20         当前剩余挑战次数：5");
 
     // Without rows above it the own row is first and nothing scrolls.
