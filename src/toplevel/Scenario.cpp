@@ -596,9 +596,22 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
                 fail("the screen is not measured yet");
                 return State::Failed;
             }
+            // It goes down on what it would on the design screen and moves the design length in
+            // the layout's unit, so a list laid out in that unit moves by the same rows.
+            if (mDragFrame == 0) {
+                mDragX = step.x * rw;
+                mDragY = step.y * rh;
+                // A drag whose target is not found (a list whose rows all fit scrolls in no
+                // scroller) goes down by the design point's ratios.
+                if (double x = mDragX, y = mDragY; mTapPlace && mTapPlace(mStart, mStep, x, y).empty()) {
+                    mDragX = x;
+                    mDragY = y;
+                }
+            }
             const double t = std::min(1.0, static_cast<double>(mDragFrame) / step.frames);
-            const double x = (step.x + (step.toX - step.x) * t) * rw;
-            const double y = (step.y + (step.toY - step.y) * t) * rh;
+            const double u = lumo::welcome::Constants_Welcome::uiScale();
+            const double x = mDragX + (step.toX - step.x) * t * u;
+            const double y = mDragY + (step.toY - step.y) * t * u;
             using engine::events::TouchPhase;
             const auto phase = mDragFrame == 0 ? TouchPhase::BEGAN : mDragFrame > step.frames ? TouchPhase::ENDED : TouchPhase::MOVED;
             engine.touchProcessor()->enqueue(0, phase, x, y);

@@ -86,8 +86,9 @@ public:
     // What was said of the world's state (that it is not served), empty when nothing was.
     const std::string& worldStateNote() const { return mWorldStateNote; }
 
-    // Where a tap goes down, given the stage point its design units make (`x`, `y`, which it may
-    // move); empty when it may go down, else why not. The finger lifts where it went down.
+    // Where a tap (or a drag) goes down, given the stage point its design units make (`x`, `y`,
+    // which it may move); empty when it may go down, else why not. The finger lifts where it went
+    // down; a drag's finger moves from there by its length in the layout's unit.
     using TapFn = std::function<std::string(size_t start, size_t step, double& x, double& y)>;
     void setTapPlace(TapFn place) { mTapPlace = std::move(place); }
 
@@ -136,6 +137,7 @@ private:
     size_t mStep = 0;
     bool mTouchDown = false;
     int32_t mDragFrame = 0;
+    double mDragX = 0, mDragY = 0; // where the drag went down
     // A drag ended and no tap has followed it yet.
     bool mDragged = false;
     double mStepBegan = -1;

@@ -99,17 +99,19 @@ std::vector<std::string> pathOf(engine::display::DisplayObject& object)
 }
 
 // The object at the end of the path, or null with `missing` saying so: of the objects on the
-// stage that are the target's kind (its class, name and place among such siblings), the one whose
-// ancestors agree most with the path's (the longest common run of steps in order), shown ones
-// first. A screen may wrap a part in a container another screen does without (a list whose rows
-// all fit scrolls in no scroller), so the path need not match step for step.
+// stage that are the target's kind (its class, name and place among such siblings), the one a tap
+// at its point reaches first, then the one whose ancestors agree most with the path's (the longest
+// common run of steps in order, the fewest steps besides), shown ones first. A screen may wrap a
+// part in a container another screen does without (a list whose rows all fit scrolls in no
+// scroller), so the path need not match step for step.
 engine::display::DisplayObject* find(engine::display::DisplayObjectContainer& stage, const std::vector<std::string>& path,
-    std::string& missing)
+    const std::function<bool(engine::display::DisplayObject&)>& reached, std::string& missing)
 {
     if (path.empty())
         return nullptr;
     engine::display::DisplayObject* best = nullptr;
     int bestScore = -1;
+    size_t bestExtra = 0;
     std::vector<std::string> chain;
     auto agree = [&] {
         // The longest common subsequence of the path's ancestors and this chain.
@@ -128,9 +130,15 @@ engine::display::DisplayObject* find(engine::display::DisplayObjectContainer& st
             const std::string step = segment(*child);
             const bool childShown = shown && child->visible();
             if (step == path.back()) {
-                const int score = agree() * 2 + (childShown ? 1 : 0);
-                if (score > bestScore) {
+                // One a tap reaches first; of equal agreement, the one with the fewest steps besides
+                // the path's: a part deep in a sibling of the target (a picture in the card's crew
+                // view) agrees as much with the target's ancestors as the target itself.
+                const int agreed = agree();
+                const int score = (childShown && reached(*child) ? 1 << 20 : 0) + agreed * 2 + (childShown ? 1 : 0);
+                const size_t extra = chain.size() - size_t(agreed);
+                if (score > bestScore || (score == bestScore && extra < bestExtra)) {
                     bestScore = score;
+                    bestExtra = extra;
                     best = child.get();
                 }
             }
@@ -511,7 +519,17 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
             if (target.path.empty())
                 return {};
             std::string missing;
-            auto* object = find(stage, target.path, missing);
+            // A tap at the target's point must reach it: a list row recycled in another order, or
+            // a page of a paged list thrown off the screen, keeps the path of the one on the screen.
+            auto reached = [&](engine::display::DisplayObject& candidate) {
+                auto at = candidate.getBounds(&stage);
+                auto* hit = stage.hitTest(runtime::geom::Point(at.x + target.relX * at.width, at.y + target.relY * at.height), true);
+                for (auto* up = hit; up; up = up->parent())
+                    if (up == &candidate)
+                        return true;
+                return false;
+            };
+            auto* object = find(stage, target.path, reached, missing);
             if (!object)
                 return "the tap's target is not on the stage: " + joined(target.path) + ": " + missing;
             auto bounds = object->getBounds(&stage);
