@@ -620,6 +620,8 @@ std::span<const Allowed> allowedFaults()
 {
     static const std::vector<Allowed> table {
         { Kind::OffStage, "BtnBottomMenuItem: Image", "", "the bar's home entry starts 10 units left of the stage, in its picture's blank margin", 10 },
+        { Kind::OffStage, "BgPage: Image", "", "the page background is scaled to cover the whole stage and centred, so on a screen of other proportions it runs past two edges" },
+        { Kind::OffStage, "WelcomeBG: Image", "", "the welcome stage's background covers the whole stage, centred, past two edges on a screen of other proportions" },
         { Kind::OffStage, "TeamPage: Image", "", "the ripple under the crew's header runs on past the stage's left edge, 26 units", 26 },
         { Kind::OffStage, "FirstPage: Image", "", "the home page's dial stands 90 units under the menu bar's top, its foot 6 units under the stage", 6 },
         { Kind::OffStage, "FirstPage: Image#ship", "", "the harbour's ship sails out past the left edge and comes back in from the right, at most its own 160 units out", 160 },
