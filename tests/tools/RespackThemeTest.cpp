@@ -452,7 +452,8 @@ TEST(RespackTheme, EveryButtonOfThePackCarriesItsWords)
              "ui_disciple_break/btn_skin81", "ui_disciple_break/btn_skin9", "ui_disciple_break/btn_skin91",
              "ui_disciple_break/btn_skin10", "ui_disciple_break/btn_skin101", "ui_store/qe_ui_store_btn1",
              "ui_store/qe_ui_store_btn3_down", "ui_create/btn_upSkin", "ui_create/btn_downSkin", "ui_register/btn_upSkin",
-             "ui_register/btn_downSkin", "ui_selectlist/btn_select", "ui_selectlist/btn_select1", "ui2_kaogu_result/btn_upSkin" })
+             "ui_register/btn_downSkin", "ui_selectlist/btn_select", "ui_selectlist/btn_select1", "ui2_kaogu_result/btn_upSkin",
+             "ui2_rendao_shengji_page/btn_c", "ui2_rendao_shengji_page/btn_d_down" })
         EXPECT_TRUE(drawn.count(skin)) << skin << " shows no words";
 }
 
@@ -461,7 +462,7 @@ TEST(RespackTheme, TheArrowsBetweenBeforeAndAfterShowTheirArrow)
 {
     const std::set<std::string> drawn = regionsWithWords();
     for (const char* arrow : { "ui_skill_canwu/img_point", "ui_transform/qe_ui_transform_jiantou", "ui_transform/red_arrow",
-             "ui_foster/point", "ui3_fly/arrow", "ui_equip_strength/point" })
+             "ui_foster/point", "ui3_fly/arrow", "ui_equip_strength/point", "ui2_rendao_shengji_page/arrow" })
         EXPECT_TRUE(drawn.count(arrow)) << arrow << " shows no arrow";
 }
 
