@@ -466,6 +466,15 @@ TEST(RespackTheme, TheArrowsBetweenBeforeAndAfterShowTheirArrow)
         EXPECT_TRUE(drawn.count(arrow)) << arrow << " shows no arrow";
 }
 
+// An empty slot of a line-up card says what it takes (a skill, a weapon...) or that it is shut.
+TEST(RespackTheme, TheLineUpCardsEmptySlotsSayWhatTheyTake)
+{
+    const std::set<std::string> drawn = regionsWithWords();
+    for (const char* label : { "ui_team/label_0", "ui_team/label_1", "ui_team/label_2", "ui_team/label_3", "ui_team/label_4",
+             "ui_team/label_lock" })
+        EXPECT_TRUE(drawn.count(label)) << label << " shows no words";
+}
+
 // Captions are fitted into their region: every caption box of the pack lies inside one of
 // its atlas's regions.
 TEST(RespackTheme, EveryCaptionOfThePackLiesInsideItsRegion)
