@@ -96,6 +96,8 @@ TEST(RespackBuilder, FaultsStopTheBuildNamingTheEntry)
         { "region over 4096", [](SmallPack& p) { p.manifest["atlases"][size_t(0)].set("regions", json(R"([{"name": "big", "size": [5000, 10]}])")); }, { "ui_a", "\"big\"", "5000x10" } },
         { "regions that fit no sheet", [](SmallPack& p) { p.manifest["atlases"][size_t(0)].set("regions", json(R"([{"name": "q{1..5}", "size": [4000, 4000]}])")); }, { "ui_a", "do not fit" } },
         { "grid outside its region", [](SmallPack& p) { p.manifest["atlases"][size_t(0)].set("regions", json(R"([{"name": "g", "size": [10, 10], "grid": [5, 5, 10, 2]}])")); }, { "\"g\"", "grid" } },
+        { "region content outside its region", [](SmallPack& p) { p.manifest["atlases"][size_t(0)].set("regions", json(R"([{"name": "c", "size": [10, 10], "content": [4, 0, 8, 10]}])")); }, { "\"c\"", "content box" } },
+        { "region content of two numbers", [](SmallPack& p) { p.manifest["atlases"][size_t(0)].set("regions", json(R"([{"name": "c", "size": [10, 10], "content": [8, 8]}])")); }, { "\"c\" content", "4 whole numbers" } },
         { "table source that is a list", [](SmallPack& p) { testing_support::TempDir::write(p.dir / "dat/T.json", "[1, 2]"); }, { "table \"T\"", "not a JSON object" } },
         { "table source that is not JSON", [](SmallPack& p) { testing_support::TempDir::write(p.dir / "dat/T.json", "{\"a\": "); }, { "table \"T\"" } },
         { "compressed record the table lacks", [](SmallPack& p) { p.manifest["tables"][size_t(0)].set("compressed", json(R"(["zz"])")); }, { "table \"T\"", "zz" } },

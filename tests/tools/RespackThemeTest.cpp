@@ -429,26 +429,51 @@ TEST(RespackTheme, TheGamesTextColoursKeepTheirContrastOverThePacksPixels)
 
 // Every button skin of the pack shows its words or is one its page lays them on: the pack
 // builds in strict mode, and the skins whose pages lay nothing on them carry their words.
-TEST(RespackTheme, EveryButtonOfThePackCarriesItsWords)
+// Every "atlas/region" of the themed pack that shows words.
+static std::set<std::string> regionsWithWords()
 {
-    EXPECT_NO_THROW(respack::PackBuilder::build(pack_test::manifestPath(), { .labels = false, .strict = true }));
     const respack::PackFiles& files = themedPack();
     Value captions = runtime::JSON::parse(std::string(files.at("preview/captions.json").begin(), files.at("preview/captions.json").end()));
-    std::set<std::string> drawn; // "atlas/region"
+    std::set<std::string> drawn;
     for (size_t s = 0; s < captions["sheets"].length(); ++s) {
         const Value& sheet = captions["sheets"][s];
         std::string atlas = std::filesystem::path(sheet["sheet"].asString()).stem().string();
         for (size_t b = 0; b < sheet["captions"].length(); ++b)
             drawn.insert(atlas + "/" + sheet["captions"][b][size_t(4)].asString());
     }
+    return drawn;
+}
+
+TEST(RespackTheme, EveryButtonOfThePackCarriesItsWords)
+{
+    EXPECT_NO_THROW(respack::PackBuilder::build(pack_test::manifestPath(), { .labels = false, .strict = true }));
+    const std::set<std::string> drawn = regionsWithWords();
     for (const char* skin : { "ui_disciple_break/btn_skin7", "ui_disciple_break/btn_skin71", "ui_disciple_break/btn_skin8",
              "ui_disciple_break/btn_skin81", "ui_disciple_break/btn_skin9", "ui_disciple_break/btn_skin91",
              "ui_disciple_break/btn_skin10", "ui_disciple_break/btn_skin101", "ui_store/qe_ui_store_btn1",
              "ui_store/qe_ui_store_btn3_down", "ui_create/btn_upSkin", "ui_create/btn_downSkin", "ui_register/btn_upSkin",
              "ui_register/btn_downSkin", "ui_selectlist/btn_select", "ui_selectlist/btn_select1", "ui2_kaogu_result/btn_upSkin",
              "ui_qiyu_header/qiyu_header_leftArrow", "ui2_xiulian/helpSkin", "ui2_xiulian/helpDownSkin",
-             "ui2_xiulian/xianshuxiulian", "ui2_xiulian/desc" })
+             "ui2_xiulian/xianshuxiulian", "ui2_xiulian/desc", "ui2_rendao_shengji_page/btn_c", "ui2_rendao_shengji_page/btn_d_down" })
         EXPECT_TRUE(drawn.count(skin)) << skin << " shows no words";
+}
+
+// A picture standing between a value and what it becomes shows its arrow, not a blank pill.
+TEST(RespackTheme, TheArrowsBetweenBeforeAndAfterShowTheirArrow)
+{
+    const std::set<std::string> drawn = regionsWithWords();
+    for (const char* arrow : { "ui_skill_canwu/img_point", "ui_transform/qe_ui_transform_jiantou", "ui_transform/red_arrow",
+             "ui_foster/point", "ui3_fly/arrow", "ui_equip_strength/point", "ui2_rendao_shengji_page/arrow" })
+        EXPECT_TRUE(drawn.count(arrow)) << arrow << " shows no arrow";
+}
+
+// An empty slot of a line-up card says what it takes (a skill, a weapon...) or that it is shut.
+TEST(RespackTheme, TheLineUpCardsEmptySlotsSayWhatTheyTake)
+{
+    const std::set<std::string> drawn = regionsWithWords();
+    for (const char* label : { "ui_team/label_0", "ui_team/label_1", "ui_team/label_2", "ui_team/label_3", "ui_team/label_4",
+             "ui_team/label_lock" })
+        EXPECT_TRUE(drawn.count(label)) << label << " shows no words";
 }
 
 // Captions are fitted into their region: every caption box of the pack lies inside one of

@@ -26,7 +26,8 @@ struct RegionSpec {
     // The kind when the theme's tables name none (a clip's picture, an item's picture).
     std::optional<Kind> fallback;
     // The picture's (width, height), centred in the region with the rest left transparent, as
-    // art that stands inside a larger texture; empty for the whole region.
+    // art that stands inside a larger texture; or (x, y, width, height) placed in the region;
+    // empty for the whole region.
     std::vector<int> content;
 };
 

@@ -168,7 +168,7 @@ struct Build {
         for (size_t i = 0; i < list.length(); ++i) {
             const Value& item = list[i];
             std::string pattern;
-            std::vector<int> size = defaultSize, grid, slice3;
+            std::vector<int> size = defaultSize, grid, slice3, content;
             if (item.isString()) {
                 pattern = item.asString();
             } else if (item.isObject()) {
@@ -177,13 +177,18 @@ struct Build {
                     size = integers(what + " region \"" + pattern + "\" size", item["size"], 2);
                 grid = integers(what + " region \"" + pattern + "\" grid", item["grid"], 4);
                 slice3 = integers(what + " region \"" + pattern + "\" slice3", item["slice3"], 2);
+                content = integers(what + " region \"" + pattern + "\" content", item["content"], 4);
             } else {
                 fail(what + ": a region must be a text or an object");
             }
             if (size.size() != 2)
                 fail(what + " region \"" + pattern + "\": no size and no default size");
+            if (!content.empty()
+                && (content[0] < 0 || content[1] < 0 || content[2] < 1 || content[3] < 1 || content[0] + content[2] > size[0]
+                    || content[1] + content[3] > size[1]))
+                fail(what + " region \"" + pattern + "\": content box runs outside the region");
             for (const std::string& name : PackBuilder::expand(pattern))
-                out.push_back(RegionSpec { name, size[0], size[1], grid, slice3, {}, {} });
+                out.push_back(RegionSpec { name, size[0], size[1], grid, slice3, {}, content });
         }
         return out;
     }

@@ -739,7 +739,14 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
         bw = std::clamp(r.content[0], 1, r.width);
         bh = std::clamp(r.content[1], 1, r.height);
     }
-    const int bx = x + (r.width - bw) / 2, by = y + (r.height - bh) / 2;
+    int bx = x + (r.width - bw) / 2, by = y + (r.height - bh) / 2;
+    // A box given with its place: the page sets the texture's corner off its card by the real art's margin.
+    if (r.content.size() == 4) {
+        bw = r.content[2];
+        bh = r.content[3];
+        bx = x + r.content[0];
+        by = y + r.content[1];
+    }
     Painter paint { canvas, *this, palette, glyphs, r, bx, by, bw, bh, accent, captionBoxes };
     canvas.setClip(bx, by, bw, bh);
     std::string text = captionOf(r, kind, atlasName);

@@ -109,18 +109,6 @@ double descY(const Ctx& c)
 {
     return c[kBoxes[I]].y() + c[kPanels[I]].height() + 20 * c.u;
 }
-// A portrait centred on its card: the fixed offsets (-70, -40), (16, 62), (-5, 35) set the
-// pack's portraits outside their cards.
-template <int I>
-double portraitX(const Ctx& c)
-{
-    return (c[kPanels[I]].width() - c.it().width()) / 2;
-}
-template <int I>
-double portraitY(const Ctx& c)
-{
-    return (c[kPanels[I]].height() - c.it().height()) / 2;
-}
 
 }
 
@@ -145,13 +133,13 @@ const components::layout::Row<SelectPlayerPage> SelectPlayerPage::kLayout[] = {
     // Each captain's container holds its panel and its portrait, placed as its design gives it.
     { .name = "box0", .kind = Kind::Sprite, .x = panelLeft<0>, .y = below("name0", 20) },
     { .name = "panel0", .region = "player_bg", .parent = "box0" },
-    { .name = "player0", .region = "player_1", .x = portraitX<0>, .y = portraitY<0>, .parent = "box0", .touchable = true },
+    { .name = "player0", .region = "player_1", .x = -70, .y = -40, .parent = "box0", .touchable = true },
     { .name = "box1", .kind = Kind::Sprite, .x = panelLeft<1>, .y = below("name0", 20) },
     { .name = "panel1", .region = "player_bg", .parent = "box1" },
-    { .name = "player1", .region = "player_2", .x = portraitX<1>, .y = portraitY<1>, .parent = "box1", .touchable = true },
+    { .name = "player1", .region = "player_2", .x = 16, .y = 62, .parent = "box1", .touchable = true },
     { .name = "box2", .kind = Kind::Sprite, .x = panelLeft<2>, .y = below("name0", 20) },
     { .name = "panel2", .region = "player_bg", .parent = "box2" },
-    { .name = "player2", .region = "player_3", .x = portraitX<2>, .y = portraitY<2>, .parent = "box2", .touchable = true },
+    { .name = "player2", .region = "player_3", .x = -5, .y = 35, .parent = "box2", .touchable = true },
     { .name = "desc0", .region = "player_1_desc", .x = descX<0>, .y = descY<0> },
     { .name = "desc1", .region = "player_2_desc", .x = descX<1>, .y = descY<1> },
     { .name = "desc2", .region = "player_3_desc", .x = descX<2>, .y = descY<2> },

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/animation/Juggler.h"
 #include "engine/core/Engine.h"
 #include "engine/display/Image.h"
@@ -7,6 +9,8 @@
 #include "lumo/ui/displays/create/SelectPlayerPage.h"
 #include "lumo/ui/displays/create/TeamCreateWindow.h"
 #include "runtime/JSON.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/gpu/GpuContext.h"
 #include "CrewCreationTest.h"
 #include "TableWriter.h"
 #include "lumo/common/dat/DatTool.h"
@@ -112,6 +116,43 @@ TEST_F(SelectPlayerPageTest, EveryCaptainsPictureIsOnTheStageAndATapOnItChoosesI
         tap(centreOf(*choice->portrait(i)).x, centreOf(*choice->portrait(i)).y);
         EXPECT_EQ(choice->playerId, ids[i]);
         loop().advance(100);
+    }
+}
+
+// Each portrait texture stands off its card by its own margin; what it paints must still fall on
+// that card, neither beside it nor on the next captain's.
+TEST_F(SelectPlayerPageTest, EachCaptainsFigureIsPaintedOnItsOwnCard)
+{
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    loop().advance(3100);
+    engine::core::Engine::currentJuggler()->removeTweens(choice->ship().get());
+    auto draw = [&] {
+        frames(1);
+        engine->render();
+        auto bitmap = std::make_unique<runtime::display::BitmapData>(640, 960, true, 0);
+        engine->context()->drawToBitmapData(*bitmap);
+        return bitmap;
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        auto& portrait = choice->portrait(i);
+        auto card = portrait->parent()->getChildAt(0)->getBounds(engine->stage().get());
+        auto shown = draw();
+        portrait->setVisible(false);
+        auto hidden = draw();
+        portrait->setVisible(true);
+        int painted = 0, outside = 0;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 640; ++x) {
+                if (shown->getPixel32(x, y) == hidden->getPixel32(x, y))
+                    continue;
+                ++painted;
+                if (x + 0.5 < card.x || x + 0.5 > card.right() || y + 0.5 < card.y || y + 0.5 > card.bottom())
+                    ++outside;
+            }
+        EXPECT_GT(painted, 0);
+        EXPECT_EQ(outside, 0) << "of " << painted << " painted pixels, card " << card.toString();
     }
 }
 
