@@ -450,7 +450,7 @@ TEST(RespackTheme, EveryButtonOfThePackCarriesItsWords)
              "ui2_xiulian/xianshuxiulian", "ui2_xiulian/desc", "ui2_tanbao_second/shaizi_1", "ui2_tanbao_second/shaizi_6",
              "ui2_tanbao_second/renshu_1", "ui2_tanbao_second/cailiao_1", "ui3_sign/btn_sign", "ui3_sign/pack7_skin",
              "ui3_sign/pack31_skin", "ui_caiquan/arrow", "ui2_xiulian_result/xiulian_jiantou",
-             "ui2_consume_debate/itemIcon", "ui2_invprize_page/itemBg_1", "ui2_invprize_page/itemBg_6", "ui_xuyuan/xuyuanshu" })
+             "ui2_consume_debate/itemIcon", "ui2_invprize_page/itemBg_1", "ui2_invprize_page/itemBg_6", "ui_xuyuan/xuyuanshu", "ui_zhaocai/title_center" })
         EXPECT_TRUE(drawn.count(skin)) << skin << " shows no words";
 }
 
