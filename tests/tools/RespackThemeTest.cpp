@@ -454,7 +454,11 @@ TEST(RespackTheme, EveryButtonOfThePackCarriesItsWords)
              "ui_store/qe_ui_store_btn3_down", "ui_create/btn_upSkin", "ui_create/btn_downSkin", "ui_register/btn_upSkin",
              "ui_register/btn_downSkin", "ui_selectlist/btn_select", "ui_selectlist/btn_select1", "ui2_kaogu_result/btn_upSkin",
              "ui_qiyu_header/qiyu_header_leftArrow", "ui2_xiulian/helpSkin", "ui2_xiulian/helpDownSkin",
-             "ui2_xiulian/xianshuxiulian", "ui2_xiulian/desc", "ui2_rendao_shengji_page/btn_c", "ui2_rendao_shengji_page/btn_d_down" })
+             "ui2_xiulian/xianshuxiulian", "ui2_xiulian/desc", "ui2_tanbao_second/shaizi_1", "ui2_tanbao_second/shaizi_6",
+             "ui2_tanbao_second/renshu_1", "ui2_tanbao_second/cailiao_1", "ui3_sign/btn_sign", "ui3_sign/pack7_skin",
+             "ui3_sign/pack31_skin", "ui_caiquan/arrow", "ui2_xiulian_result/xiulian_jiantou",
+             "ui2_consume_debate/itemIcon", "ui2_invprize_page/itemBg_1", "ui2_invprize_page/itemBg_6", "ui_xuyuan/xuyuanshu", "ui_zhaocai/title_center",
+             "ui2_rendao_shengji_page/btn_c", "ui2_rendao_shengji_page/btn_d_down" })
         EXPECT_TRUE(drawn.count(skin)) << skin << " shows no words";
 }
 
