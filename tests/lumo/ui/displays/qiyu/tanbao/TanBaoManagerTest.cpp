@@ -88,9 +88,12 @@ TEST(TanBaoManagerGains, NoReplyGivesNoLinesAndZerosGiveEveryLine)
     manager.gains = runtime::ValueArray { Value(0), Value(0), Value(0), Value(0), Value(0) };
     auto lines = manager.gainsEntries(nullptr, 3);
     const int32_t types[] = { -1, -2, -3, -4, -4, 24000043, 24000053 };
+    // The grade picks each line's frame: money 1, the prizes their own, the two items 2.
+    const int32_t levels[] = { 1, 1, 2, 4, 1, 2, 2 };
     ASSERT_EQ(lines.size(), std::size(types));
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i]["type"].toInt32(), types[i]) << i;
+        EXPECT_EQ(lines[i]["level"].toInt32(), levels[i]) << i;
         EXPECT_EQ(lines[i]["count"].toNumber(), 0) << i;
         EXPECT_EQ(lines[i]["poolid"].toInt32(), 3);
     }

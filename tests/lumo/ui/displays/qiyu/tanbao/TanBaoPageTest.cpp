@@ -203,6 +203,28 @@ TEST_F(TanBaoPageTest, TenRollsRunWhileTheyCanBePaid)
     EXPECT_TRUE(popUp<lumo::ui::displays::pop::ChongZhiConfirmWindow>());
 }
 
+// A ten-roll run that can pay for every roll makes exactly ten, then ends by itself: no eleventh
+// request, the buttons back and the count ready for the next run.
+TEST_F(TanBaoPageTest, ATenRollRunMakesExactlyTenRolls)
+{
+    connect();
+    auto page = openBoard();
+    ASSERT_TRUE(page);
+    hub()->data()->player->yuanbao = 1000;
+    page->onBoard(board(0, 0, { -1 }));
+    page->onRollTen();
+    for (int32_t i = 0; i < 10; ++i) {
+        ASSERT_TRUE(waitFor([&] { return sent(30, 3) == size_t(i + 1); })) << i;
+        page->onRoll(roll(0, i, i + 1));
+    }
+    ASSERT_TRUE(waitFor([&] { return !page->autoRunning(); }));
+    frames(30);
+    EXPECT_EQ(sent(30, 3), 10u);
+    EXPECT_EQ(page->autoNum(), TanBaoPage::RUN_LENGTH);
+    EXPECT_TRUE(page->rollButton()->isEnabled());
+    EXPECT_FALSE(popUp<lumo::ui::displays::pop::ChongZhiConfirmWindow>());
+}
+
 // One roll: a free roll whatever the gold; without one it costs 20 gold, so 19 gets the
 // recharge prompt and no request, 20 rolls.
 TEST_F(TanBaoPageTest, ASingleRollIsFreeOrNeedsTwentyGold)
@@ -236,6 +258,35 @@ TEST_F(TanBaoPageTest, ASingleRollIsFreeOrNeedsTwentyGold)
         }
         toolkit::core::PopUpManager::removeAllPopup();
         frames(2);
+    }
+}
+
+// Until the prize of a dice square lands the labels show only what the roll cost: a free die off
+// the free count while there is one, else the roll's 20 gold off the gold.
+TEST_F(TanBaoPageTest, UntilThePrizeLandsTheLabelsShowWhatTheRollCost)
+{
+    connect();
+    auto page = openBoard();
+    ASSERT_TRUE(page);
+    struct Case {
+        int32_t free;
+        const char* freeShown;
+        const char* goldShown; // nullptr: as it was
+    };
+    const Case cases[] = { { 2, "1", nullptr }, { 1, "0", nullptr }, { 0, "0", "80" } };
+    size_t sentSoFar = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.free) + " free");
+        hub()->data()->player->yuanbao = 100;
+        page->onBoard(board(c.free, 3, everyPrize()));
+        const std::string goldBefore = page->goldLabel()->text();
+        page->onRollOnce();
+        ASSERT_TRUE(waitFor([&] { return sent(30, 3) == sentSoFar + 1; }));
+        ++sentSoFar;
+        page->onRoll(roll(std::max(c.free - 1, 0), 3, 8, "骰子x2"));
+        EXPECT_EQ(page->freeLabel()->text(), c.freeShown);
+        EXPECT_EQ(page->goldLabel()->text(), c.goldShown ? c.goldShown : goldBefore);
+        ASSERT_TRUE(settled(*page));
     }
 }
 
