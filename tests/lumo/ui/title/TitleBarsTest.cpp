@@ -172,6 +172,9 @@ TEST_F(TitleBars, InfoBlockExperienceAndVip)
 {
     auto info = runtime::make<BaseInfoView>(hub()->getUiFromCache<TitleInfoUI>()->getAtlas("ui_title"));
     engine->stage()->addChild(info);
+    // Before the player's record comes the name stays empty: no stand-in name shows.
+    ASSERT_TRUE(info->nameText());
+    EXPECT_EQ(info->nameText()->text(), "");
     struct Exp {
         uint32_t current, needed;
         double value;

@@ -62,7 +62,7 @@ const components::layout::Row<BaseInfoView> BaseInfoView::kLayout[] = {
             level->setVAlign("center");
             return level;
         } },
-    { .name = "name", .kind = Kind::Text, .text = "A", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .bold = true,
+    { .name = "name", .kind = Kind::Text, .text = "", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .bold = true,
         .hAlign = "left", .vAlign = "top", .width = 300, .height = 40, .x = alignLeft("badge", 100),
         .y = r(66) + 38, .touchable = true, .bind = to<&BaseInfoView::_nameTxt> },
     { .name = "expIcon", .shared = &GameUI::atlas_icon, .region = "icon_exp", .x = alignLeft("name"),
