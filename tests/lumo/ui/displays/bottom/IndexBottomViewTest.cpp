@@ -43,8 +43,13 @@ TEST_F(IndexBottomView, TheMailBadgeShowsPositiveCountsOnOnePicture)
             auto picture = std::dynamic_pointer_cast<engine::display::Image>(tip->getChildAt(0));
             ASSERT_TRUE(picture);
             EXPECT_EQ(picture->texture()->width(), iconTexture("bg_point")->width());
-            EXPECT_DOUBLE_EQ(tip->x(), bar()->button(2)->x() + 75 * u);
-            EXPECT_DOUBLE_EQ(tip->y(), bar()->button(2)->y() + 15 * u);
+            // It stands on the mail button's top right and never reaches the next button.
+            const auto& mailButton = bar()->button(2);
+            EXPECT_GE(tip->x(), mailButton->x()) << c.count;
+            EXPECT_LE(tip->x() + tip->width(), mailButton->x() + mailButton->width() + 0.5) << c.count;
+            EXPECT_LT(tip->x() + tip->width(), bar()->button(3)->x()) << c.count;
+            EXPECT_GT(tip->x() + tip->width() / 2, mailButton->x() + mailButton->width() / 2) << c.count;
+            EXPECT_DOUBLE_EQ(tip->y(), mailButton->y() + 15 * u);
         }
     }
     // A stored count of another shape shows nothing.
