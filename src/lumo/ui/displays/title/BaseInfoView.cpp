@@ -37,8 +37,18 @@ using namespace components::layout::vocabulary;
 // left where the icon is missing) and 5 units higher.
 double expLineY(const Ctx& c)
 {
+    // One line of the name below it, whether or not the record has named the player yet.
     auto* name = dynamic_cast<TextField*>(&c["name"]);
-    return c["name"].y() + (name ? name->textBounds().height : 0) + 10 * c.u;
+    double line = 0;
+    if (name) {
+        const std::string text = name->text();
+        if (text.empty())
+            name->setText("A");
+        line = name->textBounds().height;
+        if (text.empty())
+            name->setText(text);
+    }
+    return c["name"].y() + line + 10 * c.u;
 }
 double expBarX(const Ctx& c)
 {

@@ -3,7 +3,6 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
-#include "lumo/common/Constants.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/bottom/BottomPage.h"
 #include "lumo/ui/displays/bottom/IndexBottomView.h"
@@ -11,7 +10,6 @@
 
 namespace {
 
-using lumo::common::Constants;
 
 class IndexBottomView : public home_test::HomeTest {
 protected:
@@ -30,7 +28,6 @@ protected:
 TEST_F(IndexBottomView, TheMailBadgeShowsPositiveCountsOnOnePicture)
 {
     ASSERT_TRUE(openHome());
-    const double u = Constants::uiScale();
     struct Case {
         int32_t count;
         const char* shown;
@@ -43,13 +40,14 @@ TEST_F(IndexBottomView, TheMailBadgeShowsPositiveCountsOnOnePicture)
             auto picture = std::dynamic_pointer_cast<engine::display::Image>(tip->getChildAt(0));
             ASSERT_TRUE(picture);
             EXPECT_EQ(picture->texture()->width(), iconTexture("bg_point")->width());
-            // It stands on the mail button's top right and never reaches the next button.
+            // It stands on the mail button's top right corner and never reaches the next button.
             const auto& mailButton = bar()->button(2);
             EXPECT_GE(tip->x(), mailButton->x()) << c.count;
             EXPECT_LE(tip->x() + tip->width(), mailButton->x() + mailButton->width() + 0.5) << c.count;
             EXPECT_LT(tip->x() + tip->width(), bar()->button(3)->x()) << c.count;
             EXPECT_GT(tip->x() + tip->width() / 2, mailButton->x() + mailButton->width() / 2) << c.count;
-            EXPECT_DOUBLE_EQ(tip->y(), mailButton->y() + 15 * u);
+            // Its lower half lies on the button's top edge, above the caption.
+            EXPECT_DOUBLE_EQ(tip->y() + tip->height() / 2, mailButton->y()) << c.count;
         }
     }
     // A stored count of another shape shows nothing.
