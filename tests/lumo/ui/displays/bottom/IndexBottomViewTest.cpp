@@ -10,7 +10,6 @@
 
 namespace {
 
-
 class IndexBottomView : public home_test::HomeTest {
 protected:
     runtime::Ref<lumo::ui::displays::bottom::IndexBottomView> bar() { return ui()->bottomBoard->indexButtons(); }
