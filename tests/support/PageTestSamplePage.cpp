@@ -20,6 +20,9 @@ namespace testing_support {
 
 namespace {
 
+// The pages' brown for words on light paper: white would not read there.
+constexpr uint32_t INK = 0x43281C;
+
 // A row of the widget page's list: an item icon and its name, drawn into the list's layers.
 class SampleRow : public lumo::ui::components::VQLayerElementRender {
 public:
@@ -31,13 +34,14 @@ public:
         auto format = runtime::Value::newObject();
         format.set("width", 300);
         format.set("size", 8);
+        format.set("color", INK);
         addTextField(data()["name"].toString(), 140, 40, format);
     }
 };
 
 runtime::Ref<engine::text::TextField> label(const char* text)
 {
-    return runtime::make<engine::text::TextField>(120, 30, text, "Verdana", 20, 0xFFFFFF);
+    return runtime::make<engine::text::TextField>(120, 30, text, "Verdana", 20, INK);
 }
 
 }
@@ -99,7 +103,7 @@ void SampleWidgetPage::buildTabs()
     tabs->bgHeight = 780;
     tabs->setY(160);
     auto tabList = runtime::Value::newArray();
-    for (const char* name : { "tab_text_1", "tab_text_2", "tab_text_3" }) {
+    for (const char* name : { "txt_disciple", "txt_ronghe", "txt_realm" }) {
         auto item = runtime::Value::newObject();
         item.set("icon_name", name);
         tabList.push(item);
@@ -112,13 +116,13 @@ void SampleWidgetPage::buildTabs()
 
 void SampleWidgetPage::buildLabelsBarAndBoxes()
 {
-    auto gold = runtime::make<lumo::ui::components::VQIconLabel>(200, 16, 0xFFFFFF);
+    auto gold = runtime::make<lumo::ui::components::VQIconLabel>(200, 16, INK);
     gold->setIcon("gold");
     gold->setText("1200");
     gold->setX(220);
     gold->setY(310);
     addChild(gold);
-    auto silver = runtime::make<lumo::ui::components::VQIconLabel>(200, 16, 0xFFFFFF);
+    auto silver = runtime::make<lumo::ui::components::VQIconLabel>(200, 16, INK);
     silver->setIcon("silver");
     silver->setText("35000");
     silver->setX(400);

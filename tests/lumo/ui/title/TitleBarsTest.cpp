@@ -172,6 +172,12 @@ TEST_F(TitleBars, InfoBlockExperienceAndVip)
 {
     auto info = runtime::make<BaseInfoView>(hub()->getUiFromCache<TitleInfoUI>()->getAtlas("ui_title"));
     engine->stage()->addChild(info);
+    // Before the player's record comes the name stays empty: no stand-in name shows.
+    ASSERT_TRUE(info->nameText());
+    EXPECT_EQ(info->nameText()->text(), "");
+    // The experience line still keeps a line of the name's words clear under it.
+    ASSERT_TRUE(info->expBar());
+    EXPECT_GE(info->expBar()->y() - info->nameText()->y(), info->nameText()->fontSize() * 0.8);
     struct Exp {
         uint32_t current, needed;
         double value;

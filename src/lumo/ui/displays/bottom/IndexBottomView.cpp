@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/bottom/IndexBottomView.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -114,10 +116,15 @@ void IndexBottomView::reAddToStage()
         showMessegeTip();
 }
 
-// The count of new mail, at the mail button's top right.
+// The count of new mail, on the mail button's top right corner: kept on that button so it
+// never lies over the next one, and raised half its height so it leaves the caption clear.
 const components::layout::Row<IndexBottomView> IndexBottomView::kTip[] = {
-    { .name = "tip", .kind = Kind::Custom, .x = alignLeft("message", 75),
-        .y = alignTop("message", 15),
+    { .name = "tip", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            auto& button = c["message"];
+            return button.x() + std::max(0.0, std::min(75 * c.u, button.width() - c.it().width()));
+        },
+        .y = [](const Ctx& c) { return c["message"].y() - c.it().height() / 2; },
         .bind = components::layout::to<&IndexBottomView::_messegeTip>, .make = [](IndexBottomView&, const Ctx& c) -> DisplayRef {
             return index::CountBadge::create(index::CountBadge::plainPicture(), storedMailCount(), { 0, 20 * c.u, 0, 3 * c.u, "top" });
         } },

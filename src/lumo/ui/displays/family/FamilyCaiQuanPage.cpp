@@ -167,7 +167,7 @@ std::string FamilyCaiQuanPage::getTextInfo(const net::data::banghui::BangEvent& 
     const int32_t sign = event.value > 0 ? 1 : event.value == 0 ? 0 : -1;
     for (const auto& line : DUEL_LINES) {
         if (line.sign == sign)
-            return cutUnits(event.memberName.value_or(""), line.cut) + line.between + cutUnits(event.otherName.value_or(""), line.cut)
+            return cutName(event.memberName.value_or(""), line.cut) + line.between + cutName(event.otherName.value_or(""), line.cut)
                 + line.after + age;
     }
     return "";

@@ -82,7 +82,7 @@ void FamilyGuildRow::initViewUI()
     const std::string texts[] = {
         std::to_string(_data->rank),
         _data->name.value_or(""),
-        cutUnits(_data->leader_name.value_or(""), 3),
+        cutName(_data->leader_name.value_or(""), 3),
         std::to_string(_data->level),
         std::to_string(_data->memberCount),
     };

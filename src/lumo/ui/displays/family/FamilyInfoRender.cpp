@@ -63,7 +63,7 @@ void FamilyInfoRender::setData(const runtime::Value& value)
     components::layout::build(*this, kRow, { .atlas = atlas });
     // Member names are outside input: plain text, cut by whole characters.
     const std::pair<components::layout::Handle<engine::text::TextField>*, std::string> texts[] = {
-        { &_memberNameTf, cutUnits(infoTextOf(value["membername"]), 4) },
+        { &_memberNameTf, cutName(infoTextOf(value["membername"]), 4) },
         { &_zhiWuTf, infoTextOf(value["zhiwu"]) },
         { &_LevelTf, std::to_string(value["level"].toInt32()) },
         { &_rankTf, std::to_string(value["rank"].toInt32()) },

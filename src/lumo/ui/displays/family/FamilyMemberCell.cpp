@@ -135,7 +135,7 @@ void FamilyMemberCell::initViewUI()
     for (const char* name : { "c0", "c1", "c2", "c3", "c4" })
         _infoArr.push_back(std::dynamic_pointer_cast<engine::text::TextField>(_rowParts[name]));
     const std::string texts[] = {
-        cutUnits(_data->name.value_or(""), 4),
+        cutName(_data->name.value_or(""), 4),
         familyData() ? familyData()->getFamilyMemberPost(_data->rank) : std::string(),
         std::to_string(_data->level),
         std::to_string(_data->arena_rank),

@@ -105,7 +105,7 @@ void FamilyRankPage::onList(const runtime::Ref<net::data::banghui::BanghuiList>&
     if (!guilds.empty()) {
         const auto& first = guilds.front();
         if (first)
-            own = { std::to_string(first->rank), first->name.value_or(""), cutUnits(first->leader_name.value_or(""), 3),
+            own = { std::to_string(first->rank), first->name.value_or(""), cutName(first->leader_name.value_or(""), 3),
                 std::to_string(first->level), std::to_string(first->memberCount) };
         guilds.erase(guilds.begin());
     }

@@ -36,7 +36,7 @@ DisplayRef column(FamilyShenQingRender& self, const Ctx& c)
     const double widths[] = { 2 * B, B / 2, B / 2 };
     const runtime::Value& data = self.data();
     const std::string texts[] = {
-        cutUnits(data["sname"].isNullish() ? std::string() : data["sname"].toString(), 5),
+        cutName(data["sname"].isNullish() ? std::string() : data["sname"].toString(), 5),
         std::to_string(data["level"].toInt32()),
         std::to_string(data["rank"].toInt32()),
     };

@@ -23,6 +23,13 @@ std::string cutUnits(std::string_view text, int32_t count)
     return runtime::str::fromUtf16(std::u16string_view(units).substr(0, end));
 }
 
+std::string cutName(std::string_view text, int32_t count)
+{
+    if (runtime::str::toUtf16(text).size() <= size_t(count < 0 ? 0 : count))
+        return std::string(text);
+    return count <= 1 ? std::string("…") : cutUnits(text, count - 1) + "…";
+}
+
 HintInput::HintInput(toolkit::controls::TextInput& input, std::string hint, int32_t maxUnits, bool touchClears)
     : mInput(std::static_pointer_cast<toolkit::controls::TextInput>(input.shared_from_this()))
     , mHint(std::move(hint))

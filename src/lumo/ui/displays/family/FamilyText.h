@@ -13,6 +13,10 @@ namespace lumo::ui::displays::family {
 // one fewer where the cut would fall inside a surrogate pair.
 std::string cutUnits(std::string_view text, int32_t count);
 
+// A name that fits in `count` UTF-16 units, else its start and "…" within those units, so a
+// player sees that the name goes on.
+std::string cutName(std::string_view text, int32_t count);
+
 // A one-line input of the normal size in `colour`, centred both ways, "done" on its return key.
 runtime::Ref<toolkit::controls::TextInput> centredInput(uint32_t colour);
 

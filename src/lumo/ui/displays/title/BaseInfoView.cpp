@@ -37,8 +37,18 @@ using namespace components::layout::vocabulary;
 // left where the icon is missing) and 5 units higher.
 double expLineY(const Ctx& c)
 {
+    // One line of the name below it, whether or not the record has named the player yet.
     auto* name = dynamic_cast<TextField*>(&c["name"]);
-    return c["name"].y() + (name ? name->textBounds().height : 0) + 10 * c.u;
+    double line = 0;
+    if (name) {
+        const std::string text = name->text();
+        if (text.empty())
+            name->setText("A");
+        line = name->textBounds().height;
+        if (text.empty())
+            name->setText(text);
+    }
+    return c["name"].y() + line + 10 * c.u;
 }
 double expBarX(const Ctx& c)
 {
@@ -62,7 +72,7 @@ const components::layout::Row<BaseInfoView> BaseInfoView::kLayout[] = {
             level->setVAlign("center");
             return level;
         } },
-    { .name = "name", .kind = Kind::Text, .text = "A", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .bold = true,
+    { .name = "name", .kind = Kind::Text, .text = "", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .bold = true,
         .hAlign = "left", .vAlign = "top", .width = 300, .height = 40, .x = alignLeft("badge", 100),
         .y = r(66) + 38, .touchable = true, .bind = to<&BaseInfoView::_nameTxt> },
     { .name = "expIcon", .shared = &GameUI::atlas_icon, .region = "icon_exp", .x = alignLeft("name"),

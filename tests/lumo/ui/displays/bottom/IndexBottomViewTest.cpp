@@ -3,15 +3,12 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
-#include "lumo/common/Constants.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/bottom/BottomPage.h"
 #include "lumo/ui/displays/bottom/IndexBottomView.h"
 #include "lumo/ui/displays/index/HomeTest.h"
 
 namespace {
-
-using lumo::common::Constants;
 
 class IndexBottomView : public home_test::HomeTest {
 protected:
@@ -30,7 +27,6 @@ protected:
 TEST_F(IndexBottomView, TheMailBadgeShowsPositiveCountsOnOnePicture)
 {
     ASSERT_TRUE(openHome());
-    const double u = Constants::uiScale();
     struct Case {
         int32_t count;
         const char* shown;
@@ -43,8 +39,14 @@ TEST_F(IndexBottomView, TheMailBadgeShowsPositiveCountsOnOnePicture)
             auto picture = std::dynamic_pointer_cast<engine::display::Image>(tip->getChildAt(0));
             ASSERT_TRUE(picture);
             EXPECT_EQ(picture->texture()->width(), iconTexture("bg_point")->width());
-            EXPECT_DOUBLE_EQ(tip->x(), bar()->button(2)->x() + 75 * u);
-            EXPECT_DOUBLE_EQ(tip->y(), bar()->button(2)->y() + 15 * u);
+            // It stands on the mail button's top right corner and never reaches the next button.
+            const auto& mailButton = bar()->button(2);
+            EXPECT_GE(tip->x(), mailButton->x()) << c.count;
+            EXPECT_LE(tip->x() + tip->width(), mailButton->x() + mailButton->width() + 0.5) << c.count;
+            EXPECT_LT(tip->x() + tip->width(), bar()->button(3)->x()) << c.count;
+            EXPECT_GT(tip->x() + tip->width() / 2, mailButton->x() + mailButton->width() / 2) << c.count;
+            // Its lower half lies on the button's top edge, above the caption.
+            EXPECT_DOUBLE_EQ(tip->y() + tip->height() / 2, mailButton->y()) << c.count;
         }
     }
     // A stored count of another shape shows nothing.

@@ -271,9 +271,9 @@ TEST_F(FamilyCaiQuanPage, EventLinesCutNamesByCharacters)
         int32_t value, seconds;
         const char* line;
     } lines[] = {
-        { 0, 59, "ABCD 和 HIJK 平局 \n刚刚" },
-        { 1, 60, "ABCDE 赢了 HIJKL 获得奖励 \n1分钟前" },
-        { 2, 3600, "ABCDE 赢了 HIJKL 获得奖励 \n1小时前" },
+        { 0, 59, "ABC… 和 HIJ… 平局 \n刚刚" },
+        { 1, 60, "ABCD… 赢了 HIJK… 获得奖励 \n1分钟前" },
+        { 2, 3600, "ABCD… 赢了 HIJK… 获得奖励 \n1小时前" },
         { -1, 10, "" },
     };
     for (auto l : lines)
@@ -281,7 +281,7 @@ TEST_F(FamilyCaiQuanPage, EventLinesCutNamesByCharacters)
     auto pair = runtime::make<lumo::net::data::banghui::BangEvent>();
     pair->memberName = "abc\xF0\x9F\x8C\x8A";
     pair->otherName = "x";
-    EXPECT_EQ(family::FamilyCaiQuanPage::getTextInfo(*pair), "abc 和 x 平局 \n刚刚");
+    EXPECT_EQ(family::FamilyCaiQuanPage::getTextInfo(*pair), "abc… 和 x 平局 \n刚刚");
     EXPECT_FALSE(family::FamilyCaiQuanPage::throwName(4));
     EXPECT_EQ(family::FamilyCaiQuanPage::throwName(3).value_or(""), "布");
 }

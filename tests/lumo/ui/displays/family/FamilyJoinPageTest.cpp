@@ -135,7 +135,7 @@ TEST_F(FamilyJoinCell, OneRowOpensItsPanelAndJoiningWaitsForTheAnswer)
         EXPECT_EQ(cell->status(), "");
 }
 
-TEST_F(FamilyJoinCell, ALeaderNameShowsItsFirstThreeCharacters)
+TEST_F(FamilyJoinCell, ALongLeaderNameEndsInAnEllipsisWithinThreeCharacters)
 {
     auto shown = openJoin();
     ASSERT_TRUE(shown);
@@ -145,12 +145,12 @@ TEST_F(FamilyJoinCell, ALeaderNameShowsItsFirstThreeCharacters)
     hub()->sendDataToUI(ClientDataType::FAMILY_RANK_LIST, record);
     frames(2);
     ASSERT_EQ(shown->cells().size(), 1u);
-    EXPECT_EQ(shown->cells()[0]->columns()[2], "abc");
+    EXPECT_EQ(shown->cells()[0]->columns()[2], "ab…");
     EXPECT_EQ(shown->cells()[0]->status(), "已申请");
     record->banghuis[1]->leader_name = "ab\xF0\x9F\x8C\x8A";
     hub()->sendDataToUI(ClientDataType::FAMILY_RANK_LIST, record);
     frames(2);
-    EXPECT_EQ(shown->cells()[0]->columns()[2], "ab");
+    EXPECT_EQ(shown->cells()[0]->columns()[2], "ab…");
 }
 
 }

@@ -102,7 +102,7 @@ TEST_F(FamilyMemberPage, ListsThePlayerFirstThenTheOthersAsReceived)
     auto shown = openMembers();
     ASSERT_TRUE(shown);
     EXPECT_EQ(names(*shown), (std::vector<std::string> { "老船长", "潮声", "白帆", "七海的远航者号", "灯塔", "青鲸", "珊瑚" }));
-    EXPECT_EQ(shown->cells()[3]->columns(), (std::vector<std::string> { "七海的远", "普通成员", "22", "55", "900" }));
+    EXPECT_EQ(shown->cells()[3]->columns(), (std::vector<std::string> { "七海的…", "普通成员", "22", "55", "900" }));
     expectGolden("members", "lumo/golden/guild/pages");
 
     auto list = runtime::make<BanghuiMemberList>();

@@ -71,6 +71,15 @@ TEST_F(FamilyModifyNoticePopWindow, KeepsThirtyFiveCharactersAndNeverHalfAPair)
     EXPECT_EQ(window->textArea()->text(), std::string(34, 'y'));
     EXPECT_EQ(family::cutUnits("ab\xF0\x9F\x8C\x8A", 3), "ab");
     EXPECT_EQ(family::cutUnits("ab\xF0\x9F\x8C\x8A", 4), "ab\xF0\x9F\x8C\x8A");
+    // A name longer than its field ends in "…" within the field's units; one that fits stays whole.
+    const struct {
+        const char* name;
+        int32_t units;
+        const char* shown;
+    } names[] = { { "七海的远航者号", 4, "七海的…" }, { "七海的远", 4, "七海的远" }, { "", 3, "" },
+        { "ab\xF0\x9F\x8C\x8A" "cd", 4, "ab…" }, { "abc", 1, "…" } };
+    for (const auto& n : names)
+        EXPECT_EQ(family::cutName(n.name, n.units), n.shown) << n.name;
 }
 
 TEST_F(FamilyModifyNoticePopWindow, ASentNoticeIsKeptClosedAndShownOnceTheServerAgrees)

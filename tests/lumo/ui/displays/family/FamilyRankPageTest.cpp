@@ -113,9 +113,9 @@ TEST_F(FamilyRankPage, EachAnswerReplacesTheOwnLineAndEveryRow)
     ASSERT_EQ(shown->cells().size(), 2u);
     EXPECT_EQ(shown->familyList()->numChildren(), 2);
     EXPECT_EQ(shown->numChildren(), children);
-    // The leader names are cut to three characters, the own line's too.
-    EXPECT_EQ(shown->ownLine(), (std::vector<std::string> { "1", "盟0", "首领之", "0", "0" }));
-    EXPECT_EQ(shown->cells()[1]->columns(), (std::vector<std::string> { "3", "盟2", "首领之", "0", "0" }));
+    // A leader name longer than three characters ends in "…" within them, the own line's too.
+    EXPECT_EQ(shown->ownLine(), (std::vector<std::string> { "1", "盟0", "首领…", "0", "0" }));
+    EXPECT_EQ(shown->cells()[1]->columns(), (std::vector<std::string> { "3", "盟2", "首领…", "0", "0" }));
 
     for (auto record : { runtime::make<BanghuiList>(), list(1) }) {
         hub()->sendDataToUI(ClientDataType::FAMILY_RANK_LIST, record);
@@ -250,7 +250,7 @@ TEST_F(FamilyInfoRender, FillsFromItsRowAndRebuildsFromNothing)
     auto row = runtime::make<family::FamilyInfoRender>();
     auto rows = family().getFamilyInfoList(atlas, detail(2, "", 1)->members);
     row->setData(rows->getItemAt(0));
-    EXPECT_EQ(row->columns(), (std::vector<std::string> { "七个字的", "盟主", "30", "100" }));
+    EXPECT_EQ(row->columns(), (std::vector<std::string> { "七个字…", "盟主", "30", "100" }));
     const int32_t pieces = row->numChildren();
     // A post outside the known ones has no name.
     row->setData(rows->getItemAt(1));

@@ -129,9 +129,9 @@ TEST_F(FamilyShenQingRender, ARecycledRowShowsOnlyItsNewRecordAndANullKeepsIt)
     record.set("level", 9);
     record.set("rank", 3);
     row->setData(record);
-    EXPECT_EQ(row->columns(), (std::vector<std::string> { "ABCDE", "9", "3" }));
+    EXPECT_EQ(row->columns(), (std::vector<std::string> { "ABCD…", "9", "3" }));
     row->setData(runtime::Value::null());
-    EXPECT_EQ(row->columns(), (std::vector<std::string> { "ABCDE", "9", "3" }));
+    EXPECT_EQ(row->columns(), (std::vector<std::string> { "ABCD…", "9", "3" }));
 }
 
 }

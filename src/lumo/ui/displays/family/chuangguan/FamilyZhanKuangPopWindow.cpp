@@ -121,7 +121,7 @@ runtime::Ref<FamilyZhanKuangCell> FamilyZhanKuangCell::create(runtime::Ref<engin
     if (cell->_nameTf) {
         // Seven characters at the large size are wider than the 200-unit field: the line shrinks to fit.
         cell->_nameTf->setAutoScale(true);
-        cell->_nameTf->setText(cutUnits(cell->_info->bangName.value_or(""), 7));
+        cell->_nameTf->setText(cutName(cell->_info->bangName.value_or(""), 7));
     }
     if (cell->_infoTf)
         cell->_infoTf->setText("闯过" + std::to_string(cell->_info->round) + "关");
@@ -226,7 +226,7 @@ runtime::Ref<engine::display::Sprite> FamilyZhanKuangCell2::getMemberInfo(const 
     auto built = components::layout::build(*this, kMember, { .root = line.get() });
     _lineMember = nullptr;
     if (auto name = std::dynamic_pointer_cast<engine::text::TextField>(built["name"]))
-        name->setText(cutUnits(member.name.value_or(""), 8));
+        name->setText(cutName(member.name.value_or(""), 8));
     return line;
 }
 

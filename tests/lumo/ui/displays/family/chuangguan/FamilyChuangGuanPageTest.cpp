@@ -383,9 +383,9 @@ TEST_F(FamilyZhanKuangPopWindow, TheStatusButtonsOpenYesterdaysAndTodaysReports)
     EXPECT_EQ(yesterday->type(), 1);
     EXPECT_EQ(yesterday->stagesLine()->text(), "联盟昨日闯过：5关");
     EXPECT_EQ(yesterday->rankLine()->text(), "排名：2");
-    // The unranked guild gets no row; names are cut at seven; prizes follow the rank.
+    // The unranked guild gets no row; a longer name ends in "…" within seven; prizes follow the rank.
     ASSERT_EQ(yesterday->cells().size(), 5u);
-    EXPECT_EQ(yesterday->cells()[0]->nameText(), "长风破浪之盟远");
+    EXPECT_EQ(yesterday->cells()[0]->nameText(), "长风破浪之盟…");
     auto atlas = yesterday->getAtlas(cg::FamilyZhanKuangPopWindow::ATLAS);
     EXPECT_EQ(regionOf(yesterday->cells()[0]->badge().ref(), atlas), "zk_rankbg");
     EXPECT_EQ(regionOf(yesterday->cells()[3]->badge().ref(), atlas), "zk_rankbg1");
