@@ -788,7 +788,7 @@ TEST(RespackTheme, SplitTitlesPictureBoxesAndButtonWordsReadAsThePageShowsThem)
         ASSERT_NE(it, drawn.end()) << half << " shows no words";
         EXPECT_LT(it->second.first, it->second.second * 3 / 2) << half << " carries more than its half of the title";
     }
-    for (const char* picture : { "ui3_monthcard/30monthcard", "ui3_monthcard/50monthcard", "ui_vip/title_text" })
+    for (const char* picture : { "ui3_monthcard/30monthcard", "ui3_monthcard/50monthcard", "ui_vip/title_text", "ui_messege/title" })
         EXPECT_TRUE(drawn.count(picture)) << picture << " is a blank box";
     // A window's two buttons side by side read at one size, however many words each carries.
     auto close = drawn.find("ui_popupwindow/text_close"), use = drawn.find("ui_popupwindow/text_shiyongdaoju");
