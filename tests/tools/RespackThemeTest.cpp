@@ -795,3 +795,33 @@ TEST(RespackTheme, ACheckBoxsTickStandsOutOverItsBox)
         EXPECT_LT(moved, 36 * 36 / 2) << pair.tick << " hides " << pair.box;
     }
 }
+
+// A title drawn as two halves meeting at the centre line reads once across them: each half
+// carries one glyph's width of words, not the whole title. Picture boxes a page shows as
+// pictures (a window's title picture among them) carry their words.
+TEST(RespackTheme, SplitTitlesPictureBoxesAndButtonWordsReadAsThePageShowsThem)
+{
+    const respack::PackFiles& files = themedPack();
+    Value captions = runtime::JSON::parse(std::string(files.at("preview/captions.json").begin(), files.at("preview/captions.json").end()));
+    std::map<std::string, std::pair<int, int>> drawn; // "atlas/region" -> caption box width, height
+    for (size_t s = 0; s < captions["sheets"].length(); ++s) {
+        const Value& sheet = captions["sheets"][s];
+        std::string atlas = std::filesystem::path(sheet["sheet"].asString()).stem().string();
+        for (size_t b = 0; b < sheet["captions"].length(); ++b) {
+            const Value& box = sheet["captions"][b];
+            drawn[atlas + "/" + box[size_t(4)].asString()] = { box[size_t(2)].toInt32(), box[size_t(3)].toInt32() };
+        }
+    }
+    for (const char* half : { "ui3_monthcard/title1", "ui3_monthcard/title2" }) {
+        auto it = drawn.find(half);
+        ASSERT_NE(it, drawn.end()) << half << " shows no words";
+        EXPECT_LT(it->second.first, it->second.second * 3 / 2) << half << " carries more than its half of the title";
+    }
+    for (const char* picture : { "ui3_monthcard/30monthcard", "ui3_monthcard/50monthcard", "ui_vip/title_text", "ui_messege/title" })
+        EXPECT_TRUE(drawn.count(picture)) << picture << " is a blank box";
+    // A window's two buttons side by side read at one size, however many words each carries.
+    auto close = drawn.find("ui_popupwindow/text_close"), use = drawn.find("ui_popupwindow/text_shiyongdaoju");
+    ASSERT_NE(close, drawn.end());
+    ASSERT_NE(use, drawn.end());
+    EXPECT_EQ(use->second.second, close->second.second) << "使用道具 is drawn smaller than 关闭";
+}
