@@ -94,3 +94,40 @@ TEST_F(PlayerState, ATrialBonusBoughtStaysBoughtForTheTowersLaterAnswers)
     EXPECT_EQ(index["atk"].toInt32(), bought["atk"].toInt32());
     EXPECT_EQ(message(all(24, 2), 24, 2)["starsRemain"].toInt32(), 13);
 }
+
+TEST_F(PlayerState, SmeltedGainsAreToldAsBagCountsAndSilverAndTheStateAgrees)
+{
+    // The veteran's smelt file gives 6 of item 24000071 (20 held) and 2400 silver.
+    Value smelted = all(5, 15, R"({"equips": ["v-blade"]})");
+    EXPECT_EQ(message(smelted, 7, 3)["itemid"].toInt32(), 25080003);
+    bool told = false;
+    for (size_t i = 0; i < smelted.length(); ++i) {
+        const Value& m = smelted[i];
+        if (m["mod"].toInt32() == 7 && m["act"].toInt32() == 3 && m["data"]["itemid"].toInt32() == 24000071) {
+            EXPECT_EQ(m["data"]["quantity"].toInt32(), 26);
+            told = true;
+        }
+    }
+    EXPECT_TRUE(told) << "the client's bag learns each gain";
+    EXPECT_EQ(message(smelted, 3, 4)["5"].toInt32(), 202400);
+    Value now = state();
+    EXPECT_EQ(now["bag"]["24000071"].toInt32(), 26);
+    EXPECT_EQ(now["silver"].toInt32(), 202400);
+
+    // A piece that is gone (or worn) smelts nothing and gives nothing.
+    Value again = all(5, 15, R"({"equips": ["v-blade", "v-sword"]})");
+    EXPECT_TRUE(message(again, 7, 3).isUndefined());
+    EXPECT_TRUE(message(again, 3, 4).isUndefined());
+    EXPECT_EQ(state()["silver"].toInt32(), 202400);
+}
+
+TEST_F(PlayerState, AKeptTrainingLeavesTheMembersLevel)
+{
+    Value kept = all(8, 3, R"({"role_id": 10010001})");
+    Value member = message(kept, 8, 4);
+    EXPECT_EQ(member["role_id"].toInt32(), 10010001);
+    EXPECT_EQ(member["level"].toInt32(), 66) << "the member as the world holds it, not a shared file's";
+    EXPECT_EQ(member["exp"].toInt32(), 1200);
+    EXPECT_EQ(member["train_attr"]["hp"].toInt32(), 52) << "the training is kept";
+    EXPECT_EQ(slotAt(state()["lineup"], 0)["level"].toInt32(), 66);
+}

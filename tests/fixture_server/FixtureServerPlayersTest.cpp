@@ -692,8 +692,11 @@ TEST_F(FixtureServerWorldFiles, ACoinChargeIsToldWithThePlayersNextCommandOnce)
     };
     EXPECT_FALSE(command(3, 6).count("3/4")) << "nothing paid, nothing told";
     ASSERT_EQ(charge("30"), "OK");
+    auto stateGold = [&] { return http().get("/fixture/state?open_id=own-veteran").json()["gold"].toInt32(); };
+    EXPECT_EQ(stateGold(), 3000) << "the state is what the player was told";
     // Whatever the client asks next carries the new gold, VIP and total charged.
     auto told = command(3, 6);
+    EXPECT_EQ(stateGold(), 3300);
     EXPECT_TRUE(told.count("3/6")) << "the reply itself comes first";
     EXPECT_EQ(told["3/4"]["4"].toInt32(), 3300);
     EXPECT_EQ(told["3/4"]["8"].toInt32(), 1);

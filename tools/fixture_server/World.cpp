@@ -755,7 +755,8 @@ Reply World::playerState(const std::string& openId, const std::string& origin)
         state.set("name", name.empty() ? p.name : name);
         state.set("level", record["level"].toInt32());
         state.set("exp", world::playerExp(turn));
-        state.set("gold", record["yuanbao"].toInt32());
+        // What the player was told: a coin charge's gold comes with the next reply.
+        state.set("gold", record["yuanbao"].toInt32() - world::untoldGold(turn));
         state.set("silver", record["yinbi"].toInt32());
         state.set("stamina", record["tili"].toInt32());
         Value lineup = Value::newArray();

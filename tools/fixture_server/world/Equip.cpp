@@ -103,7 +103,7 @@ Value addTo(const Value& bag, int32_t itemid, int32_t count)
 }
 
 // 5/15 {equips: [uid, ...]}: the unworn pieces named are smelted; the reply names them, with
-// the gains and silver of the reply file (the gains join the item bag).
+// the gains and silver of the reply file (the gains join the item bag and the silver the purse).
 Value smeltEquips(Turn& turn)
 {
     Value reply = turn.file(5, 15);
@@ -122,10 +122,13 @@ Value smeltEquips(Turn& turn)
     const Value& gains = reply["items"];
     for (size_t i = 0; i < gains.length(); ++i) {
         if (gains[i]["itemid"].isNumber())
-            addTo(items, gains[i]["itemid"].toInt32(), gains[i]["quantity"].toInt32());
+            turn.push(7, 3, copyOf(addTo(items, gains[i]["itemid"].toInt32(), gains[i]["quantity"].toInt32())));
     }
     if (!reply["yinbi"].isNumber() || smelted.length() == 0)
         reply.set("yinbi", 0);
+    // The reply only reports the gains: the bag's counts (7/3) and the silver (3/4) follow it.
+    if (int silver = reply["yinbi"].toInt32(); silver > 0)
+        changePlayer(turn, { { stat::SILVER, silver } });
     return reply;
 }
 

@@ -307,6 +307,20 @@ void tellCoinCharges(Turn& turn)
         tellPaid(turn);
 }
 
+int untoldGold(Turn& turn)
+{
+    if (!turn.isKept("payments"))
+        return 0;
+    Value payments = turn.kept("payments");
+    int gold = 0;
+    for (size_t i = 0; i < payments.length(); ++i) {
+        const Value& p = payments[i];
+        if (p.has("told") && !p["told"].toBoolean() && p["result"].toInt32() == PAID)
+            gold += p["gold"].toInt32();
+    }
+    return gold;
+}
+
 const Registrar PAYMENTS_MODULE { { { 3, 10, report }, { 3, 12, firstGold }, { 28, 1, rechargeEvent }, { 28, 21, monthCard }, { 28, 22, buyMonthCard }, { 28, 23, claimMonthCard } } };
 
 std::string Payments::scriptOf(const std::string& path, const std::string& channelPath)

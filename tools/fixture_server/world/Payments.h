@@ -30,6 +30,8 @@ runtime::Value paidEntry(Turn& turn, runtime::Value entry);
 // A coin charge the client has not been told of yet: the gold, VIP, first-recharge and event
 // state follow this reply, as 3/10 sends them for the other payments.
 void tellCoinCharges(Turn& turn);
+// The gold of coin charges the world credited but has not told the client of yet.
+int untoldGold(Turn& turn);
 
 class Payments {
 public:

@@ -61,6 +61,35 @@ Value cultivate(Turn& turn)
     return reply;
 }
 
+// Fields a kept training changes on its member; its level and experience stay the member's.
+constexpr const char* TRAINED[] = { "train_attr", "total_attr", "potential", "shenjia" };
+
+// 8/3 {role_id}: the training kept; the member's record follows (8/4) as the world holds it, with
+// the file's trained fields, so no member takes another's level from a shared file.
+Value keepTraining(Turn& turn)
+{
+    if (!turn.hasFile(MOD, 3))
+        return Value();
+    Value reply = copyOf(turn.file(MOD, 3));
+    Value messages = reply["_with"];
+    for (size_t i = 0; messages.isArray() && i < messages.length(); ++i) {
+        Value message = messages[i];
+        if (message["mod"].toInt32() != MOD || message["act"].toInt32() != 4)
+            continue;
+        const Value& asked = turn.request()["role_id"];
+        Value role = findBy(turn.kept("roles"), "role_id", asked.isUndefined() ? message["data"]["role_id"] : asked);
+        if (!role.isObject())
+            continue;
+        const Value& trained = message["data"];
+        for (const char* field : TRAINED) {
+            if (trained.has(field))
+                role.set(field, copyOf(trained[field]));
+        }
+        message.set("data", copyOf(role));
+    }
+    return reply;
+}
+
 // A soul's member: soul 1101xxxx is role 1001xxxx.
 constexpr int SOUL_TO_ROLE = 1000000;
 
@@ -93,7 +122,7 @@ Value soulRecruit(Turn& turn)
 
 }
 
-const Registrar ROLE_MODULE { { { MOD, 8, cultivate }, { MOD, 20, cultivate }, { MOD, 5, soulRecruit } },
+const Registrar ROLE_MODULE { { { MOD, 8, cultivate }, { MOD, 20, cultivate }, { MOD, 5, soulRecruit }, { MOD, 3, keepTraining } },
     { { "roles", MOD, 1, "roles" }, { "souls", MOD, 1, "souls" } } };
 
 }
