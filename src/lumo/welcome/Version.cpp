@@ -506,12 +506,7 @@ void Version::storageFull(const std::string& why, uint64_t unpackBytes)
 {
     stopAttemptTimer();
     removeDownLoadEvents();
-    for (auto& archive : mPendingArchives)
-        archive.reader->close();
-    mPendingArchives.clear();
-    if (mCurrent.reader)
-        mCurrent.reader->close();
-    mCurrent = {};
+    closeArchives();
     mStaging = nullptr;
     uint64_t free = 0;
     try {
@@ -643,6 +638,16 @@ bool Version::listArchives()
     return true;
 }
 
+void Version::closeArchives()
+{
+    for (auto& archive : mPendingArchives)
+        archive.reader->close();
+    mPendingArchives.clear();
+    if (mCurrent.reader)
+        mCurrent.reader->close();
+    mCurrent = {};
+}
+
 std::string Version::folderOf(const std::string& path)
 {
     auto slash = path.rfind('/');
@@ -652,12 +657,7 @@ std::string Version::folderOf(const std::string& path)
 void Version::unzipFailed(const std::string& why)
 {
     runtime::trace("update unpacking failed: " + why);
-    for (auto& archive : mPendingArchives)
-        archive.reader->close();
-    mPendingArchives.clear();
-    if (mCurrent.reader)
-        mCurrent.reader->close();
-    mCurrent = {};
+    closeArchives();
     Value data = Value::newObject();
     data.set("error", true);
     dispatch(VersionEvent::EVENT_DOWNLOAD_ERROR, data);

@@ -85,6 +85,8 @@ private:
     bool restarted(const runtime::net::URLLoader& loader) const;
     void oncompressData();
     void onUnzipError(runtime::events::Event& event);
+    // Closes the archives being read and those waiting, forgetting them.
+    void closeArchives();
     void unzipFailed(const std::string& why);
     void storageFull(const std::string& why, uint64_t unpackBytes);
     void startAttemptTimer(void (Version::*onExpiry)());
