@@ -1,8 +1,5 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/LoopbackHttp.h"
+
 namespace testing_support {
 
 // An HTTP/1.1 peer on loopback that keeps every connection open between requests. Each request
@@ -25,17 +24,7 @@ public:
 
     KeepAlivePeer()
     {
-        mListen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        int one = 1;
-        ::setsockopt(mListen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in addr {};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(mListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(mListen, 8);
-        ::getsockname(mListen, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
+        mListen = loopback::listenOn(port);
         mAccept = std::thread([this] { acceptLoop(); });
     }
     ~KeepAlivePeer()
@@ -83,48 +72,17 @@ private:
         std::lock_guard lock(mMutex);
         return mStopping;
     }
-    // Reads one request (headers and a Content-Length body); false when the connection ended.
-    bool readRequest(int fd, std::string& buffer, std::string& path)
-    {
-        while (true) {
-            size_t end = buffer.find("\r\n\r\n");
-            if (end != std::string::npos) {
-                size_t length = 0;
-                std::string head = buffer.substr(0, end);
-                for (std::string name : { "Content-Length:", "content-length:" }) {
-                    if (size_t at = head.find(name); at != std::string::npos)
-                        length = std::stoul(head.substr(at + name.size()));
-                }
-                if (buffer.size() >= end + 4 + length) {
-                    size_t space = head.find(' ');
-                    path = head.substr(space + 1, head.find(' ', space + 1) - space - 1);
-                    buffer.erase(0, end + 4 + length);
-                    return true;
-                }
-            }
-            pollfd p { fd, POLLIN, 0 };
-            if (::poll(&p, 1, 50) == 0) {
-                if (stopping())
-                    return false;
-                continue;
-            }
-            char chunk[4096];
-            ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-            if (n <= 0)
-                return false;
-            buffer.append(chunk, size_t(n));
-        }
-    }
     void answer(int fd, const std::string& body)
     {
-        std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size())
-            + "\r\nConnection: keep-alive\r\n\r\n" + body;
+        std::string reply = loopback::ok(body);
         ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
     void serve(int fd)
     {
-        std::string buffer, path;
-        while (readRequest(fd, buffer, path)) {
+        std::string buffer;
+        loopback::RequestRead request;
+        while (loopback::readRequest(fd, buffer, request, [this] { return stopping(); })) {
+            const std::string& path = request.target;
             int n;
             {
                 std::lock_guard lock(mMutex);

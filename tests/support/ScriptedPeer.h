@@ -1,8 +1,5 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/LoopbackHttp.h"
+
 namespace testing_support {
 
 // An HTTP/1.1 peer on loopback that keeps its connections open and writes, for each request it
@@ -21,28 +20,13 @@ namespace testing_support {
 // proxy that garbles what the server said). Every request read is logged, in order.
 class ScriptedPeer {
 public:
-    struct Request {
-        std::string method;
-        // The target, query included.
-        std::string target;
-        std::string body;
-    };
+    using Request = loopback::RequestRead;
     // The bytes written back for the n-th request read (from 1); "" closes the connection.
     using Answer = std::function<std::string(int n, const Request& request)>;
 
     explicit ScriptedPeer(Answer answer) : mAnswer(std::move(answer))
     {
-        mListen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        int one = 1;
-        ::setsockopt(mListen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in addr {};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(mListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(mListen, 8);
-        ::getsockname(mListen, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
+        mListen = loopback::listenOn(port);
         mAccept = std::thread([this] { acceptLoop(); });
     }
     ~ScriptedPeer()
@@ -63,11 +47,7 @@ public:
     }
 
     // A 200 response carrying the body.
-    static std::string ok(const std::string& body)
-    {
-        return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size())
-            + "\r\nConnection: keep-alive\r\n\r\n" + body;
-    }
+    static std::string ok(const std::string& body) { return loopback::ok(body); }
     // Bytes of no protocol at all, the same for the same seed.
     static std::string garbage(size_t count, unsigned seed = 7)
     {
@@ -90,45 +70,11 @@ private:
             mConnections.emplace_back([this, fd] { serve(fd); });
         }
     }
-    // Reads one request (headers and a Content-Length body); false when the connection ended.
-    bool readRequest(int fd, std::string& buffer, Request& request)
-    {
-        while (true) {
-            size_t end = buffer.find("\r\n\r\n");
-            if (end != std::string::npos) {
-                size_t length = 0;
-                std::string head = buffer.substr(0, end);
-                for (std::string name : { "Content-Length:", "content-length:" }) {
-                    if (size_t at = head.find(name); at != std::string::npos)
-                        length = std::stoul(head.substr(at + name.size()));
-                }
-                if (buffer.size() >= end + 4 + length) {
-                    size_t space = head.find(' ');
-                    request.method = head.substr(0, space);
-                    request.target = head.substr(space + 1, head.find(' ', space + 1) - space - 1);
-                    request.body = buffer.substr(end + 4, length);
-                    buffer.erase(0, end + 4 + length);
-                    return true;
-                }
-            }
-            pollfd p { fd, POLLIN, 0 };
-            if (::poll(&p, 1, 50) == 0) {
-                if (mStopping)
-                    return false;
-                continue;
-            }
-            char chunk[4096];
-            ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-            if (n <= 0)
-                return false;
-            buffer.append(chunk, size_t(n));
-        }
-    }
     void serve(int fd)
     {
         std::string buffer;
         Request request;
-        while (readRequest(fd, buffer, request)) {
+        while (loopback::readRequest(fd, buffer, request, [this] { return mStopping.load(); })) {
             int n;
             {
                 std::lock_guard lock(mMutex);
